@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, builds and runs the whole test suite.
+# Window tests run under one private Xvfb display with silent audio.
+# Usage: scripts/test.sh [build-dir] [extra cmake arguments...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+shift || true
+"$here/scripts/setup.sh" "$build" "$@"
+
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+for _ in $(seq 1 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+
+export DISPLAY=$display
+export ALSOFT_DRIVERS=null
+export YP_SOURCE_DIR=$here
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,98 @@
+#pragma once
+// The text type of every interface: a byte string (Windows-1252, one byte per
+// glyph) with its byte count kept in lLaenge.
+
+#include "foundation/CXObjekt.h"
+
+#include <cstdarg>
+#include <string>
+
+class CXString : public CXObjekt
+{
+public:
+    CXString();
+    CXString(const char* sz);
+    CXString(const char* bytes, int count);
+    CXString(const std::string& bytes);
+    CXString(const CXString& other);
+    ~CXString() override;
+
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+
+    // Sets the tag and empties the text.
+    void Init();
+    // Empties the text; the tag stays.
+    void Empty();
+
+    int GetLength() const { return lLaenge; }
+    bool IsEmpty() const { return lLaenge == 0; }
+    // Zero-terminated bytes, valid until the text next changes.
+    const char* GetBuffer() const { return sWert.c_str(); }
+    const std::string& Std() const { return sWert; }
+    // Byte i, or the last byte for i beyond the text.
+    char& operator[](int i);
+    char operator[](int i) const;
+
+    void Assign(const CXString& other);
+    CXString& operator=(const CXString& other);
+    CXString& operator=(const char* sz);
+    int Append(const CXString& other);
+    CXString& operator+=(const CXString& other);
+    CXString& operator+=(char c);
+    CXString operator+(const CXString& other) const;
+
+    int Compare(const CXString& other) const;
+    bool Equals(const CXString& other) const;
+    bool operator==(const CXString& other) const { return Equals(other); }
+    bool operator!=(const CXString& other) const { return !Equals(other); }
+    bool operator==(const char* sz) const { return Equals(CXString(sz)); }
+    bool operator!=(const char* sz) const { return !Equals(CXString(sz)); }
+    bool operator<(const CXString& other) const { return Compare(other) < 0; }
+    int CompareNoCase(const CXString& other) const;
+    bool EqualsNoCase(const CXString& other) const { return CompareNoCase(other) == 0; }
+
+    CXString Left(int n) const;
+    CXString Right(int n) const;
+    CXString Mid(int start, int count = -1) const;
+    CXString LeftOf(const CXString& sub) const;
+    int Find(const CXString& sub, int start = 0) const;
+
+    CXString MakeLower();
+    CXString MakeUpper();
+    CXString TrimLeft();
+    CXString TrimRight();
+    CXString Trim();
+    void Delete(int start, int count);
+    int Remove(char c);
+    void Insert(int pos, const CXString& text, int count);
+    int Replace(const CXString& oldText, const CXString& newText);
+
+    CXString GetField(int n, const CXString& sep, const CXString& src = CXString()) const;
+
+    double ToDouble() const;
+    float ToFloat() const;
+    int ToInt() const;
+    int ToIntMid(int start, int count) const;
+
+    // printf formatting in the "C" locale. "%ld"/"%lu"/"%lx" take 32-bit
+    // values as on the system's original platform; "%s" takes zero-terminated
+    // bytes. An empty format gives the empty text; a result that does not fit
+    // 4095 bytes is kept whole.
+    void Format(const CXString& fmt, ...);
+    void FormatV(const char* fmt, va_list args);
+
+private:
+    void Sync() { lLaenge = static_cast<int>(sWert.size()); }
+
+    std::string sWert;
+    int lLaenge = 0;
+};
+
+CXString operator+(const char* sz, const CXString& s);
+bool operator==(const char* sz, const CXString& s);
+
+// Current local date and time in one of fifteen forms (0..14), German names.
+CXString DatumZeitText(int index);
+// A number shortened with thousands suffixes ("1.5T", "15TT").
+CXString ZahlKurzText(double value, int decimals);
