@@ -79,7 +79,7 @@ public:
     // values as on the system's original platform; "%s" takes zero-terminated
     // bytes. An empty format gives the empty text; a result that does not fit
     // 4095 bytes is kept whole.
-    void Format(const CXString& fmt, ...);
+    void Format(const char* fmt, ...);
     void FormatV(const char* fmt, va_list args);
 
 private:

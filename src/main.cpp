@@ -1,0 +1,5 @@
+// Placeholder entry point until the world and its frame loop land.
+int main()
+{
+    return 0;
+}
