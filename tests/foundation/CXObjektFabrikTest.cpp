@@ -1,0 +1,70 @@
+#include "foundation/CXObjekt.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/CXMapStringToString.h"
+#include "foundation/CXPkt.h"
+#include "foundation/CXString.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+TEST(CXObjektFabrikTest, KnownNamesGiveObjectsTaggedWithThatName)
+{
+    for (const char* name : {"CXString", "CXMapStringToString", "CXPkt", "CXPunkt"})
+    {
+        std::unique_ptr<CXObjekt> obj(CXObjekt::CreateByName(name));
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_EQ(obj->sKlassenName, name);
+    }
+    std::unique_ptr<CXObjekt> s(CXObjekt::CreateByName("CXString"));
+    auto* str = dynamic_cast<CXString*>(s.get());
+    ASSERT_NE(str, nullptr);
+    EXPECT_TRUE(str->IsEmpty());
+    std::unique_ptr<CXObjekt> m(CXObjekt::CreateByName("CXMapStringToString"));
+    auto* map = dynamic_cast<CXMapStringToString*>(m.get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsEmpty());
+
+    // A created point holds the default values: its record equals that of a
+    // default-constructed one.
+    std::unique_ptr<CXObjekt> p(CXObjekt::CreateByName("CXPunkt"));
+    ASSERT_NE(dynamic_cast<CXPunkt*>(p.get()), nullptr);
+    CXPunkt standard;
+    CXMemoryS erwartet, erhalten;
+    standard.Schreibe(erwartet);
+    p->Schreibe(erhalten);
+    EXPECT_EQ(erhalten.Bytes(), erwartet.Bytes());
+    std::unique_ptr<CXObjekt> k(CXObjekt::CreateByName("CXPkt"));
+    EXPECT_EQ(dynamic_cast<CXPunkt*>(k.get()), nullptr) << "a CXPkt, not a CXPunkt";
+}
+
+TEST(CXObjektFabrikTest, NamesMustMatchWholeAndExactly)
+{
+    for (const char* name : {"", "cxstring", "CXSTRING", "CXStr", "CXString ", " CXString", "CXStringX",
+                             "CXMapStringToPtr", "CXObjekt", "CXMapStringTo", "CXPk", "cxpunkt", "CXPunkte"})
+        EXPECT_EQ(CXObjekt::CreateByName(name), nullptr) << '"' << name << '"';
+    EXPECT_EQ(CXObjekt::CreateByName(std::string("CXString\0", 9)), nullptr);
+}
+
+TEST(CXObjektFabrikTest, ObjectWrittenAndReadBackKeepsItsClass)
+{
+    CXMapStringToString quelle;
+    quelle.SetAt("k", "v");
+    CXMemoryS ms;
+    SchreibeObjekt(ms, &quelle);
+    CXMemoryL ml(ms.Bytes());
+    CXObjekt* gelesen = nullptr;
+    LiesObjekt(ml, gelesen);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->sKlassenName, quelle.sKlassenName);
+    CXMemoryS zurueck;
+    SchreibeObjekt(zurueck, gelesen);
+    EXPECT_EQ(zurueck.Bytes(), ms.Bytes());
+    delete gelesen;
+}
+
+} // namespace

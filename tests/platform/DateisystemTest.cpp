@@ -1,0 +1,245 @@
+#include "platform/Dateisystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+
+class DateisystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char vorlage[] = "/tmp/yp-dateisystem-XXXXXX";
+        ASSERT_NE(::mkdtemp(vorlage), nullptr);
+        sOrdner = vorlage;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(sOrdner, ec);
+    }
+
+    std::string Pfad(const std::string& name) const { return sOrdner + "/" + name; }
+
+    void Schreibe(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream f(Pfad(name), std::ios::binary);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A socket file: a path that exists but can never be opened as a file,
+    // whoever the caller is.
+    void MacheSocket(const std::string& name) const
+    {
+        int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(s, 0);
+        sockaddr_un adr{};
+        adr.sun_family = AF_UNIX;
+        std::string p = Pfad(name);
+        ASSERT_LT(p.size(), sizeof(adr.sun_path));
+        p.copy(adr.sun_path, p.size());
+        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adr), sizeof(adr)), 0);
+        ::close(s);
+    }
+
+    std::string sOrdner;
+};
+
+TEST(PasstMuster, WildcardsAndCase)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* muster;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"spiel.yp3", "*.yp3", true},
+        {"SPIEL.YP3", "*.yp3", true},
+        {"spiel.yp3", "*.YP3", true},
+        {"Spiel.Yp3", "sPIEL.yP3", true},
+        {"spiel.yp3x", "*.yp3", false},
+        {"spiel.yp", "*.yp3", false},
+        {".yp3", "*.yp3", true},
+        {"a.b.yp3", "*.yp3", true},
+        {"yp3", "*.yp3", false},
+        {".", "*", true},
+        {"..", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"a", "?", true},
+        {"ab", "?", false},
+        {"level1.lvl", "level?.lvl", true},
+        {"level12.lvl", "level?.lvl", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXcX", "a*b*c", false},
+        {"abcabcabd", "*abd", true},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*s*s*x", false},
+        {"abc", "abc**", true},
+        {"abc", "", false},
+        // Only A-Z fold; other bytes compare as they are.
+        {"\xC4rger", "\xE4rger", false},
+        {"\xC4rger", "?rger", true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Dateisystem::PasstMuster(f.name, f.muster), f.passt)
+            << "name '" << f.name << "' pattern '" << f.muster << "'";
+}
+
+TEST(PasstMuster, LongNamesStayFast)
+{
+    // A pattern with many stars against a long name that fails at the end
+    // must not take exponential time.
+    std::string name(5000, 'a');
+    EXPECT_FALSE(Dateisystem::PasstMuster(name, "*a*a*a*a*a*a*a*a*b"));
+    EXPECT_TRUE(Dateisystem::PasstMuster(name + "b", "*a*a*a*a*a*a*a*a*b"));
+}
+
+TEST_F(DateisystemTest, StatusOfFileFolderSocketAndMissing)
+{
+    Schreibe("datei", "12345");
+    Schreibe("leer", "");
+    ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
+    MacheSocket("sock");
+    ASSERT_EQ(::symlink("datei", Pfad("verweis").c_str()), 0);
+    ASSERT_EQ(::symlink("fehlt", Pfad("toter-verweis").c_str()), 0);
+
+    struct Fall
+    {
+        const char* name;
+        bool ok;
+        Dateisystem::Art art;
+        std::int64_t groesse;
+    };
+    const Fall faelle[] = {
+        {"datei", true, Dateisystem::Art::Datei, 5},
+        {"leer", true, Dateisystem::Art::Datei, 0},
+        {"ordner", true, Dateisystem::Art::Ordner, 0},
+        {"sock", true, Dateisystem::Art::Sonstiges, 0},
+        {"verweis", true, Dateisystem::Art::Datei, 5},
+        {"toter-verweis", false, Dateisystem::Art::Fehlt, 0},
+        {"fehlt", false, Dateisystem::Art::Fehlt, 0},
+    };
+    for (const Fall& f : faelle) {
+        Dateisystem::Status s;
+        s.eArt = Dateisystem::Art::Sonstiges;
+        s.llGroesse = 99;
+        EXPECT_EQ(Dateisystem::GibStatus(Pfad(f.name), s), f.ok) << f.name;
+        EXPECT_EQ(s.eArt, f.art) << f.name;
+        EXPECT_EQ(s.llGroesse, f.groesse) << f.name;
+        EXPECT_EQ(Dateisystem::IstDatei(Pfad(f.name)), f.art == Dateisystem::Art::Datei) << f.name;
+        EXPECT_EQ(Dateisystem::IstOrdner(Pfad(f.name)), f.art == Dateisystem::Art::Ordner) << f.name;
+        EXPECT_EQ(Dateisystem::IstLesbareDatei(Pfad(f.name)), f.art == Dateisystem::Art::Datei) << f.name;
+    }
+    Dateisystem::Status s;
+    EXPECT_FALSE(Dateisystem::GibStatus("", s));
+    EXPECT_FALSE(Dateisystem::IstLesbareDatei(""));
+}
+
+TEST_F(DateisystemTest, TimesOfRegularFileOnly)
+{
+    Schreibe("datei", "x");
+    const timespec zeiten[2] = {{1551794829, 0}, {1600000000, 0}}; // access, modification
+    ASSERT_EQ(::utimensat(AT_FDCWD, Pfad("datei").c_str(), zeiten, 0), 0);
+
+    Dateisystem::Zeiten z;
+    ASSERT_TRUE(Dateisystem::GibZeiten(Pfad("datei"), z));
+    EXPECT_EQ(z.llZugriff, 1551794829);
+    EXPECT_EQ(z.llGeaendert, 1600000000);
+    // Birth and status change are now; the older modification is earlier.
+    EXPECT_EQ(z.llErstellt, 1600000000);
+
+    ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
+    MacheSocket("sock");
+    for (const char* name : {"ordner", "sock", "fehlt"}) {
+        z.llZugriff = 7;
+        EXPECT_FALSE(Dateisystem::GibZeiten(Pfad(name), z)) << name;
+        EXPECT_EQ(z.llZugriff, 0) << name;
+        EXPECT_EQ(z.llErstellt, 0) << name;
+        EXPECT_EQ(z.llGeaendert, 0) << name;
+    }
+}
+
+TEST_F(DateisystemTest, CreationIgnoresAZeroModificationTime)
+{
+    Schreibe("datei", "x");
+    const timespec zeiten[2] = {{1551794829, 0}, {0, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Pfad("datei").c_str(), zeiten, 0), 0);
+    Dateisystem::Zeiten z;
+    ASSERT_TRUE(Dateisystem::GibZeiten(Pfad("datei"), z));
+    EXPECT_EQ(z.llGeaendert, 0);
+    EXPECT_GT(z.llErstellt, 1600000000); // made just now
+}
+
+TEST_F(DateisystemTest, ListsFolderWithDotEntries)
+{
+    Schreibe("b", "");
+    Schreibe("a", "");
+    ASSERT_EQ(::mkdir(Pfad("sub").c_str(), 0755), 0);
+    std::vector<std::string> namen;
+    ASSERT_TRUE(Dateisystem::ListeOrdner(sOrdner, namen));
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{".", "..", "a", "b", "sub"}));
+
+    namen.assign(1, "alt");
+    EXPECT_FALSE(Dateisystem::ListeOrdner(Pfad("fehlt"), namen));
+    EXPECT_TRUE(namen.empty());
+    EXPECT_FALSE(Dateisystem::ListeOrdner(Pfad("a"), namen));
+    EXPECT_FALSE(Dateisystem::ListeOrdner("", namen));
+}
+
+TEST_F(DateisystemTest, SearchMatchesWithoutCaseAndSorts)
+{
+    for (const char* name : {"b.yp3", "A.YP3", "c.Yp3", "d.lvl", "e.yp3x", "_x.yp3"}) Schreibe(name, "");
+    ASSERT_EQ(::mkdir(Pfad("sub.yp3").c_str(), 0755), 0);
+
+    struct Fall
+    {
+        std::string muster;
+        bool ok;
+        std::vector<std::string> namen;
+    };
+    const Fall faelle[] = {
+        {sOrdner + "/*.yp3", true, {"A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "sub.yp3"}},
+        {sOrdner + "/*.LVL", true, {"d.lvl"}},
+        {sOrdner + "/?.yp3", true, {"A.YP3", "b.yp3", "c.Yp3"}},
+        {sOrdner + "/*.dat", true, {}},
+        {sOrdner + "/*", true, {".", "..", "A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "d.lvl", "e.yp3x", "sub.yp3"}},
+        {sOrdner + "/", false, {}},
+        {sOrdner + "/fehlt/*.yp3", false, {}},
+        {sOrdner + "/d.lvl/*", false, {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> namen{"alt"};
+        EXPECT_EQ(Dateisystem::SucheMuster(f.muster, namen), f.ok) << f.muster;
+        EXPECT_EQ(namen, f.namen) << f.muster;
+    }
+}
+
+TEST_F(DateisystemTest, SearchWithoutFolderUsesCurrentFolder)
+{
+    Schreibe("eins.lvl", "");
+    Schreibe("zwei.LVL", "");
+    char alt[4096];
+    ASSERT_NE(::getcwd(alt, sizeof(alt)), nullptr);
+    ASSERT_EQ(::chdir(sOrdner.c_str()), 0);
+    std::vector<std::string> namen;
+    bool ok = Dateisystem::SucheMuster("*.lvl", namen);
+    ASSERT_EQ(::chdir(alt), 0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(namen, (std::vector<std::string>{"eins.lvl", "zwei.LVL"}));
+}
+
+} // namespace
