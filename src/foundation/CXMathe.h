@@ -1,0 +1,53 @@
+#pragma once
+// Shared math and angle helpers: the integer mirror of a coordinate, exact-zero
+// trigonometry on the axes, angle normalisation and differences, partial sums,
+// linear interpolation, a Simpson mean and polar vector addition.
+// Angles are radians from +x towards +y.
+
+inline constexpr double gdPiHalbe = 1.5707963267948966;
+inline constexpr double gdPi = 3.141592653589793;
+inline constexpr double gdPiDreiHalbe = 4.71238898038469;
+inline constexpr double gdZweiPi = 6.283185307179586;
+
+// Integer mirror of a coordinate: the magnitude goes up when its fraction
+// exceeds 0.495, then the sign is restored. NaN gives 0; magnitudes beyond
+// the int range saturate at INT_MIN / INT_MAX.
+int Runde(const double& x);
+
+// cos(winkel), but exactly 0 strictly within 1e-9 of pi/2 and 3pi/2.
+double CosExakt(const double& winkel);
+// sin(winkel), but exactly 0 strictly within 1e-9 of 0, pi and 2pi.
+double SinExakt(const double& winkel);
+
+// Whole turns removed, result in [0, 2pi].
+double NormiereWinkel(const double& a);
+// Whole turns removed, result in [-pi, pi].
+double NormiereWinkelPi(const double& a);
+// atan2(dy, dx) in [0, 2pi] and in [-pi, pi].
+double WinkelVonVektor(const double& dy, const double& dx);
+double WinkelVonVektorPi(const double& dy, const double& dx);
+// Counter-clockwise turn from b to a, in [0, 2pi].
+double WinkelDifferenz(const double& a, const double& b);
+// The same turn in (-pi, pi].
+double WinkelDifferenzPi(const double& a, const double& b);
+
+// a - eps < b < a + eps, both strict.
+bool IstFastGleich(double a, double b, double eps);
+
+// 1 + 1/2 + ... + 1/n, and 1 + 1/2^2 + ... + 1/n^2; 1 when n < 2.
+double HarmonischeSumme(int n);
+double SummeKehrQuadrate(int n);
+
+// The line through (x0, y0) and (x1, y1) at x, extrapolated; y0 when x0 == x1.
+double InterpoliereLinear(double x, double x0, double y0, double x1, double y1);
+
+// Mean of sqrt(1 - (t/R)^2) over t in [unten, oben] by Simpson's rule with n
+// intervals (n even, 2..12 in use); samples are clamped to at most R.
+// Zero width gives 0; an odd or non-positive n gives 0 as well.
+double SimpsonKreisMittel(int n, const double& oben, const double& unten, const double& R);
+
+// Sum of two vectors given as length and angle; each result is written when
+// its pointer is given. Always true.
+bool AddierePolarVektoren(const double& laenge1, const double& winkel1,
+                          const double& laenge2, const double& winkel2,
+                          double* laenge, double* winkel);

@@ -1,0 +1,372 @@
+#include "foundation/CXTxtLeser.h"
+
+#include "foundation/CXFile.h"
+#include "foundation/CXInfo.h"
+#include "foundation/CXKonstanten.h"
+#include "foundation/CXMapStringToString.h"
+#include "ui/CXLevelDialog.h"
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+bool BeginntMit(const CXString& s, const char* szAnfang)
+{
+    return s.Std().rfind(szAnfang, 0) == 0;
+}
+
+// True for a text of blanks only (the trims leave such a text unchanged).
+bool IstLeer(const CXString& s)
+{
+    return s.Std().find_first_not_of(' ') == std::string::npos;
+}
+
+// Path with "." and empty components removed, for comparing the files of an
+// include chain.
+std::string NormierterPfad(const CXString& sPfad)
+{
+    const std::string& s = sPfad.Std();
+    std::string sErgebnis = (!s.empty() && s[0] == '/') ? "/" : "";
+    std::size_t lStart = 0;
+    while (lStart <= s.size())
+    {
+        std::size_t lEnde = s.find('/', lStart);
+        if (lEnde == std::string::npos)
+            lEnde = s.size();
+        std::string sTeil = s.substr(lStart, lEnde - lStart);
+        if (!sTeil.empty() && sTeil != ".")
+        {
+            if (!sErgebnis.empty() && sErgebnis.back() != '/')
+                sErgebnis += '/';
+            sErgebnis += sTeil;
+        }
+        lStart = lEnde + 1;
+    }
+    return sErgebnis;
+}
+
+// An include name must stay inside the level folder.
+bool NameBleibtImOrdner(const CXString& sName)
+{
+    const std::string& s = sName.Std();
+    if (!s.empty() && s[0] == '/')
+        return false;
+    std::size_t lStart = 0;
+    while (lStart <= s.size())
+    {
+        std::size_t lEnde = s.find('/', lStart);
+        if (lEnde == std::string::npos)
+            lEnde = s.size();
+        if (s.compare(lStart, lEnde - lStart, "..") == 0 && lEnde - lStart == 2)
+            return false;
+        lStart = lEnde + 1;
+    }
+    return true;
+}
+
+// The whole number of a dialog head field; a trailing "s" counts seconds of
+// 25 frames.
+int DialogZahl(const CXString& sTeil)
+{
+    long long lZahl = sTeil.ToInt();
+    if (sTeil.GetLength() > 0 && sTeil[sTeil.GetLength() - 1] == 's')
+        lZahl *= 25;
+    if (lZahl > INT_MAX)
+        return INT_MAX;
+    if (lZahl < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(lZahl);
+}
+
+void LoescheTexte(std::list<CXString*>& lst)
+{
+    for (CXString* p : lst)
+        delete p;
+    lst.clear();
+}
+}
+
+CXTxtLeser::CXTxtLeser() = default;
+
+CXTxtLeser::~CXTxtLeser()
+{
+    Leere();
+}
+
+void CXTxtLeser::Leere()
+{
+    LoescheTexte(lstSaetze);
+    LoescheTexte(lstZeilen);
+    delete pDefinitionen;
+    pDefinitionen = nullptr;
+    delete pDialoge;
+    pDialoge = nullptr;
+}
+
+bool CXTxtLeser::LiesDatei(const CXString& sPfad)
+{
+    return LiesDateiMitKette(sPfad, {});
+}
+
+bool CXTxtLeser::LiesDateiMitKette(const CXString& sPfad, const std::vector<std::string>& vAeussere)
+{
+    sDateiPfad = sPfad;
+    Leere();
+    vKette = vAeussere;
+    vKette.push_back(NormierterPfad(sPfad));
+
+    CXStdioFile datei;
+    CXFileException status;
+    if (datei.Open(sPfad, CXString("r"), &status))
+    {
+        CXString sZeile;
+        while (datei.ReadString(sZeile))
+            lstZeilen.push_back(new CXString(sZeile));
+        datei.Close();
+    }
+    if (!lstZeilen.empty())
+        Zerlege(lstZeilen);
+    vKette.clear();
+    return !lstSaetze.empty();
+}
+
+void CXTxtLeser::Zerlege(std::list<CXString*>& lstRoh)
+{
+    auto it = lstRoh.begin();
+    while (it != lstRoh.end())
+    {
+        CXString* pZeile = *it;
+        if (!pZeile || pZeile->IsEmpty())
+        {
+            ++it;
+            continue;
+        }
+        CXString& sZeile = *pZeile;
+        sZeile.TrimRight();
+        if (IstLeer(sZeile))
+        {
+            ++it;
+            continue;
+        }
+        if (sZeile.EqualsNoCase(CXString("[ENDE]")))
+            return;
+        if (BeginntMit(sZeile, "#Lade"))
+            Lade(sZeile);
+        if (BeginntMit(sZeile, "//") || BeginntMit(sZeile, ";"))
+        {
+            ++it;
+            continue;
+        }
+        const int lSchnitt = sZeile.Find(CXString("//>"));
+        if (lSchnitt >= 0)
+        {
+            sZeile = sZeile.Left(lSchnitt);
+            sZeile.TrimRight();
+            if (IstLeer(sZeile))
+            {
+                ++it;
+                continue;
+            }
+        }
+        if (BeginntMit(sZeile, "DIALOG("))
+        {
+            LiesDialog(lstRoh, it);
+            continue;
+        }
+        if (bInDefinitionen)
+        {
+            if (BeginntMit(sZeile, "[]"))
+            {
+                bInDefinitionen = 0;
+            }
+            else
+            {
+                CXString sWert = Wert(sZeile);
+                if (sWert == "PIZAHL")
+                    sWert.Format("%f", std::numbers::pi);
+                Definiere(SchluesselVon(sZeile), sWert);
+            }
+        }
+        else if (BeginntMit(sZeile, "[DEFINITIONEN]"))
+        {
+            bInDefinitionen = 1;
+            if (!pDefinitionen)
+                pDefinitionen = new CXMapStringToString;
+        }
+        else
+        {
+            lstSaetze.push_back(new CXString(sZeile));
+        }
+        ++it;
+    }
+}
+
+void CXTxtLeser::LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::iterator& it)
+{
+    // Head: "DIALOG(" name "," first "," second ")".
+    const CXString& sKopfZeile = **it;
+    CXString sKopf = sKopfZeile.Mid(7);
+    sKopf = sKopf.GetLength() > 0 ? sKopf.Left(sKopf.GetLength() - 1) : CXString();
+    CXString sName = sKopf.LeftOf(CXString(","));
+    const int lKomma = sKopf.Find(CXString(","));
+    CXString sRest = lKomma >= 0 ? sKopf.Mid(lKomma + 1) : sKopf;
+    CXString sErster = sRest;
+    CXString sZweiter;
+    const int lKomma2 = sRest.Find(CXString(","), 1);
+    if (lKomma2 >= 1)
+    {
+        sZweiter = sRest.Mid(lKomma2 + 1);
+        sZweiter.Trim();
+        sErster = sRest.Left(lKomma2);
+    }
+    sErster.Trim();
+
+    if (!pDialoge)
+        pDialoge = new CXLevelDialogs;
+    auto* pDialog = new CXLevelDialog;
+    pDialog->sName = sName;
+    pDialog->lZustand = DialogZahl(sErster);
+    pDialog->lZusatz = DialogZahl(sZweiter);
+    pDialoge->pDialoge->push_back(pDialog);
+
+    // Script lines up to a line that begins with "DIALOG()".
+    const CXString* pAktuell = *it;
+    while (!pAktuell || !BeginntMit(*pAktuell, "DIALOG()"))
+    {
+        ++it;
+        if (it == lstRoh.end())
+            break;
+        CXString* pZeile = *it;
+        pAktuell = pZeile;
+        if (!pZeile)
+            continue;
+        const int lSchnitt = pZeile->Find(CXString("//>"));
+        if (lSchnitt >= 0)
+            *pZeile = pZeile->Left(lSchnitt);
+        pZeile->TrimRight();
+        pZeile->TrimLeft();
+        if (IstLeer(*pZeile) || pZeile->EqualsNoCase(CXString("DIALOG()")))
+            continue;
+        pDialog->HaengeZeileAn(*pZeile);
+    }
+    if (it != lstRoh.end())
+        ++it;
+    pDialog->UebersetzeSkript();
+}
+
+void CXTxtLeser::Lade(const CXString& sZeile)
+{
+    const CXString sName = sZeile.Mid(6);
+    if (!NameBleibtImOrdner(sName))
+    {
+        Melde("#Lade abgewiesen (nur Dateien in " + gsOrdnerLvl + "): " + sName);
+        return;
+    }
+    CXString sPfad;
+    sPfad.Format("%s/%s", gsOrdnerLvl.GetBuffer(), sName.GetBuffer());
+    sPfad.TrimRight();
+
+    if (static_cast<int>(vKette.size()) > klMaxTiefe)
+    {
+        Melde("#Lade abgewiesen (zu tief verschachtelt): " + sPfad);
+        return;
+    }
+    const std::string sNorm = NormierterPfad(sPfad);
+    for (const std::string& s : vKette)
+    {
+        if (s == sNorm)
+        {
+            Melde("#Lade abgewiesen (Datei lädt sich selbst): " + sPfad);
+            return;
+        }
+    }
+
+    const int lPunkt = sName.Find(CXString("."));
+    const CXString sEndung = lPunkt >= 0 ? sName.Mid(lPunkt + 1) : CXString();
+    std::unique_ptr<CXTxtLeser> pLeser;
+    if (sEndung.EqualsNoCase(CXString("lvd")) || sEndung.EqualsNoCase(CXString("lvx")))
+        pLeser = std::make_unique<CXTxtLeser>();
+    else
+        pLeser = std::make_unique<CXVrsLeser>();
+    pLeser->pMeldungen = pMeldungen;
+    pLeser->LiesDateiMitKette(sPfad, vKette);
+
+    for (CXString* p : pLeser->lstSaetze)
+    {
+        if (p && !p->IsEmpty())
+            lstSaetze.push_back(p);
+        else
+            delete p;
+    }
+    pLeser->lstSaetze.clear();
+
+    if (pLeser->pDefinitionen && pLeser->pDefinitionen->GetCount() > 0)
+    {
+        if (!pDefinitionen)
+            pDefinitionen = new CXMapStringToString;
+        for (const auto& [sSchluessel, sText] : *pLeser->pDefinitionen)
+            pDefinitionen->SetAt(sSchluessel, sText);
+    }
+}
+
+void CXTxtLeser::Melde(const CXString& sText) const
+{
+    if (pMeldungen)
+        pMeldungen->Melde(sText);
+    else
+        std::fprintf(stderr, "%s\n", sText.GetBuffer());
+}
+
+void CXTxtLeser::Definiere(const CXString& sSchluessel, const CXString& sText)
+{
+    if (pDefinitionen)
+        pDefinitionen->SetAt(sSchluessel, sText);
+}
+
+CXString CXTxtLeser::Wert(const CXString& sZeile) const
+{
+    CXString sWert = WertVon(sZeile);
+    if (bInDefinitionen)
+        return sWert;
+    if (pDefinitionen && BeginntMit(sWert, "@_"))
+    {
+        CXString sDefiniert;
+        if (pDefinitionen->Lookup(sWert, sDefiniert))
+            return sDefiniert;
+        return CXString();
+    }
+    return sWert;
+}
+
+CXString WertVon(const CXString& sZeile)
+{
+    const int lGleich = sZeile.Find(CXString("="));
+    if (lGleich <= 0)
+        return CXString();
+    CXString sWert = sZeile.Mid(lGleich + 1);
+    sWert.TrimLeft();
+    return sWert;
+}
+
+CXString SchluesselVon(const CXString& sZeile)
+{
+    const int lGleich = sZeile.Find(CXString("="));
+    if (lGleich <= 0)
+        return CXString();
+    return sZeile.Left(lGleich);
+}
+
+CXVrsLeser::~CXVrsLeser()
+{
+    LeereZusatz();
+}
+
+void CXVrsLeser::LeereZusatz()
+{
+    for (CXObjekt* p : lstZusatz)
+        delete p;
+    lstZusatz.clear();
+}

@@ -1,0 +1,495 @@
+#include "foundation/CXInfo.h"
+#include "foundation/CXMapStringToString.h"
+#include "foundation/CXTxtLeser.h"
+#include "ui/CXLevelDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Runs each test in a fresh folder with an empty "Lvl" sub-folder.
+class TxtLeserTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char muster[] = "/tmp/yp_txtleser_XXXXXX";
+        ASSERT_NE(mkdtemp(muster), nullptr);
+        ordner = muster;
+        alt = fs::current_path();
+        fs::current_path(ordner);
+        fs::create_directory("Lvl");
+    }
+    void TearDown() override
+    {
+        fs::current_path(alt);
+        fs::remove_all(ordner);
+    }
+
+    static void Schreibe(const std::string& pfad, const std::string& inhalt)
+    {
+        std::ofstream f(pfad, std::ios::binary);
+        f << inhalt;
+    }
+
+    static std::vector<std::string> Saetze(const CXTxtLeser& leser)
+    {
+        std::vector<std::string> v;
+        for (const CXString* p : leser.lstSaetze)
+            v.push_back(p->Std());
+        return v;
+    }
+
+    static std::vector<std::string> Meldungen(const CXInfo& info)
+    {
+        std::vector<std::string> v;
+        for (const CXString* p : info.lstMeldungen)
+            v.push_back(p->Std());
+        return v;
+    }
+
+    static std::vector<std::string> Zeilen(const CXLevelDialog& d)
+    {
+        std::vector<std::string> v;
+        if (d.pZeilen)
+            for (const CXString* p : *d.pZeilen)
+                v.push_back(p->Std());
+        return v;
+    }
+
+    fs::path ordner;
+    fs::path alt;
+};
+
+using Saetze_t = std::vector<std::string>;
+
+struct DateiFall
+{
+    const char* name;
+    std::string inhalt;
+    Saetze_t saetze;
+};
+
+TEST_F(TxtLeserTest, RecordsOfOneFile)
+{
+    const DateiFall faelle[] = {
+        {"only comments and empty lines", "// a\n\n; b\n//> c\n   \n", {}},
+        {"indented comment is a record", " // text\n; text\n", {" // text"}},
+        {"trailing blanks cut, order kept", "b   \na\n", {"b", "a"}},
+        {"end marker any case", "x\n[ende]\ny\n", {"x"}},
+        {"indented end marker is a record", "  [ENDE]\ny\n", {"  [ENDE]", "y"}},
+        {"end marker tested before the cut", "[ENDE] //> note\ny\n", {"[ENDE]", "y"}},
+        {"remark cut", "x = 1 //> note\n", {"x = 1"}},
+        {"cut leaving only blanks", "   //> note\nz\n", {"z"}},
+        {"carriage return and line feed", "a\r\nb\r\n", {"a", "b"}},
+        {"last line without line feed", "a\nb", {"a", "b"}},
+        {"only the first equals sign counts", "a=b=c\n", {"a=b=c"}},
+    };
+    for (const DateiFall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        Schreibe("t.dfi", f.inhalt);
+        CXTxtLeser leser;
+        EXPECT_EQ(leser.LiesDatei(CXString("t.dfi")), !f.saetze.empty());
+        EXPECT_EQ(Saetze(leser), f.saetze);
+        EXPECT_EQ(leser.sDateiPfad.Std(), "t.dfi");
+    }
+}
+
+TEST_F(TxtLeserTest, MissingFileGivesNothing)
+{
+    CXTxtLeser leser;
+    EXPECT_FALSE(leser.LiesDatei(CXString("fehlt.dfi")));
+    EXPECT_TRUE(leser.lstSaetze.empty());
+    EXPECT_TRUE(leser.lstZeilen.empty());
+    EXPECT_EQ(leser.pDefinitionen, nullptr);
+}
+
+TEST_F(TxtLeserTest, ReadingAgainForgetsTheFirstFile)
+{
+    Schreibe("a.dfi", "a1\n[DEFINITIONEN]\n@_X=1\n[]\nDIALOG(D,1,2)\nDIALOG()\n");
+    Schreibe("b.dfi", "b1\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("a.dfi")));
+    ASSERT_NE(leser.pDefinitionen, nullptr);
+    ASSERT_NE(leser.pDialoge, nullptr);
+    ASSERT_TRUE(leser.LiesDatei(CXString("b.dfi")));
+    EXPECT_EQ(Saetze(leser), Saetze_t{"b1"});
+    EXPECT_EQ(leser.pDefinitionen, nullptr);
+    EXPECT_EQ(leser.pDialoge, nullptr);
+    EXPECT_EQ(leser.lstZeilen.size(), 1u);
+}
+
+TEST_F(TxtLeserTest, OverLongLineIsCut)
+{
+    const std::string genau(2599, 'g');
+    const std::string lang(3000, 'l');
+    Schreibe("genau.dfi", genau + "\nnext\n");
+    Schreibe("lang.dfi", lang + "\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("genau.dfi")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{genau, "next"}));
+    ASSERT_TRUE(leser.LiesDatei(CXString("lang.dfi")));
+    ASSERT_FALSE(leser.lstSaetze.empty());
+    EXPECT_EQ(leser.lstSaetze.front()->Std(), lang.substr(0, 2599));
+}
+
+TEST_F(TxtLeserTest, IncludeComesFromTheLevelFolder)
+{
+    Schreibe("Lvl/part.lvd", "p1\n// c\np2\n[DEFINITIONEN]\n@_R=7\n[]\n");
+    Schreibe("part.lvd", "falsch\n");
+    struct Fall
+    {
+        const char* zeile;
+        Saetze_t saetze;
+    } faelle[] = {
+        {"#Lade part.lvd", {"p1", "p2", "#Lade part.lvd"}},
+        {"#Lade part.lvd   ", {"p1", "p2", "#Lade part.lvd"}},
+        {"#Lade ./part.lvd", {"p1", "p2", "#Lade ./part.lvd"}},
+        // The name is taken before the remark is cut.
+        {"#Lade part.lvd //> note", {"#Lade part.lvd"}},
+        {"#Lade fehlt.lvd", {"#Lade fehlt.lvd"}},
+        {"#Lade", {"#Lade"}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.zeile);
+        Schreibe("t.lvl", std::string("a\n") + f.zeile + "\nb\n");
+        CXTxtLeser leser;
+        ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+        Saetze_t erwartet{"a"};
+        erwartet.insert(erwartet.end(), f.saetze.begin(), f.saetze.end());
+        erwartet.push_back("b");
+        EXPECT_EQ(Saetze(leser), erwartet);
+    }
+}
+
+TEST_F(TxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
+{
+    // The including file refers to a name defined later in an included file;
+    // the included value replaces the including file's own.
+    Schreibe("Lvl/werte.lvx", "[DEFINITIONEN]\n@_R=7\n@_Q=9\n[]\n");
+    Schreibe("t.lvl", "[DEFINITIONEN]\n@_R=1\n@_E=eigen\n[]\ndRadius=@_R\n#Lade werte.lvx\ne=@_E\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    ASSERT_EQ(Saetze(leser), (Saetze_t{"dRadius=@_R", "#Lade werte.lvx", "e=@_E"}));
+    auto it = leser.lstSaetze.begin();
+    EXPECT_EQ(leser.Wert(**it).Std(), "7");
+    EXPECT_EQ(leser.Wert(**std::next(it, 2)).Std(), "eigen");
+    CXString q;
+    ASSERT_TRUE(leser.pDefinitionen->Lookup(CXString("@_Q"), q));
+    EXPECT_EQ(q.Std(), "9");
+}
+
+TEST_F(TxtLeserTest, IncludedDefinitionsCreateTheMap)
+{
+    Schreibe("Lvl/werte.lvd", "[DEFINITIONEN]\n@_R=7\n[]\n");
+    Schreibe("t.lvl", "#Lade werte.lvd\nx=@_R\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    ASSERT_NE(leser.pDefinitionen, nullptr);
+    EXPECT_EQ(leser.Wert(*leser.lstSaetze.back()).Std(), "7");
+}
+
+TEST_F(TxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
+{
+    Schreibe("draussen.lvd", "geheim\n");
+    fs::create_directory("Lvl/sub");
+    const std::string absolut = (ordner / "draussen.lvd").string();
+    const std::string namen[] = {absolut, "../draussen.lvd", "sub/../../draussen.lvd", "sub/..", ".."};
+    for (const std::string& name : namen)
+    {
+        SCOPED_TRACE(name);
+        Schreibe("t.lvl", "#Lade " + name + "\nweiter\n");
+        CXInfo info;
+        CXTxtLeser leser;
+        leser.SetzeInfo(&info);
+        ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+        EXPECT_EQ(Saetze(leser), (Saetze_t{"#Lade " + name, "weiter"}));
+        ASSERT_EQ(info.lstMeldungen.size(), 1u);
+        EXPECT_NE(Meldungen(info)[0].find("#Lade"), std::string::npos);
+        EXPECT_NE(Meldungen(info)[0].find(name), std::string::npos);
+    }
+}
+
+TEST_F(TxtLeserTest, IncludeCyclesAreRefused)
+{
+    Schreibe("Lvl/selbst.lvd", "s\n#Lade selbst.lvd\n");
+    Schreibe("Lvl/a.lvd", "a\n#Lade b.lvd\n");
+    Schreibe("Lvl/b.lvd", "b\n#Lade ./a.lvd\n");
+    struct Fall
+    {
+        const char* datei;
+        Saetze_t saetze;
+    } faelle[] = {
+        {"Lvl/selbst.lvd", {"s", "#Lade selbst.lvd"}},
+        {"./Lvl/a.lvd", {"a", "b", "#Lade ./a.lvd", "#Lade b.lvd"}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.datei);
+        CXInfo info;
+        CXTxtLeser leser;
+        leser.SetzeInfo(&info);
+        ASSERT_TRUE(leser.LiesDatei(CXString(f.datei)));
+        EXPECT_EQ(Saetze(leser), f.saetze);
+        EXPECT_EQ(info.lstMeldungen.size(), 1u);
+    }
+}
+
+TEST_F(TxtLeserTest, CycleFromOutsideTheLevelFolderIsRefused)
+{
+    Schreibe("Lvl/x.lvd", "x\n#Lade x.lvd\n");
+    Schreibe("t.lvl", "#Lade x.lvd\n");
+    CXInfo info;
+    CXTxtLeser leser;
+    leser.SetzeInfo(&info);
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{"x", "#Lade x.lvd", "#Lade x.lvd"}));
+    EXPECT_EQ(info.lstMeldungen.size(), 1u);
+}
+
+TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
+{
+    const int kette = CXTxtLeser::klMaxTiefe + 4;
+    for (int i = 0; i < kette; ++i)
+        Schreibe("Lvl/d" + std::to_string(i) + ".lvd",
+                 "d" + std::to_string(i) + "\n#Lade d" + std::to_string(i + 1) + ".lvd\n");
+    Schreibe("t.lvl", "#Lade d0.lvd\n");
+    CXInfo info;
+    CXTxtLeser leser;
+    leser.SetzeInfo(&info);
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    // t.lvl is the outermost file; d0 .. d15 are nested 1 .. 16 deep.
+    std::vector<std::string> daten;
+    for (const std::string& s : Saetze(leser))
+        if (s[0] == 'd')
+            daten.push_back(s);
+    Saetze_t erwartet;
+    for (int i = 0; i < CXTxtLeser::klMaxTiefe; ++i)
+        erwartet.push_back("d" + std::to_string(i));
+    EXPECT_EQ(daten, erwartet);
+    ASSERT_EQ(info.lstMeldungen.size(), 1u);
+    EXPECT_NE(Meldungen(info)[0].find("d16.lvd"), std::string::npos);
+}
+
+TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
+{
+    Schreibe("t.lvl", "#Lade /etc/passwd\n");
+    CXTxtLeser leser;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("/etc/passwd"), std::string::npos);
+    EXPECT_EQ(Saetze(leser), Saetze_t{"#Lade /etc/passwd"});
+}
+
+TEST_F(TxtLeserTest, DefinitionsSection)
+{
+    Schreibe("t.dfi",
+             "vorher=@_R\n"
+             "[DEFINITIONEN]\n"
+             "@_R=5\n"
+             "@_PI=PIZAHL\n"
+             "@_S = 5\n"
+             "// kommentar\n"
+             "@_R=6\n"
+             "ohneGleich\n"
+             "[] ende\n"
+             "dRadius=@_R\n"
+             "dPi=@_PI\n"
+             "x=@_S\n"
+             "y=@_Fehlt\n"
+             "z=  schlicht\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.dfi")));
+    EXPECT_EQ(leser.bInDefinitionen, 0);
+    const Saetze_t saetze = Saetze(leser);
+    ASSERT_EQ(saetze, (Saetze_t{"vorher=@_R", "dRadius=@_R", "dPi=@_PI", "x=@_S", "y=@_Fehlt", "z=  schlicht"}));
+    const char* werte[] = {"6", "6", "3.141593", "", "", "schlicht"};
+    int i = 0;
+    for (const CXString* p : leser.lstSaetze)
+        EXPECT_EQ(leser.Wert(*p).Std(), werte[i++]) << p->Std();
+    EXPECT_EQ(WertVon(*leser.lstSaetze.front()).Std(), "@_R");
+
+    ASSERT_NE(leser.pDefinitionen, nullptr);
+    CXString v;
+    EXPECT_TRUE(leser.pDefinitionen->Lookup(CXString("@_S "), v));
+    EXPECT_EQ(v.Std(), "5");
+    EXPECT_TRUE(leser.pDefinitionen->Lookup(CXString(""), v));
+    EXPECT_EQ(v.Std(), "");
+    EXPECT_EQ(leser.pDefinitionen->GetCount(), 4);
+}
+
+TEST_F(TxtLeserTest, FileEndingInsideSectionLeavesValuesUnresolved)
+{
+    Schreibe("t.dfi", "x=@_A\n[DEFINITIONEN]\n@_A=1\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.dfi")));
+    EXPECT_EQ(leser.bInDefinitionen, 1);
+    EXPECT_EQ(leser.Wert(*leser.lstSaetze.front()).Std(), "@_A");
+}
+
+TEST_F(TxtLeserTest, KeyAndValueParts)
+{
+    struct Fall
+    {
+        const char* zeile;
+        const char* schluessel;
+        const char* wert;
+    } faelle[] = {
+        {"a=b=c", "a", "b=c"},
+        {"key =   value", "key ", "value"},
+        {"=x", "", ""},
+        {"ohne", "", ""},
+        {"k=", "k", ""},
+    };
+    CXTxtLeser leser;
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.zeile);
+        EXPECT_EQ(SchluesselVon(CXString(f.zeile)).Std(), f.schluessel);
+        EXPECT_EQ(WertVon(CXString(f.zeile)).Std(), f.wert);
+        EXPECT_EQ(leser.Wert(CXString(f.zeile)).Std(), f.wert);
+    }
+}
+
+TEST_F(TxtLeserTest, DialogBlock)
+{
+    Schreibe("t.lvl",
+             "vorher\n"
+             "DIALOG(Start,10s,3) //> head remark\n"
+             "   HINWEIS(00100| Ja) //> remark  \n"
+             "\n"
+             "   \n"
+             "PAUSE\n"
+             "// kein Kommentar hier\n"
+             "dialog()\n"
+             "[ENDE]\n"
+             "DIALOG()\n"
+             "nachher\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{"vorher", "nachher"}));
+    ASSERT_NE(leser.pDialoge, nullptr);
+    ASSERT_EQ(leser.pDialoge->pDialoge->size(), 1u);
+    const CXLevelDialog& d = *leser.pDialoge->pDialoge->front();
+    EXPECT_EQ(d.sKlassenName, "CXLevelDialog");
+    EXPECT_EQ(d.sName.Std(), "Start");
+    EXPECT_EQ(d.lZustand, 250);
+    EXPECT_EQ(d.lZusatz, 3);
+    EXPECT_EQ(Zeilen(d), (Saetze_t{"HINWEIS(00100| Ja)", "PAUSE", "// kein Kommentar hier", "[ENDE]"}));
+    // The script was translated once the block was read.
+    CXString v;
+    ASSERT_TRUE(d.GibVariable(CXString("PAUSE"), v));
+    EXPECT_EQ(v.Std(), "TRUE");
+    ASSERT_TRUE(d.GibVariable(CXString("OKBUTTON"), v));
+    EXPECT_EQ(v.Std(), "FALSE");
+    ASSERT_TRUE(d.GibVariable(CXString("DIALOG"), v));
+    EXPECT_EQ(v.Std(), "WARTEND");
+}
+
+TEST_F(TxtLeserTest, DialogHeads)
+{
+    struct Fall
+    {
+        const char* kopf;
+        const char* name;
+        int erster;
+        int zweiter;
+    } faelle[] = {
+        {"DIALOG(Start,10s,3)", "Start", 250, 3},
+        {"DIALOG(A, 2s , 4s )", "A", 50, 100},
+        {"DIALOG( B ,7)", " B ", 7, 0},
+        {"DIALOG(12abc)", "12abc", 12, 0},
+        {"DIALOG(C,,5)", "C", 0, 0},
+        {"DIALOG(D,1,2,3)", "D", 1, 2},
+        {"DIALOG(E,-3,x]", "E", -3, 0},
+        {"DIALOG(F,99999999999s,1)", "F", INT_MAX, 1},
+        {"DIALOG(G,-99999999s,1)", "G", INT_MIN, 1},
+        {"DIALOG(", "", 0, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.kopf);
+        Schreibe("t.lvl", std::string(f.kopf) + "\nDIALOG()\n");
+        CXTxtLeser leser;
+        leser.LiesDatei(CXString("t.lvl"));
+        ASSERT_NE(leser.pDialoge, nullptr);
+        ASSERT_EQ(leser.pDialoge->pDialoge->size(), 1u);
+        const CXLevelDialog& d = *leser.pDialoge->pDialoge->front();
+        EXPECT_EQ(d.sName.Std(), f.name);
+        EXPECT_EQ(d.lZustand, f.erster);
+        EXPECT_EQ(d.lZusatz, f.zweiter);
+    }
+}
+
+TEST_F(TxtLeserTest, DialogBlockEnds)
+{
+    struct Fall
+    {
+        const char* name;
+        std::string inhalt;
+        size_t dialoge;
+        Saetze_t zeilen;  // script lines of the first dialog
+        Saetze_t saetze;
+    } faelle[] = {
+        {"closing line with remark is a script line",
+         "DIALOG(A,1,2)\nzeile\nDIALOG() ende\nnachher\n", 1, {"zeile", "DIALOG() ende"}, {"nachher"}},
+        {"no closing line takes the rest", "v\nDIALOG(A,1,2)\nz1\nz2\n", 1, {"z1", "z2"}, {"v"}},
+        {"empty dialog", "DIALOG()\nnachher\n", 1, {}, {"nachher"}},
+        {"two dialogs in order", "DIALOG(A,1,2)\na\nDIALOG()\nDIALOG(B,3,4)\nb\nDIALOG()\n", 2, {"a"}, {}},
+        {"dialog inside a definitions section",
+         "[DEFINITIONEN]\nDIALOG(A,1,2)\nk=v\nDIALOG()\n@_X=1\n[]\nx=@_X\n", 1, {"k=v"}, {"x=@_X"}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        Schreibe("t.lvl", f.inhalt);
+        CXTxtLeser leser;
+        leser.LiesDatei(CXString("t.lvl"));
+        EXPECT_EQ(Saetze(leser), f.saetze);
+        ASSERT_NE(leser.pDialoge, nullptr);
+        ASSERT_EQ(leser.pDialoge->pDialoge->size(), f.dialoge);
+        const CXLevelDialog& d = *leser.pDialoge->pDialoge->front();
+        EXPECT_EQ(Zeilen(d), f.zeilen);
+        EXPECT_EQ(d.pZeilen == nullptr, f.zeilen.empty());
+    }
+}
+
+TEST_F(TxtLeserTest, DialogsOfIncludedFilesStayWithTheirReader)
+{
+    Schreibe("Lvl/d.lvd", "DIALOG(Innen,1,2)\nx\nDIALOG()\ninnen\n");
+    Schreibe("t.lvl", "#Lade d.lvd\n");
+    CXTxtLeser leser;
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{"innen", "#Lade d.lvd"}));
+    EXPECT_EQ(leser.pDialoge, nullptr);
+}
+
+TEST_F(TxtLeserTest, VersionReaderEmptiesItsExtraList)
+{
+    CXVrsLeser leser;
+    leser.lstZusatz.push_back(new CXString("a"));
+    leser.lstZusatz.push_back(nullptr);
+    leser.LeereZusatz();
+    EXPECT_TRUE(leser.lstZusatz.empty());
+    leser.lstZusatz.push_back(new CXString("b"));  // freed by the destructor
+}
+
+TEST_F(TxtLeserTest, DefiniereNeedsTheMap)
+{
+    CXTxtLeser leser;
+    leser.Definiere(CXString("a"), CXString("1"));
+    EXPECT_EQ(leser.pDefinitionen, nullptr);
+}
+}
