@@ -5,9 +5,25 @@
 
 #include "foundation/CXObjekt.h"
 
+#include "foundation/CXInfo.h"
 #include "foundation/CXMapStringToString.h"
+#include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
+#include "foundation/CXZeit.h"
+#include "physics/CXAreaBoj.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXLandung.h"
+#include "physics/CXMobGeo.h"
+#include "physics/CXMobile.h"
+#include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ui/CXLevelDialog.h"
+#include "world/commands/CXKmmnd.h"
+#include "world/commands/CXKmmnds.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <cstring>
 
@@ -35,6 +51,34 @@ const Eintrag gEintraege[] = {
     {"CXMapStringToString", Neu<CXMapStringToString>},
     {"CXPkt", Neu<CXPkt>},
     {"CXPunkt", Neu<CXPunkt>},
+    {"CXPkListe", Neu<CXPkListe>},
+    {"CXZeit", Neu<CXZeit>},
+    {"CXYpPkListe", Neu<CXYpPkListe>},
+    {"CXInfo", Neu<CXInfo>},
+    // World, play area and main loop
+    {"CXKmmnd", Neu<CXKmmnd>},
+    {"CXKmmnds", Neu<CXKmmnds>},
+    {"CXwKmmnd", Neu<CXwKmmnd>},
+    {"CXwKmmnds", Neu<CXwKmmnds>},
+    {"CXaKmmnd", Neu<CXaKmmnd>},
+    {"CXaKmmnds", Neu<CXaKmmnds>},
+    {"CXYphorinObj", Neu<CXYphorinObj>},
+    {"CXYphorinAreaObj", Neu<CXYphorinAreaObj>},
+    // Bodies and gravity physics
+    {"CXMobGeo", Neu<CXMobGeo>},
+    {"CXMobile", Neu<CXMobile>},
+    {"CXAreaKug", Neu<CXAreaKug>},
+    {"CXAreaGrv", Neu<CXAreaGrv>},
+    {"CXLandung", Neu<CXLandung>},
+    {"CXKoppl", Neu<CXKoppl>},
+    {"CXAreaBoj", Neu<CXAreaBoj>},
+    {"CXKoppelung", Neu<CXKoppelung>},
+    // User interface
+    {"CXLevelDialog", Neu<CXLevelDialog>},
+    {"CXLevelDialogs", Neu<CXLevelDialogs>},
+    // Ships
+    {"CXAreaMbl", Neu<CXAreaMbl>},
+    {"CXAreaMblKraftWerk", Neu<CXAreaMblKraftWerk>},
 };
 
 } // namespace

@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <regex>
 #include <string>
 
 namespace {
+
+// True when text has the shape of pattern: '9' stands for any digit, every
+// other character for itself.
+bool Shape(const std::string& text, const std::string& pattern)
+{
+    if (text.size() != pattern.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
 
 std::string S(const CXString& s) { return std::string(s.GetBuffer(), static_cast<size_t>(s.GetLength())); }
 
@@ -237,10 +248,13 @@ TEST(CXString, DatumZeitText)
 {
     EXPECT_EQ(DatumZeitText(15).GetLength(), 0);
     EXPECT_EQ(DatumZeitText(-1).GetLength(), 0);
-    EXPECT_TRUE(std::regex_match(S(DatumZeitText(13)), std::regex(R"(\d{4}-\d{2}-\d{2})")));
-    EXPECT_TRUE(std::regex_match(S(DatumZeitText(11)), std::regex(R"(\d{2}\.\d{2}\.\d{4})")));
-    EXPECT_TRUE(std::regex_match(S(DatumZeitText(8)), std::regex(R"(\d{2}_\d{2}_\d{4}_\d{2}_\d{2}_\d{2})")));
-    EXPECT_TRUE(std::regex_match(S(DatumZeitText(14)), std::regex(R"(\d{10,})")));
+    EXPECT_TRUE(Shape(S(DatumZeitText(13)), "9999-99-99")) << S(DatumZeitText(13));
+    EXPECT_TRUE(Shape(S(DatumZeitText(11)), "99.99.9999"));
+    EXPECT_TRUE(Shape(S(DatumZeitText(8)), "99_99_9999_99_99_99"));
+    EXPECT_TRUE(Shape(S(DatumZeitText(12)), "99.99.9999 99:99"));
+    EXPECT_TRUE(Shape(S(DatumZeitText(4)), "99:99:99"));
+    const std::string sekunden = S(DatumZeitText(14));
+    EXPECT_TRUE(sekunden.size() >= 10 && Shape(sekunden, std::string(sekunden.size(), '9'))) << sekunden;
     const std::string tag = S(DatumZeitText(5));
     const char* tage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
     bool known = false;

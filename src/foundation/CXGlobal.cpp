@@ -1,0 +1,5 @@
+#include "foundation/CXGlobal.h"
+
+unsigned char gbBeenden = 0;
+double gdLeerlaufMs = 0.0;
+unsigned char gbTexturModus = 1;

@@ -1,0 +1,93 @@
+#include "platform/Piepser.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace
+{
+long glPiepe = 0;
+long glNachrichtenPiepe = 0;
+PiepHaken gpHaken = nullptr;
+
+constexpr unsigned kRate = 44100;
+constexpr int kLaengsterTonMs = 10000;
+
+void SpieleSinus(int frequenz, int ms)
+{
+    if (ms > kLaengsterTonMs)
+        ms = kLaengsterTonMs;
+    const std::size_t n = static_cast<std::size_t>(kRate) * static_cast<std::size_t>(ms) / 1000;
+    if (n == 0)
+        return;
+    std::vector<sf::Int16> proben(n);
+    const double w = 2.0 * 3.14159265358979323846 * frequenz / kRate;
+    const std::size_t rampe = std::min<std::size_t>(n / 4, kRate / 200); // 5 ms fade against clicks
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        double a = 0.3;
+        if (rampe > 0 && i < rampe)
+            a *= static_cast<double>(i) / rampe;
+        else if (rampe > 0 && n - i <= rampe)
+            a *= static_cast<double>(n - i) / rampe;
+        proben[i] = static_cast<sf::Int16>(a * 32767.0 * std::sin(w * static_cast<double>(i)));
+    }
+    sf::SoundBuffer puffer;
+    if (!puffer.loadFromSamples(proben.data(), proben.size(), 1, kRate))
+        return;
+    sf::Sound ton(puffer);
+    ton.play();
+    // Wait like the system beep does, but never longer than the tone plus a
+    // margin: without an audio device the status may never say "playing".
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 250);
+    while (ton.getStatus() == sf::Sound::Playing && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ton.stop();
+}
+}
+
+void Beep(int frequenz, int ms)
+{
+    ++glPiepe;
+    if (gpHaken)
+    {
+        gpHaken(frequenz, ms, false);
+        return;
+    }
+    if (frequenz < 37 || frequenz > 32767 || ms <= 0)
+        return;
+    SpieleSinus(frequenz, ms);
+}
+
+void NachrichtenPiep()
+{
+    ++glNachrichtenPiepe;
+    if (gpHaken)
+    {
+        gpHaken(0, 0, true);
+        return;
+    }
+    SpieleSinus(660, 200);
+}
+
+long PiepZaehler()
+{
+    return glPiepe;
+}
+
+long NachrichtenPiepZaehler()
+{
+    return glNachrichtenPiepe;
+}
+
+PiepHaken SetzePiepHaken(PiepHaken haken)
+{
+    PiepHaken alt = gpHaken;
+    gpHaken = haken;
+    return alt;
+}

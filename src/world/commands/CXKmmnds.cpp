@@ -1,0 +1,183 @@
+#include "world/commands/CXKmmnds.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/LoescheObjektListe.h"
+#include "world/commands/CXKmmnd.h"
+#include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <iterator>
+
+CXKmmnds::CXKmmnds()
+{
+    Init();
+}
+
+CXKmmnds::~CXKmmnds()
+{
+    if (pListe != nullptr)
+    {
+        LoescheObjektListe(*pListe);
+        delete pListe;
+        pListe = nullptr;
+    }
+}
+
+void CXKmmnds::Init()
+{
+    sKlassenName = "CXKmmnds";
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+}
+
+void CXKmmnds::Schreibe(CXBinOStream& ar)
+{
+    if (pListe == nullptr)
+    {
+        ar.PutInt(0);
+        return;
+    }
+    SchreibeObjektListe(ar, *pListe);
+}
+
+void CXKmmnds::Lies(CXBinOStream& ar)
+{
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+    LiesObjektListe(ar, *pListe);
+}
+
+int CXKmmnds::FuegeHinzu(CXKmmnd* pKommando)
+{
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+    if (pKommando != nullptr)
+        pListe->push_back(pKommando);
+    return Anzahl();
+}
+
+int CXKmmnds::Anzahl() const
+{
+    return pListe == nullptr ? 0 : static_cast<int>(pListe->size());
+}
+
+int CXKmmnds::FuehreFaelligeAus(std::uint32_t weltTakt)
+{
+    if (pListe == nullptr || pListe->empty())
+        return 0;
+
+    // Newest first. The walk starts at the command that is last now, so
+    // commands appended by a running command lie behind it and wait for the
+    // next sweep.
+    const auto letzter = std::prev(pListe->end());
+    int ausgefuehrt = 0;
+    auto it = pListe->end();
+    while (it != pListe->begin())
+    {
+        --it;
+        CXKmmnd* p = *it;
+        if (p == nullptr || !p->IstFaellig(weltTakt))
+            continue;
+        FuehreKommandoAus(*p);
+        p->lFaellig = 0;
+        ++ausgefuehrt;
+    }
+    if (ausgefuehrt == 0)
+        return 0;
+
+    // Deletes the done commands, oldest first. Only the commands that were
+    // there when the sweep began count: one queued meanwhile with due tick 0
+    // has not run yet and must survive until the next sweep.
+    for (auto jt = pListe->begin(); jt != pListe->end();)
+    {
+        const bool bLetzter = jt == letzter;
+        if (*jt != nullptr && (*jt)->lFaellig == 0)
+        {
+            delete *jt;
+            jt = pListe->erase(jt);
+        }
+        else
+            ++jt;
+        if (bLetzter)
+            break;
+    }
+    return ausgefuehrt;
+}
+
+void CXKmmnds::FuehreKommandoAus(CXKmmnd&) {}
+
+// ---------------------------------------------------------------------------
+
+CXaKmmnds::CXaKmmnds()
+{
+    Init(nullptr);
+}
+
+CXaKmmnds::CXaKmmnds(CXYphorinAreaObj* pObjekte)
+{
+    Init(pObjekte);
+}
+
+CXaKmmnds::~CXaKmmnds()
+{
+    pBesitzer = nullptr;
+}
+
+void CXaKmmnds::Init(CXYphorinAreaObj* pObjekte)
+{
+    sKlassenName = "CXaKmmnds";
+    pBesitzer = pObjekte;
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+}
+
+int CXaKmmnds::FuehreFaelligeAus()
+{
+    if (pListe == nullptr || pListe->empty())
+        return 0;
+    const std::uint32_t takt = pBesitzer != nullptr ? pBesitzer->GibWeltTakt() : 0;
+    return FuehreFaelligeAus(takt);
+}
+
+void CXaKmmnds::FuehreKommandoAus(CXKmmnd& kommando)
+{
+    kommando.FuehreAusArea(pBesitzer);
+}
+
+// ---------------------------------------------------------------------------
+
+CXwKmmnds::CXwKmmnds()
+{
+    Init(nullptr);
+}
+
+CXwKmmnds::CXwKmmnds(CXYphorinWelt* pWelt)
+{
+    Init(pWelt);
+}
+
+CXwKmmnds::~CXwKmmnds()
+{
+    pBesitzer = nullptr;
+}
+
+void CXwKmmnds::Init(CXYphorinWelt* pWelt)
+{
+    sKlassenName = "CXwKmmnds";
+    pBesitzer = pWelt;
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+}
+
+int CXwKmmnds::FuehreFaelligeAus()
+{
+    if (pListe == nullptr || pListe->empty())
+        return 0;
+    const std::uint32_t takt = pBesitzer != nullptr ? pBesitzer->lWeltTakt : 0;
+    return FuehreFaelligeAus(takt);
+}
+
+void CXwKmmnds::FuehreKommandoAus(CXKmmnd& kommando)
+{
+    kommando.FuehreAusWelt(pBesitzer);
+}

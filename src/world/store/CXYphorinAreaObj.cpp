@@ -1,0 +1,687 @@
+#include "world/store/CXYphorinAreaObj.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/CXKonstanten.h"
+#include "foundation/CXZeit.h"
+#include "foundation/LoescheObjektListe.h"
+#include "physics/CXAreaBoj.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXLandung.h"
+#include "ships/CXAreaMbl.h"
+#include "world/commands/CXKmmnds.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/main/CXYphorinWelt.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+// Puts an object at the front of its list and, unless bMitId is false, into
+// its map. An id already in the map refuses the object.
+template <class T>
+bool FuegeEin(std::list<T*>& liste, std::map<std::uint32_t, CXIdEintrag<T>>& karte, T* p, bool bMitId)
+{
+    if (p == nullptr)
+        return false;
+    if (bMitId && karte.count(p->Id()) != 0)
+        return false;
+    liste.push_front(p);
+    if (bMitId)
+        karte.emplace(p->Id(), CXIdEintrag<T>{p, liste.begin()});
+    return true;
+}
+
+template <class T>
+T* Finde(const std::map<std::uint32_t, CXIdEintrag<T>>& karte, std::uint32_t id)
+{
+    auto it = karte.find(id);
+    return it != karte.end() ? it->second.pObjekt : nullptr;
+}
+
+// Every object of a list deleted, its map entry (if any) erased; list empty.
+template <class T>
+void LoescheListe(std::list<T*>& liste, std::map<std::uint32_t, CXIdEintrag<T>>& karte)
+{
+    std::list<T*> alt;
+    alt.swap(liste);
+    for (T* p : alt)
+    {
+        if (p == nullptr)
+            continue;
+        auto it = karte.find(p->Id());
+        if (it != karte.end() && it->second.pObjekt == p)
+            karte.erase(it);
+        delete p;
+    }
+    karte.clear();
+}
+
+// Writes an object list from its last entry to its first, so that reading
+// it back with front insertion restores the order.
+template <class T>
+void SchreibeRueckwaerts(CXBinOStream& ar, const std::list<T*>& liste)
+{
+    ar.PutInt(static_cast<std::int32_t>(liste.size()));
+    for (auto it = liste.rbegin(); it != liste.rend(); ++it)
+        SchreibeObjekt(ar, *it);
+}
+
+// Reads an object list written by SchreibeRueckwaerts and inserts every
+// object through einfuegen; an object the store refuses is deleted.
+template <class T, class Einfuegen>
+void LiesObjekte(CXBinOStream& ar, Einfuegen einfuegen)
+{
+    std::int32_t anzahl = 0;
+    ar.GetInt(anzahl);
+    if (anzahl <= 0 || ar.Failed() || !ar.CheckCount(anzahl, 4))
+        return;
+    for (std::int32_t i = 0; i < anzahl; ++i)
+    {
+        std::string tag;
+        if (!LiesObjektKopf(ar, tag))
+        {
+            if (ar.Failed())
+                return;
+            continue;
+        }
+        T* p = ErzeugeUndLiesObjekt<T>(ar, tag);
+        if (p == nullptr)
+            return;
+        if (!einfuegen(p))
+            delete p;
+    }
+}
+
+template <class T>
+void LoescheTeil(T*& p)
+{
+    delete p;
+    p = nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// CXYphorinObj
+
+CXYphorinObj::CXYphorinObj()
+{
+    sKlassenName = "CXYphorinObj";
+    Init(nullptr);
+}
+
+CXYphorinObj::~CXYphorinObj()
+{
+    delete pUhrA;
+    delete pUhrB;
+    pBesitzer = nullptr;
+}
+
+bool CXYphorinObj::Init(CXYphorinArea* pArea)
+{
+    delete pUhrA;
+    delete pUhrB;
+    pBesitzer = pArea;
+    pUhrA = new CXZeit();
+    pUhrB = new CXZeit();
+    if (pBesitzer != nullptr)
+        pBesitzer->MesseLast(25);
+    dZeitKollision = dZeitBewegung = dZeitAufraeumen = 0.0;
+    ulGewaehltId = 0;
+    bErscheinen = 1;
+    return true;
+}
+
+void CXYphorinObj::SetzeBesitzer(CXYphorinArea* pArea)
+{
+    pBesitzer = pArea;
+}
+
+void CXYphorinObj::Schreibe(CXBinOStream& ar)
+{
+    ar.PutUInt(ulGewaehltId);
+    ar.PutByte(bErscheinen);
+}
+
+void CXYphorinObj::Lies(CXBinOStream& ar)
+{
+    ar.GetUInt(ulGewaehltId);
+    ar.GetByte(bErscheinen);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and destruction
+
+CXYphorinAreaObj::CXYphorinAreaObj()
+{
+    Init();
+}
+
+CXYphorinAreaObj::CXYphorinAreaObj(CXYphorinArea* pArea)
+{
+    CXYphorinObj::Init(pArea);
+    Init();
+    // Selection, default markings and the debris-emitter store join here as
+    // their classes come.
+    pKommandos = new CXaKmmnds(this);
+}
+
+CXYphorinAreaObj::~CXYphorinAreaObj()
+{
+    LoescheAlles(false);
+    LoescheTeil(pDefGrv);
+    LoescheTeil(pDefMbl);
+    lstPaarEreignisse.clear();
+    pBesitzer = nullptr;
+}
+
+bool CXYphorinAreaObj::Init()
+{
+    sKlassenName = "CXYphorinAreaObj";
+    lZerfallZaehler = 0;
+    lEffektSperre = 0;
+    lFortschritt[0] = lFortschritt[1] = 0;
+    for (int i = 0; i < klEreignisFlaggenAnzahl; ++i)
+        bEreignis[i] = i < 5 ? 1 : 0;
+    // Only called while constructing: the part pointers hold nothing yet.
+    pGravFeld = pAuswahl = pMarks = pPeilMessung = pFlugbahn = pAnimCo = nullptr;
+    pKommandos = nullptr;
+    LoescheAlles(false);
+    // The body-type and ship-type registries with their built-in types join
+    // here (for a store with an owner) as their classes come.
+    pDefGrv = pDefMbl = nullptr;
+    SetzeLevelZurueck();
+    return true;
+}
+
+void CXYphorinAreaObj::LoescheTeile()
+{
+    LoescheTeil(pAuswahl);
+    LoescheTeil(pMarks);
+    LoescheTeil(pPeilMessung);
+    LoescheTeil(pFlugbahn);
+    LoescheTeil(pAnimCo);
+    LoescheTeil(pKommandos);
+}
+
+// ---------------------------------------------------------------------------
+// Resets
+
+void CXYphorinAreaObj::SetzeLevelZurueck()
+{
+    if (pBesitzer != nullptr)
+        pBesitzer->MesseLast(25);
+    ulGewaehltId = 0;
+    dZeitKollision = dZeitBewegung = 0.0;
+    bErscheinen = 1;
+    dZeitAufraeumen = 0.0;
+    std::fill(std::begin(dAbschnittZeit), std::end(dAbschnittZeit), 0.0);
+    pkBezug.KopierePunkt(gpkUngesetzt);
+    pkBezug.lArt = 0;
+    dStatistik[0] = 1.0;
+    std::fill(std::begin(dStatistik) + 1, std::end(dStatistik), 0.0);
+    for (CXMarkCache& m : aMarkCache)
+        m = CXMarkCache{};
+    lAnzahlLebendig = lAnzahlGrv = lAnzahlMegaGrav = lAnzahlGravitatoren = 0;
+    lAnzahlPlaneten = lAnzahlAsteroiden = lKometenSchweife = lAnzahlKoppelMbl = 0;
+    lAnzahlMbl = lAnzahlZielKreise = lAnzahlBoj = lAnzahlKug = lAnzahlGezeichnet = 0;
+    lKugelnNeu = lGezeichnetMegaGrav = lGezeichnetGravitatoren = 0;
+    lGezeichnetPlaneten = lGezeichnetAsteroiden = 0;
+    std::fill(std::begin(lZaehlReserve), std::end(lZaehlReserve), 0);
+    std::fill(std::begin(lEreignisZaehler), std::end(lEreignisZaehler), 0);
+    // The area's border counter is reset here once the area keeps one.
+    LoescheTeil(pFlugbahn);
+    ulInnenId = ulAussenId = 0;
+    lInnenRest = lAussenRest = 0;
+}
+
+void CXYphorinAreaObj::LoescheAlles(const bool& bNeu)
+{
+    LoescheAlleMbl();
+    for (int i : {klMarkeZ, klMarkeAsteroid, klMarkePlanet, klMarkeGravitator})
+        aMarkCache[i] = CXMarkCache{};
+    LoescheListe(lstGrv, mapGrv);
+    LoescheListe(lstKug, mapKug);
+    LoescheAlleBoj();
+    LoescheObjektListe(lstSpuren);
+    LoescheRadarListe();
+
+    if (pBesitzer != nullptr)
+    {
+        // The field's id allocator back to its state after Init.
+        CXYphorinFeld& feld = *pBesitzer;
+        feld.ulSchlichteZaehler = CXYphorinFeld::klErsteSchlichteId;
+        feld.ulIdZaehler = CXYphorinFeld::klErsteId;
+        feld.ulLetzteSchlichteId = 0;
+        feld.ulLetzteId = 0;
+        feld.vFreieIds.clear();
+    }
+    LoescheTeil(pGravFeld);
+
+    if (bNeu)
+    {
+        // The emitter store is emptied here once its class exists.
+        if (pKommandos != nullptr)
+        {
+            delete pKommandos;
+            pKommandos = new CXaKmmnds(this);
+        }
+    }
+    else
+        LoescheTeile();
+}
+
+// ---------------------------------------------------------------------------
+// Owner and appeared flag
+
+void CXYphorinAreaObj::SetzeBesitzer(CXYphorinArea* pArea)
+{
+    pBesitzer = pArea;
+    for (CXAreaMbl* p : lstMbl)
+        if (p != nullptr)
+            p->pArea = pArea;
+    for (CXAreaGrv* p : lstGrv)
+        if (p != nullptr)
+            p->pArea = pArea;
+    for (CXAreaKug* p : lstKug)
+        if (p != nullptr)
+            p->pArea = pArea;
+    for (CXAreaBoj* p : lstBoj)
+        if (p != nullptr)
+            p->pArea = pArea;
+}
+
+void CXYphorinAreaObj::SetzeErscheinenAlle(const bool& b)
+{
+    const std::uint8_t v = b ? 1 : 0;
+    bErscheinen = v;
+    for (CXAreaMbl* p : lstMbl)
+        if (p != nullptr)
+            p->bErschienen = v;
+    for (CXAreaGrv* p : lstGrv)
+        if (p != nullptr)
+            p->bErschienen = v;
+    for (CXAreaKug* p : lstKug)
+        if (p != nullptr)
+            p->bErschienen = v;
+    for (CXAreaBoj* p : lstBoj)
+        if (p != nullptr)
+            p->bErschienen = v;
+}
+
+// ---------------------------------------------------------------------------
+// Insertion and removal
+
+bool CXYphorinAreaObj::FuegeMblHinzu(CXAreaMbl* p)
+{
+    return FuegeEin(lstMbl, mapMbl, p, true);
+}
+
+bool CXYphorinAreaObj::FuegeGrvHinzu(CXAreaGrv* p)
+{
+    return FuegeEin(lstGrv, mapGrv, p, true);
+}
+
+bool CXYphorinAreaObj::FuegeKugHinzu(CXAreaKug* p, const bool& bMitId)
+{
+    return FuegeEin(lstKug, mapKug, p, bMitId);
+}
+
+bool CXYphorinAreaObj::FuegeBojHinzu(CXAreaBoj* p)
+{
+    return FuegeEin(lstBoj, mapBoj, p, true);
+}
+
+void CXYphorinAreaObj::VergissMarken(const CXMobile* p)
+{
+    if (p == nullptr)
+        return;
+    for (CXMarkCache& m : aMarkCache)
+        if (m.pObjekt == p)
+            m = CXMarkCache{};
+}
+
+bool CXYphorinAreaObj::EntferneMbl(const std::uint32_t& ulId)
+{
+    auto it = mapMbl.find(ulId);
+    if (it == mapMbl.end())
+        return false;
+    CXAreaMbl* p = it->second.pObjekt;
+    if (p == nullptr)
+    {
+        mapMbl.erase(it);
+        return false;
+    }
+
+    // A landed ship leaves its host's landing list.
+    if (p->lGelandetAufId != 0)
+    {
+        CXYphorinAreaObj* pObjekte = p->GibObjekte();
+        if (pObjekte == nullptr)
+            pObjekte = this;
+        if (CXAreaGrv* pWirt = pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(p->lGelandetAufId)))
+            pWirt->RegistriereLandung(p, true);
+    }
+
+    if (p->bGekoppelt == 1)
+    {
+        if (p->pKoppelung != nullptr)
+        {
+            // The owner takes its members down with it.
+            if (p->pKoppelung->pMitglieder != nullptr)
+            {
+                for (CXKoppl* k : *p->pKoppelung->pMitglieder)
+                    if (k != nullptr && k->pMobil != nullptr)
+                        k->pMobil->SetzeZerstoert(true);
+                p->LoeseKoppelung();
+            }
+        }
+        else if (p->pKoppelHerr != nullptr && p->pKoppelHerr != p && p->pKoppelHerr->pKoppelung != nullptr)
+            p->pKoppelHerr->pKoppelung->SprengeAuseinander();
+    }
+
+    VergissMarken(p);
+    lstMbl.erase(it->second.itKnoten);
+    mapMbl.erase(it);
+    delete p;
+    return true;
+}
+
+bool CXYphorinAreaObj::EntferneGrv(const std::uint32_t& ulId)
+{
+    auto it = mapGrv.find(ulId);
+    if (it == mapGrv.end())
+        return false;
+    CXAreaGrv* p = it->second.pObjekt;
+    auto knoten = it->second.itKnoten;
+    mapGrv.erase(it);
+    if (p == nullptr)
+        return false;
+    // Bodies landed on it take off before it goes.
+    if (p->pLandung != nullptr)
+        p->pLandung->LasseAlleStarten();
+    VergissMarken(p);
+    lstGrv.erase(knoten);
+    delete p;
+    return true;
+}
+
+bool CXYphorinAreaObj::EntferneKug(const std::uint32_t& ulId)
+{
+    auto it = mapKug.find(ulId);
+    if (it == mapKug.end())
+        return false;
+    CXAreaKug* p = it->second.pObjekt;
+    auto knoten = it->second.itKnoten;
+    mapKug.erase(it);
+    if (p == nullptr)
+        return false;
+    VergissMarken(p);
+    lstKug.erase(knoten);
+    delete p;
+    return true;
+}
+
+bool CXYphorinAreaObj::EntferneBoj(const std::uint32_t& ulId)
+{
+    auto it = mapBoj.find(ulId);
+    if (it == mapBoj.end())
+        return false;
+    CXAreaBoj* p = it->second.pObjekt;
+    auto knoten = it->second.itKnoten;
+    mapBoj.erase(it);
+    if (p == nullptr)
+        return false;
+    lstBoj.erase(knoten);
+    delete p;
+    return true;
+}
+
+void CXYphorinAreaObj::LoescheAlleMbl()
+{
+    for (int i : {klMarkeZ, klMarkeMbl})
+        aMarkCache[i] = CXMarkCache{};
+    // The Z-mark may also point at a ship; clear any slot that does.
+    for (CXAreaMbl* p : lstMbl)
+        VergissMarken(p);
+    LoescheListe(lstMbl, mapMbl);
+}
+
+void CXYphorinAreaObj::LoescheAlleBoj()
+{
+    LoescheListe(lstBoj, mapBoj);
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+CXAreaMbl* CXYphorinAreaObj::FindeMblNachId(const std::uint32_t& ulId) const
+{
+    return Finde(mapMbl, ulId);
+}
+
+CXAreaGrv* CXYphorinAreaObj::FindeGrvNachId(const std::uint32_t& ulId) const
+{
+    return Finde(mapGrv, ulId);
+}
+
+CXAreaBoj* CXYphorinAreaObj::FindeBojNachId(const std::uint32_t& ulId) const
+{
+    return Finde(mapBoj, ulId);
+}
+
+CXMobile* CXYphorinAreaObj::FindeObjektNachId(const std::uint32_t& ulId) const
+{
+    if (CXAreaGrv* p = FindeGrvNachId(ulId))
+        return p;
+    return FindeMblNachId(ulId);
+}
+
+CXMobGeo* CXYphorinAreaObj::FindeZielNachId(const std::uint32_t& ulId) const
+{
+    if (CXAreaMbl* p = FindeMblNachId(ulId))
+        return p;
+    if (CXAreaGrv* p = FindeGrvNachId(ulId))
+        return p;
+    return FindeBojNachId(ulId);
+}
+
+CXMobile* CXYphorinAreaObj::FindeObjektNachName(const CXString& sName) const
+{
+    for (CXAreaMbl* p : lstMbl)
+        if (p != nullptr && p->sName == sName)
+            return p;
+    for (CXAreaGrv* p : lstGrv)
+        if (p != nullptr && p->sName == sName)
+            return p;
+    return nullptr;
+}
+
+CXAreaMbl* CXYphorinAreaObj::FindeSpielerMbl() const
+{
+    for (CXAreaMbl* p : lstMbl)
+        if (p != nullptr && p->bSpielerMbl != 0)
+            return p;
+    return nullptr;
+}
+
+CXObjekt* CXYphorinAreaObj::ErzeugeGravFeld()
+{
+    // The map is made, computed once and kept here once its class exists.
+    return pGravFeld;
+}
+
+// ---------------------------------------------------------------------------
+// Shared queues and counters
+
+void CXYphorinAreaObj::ErhoeheEffektSperre(const int& lZiel)
+{
+    if (lEffektSperre >= klEffektSperreGrenze)
+        return;
+    lEffektSperre = std::max(lEffektSperre + 1, lZiel);
+}
+
+int CXYphorinAreaObj::MeldePaarEreignis(const std::uint32_t& ulId, const std::uint32_t& ulPartnerId,
+                                        const int& lCode)
+{
+    lstPaarEreignisse.push_back(CXPaarEreignis{ulId, ulPartnerId, lCode});
+    return static_cast<int>(lstPaarEreignisse.size());
+}
+
+void CXYphorinAreaObj::LoescheRadarListe()
+{
+    LoescheObjektListe(lstRadar);
+}
+
+bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
+{
+    if (p == nullptr || p->bAktiv == 0)
+        return false;
+    if (!p->IstSelbststaendig())
+        return false;
+    if (p->bSpielerMbl == 0 && p->Typ() != CXAreaMbl::klTypRadar)
+        return false;
+    if (!(p->dRadarReichweite > 0.0))
+        return false;
+    if (p->FindeKraftWerk() == nullptr)
+        return false;
+    // The world keeps no player party yet; the player's side is party 0.
+    const int lSpielerPartei = 0;
+    if (p->lPartei != 0 && p->lPartei != lSpielerPartei)
+        return false;
+
+    auto* pKreis = new CXPunkt();
+    pKreis->KopierePunkt(p->Ort());
+    pKreis->dRadius = p->dRadarReichweite * p->dRadarFaktor;
+    const bool bVorne = lstRadar.empty()
+        || std::any_of(lstRadar.begin(), lstRadar.end(),
+                       [&](const CXPunkt* k) { return k != nullptr && pKreis->dRadius > k->dRadius; });
+    if (bVorne)
+        lstRadar.push_front(pKreis);
+    else
+        lstRadar.push_back(pKreis);
+    return true;
+}
+
+std::uint32_t CXYphorinAreaObj::GibWeltTakt() const
+{
+    if (pBesitzer == nullptr || pBesitzer->pWelt == nullptr)
+        return 0;
+    return pBesitzer->pWelt->lWeltTakt;
+}
+
+// ---------------------------------------------------------------------------
+// Archive record
+
+void CXYphorinAreaObj::Schreibe(CXBinOStream& ar)
+{
+    CXYphorinObj::Schreibe(ar);
+    for (std::uint8_t b : bEreignis)
+        ar.PutByte(b);
+    ar.PutInt(lFortschritt[0]);
+    ar.PutInt(lFortschritt[1]);
+    ar.PutByte(bAlleMblMarkiert);
+    ar.PutByte(bAlleGrvMarkiert);
+    ar.PutInt(lZerfallZaehler);
+    ar.PutInt(lEffektSperre);
+    for (std::int32_t v : lEreignisZaehler)
+        ar.PutInt(v);
+    for (const CXMarkCache& m : aMarkCache)
+        ar.PutUInt(m.ulId);
+    for (double v : dStatistik)
+        ar.PutDouble(v);
+    pkBezug.Schreibe(ar);
+
+    SchreibeRueckwaerts(ar, lstMbl);
+    SchreibeRueckwaerts(ar, lstGrv);
+    SchreibeRueckwaerts(ar, lstKug);
+    SchreibeRueckwaerts(ar, lstBoj);
+    SchreibeObjektListe(ar, lstSpuren);
+    SchreibeObjektListe(ar, lstRadar);
+
+    ar.PutInt(static_cast<std::int32_t>(lstPaarEreignisse.size()));
+    for (const CXPaarEreignis& e : lstPaarEreignisse)
+    {
+        ar.PutUInt(e.ulId);
+        ar.PutUInt(e.ulPartnerId);
+        ar.PutInt(e.lCode);
+    }
+
+    SchreibeObjekt(ar, pMarks);
+    SchreibeObjekt(ar, pDefGrv);
+    SchreibeObjekt(ar, pDefMbl);
+    SchreibeObjekt(ar, pAuswahl);
+    SchreibeObjekt(ar, pPeilMessung);
+    SchreibeObjekt(ar, pFlugbahn);
+    SchreibeObjekt(ar, pAnimCo);
+    SchreibeObjekt(ar, pKommandos);
+    SchreibeObjekt(ar, pGravFeld);
+}
+
+void CXYphorinAreaObj::Lies(CXBinOStream& ar)
+{
+    CXYphorinObj::Lies(ar);
+    for (std::uint8_t& b : bEreignis)
+        ar.GetByte(b);
+    ar.GetInt(lFortschritt[0]);
+    ar.GetInt(lFortschritt[1]);
+    ar.GetByte(bAlleMblMarkiert);
+    ar.GetByte(bAlleGrvMarkiert);
+    ar.GetInt(lZerfallZaehler);
+    ar.GetInt(lEffektSperre);
+    for (std::int32_t& v : lEreignisZaehler)
+        ar.GetInt(v);
+    for (CXMarkCache& m : aMarkCache)
+    {
+        ar.GetUInt(m.ulId);
+        m.pObjekt = nullptr;
+    }
+    for (double& v : dStatistik)
+        ar.GetDouble(v);
+    pkBezug.Lies(ar);
+
+    LiesObjekte<CXAreaMbl>(ar, [this](CXAreaMbl* p) { return FuegeMblHinzu(p); });
+    LiesObjekte<CXAreaGrv>(ar, [this](CXAreaGrv* p) { return FuegeGrvHinzu(p); });
+    LiesObjekte<CXAreaKug>(ar, [this](CXAreaKug* p) { return FuegeKugHinzu(p, !p->IstEffekt()); });
+    LiesObjekte<CXAreaBoj>(ar, [this](CXAreaBoj* p) { return FuegeBojHinzu(p); });
+    LiesObjektListe(ar, lstSpuren);
+    LiesObjektListe(ar, lstRadar);
+
+    // The cached marks point at objects read above (looking them up before
+    // the lists were read would find nothing).
+    for (CXMarkCache& m : aMarkCache)
+        m.pObjekt = m.ulId != 0 ? FindeObjektNachId(m.ulId) : nullptr;
+
+    std::int32_t anzahl = 0;
+    ar.GetInt(anzahl);
+    if (anzahl > 0 && !ar.Failed() && ar.CheckCount(anzahl, 12))
+    {
+        for (std::int32_t i = 0; i < anzahl && !ar.Failed(); ++i)
+        {
+            CXPaarEreignis e;
+            ar.GetUInt(e.ulId);
+            ar.GetUInt(e.ulPartnerId);
+            ar.GetInt(e.lCode);
+            lstPaarEreignisse.push_back(e);
+        }
+    }
+
+    LiesObjekt(ar, pMarks);
+    LiesObjekt(ar, pDefGrv);
+    LiesObjekt(ar, pDefMbl);
+    LiesObjekt(ar, pAuswahl);
+    LiesObjekt(ar, pPeilMessung);
+    LiesObjekt(ar, pFlugbahn);
+    LiesObjekt(ar, pAnimCo);
+    LiesObjekt(ar, pKommandos);
+    if (pKommandos != nullptr)
+        pKommandos->Init(this);
+    LiesObjekt(ar, pGravFeld);
+
+    // Objects read without an area take the store's.
+    SetzeBesitzer(pBesitzer);
+}

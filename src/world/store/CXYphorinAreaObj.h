@@ -1,0 +1,274 @@
+#pragma once
+// Object store of a play area: owns every gravitational body, ship, ball,
+// effect particle and buoy (per-kind lists with id maps), the area's type
+// registries, selection, markings, bearings, gravity-field map, trajectory
+// previews, debris emitters and the area command list, and carries the
+// per-frame bookkeeping that the simulation passes, the radar check, the
+// level-finished conditions and the statistics overlay share.
+//
+// Operations that belong to other parts of the play area live with them:
+// the spawners, spawn throttle, name markers and occupancy test; the
+// couplings, collision, move, post-move and clean-up passes; the radar check;
+// the navigation operations on markings, bearings and previews.
+
+#include "foundation/CXObjekt.h"
+#include "foundation/CXPkt.h"
+#include "foundation/CXString.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+
+class CXBinOStream;
+class CXZeit;
+class CXYphorinArea;
+class CXaKmmnds;
+class CXMobGeo;
+class CXMobile;
+class CXAreaMbl;
+class CXAreaGrv;
+class CXAreaKug;
+class CXAreaBoj;
+
+// Common base of the area's object holders: owner, pass stopwatches and pass
+// times, the picked-object id and the appeared flag.
+class CXYphorinObj : public CXObjekt
+{
+public:
+    CXYphorinObj();
+    CXYphorinObj(const CXYphorinObj&) = delete;
+    CXYphorinObj& operator=(const CXYphorinObj&) = delete;
+    ~CXYphorinObj() override;
+
+    // Record: int32 picked-object id, byte appeared flag.
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+    virtual void SetzeBesitzer(CXYphorinArea* pArea);
+
+    // New stopwatches, the owner, pass times and picked id 0, appeared 1;
+    // feeds the owner's load meter an idle time of 25 ms. Always true.
+    bool Init(CXYphorinArea* pArea);
+
+    CXYphorinArea* pBesitzer = nullptr;
+    CXZeit* pUhrA = nullptr;
+    CXZeit* pUhrB = nullptr;
+    double dZeitKollision = 0.0;
+    double dZeitBewegung = 0.0;
+    double dZeitAufraeumen = 0.0;
+    // Id of the picked object; nothing sets it, so it stays 0.
+    std::uint32_t ulGewaehltId = 0;
+    std::uint8_t bErscheinen = 1;
+};
+
+// One entry of the pair-event queue.
+struct CXPaarEreignis
+{
+    std::uint32_t ulId = 0;
+    std::uint32_t ulPartnerId = 0;
+    std::int32_t lCode = 0;
+};
+
+// Id-map entry: the object and its node in its list, so removal by id
+// unlinks the node without searching the list.
+template <class T>
+struct CXIdEintrag
+{
+    T* pObjekt = nullptr;
+    typename std::list<T*>::iterator itKnoten;
+};
+
+// One slot of the mark cache.
+struct CXMarkCache
+{
+    std::uint32_t ulId = 0;
+    CXMobile* pObjekt = nullptr;
+};
+
+class CXYphorinAreaObj : public CXYphorinObj
+{
+public:
+    // Slots of the mark cache.
+    enum
+    {
+        klMarkeZ = 0,
+        klMarkeAsteroid = 1,
+        klMarkePlanet = 2,
+        klMarkeGravitator = 3, // mega-gravitators share it
+        klMarkeMbl = 4,
+        klMarkenAnzahl = 5
+    };
+    static constexpr int klStatistikAnzahl = 18;
+    static constexpr int klAbschnittAnzahl = 6;
+    static constexpr int klEreignisZaehlerAnzahl = 9;
+    static constexpr int klEreignisFlaggenAnzahl = 32;
+    // The effect throttle is raised by ErhoeheEffektSperre only below this.
+    static constexpr int klEffektSperreGrenze = 7;
+
+    // Class factory: no owner, no registries and no parts.
+    CXYphorinAreaObj();
+    // CXYphorinAreaObjMitArea: the store of a play area with its command
+    // list (and, as their classes come, selection, markings and emitters).
+    explicit CXYphorinAreaObj(CXYphorinArea* pArea);
+    ~CXYphorinAreaObj() override;
+
+    bool Init();
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+    // Stores the owner and hands it to every object as its area.
+    void SetzeBesitzer(CXYphorinArea* pArea) override;
+    // The store's appeared flag and that of every object.
+    virtual void SetzeErscheinenAlle(const bool& b);
+
+    // Per-level reset before a scene is built; keeps every object.
+    void SetzeLevelZurueck();
+    // Deletes every object. With bNeu (area reset) the emitter store is
+    // emptied and the command list renewed; without it (Init, destructor)
+    // the parts selection, markings, bearings, previews, emitter store and
+    // the command list are deleted.
+    void LoescheAlles(const bool& bNeu);
+
+    // Insertion: the object goes to the front of its list and gets a map
+    // entry (a ball only with bMitId). An object whose id already has a map
+    // entry is refused (false) and stays with the caller. Null gives false.
+    bool FuegeMblHinzu(CXAreaMbl* p);
+    bool FuegeGrvHinzu(CXAreaGrv* p);
+    bool FuegeKugHinzu(CXAreaKug* p, const bool& bMitId);
+    bool FuegeBojHinzu(CXAreaBoj* p);
+
+    // Removal by id: true when an object was deleted. Every mark-cache slot
+    // that points at the object is cleared.
+    bool EntferneMbl(const std::uint32_t& ulId);
+    bool EntferneGrv(const std::uint32_t& ulId);
+    bool EntferneKug(const std::uint32_t& ulId);
+    bool EntferneBoj(const std::uint32_t& ulId);
+    void LoescheAlleMbl();
+    void LoescheAlleBoj();
+
+    // Lookups. Balls are never returned.
+    CXAreaMbl* FindeMblNachId(const std::uint32_t& ulId) const;
+    CXAreaGrv* FindeGrvNachId(const std::uint32_t& ulId) const;
+    CXAreaBoj* FindeBojNachId(const std::uint32_t& ulId) const;
+    // Body map, then ship map.
+    CXMobile* FindeObjektNachId(const std::uint32_t& ulId) const;
+    // Ship map, body map, buoy map.
+    CXMobGeo* FindeZielNachId(const std::uint32_t& ulId) const;
+    // The newest ship, else the newest gravitational body, whose name equals
+    // the text byte for byte.
+    CXMobile* FindeObjektNachName(const CXString& sName) const;
+    CXAreaMbl* FindeSpielerMbl() const;
+
+    // Owned parts (null when absent).
+    CXObjekt* GibAuswahl() const { return pAuswahl; }
+    CXObjekt* GibMarks() const { return pMarks; }
+    CXObjekt* GibPeilMessung() const { return pPeilMessung; }
+    CXObjekt* GibGravFeld() const { return pGravFeld; }
+    CXaKmmnds* GibKommandos() const { return pKommandos; }
+    // The gravity-field map, made on first use once its class exists; until
+    // then the map present (or null).
+    CXObjekt* ErzeugeGravFeld();
+
+    // Below 7 the throttle becomes max(throttle + 1, target); at 7 and above
+    // nothing changes.
+    void ErhoeheEffektSperre(const int& lZiel);
+    // Appends a pair event; returns the queue's length.
+    int MeldePaarEreignis(const std::uint32_t& ulId, const std::uint32_t& ulPartnerId, const int& lCode);
+    void LoescheRadarListe();
+    // Adds the radar circle of a qualifying ship (active, independent, the
+    // player's ship or type 1019, radar range above 0, a power plant, party 0
+    // or the player's). Larger circles go to the front.
+    bool FuegeRadarHinzu(CXAreaMbl* p);
+
+    // The world tick reached through the owner area and its world; 0 when
+    // either is missing.
+    std::uint32_t GibWeltTakt() const;
+
+    // Owned parts. Those typed CXObjekt are held by their root until their
+    // classes exist: gravity-field map, body-type and ship-type registries,
+    // selection, default markings, bearing list, trajectory-preview manager,
+    // debris-emitter store.
+    CXObjekt* pGravFeld = nullptr;
+    CXObjekt* pDefGrv = nullptr;
+    CXObjekt* pDefMbl = nullptr;
+    CXObjekt* pAuswahl = nullptr;
+    CXObjekt* pMarks = nullptr;
+    CXObjekt* pPeilMessung = nullptr;
+    CXObjekt* pFlugbahn = nullptr;
+    CXObjekt* pAnimCo = nullptr;
+    CXaKmmnds* pKommandos = nullptr;
+
+    // Object lists, newest first; owning.
+    std::list<CXAreaMbl*> lstMbl;
+    std::list<CXAreaGrv*> lstGrv;
+    std::list<CXAreaKug*> lstKug;
+    std::list<CXAreaBoj*> lstBoj;
+    // Trails taken over from removed bodies; owning.
+    std::list<CXObjekt*> lstSpuren;
+    // One circle per qualifying ship, radius = radar range; owning.
+    std::list<CXPunkt*> lstRadar;
+    std::list<CXPaarEreignis> lstPaarEreignisse;
+
+    // Id maps (the ball map holds cannon balls only).
+    std::map<std::uint32_t, CXIdEintrag<CXAreaMbl>> mapMbl;
+    std::map<std::uint32_t, CXIdEintrag<CXAreaGrv>> mapGrv;
+    std::map<std::uint32_t, CXIdEintrag<CXAreaKug>> mapKug;
+    std::map<std::uint32_t, CXIdEintrag<CXAreaBoj>> mapBoj;
+
+    // Found-inside and found-outside slots of the waiting tasks.
+    std::uint32_t ulInnenId = 0;
+    std::int32_t lInnenRest = 0;
+    std::uint32_t ulAussenId = 0;
+    std::int32_t lAussenRest = 0;
+    // Reference point: the unset point with kind 0 after every reset.
+    CXPunkt pkBezug;
+    // Collision-pass section timings (ms): body-body, body-ship, body-ball,
+    // ship-ship, ship-ball, gravity map.
+    double dAbschnittZeit[klAbschnittAnzahl] = {};
+    // Area statistics: mass ratio, start mass, rest-mass sum, relativistic
+    // mass sum, momentum x, y, spin term, largest speed change, box of the
+    // visible objects (min x, min y, max x, max y), the same for marked
+    // objects, sums of x and y times rest mass.
+    double dStatistik[klStatistikAnzahl] = {1.0};
+    CXMarkCache aMarkCache[klMarkenAnzahl];
+    // Bodies that explode or break up this frame.
+    std::int32_t lZerfallZaehler = 0;
+    // While not 0, steps leave out their optional effects.
+    std::int32_t lEffektSperre = 0;
+
+    // Census, written by the clean-up pass every frame.
+    std::int32_t lAnzahlLebendig = 0;
+    std::int32_t lAnzahlGrv = 0;
+    std::int32_t lAnzahlMegaGrav = 0;
+    std::int32_t lAnzahlGravitatoren = 0;
+    std::int32_t lAnzahlPlaneten = 0;
+    std::int32_t lAnzahlAsteroiden = 0;
+    std::int32_t lKometenSchweife = 0;
+    std::int32_t lAnzahlKoppelMbl = 0;
+    std::int32_t lAnzahlMbl = 0;
+    std::int32_t lAnzahlZielKreise = 0;
+    std::int32_t lAnzahlBoj = 0;
+    std::int32_t lAnzahlKug = 0;
+    std::int32_t lAnzahlGezeichnet = 0;
+    std::int32_t lKugelnNeu = 0;
+    std::int32_t lGezeichnetMegaGrav = 0;
+    std::int32_t lGezeichnetGravitatoren = 0;
+    std::int32_t lGezeichnetPlaneten = 0;
+    std::int32_t lGezeichnetAsteroiden = 0;
+    std::int32_t lZaehlReserve[3] = {};
+
+    // Event counters 1-9 at indices 0-8: marked ships, marked gravitational
+    // bodies, ship display counter, flagged for removal, asteroids, planets,
+    // gravitators and ships destroyed, the player ship's asteroid contacts.
+    std::int32_t lEreignisZaehler[klEreignisZaehlerAnzahl] = {};
+    // Refuelling progress of the two tank kinds.
+    std::int32_t lFortschritt[2] = {};
+    // Event flags 1-32 at indices 0-31.
+    std::uint8_t bEreignis[klEreignisFlaggenAnzahl] = {};
+    // Flags 33 and 34: every shown ship / gravitational body is marked.
+    std::uint8_t bAlleMblMarkiert = 0;
+    std::uint8_t bAlleGrvMarkiert = 0;
+
+private:
+    // Clears every mark-cache slot that points at the object.
+    void VergissMarken(const CXMobile* p);
+    void LoescheTeile();
+};

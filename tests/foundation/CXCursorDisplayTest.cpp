@@ -1,0 +1,180 @@
+#include "foundation/CXCursor.h"
+#include "foundation/CXMaus.h"
+
+#include "platform/Zeiger.h"
+#include "support/FakeEingabe.h"
+
+#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window/Window.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Fenster : testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+        fenster.create(sf::VideoMode(200, 100), "zeiger", sf::Style::None);
+    }
+    sf::Window fenster;
+};
+}
+
+TEST_F(Fenster, KindsLoadSystemCursors)
+{
+    CXCursor c(&fenster);
+    const ZeigerHandle pfeil = c.Handle();
+    ASSERT_NE(pfeil, nullptr);
+    struct Fall
+    {
+        int art;
+        const char* name;
+    } const faelle[] = {{0, "XARROW"},     {1, "XARROW"},       {2, "XIBEAM"},       {3, "XIBEAM"},
+                        {4, "XWAIT"},      {5, "XCROSS"},       {6, "XUPARROW"},     {7, "XSIZE"},
+                        {8, "XICON"},      {9, "XSIZENWSE"},    {10, "XSIZENESW"},   {11, "XSIZEWE"},
+                        {12, "XSIZENS"},   {13, "XSIZEALL"},    {14, "XNO"},         {15, "XHAND"},
+                        {16, "XAPPSTARTING"}, {17, "XHELP"},    {99, "XARROW"},      {-1, "XARROW"}};
+    for (const Fall& f : faelle)
+    {
+        EXPECT_EQ(c.ArtName(f.art), f.name) << f.art;
+        EXPECT_TRUE(c.Setze(f.art));
+        EXPECT_NE(c.Handle(), nullptr) << f.art;
+    }
+    c.Setze(99);
+    EXPECT_EQ(c.Handle(), pfeil);
+    c.Setze(2);
+    EXPECT_NE(c.Handle(), pfeil); // X11 has an I-beam
+    c.Setze(6);
+    EXPECT_EQ(c.Handle(), pfeil); // ... but no up arrow
+}
+
+TEST_F(Fenster, CursorWithoutWindowLoadsNothingAtConstruction)
+{
+    CXCursor c(nullptr);
+    EXPECT_EQ(c.Handle(), nullptr);
+    EXPECT_EQ(c.pFenster, nullptr);
+}
+
+TEST_F(Fenster, NudgeOnlyInsideTheWindow)
+{
+    FakeEingabe ein;
+    CXCursor c(&fenster);
+    struct Fall
+    {
+        int x, y;
+        bool bewegt;
+    } const faelle[] = {{10, 10, true}, {0, 0, true}, {200, 100, true}, {-5, 10, false},
+                        {201, 10, false}, {10, 101, false}, {10, -1, false}};
+    for (const Fall& f : faelle)
+    {
+        ein.bewegungen.clear();
+        ein.x = f.x;
+        ein.y = f.y;
+        c.StupseMaus();
+        if (f.bewegt)
+        {
+            ASSERT_EQ(ein.bewegungen.size(), 1u) << f.x << "," << f.y;
+            EXPECT_EQ(ein.bewegungen[0], std::make_pair(f.x + 1, f.y + 1));
+        }
+        else
+            EXPECT_TRUE(ein.bewegungen.empty()) << f.x << "," << f.y;
+    }
+}
+
+TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
+{
+    // A 1 x 1 true-colour cursor.
+    const std::vector<unsigned char> cur = {
+        0, 0, 2, 0, 1, 0,                                  // header: cursor, one picture
+        1, 1, 0, 0, 0, 0, 0, 0, 48, 0, 0, 0, 22, 0, 0, 0,  // entry: 1 x 1, hot spot (0, 0), 48 bytes at 22
+        40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0,  // BITMAPINFOHEADER: 1 x (2 * 1), 32 bits
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 255,                                    // one red pixel
+        0, 0, 0, 0};                                       // AND mask row
+    const std::string pfad = testing::TempDir() + "yp_test.cur";
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(cur.data(), 1, cur.size(), f);
+    std::fclose(f);
+    const ZeigerHandle h = LadeZeigerDatei(pfad);
+    EXPECT_NE(h, nullptr);
+    EXPECT_EQ(LadeZeigerDatei(pfad), h);
+    std::remove(pfad.c_str());
+    EXPECT_EQ(LadeZeigerDatei(testing::TempDir() + "fehlt.cur"), nullptr);
+    SetzeFensterZeiger(&fenster, h);
+}
+
+TEST_F(Fenster, MousePositionAndMoves)
+{
+    FakeEingabe ein;
+    CXMaus maus;
+    maus.pFenster = &fenster;
+    ein.x = 50;
+    ein.y = 40;
+    // The first poll takes the previous position equal to the current one.
+    EXPECT_FALSE(maus.Abfrage(0, false));
+    EXPECT_EQ(maus.lPosX, 50);
+    EXPECT_EQ(maus.lAltX, 50);
+    EXPECT_EQ(maus.bBewegt, 0);
+    EXPECT_EQ(maus.lNachX, 50);
+    EXPECT_EQ(maus.lVonY, 40);
+
+    ein.x = 53;
+    ein.y = 44;
+    EXPECT_TRUE(maus.Abfrage(0, false));
+    EXPECT_EQ(maus.bBewegt, 1);
+    EXPECT_EQ(maus.lDx, 3);
+    EXPECT_EQ(maus.lDy, 4);
+    EXPECT_EQ(maus.lBewegtDx, 3);
+    EXPECT_EQ(maus.lVonX, 50);
+    EXPECT_EQ(maus.lNachY, 44);
+    EXPECT_DOUBLE_EQ(maus.dWeg, 5.0);
+
+    // Standing still: no activity, the move values return to 0.
+    EXPECT_FALSE(maus.Abfrage(0, false));
+    EXPECT_EQ(maus.lBewegtDx, 0);
+    EXPECT_EQ(maus.lVonX, 53);
+
+    // A drag: a button held for more than six frames while moving.
+    ein.knoepfe.insert(sf::Mouse::Left);
+    for (int i = 0; i < 7; ++i)
+        maus.Abfrage(0, false);
+    ein.x = 60;
+    EXPECT_TRUE(maus.Abfrage(0, false));
+    EXPECT_EQ(maus.bZiehen1, 1);
+    EXPECT_EQ(maus.bZiehen2, 0);
+    EXPECT_DOUBLE_EQ(maus.dWeg, 12.0);
+
+    // While the stored previous position is (0, 0) no poll reports a move.
+    maus.Zuruecksetzen();
+    maus.pFenster = &fenster;
+    ein.knoepfe.clear();
+    ein.x = 0;
+    ein.y = 0;
+    maus.Abfrage(0, false);
+    ein.x = 30;
+    EXPECT_FALSE(maus.Abfrage(0, false));
+    EXPECT_EQ(maus.lPosX, 30);
+    EXPECT_EQ(maus.bBewegt, 0);
+
+    maus.ZeigeZeiger(false);
+    EXPECT_EQ(maus.bZeigerSichtbar, 0);
+    maus.ZeigeZeiger(true);
+    EXPECT_EQ(maus.bZeigerSichtbar, 1);
+}
+
+TEST_F(Fenster, MouseSettersMoveThePointer)
+{
+    FakeEingabe ein;
+    CXMaus maus;
+    maus.SetzePosition(12, 34);
+    maus.SetzePositionPkt(CXPkt(7.6, 8.2));
+    ASSERT_EQ(ein.bewegungen.size(), 2u);
+    EXPECT_EQ(ein.bewegungen[0], std::make_pair(12, 34));
+    EXPECT_EQ(ein.bewegungen[1], std::make_pair(8, 8));
+}

@@ -1,0 +1,792 @@
+// Object store: ids, insertion, removal and lookups, the mark cache, the
+// shared queues, resets and the archive record.
+
+#include "foundation/CXBinOStream.h"
+#include "physics/CXAreaBoj.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXLandung.h"
+#include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "world/commands/CXKmmnd.h"
+#include "world/commands/CXKmmnds.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+int gKommandosGeloescht = 0;
+
+class ZaehlKmmnd : public CXaKmmnd
+{
+public:
+    ~ZaehlKmmnd() override { ++gKommandosGeloescht; }
+};
+
+bool FabrikKennt(const char* name)
+{
+    std::unique_ptr<CXObjekt> p(CXObjekt::CreateByName(name));
+    return p != nullptr;
+}
+
+class StoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        area = std::make_unique<CXYphorinArea>();
+        area->pObjekte = new CXYphorinAreaObj(area.get());
+        obj = area->pObjekte;
+    }
+
+    CXAreaGrv* Koerper(const char* name, int typ = CXAreaGrv::klPlanet)
+    {
+        auto* p = new CXAreaGrv(area.get(), CXString("PLANET"), 30.0, 1.0);
+        p->sName = name;
+        p->lTyp = typ;
+        return p;
+    }
+    CXAreaMbl* Schiff(const char* name, int partei = 0)
+    {
+        auto* p = new CXAreaMbl(area.get(), partei, CXString("SCOUT"));
+        p->sName = name;
+        p->lTyp = 1001;
+        return p;
+    }
+    CXAreaKug* Kugel(int typ) { return new CXAreaKug(area.get(), typ, CXPunkt(1.0, 2.0), 0.0, 1.0, -1); }
+    CXAreaBoj* Boje() { return new CXAreaBoj(area.get(), CXPunkt(3.0, 4.0), 100001, 50); }
+
+    static std::vector<std::string> Namen(const std::list<CXAreaGrv*>& l)
+    {
+        std::vector<std::string> v;
+        for (auto* p : l)
+            v.push_back(p->sName.Std());
+        return v;
+    }
+    static std::vector<std::string> Namen(const std::list<CXAreaMbl*>& l)
+    {
+        std::vector<std::string> v;
+        for (auto* p : l)
+            v.push_back(p->sName.Std());
+        return v;
+    }
+
+    std::unique_ptr<CXYphorinArea> area;
+    CXYphorinAreaObj* obj = nullptr;
+};
+
+using Texte = std::vector<std::string>;
+
+// ---------------------------------------------------------------- ids
+
+TEST_F(StoreTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
+{
+    CXAreaGrv* a = Koerper("a");
+    CXAreaGrv* b = Koerper("b");
+    CXAreaMbl* c = Schiff("c");
+    EXPECT_EQ(a->Id(), 655606u);
+    EXPECT_EQ(b->Id(), 655607u);
+    EXPECT_EQ(c->Id(), 655608u);
+
+    ASSERT_TRUE(obj->EntferneGrv(655606u));
+    ASSERT_TRUE(obj->EntferneGrv(655607u));
+    EXPECT_EQ(Koerper("d")->Id(), 655607u);
+    EXPECT_EQ(Koerper("e")->Id(), 655606u);
+    EXPECT_EQ(Koerper("f")->Id(), 655609u);
+}
+
+TEST_F(StoreTest, IdCounterWrapsBackTo655605)
+{
+    area->ulIdZaehler = 4294967293u;
+    EXPECT_EQ(Koerper("a")->Id(), 4294967294u);
+    EXPECT_EQ(Koerper("b")->Id(), 655605u);
+    EXPECT_EQ(Koerper("c")->Id(), 655606u);
+}
+
+TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
+{
+    EXPECT_EQ(Kugel(10000)->Id(), 256u);
+    EXPECT_EQ(Kugel(10003)->Id(), 257u);
+    EXPECT_EQ(area->ulLetzteSchlichteId, 257u);
+
+    area->ulSchlichteZaehler = 655348u;
+    EXPECT_EQ(Kugel(10000)->Id(), 655349u);
+    EXPECT_EQ(Kugel(10000)->Id(), 255u);
+    EXPECT_EQ(Kugel(10000)->Id(), 256u);
+    // Plain ids never go back on the free stack.
+    obj->LoescheAlleBoj();
+    const std::size_t vorher = area->vFreieIds.size();
+    delete obj->lstKug.front();
+    obj->lstKug.pop_front();
+    EXPECT_EQ(area->vFreieIds.size(), vorher);
+}
+
+TEST_F(StoreTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
+{
+    Koerper("a");
+    Schiff("s");
+    Kugel(101);
+    Kugel(10000);
+    Boje();
+    gKommandosGeloescht = 0;
+    obj->pKommandos->FuegeHinzu(new ZaehlKmmnd());
+
+    obj->LoescheAlles(true);
+
+    EXPECT_TRUE(obj->lstGrv.empty());
+    EXPECT_TRUE(obj->lstMbl.empty());
+    EXPECT_TRUE(obj->lstKug.empty());
+    EXPECT_TRUE(obj->lstBoj.empty());
+    EXPECT_TRUE(obj->mapGrv.empty() && obj->mapMbl.empty() && obj->mapKug.empty() && obj->mapBoj.empty());
+    EXPECT_TRUE(area->vFreieIds.empty());
+    ASSERT_NE(obj->pKommandos, nullptr);
+    EXPECT_EQ(gKommandosGeloescht, 1);
+    EXPECT_EQ(obj->pKommandos->Anzahl(), 0);
+    EXPECT_EQ(obj->pKommandos->pBesitzer, obj);
+
+    EXPECT_EQ(Koerper("neu")->Id(), 655606u);
+    EXPECT_EQ(Kugel(10000)->Id(), 256u);
+}
+
+TEST_F(StoreTest, ResetWithoutRenewalDeletesTheCommandList)
+{
+    obj->LoescheAlles(false);
+    EXPECT_EQ(obj->pKommandos, nullptr);
+}
+
+// ---------------------------------------------------------------- insertion and lookups
+
+TEST_F(StoreTest, NewestObjectComesFirstAndWinsTheNameLookup)
+{
+    CXAreaGrv* erst = Koerper("Erde");
+    CXAreaGrv* zweit = Koerper("Erde");
+    EXPECT_EQ(Namen(obj->lstGrv), (Texte{"Erde", "Erde"}));
+    EXPECT_EQ(obj->lstGrv.front(), zweit);
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("Erde")), zweit);
+    EXPECT_EQ(obj->FindeGrvNachId(erst->Id()), erst);
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("erde")), nullptr);
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("Erd")), nullptr);
+}
+
+TEST_F(StoreTest, NameLookupSearchesShipsBeforeBodiesAndSkipsBallsAndBuoys)
+{
+    Koerper("Luna");
+    CXAreaMbl* s = Schiff("Luna");
+    Koerper("Mars");
+    CXAreaBoj* b = Boje();
+    b->sName = "Boje";
+    CXAreaKug* k = Kugel(101);
+    k->sName = "Ball";
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("Luna")), s);
+    EXPECT_NE(obj->FindeObjektNachName(CXString("Mars")), nullptr);
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("Boje")), nullptr);
+    EXPECT_EQ(obj->FindeObjektNachName(CXString("Ball")), nullptr);
+}
+
+TEST_F(StoreTest, LookupsByIdFollowTheirMapOrder)
+{
+    CXAreaGrv* g = Koerper("g");
+    CXAreaMbl* s = Schiff("s");
+    CXAreaBoj* b = Boje();
+    CXAreaKug* k = Kugel(101);
+
+    EXPECT_EQ(obj->FindeObjektNachId(g->Id()), g);
+    EXPECT_EQ(obj->FindeObjektNachId(s->Id()), s);
+    EXPECT_EQ(obj->FindeObjektNachId(b->Id()), nullptr);
+    EXPECT_EQ(obj->FindeObjektNachId(k->Id()), nullptr);
+    EXPECT_EQ(obj->FindeZielNachId(b->Id()), b);
+    EXPECT_EQ(obj->FindeZielNachId(s->Id()), s);
+    EXPECT_EQ(obj->FindeZielNachId(k->Id()), nullptr);
+    EXPECT_EQ(obj->FindeMblNachId(g->Id()), nullptr);
+    EXPECT_EQ(obj->FindeZielNachId(12345u), nullptr);
+
+    // One id in two maps (bodies made outside the allocator): the body map
+    // wins for moving bodies, the ship map for targets.
+    auto* g2 = new CXAreaGrv();
+    g2->lId = 42;
+    auto* s2 = new CXAreaMbl();
+    s2->lId = 42;
+    ASSERT_TRUE(obj->FuegeGrvHinzu(g2));
+    ASSERT_TRUE(obj->FuegeMblHinzu(s2));
+    EXPECT_EQ(obj->FindeObjektNachId(42u), g2);
+    EXPECT_EQ(obj->FindeZielNachId(42u), s2);
+}
+
+TEST_F(StoreTest, PlayerShipIsTheFirstFlaggedShipInListOrder)
+{
+    EXPECT_EQ(obj->FindeSpielerMbl(), nullptr);
+    CXAreaMbl* alt = Schiff("alt");
+    Schiff("andere");
+    EXPECT_EQ(obj->FindeSpielerMbl(), nullptr);
+    alt->bSpielerMbl = 1;
+    EXPECT_EQ(obj->FindeSpielerMbl(), alt);
+    CXAreaMbl* neu = Schiff("neu");
+    neu->bSpielerMbl = 1;
+    EXPECT_EQ(obj->FindeSpielerMbl(), neu);
+}
+
+TEST_F(StoreTest, DuplicateIdIsRefusedAndRemovalByThatIdDeletesTheRegisteredObject)
+{
+    auto* erst = new CXAreaGrv();
+    erst->lId = 700000;
+    erst->sName = "erst";
+    auto* doppelt = new CXAreaGrv();
+    doppelt->lId = 700000;
+    doppelt->sName = "doppelt";
+
+    EXPECT_TRUE(obj->FuegeGrvHinzu(erst));
+    EXPECT_FALSE(obj->FuegeGrvHinzu(doppelt));
+    EXPECT_EQ(Namen(obj->lstGrv), (Texte{"erst"}));
+    EXPECT_EQ(obj->FindeGrvNachId(700000u), erst);
+
+    EXPECT_TRUE(obj->EntferneGrv(700000u));
+    EXPECT_TRUE(obj->lstGrv.empty());
+    EXPECT_FALSE(obj->EntferneGrv(700000u));
+    // The refused object stayed with its creator.
+    EXPECT_EQ(doppelt->sName, "doppelt");
+    delete doppelt;
+
+    EXPECT_FALSE(obj->FuegeMblHinzu(nullptr));
+    EXPECT_FALSE(obj->FuegeKugHinzu(nullptr, true));
+}
+
+TEST_F(StoreTest, BallsGetAMapEntryOnlyAsCannonBalls)
+{
+    CXAreaKug* ball = Kugel(102);
+    CXAreaKug* teilchen = Kugel(10004);
+    EXPECT_EQ(obj->lstKug.size(), 2u);
+    EXPECT_EQ(obj->mapKug.size(), 1u);
+
+    EXPECT_FALSE(obj->EntferneKug(teilchen->Id()));
+    EXPECT_EQ(obj->lstKug.size(), 2u);
+    EXPECT_TRUE(obj->EntferneKug(ball->Id()));
+    EXPECT_EQ(obj->lstKug.size(), 1u);
+    EXPECT_EQ(obj->lstKug.front(), teilchen);
+}
+
+TEST_F(StoreTest, RemovalOfUnknownIdsChangesNothing)
+{
+    Koerper("g");
+    Schiff("s");
+    Boje();
+    for (std::uint32_t id : {0u, 1u, 655605u, 999999u})
+    {
+        EXPECT_FALSE(obj->EntferneGrv(id));
+        EXPECT_FALSE(obj->EntferneMbl(id));
+        EXPECT_FALSE(obj->EntferneKug(id));
+        EXPECT_FALSE(obj->EntferneBoj(id));
+    }
+    EXPECT_EQ(obj->lstGrv.size() + obj->lstMbl.size() + obj->lstBoj.size(), 3u);
+}
+
+TEST_F(StoreTest, RemovalUnlinksTheRightNodeAndFreesTheId)
+{
+    CXAreaMbl* a = Schiff("a");
+    CXAreaMbl* b = Schiff("b");
+    Schiff("c");
+    CXAreaBoj* boje = Boje();
+    const std::uint32_t idB = b->Id();
+
+    EXPECT_TRUE(obj->EntferneMbl(idB));
+    EXPECT_EQ(Namen(obj->lstMbl), (Texte{"c", "a"}));
+    EXPECT_EQ(obj->FindeMblNachId(idB), nullptr);
+    EXPECT_EQ(obj->FindeMblNachId(a->Id()), a);
+    ASSERT_FALSE(area->vFreieIds.empty());
+    EXPECT_EQ(area->vFreieIds.back(), idB);
+
+    EXPECT_TRUE(obj->EntferneBoj(boje->Id()));
+    EXPECT_TRUE(obj->lstBoj.empty());
+}
+
+// ---------------------------------------------------------------- mark cache
+
+TEST_F(StoreTest, RemovingAnObjectClearsEveryCacheSlotThatPointsAtIt)
+{
+    CXAreaGrv* planet = Koerper("p");
+    CXAreaGrv* anderer = Koerper("q", CXAreaGrv::klAsteroid);
+    CXAreaMbl* schiff = Schiff("s");
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeZ] = {planet->Id(), planet};
+    obj->aMarkCache[CXYphorinAreaObj::klMarkePlanet] = {planet->Id(), planet};
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeAsteroid] = {anderer->Id(), anderer};
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl] = {schiff->Id(), schiff};
+
+    ASSERT_TRUE(obj->EntferneGrv(planet->Id()));
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt, nullptr);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeZ].ulId, 0u);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkePlanet].pObjekt, nullptr);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeAsteroid].pObjekt, anderer);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl].pObjekt, schiff);
+
+    ASSERT_TRUE(obj->EntferneMbl(schiff->Id()));
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl].pObjekt, nullptr);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeAsteroid].pObjekt, anderer);
+}
+
+TEST_F(StoreTest, DeletingAllShipsClearsTheZAndShipSlots)
+{
+    CXAreaGrv* g = Koerper("g", CXAreaGrv::klGravitator);
+    CXAreaMbl* s = Schiff("s");
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeZ] = {s->Id(), s};
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl] = {s->Id(), s};
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeGravitator] = {g->Id(), g};
+
+    obj->LoescheAlleMbl();
+    EXPECT_TRUE(obj->lstMbl.empty());
+    EXPECT_TRUE(obj->mapMbl.empty());
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt, nullptr);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl].pObjekt, nullptr);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeGravitator].pObjekt, g);
+}
+
+// ---------------------------------------------------------------- landing and compounds
+
+TEST_F(StoreTest, RemovingALandedShipTakesItOffItsHostsLandingList)
+{
+    CXAreaGrv* planet = Koerper("p");
+    CXAreaMbl* a = Schiff("a");
+    CXAreaMbl* b = Schiff("b");
+    planet->RegistriereLandung(a, false);
+    planet->RegistriereLandung(b, false);
+    ASSERT_EQ(a->lGelandetAufId, static_cast<std::int32_t>(planet->Id()));
+
+    ASSERT_TRUE(obj->EntferneMbl(a->Id()));
+    ASSERT_NE(planet->pLandung->pGelandet, nullptr);
+    EXPECT_EQ(*planet->pLandung->pGelandet, (std::list<std::int32_t>{static_cast<std::int32_t>(b->Id())}));
+}
+
+TEST_F(StoreTest, RemovingAHostReleasesItsLandedShipsFirst)
+{
+    CXAreaGrv* planet = Koerper("p");
+    CXAreaMbl* a = Schiff("a");
+    CXAreaMbl* b = Schiff("b");
+    planet->RegistriereLandung(a, false);
+    planet->RegistriereLandung(b, false);
+
+    ASSERT_TRUE(obj->EntferneGrv(planet->Id()));
+    EXPECT_EQ(a->lGelandetAufId, 0);
+    EXPECT_EQ(b->lGelandetAufId, 0);
+    EXPECT_EQ(obj->lstMbl.size(), 2u);
+}
+
+TEST_F(StoreTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers)
+{
+    CXAreaMbl* herr = Schiff("herr");
+    CXAreaMbl* glied = Schiff("glied");
+    CXAreaGrv* fels = Koerper("fels", CXAreaGrv::klAsteroid);
+    herr->pKoppelung = new CXKoppelung();
+    herr->pKoppelung->Beginne(herr);
+    herr->pKoppelung->FuegeHinzu(glied);
+    herr->pKoppelung->FuegeHinzu(fels);
+    ASSERT_EQ(glied->pKoppelHerr, herr);
+
+    ASSERT_TRUE(obj->EntferneMbl(herr->Id()));
+    EXPECT_EQ(glied->bZerstoert, 1);
+    EXPECT_EQ(fels->bZerstoert, 1);
+    EXPECT_EQ(glied->bGekoppelt, 0);
+    EXPECT_EQ(glied->pKoppelHerr, nullptr);
+    EXPECT_EQ(fels->pKoppelHerr, nullptr);
+}
+
+TEST_F(StoreTest, RemovingACompoundMemberBlowsTheCompoundApart)
+{
+    CXAreaGrv* herr = Koerper("herr");
+    CXAreaMbl* glied = Schiff("glied");
+    CXAreaMbl* anderes = Schiff("anderes");
+    herr->pKoppelung = new CXKoppelung();
+    herr->pKoppelung->Beginne(herr);
+    herr->pKoppelung->FuegeHinzu(glied);
+    herr->pKoppelung->FuegeHinzu(anderes);
+
+    ASSERT_TRUE(obj->EntferneMbl(glied->Id()));
+    EXPECT_EQ(herr->bGekoppelt, 0);
+    EXPECT_EQ(anderes->bGekoppelt, 0);
+    EXPECT_EQ(anderes->bZerstoert, 0);
+    EXPECT_EQ(herr->bZerstoert, 0);
+}
+
+// ---------------------------------------------------------------- shared queues
+
+TEST_F(StoreTest, EffectThrottleRisesOnlyBelowSeven)
+{
+    struct Fall
+    {
+        int vorher, ziel, nachher;
+    };
+    const Fall faelle[] = {{0, 5, 5}, {4, 5, 5}, {5, 5, 6}, {6, 20, 20}, {7, 20, 7}, {0, 0, 1}, {3, -4, 4}, {9, 1, 9}};
+    for (const Fall& f : faelle)
+    {
+        obj->lEffektSperre = f.vorher;
+        obj->ErhoeheEffektSperre(f.ziel);
+        EXPECT_EQ(obj->lEffektSperre, f.nachher) << f.vorher << " -> target " << f.ziel;
+    }
+}
+
+TEST_F(StoreTest, PairEventsQueueInOrder)
+{
+    EXPECT_EQ(obj->MeldePaarEreignis(1u, 2u, 3), 1);
+    EXPECT_EQ(obj->MeldePaarEreignis(4u, 5u, -6), 2);
+    ASSERT_EQ(obj->lstPaarEreignisse.size(), 2u);
+    EXPECT_EQ(obj->lstPaarEreignisse.back().ulId, 4u);
+    EXPECT_EQ(obj->lstPaarEreignisse.back().ulPartnerId, 5u);
+    EXPECT_EQ(obj->lstPaarEreignisse.back().lCode, -6);
+}
+
+class RadarTest : public StoreTest
+{
+protected:
+    CXAreaMbl* RadarSchiff(double reichweite)
+    {
+        CXAreaMbl* s = Schiff("r");
+        s->lTyp = CXAreaMbl::klTypRadar;
+        s->pKraftWerk = new CXAreaMblKraftWerk();
+        s->dRadarReichweite = reichweite;
+        return s;
+    }
+    std::vector<double> Radien() const
+    {
+        std::vector<double> v;
+        for (CXPunkt* p : obj->lstRadar)
+            v.push_back(p->dRadius);
+        return v;
+    }
+};
+
+TEST_F(RadarTest, LargerCirclesGoToTheFront)
+{
+    ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(5.0)));
+    ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(1.0)));
+    EXPECT_EQ(Radien(), (std::vector<double>{5.0, 1.0}));
+    ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(3.0)));
+    EXPECT_EQ(Radien(), (std::vector<double>{3.0, 5.0, 1.0}));
+
+    obj->LoescheRadarListe();
+    EXPECT_TRUE(obj->lstRadar.empty());
+    obj->FuegeRadarHinzu(RadarSchiff(5.0));
+    obj->FuegeRadarHinzu(RadarSchiff(1.0));
+    obj->FuegeRadarHinzu(RadarSchiff(0.5));
+    EXPECT_EQ(Radien(), (std::vector<double>{5.0, 1.0, 0.5}));
+}
+
+TEST_F(RadarTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
+{
+    CXAreaMbl* s = RadarSchiff(100.0);
+    s->dRadarFaktor = 1.5;
+    s->SetzeOrt(CXPunkt(10.0, -20.0));
+    ASSERT_TRUE(obj->FuegeRadarHinzu(s));
+    const CXPunkt* k = obj->lstRadar.front();
+    EXPECT_DOUBLE_EQ(k->dX, 10.0);
+    EXPECT_DOUBLE_EQ(k->dY, -20.0);
+    EXPECT_DOUBLE_EQ(k->dRadius, 150.0);
+}
+
+TEST_F(RadarTest, OnlyQualifyingShipsGetACircle)
+{
+    struct Fall
+    {
+        const char* was;
+        void (*aendere)(CXAreaMbl*, CXAreaMbl* herr);
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"qualifies", [](CXAreaMbl*, CXAreaMbl*) {}, true},
+        {"inactive", [](CXAreaMbl* s, CXAreaMbl*) { s->bAktiv = 0; }, false},
+        {"other type", [](CXAreaMbl* s, CXAreaMbl*) { s->lTyp = 1001; }, false},
+        {"other type, player's ship",
+         [](CXAreaMbl* s, CXAreaMbl*) {
+             s->lTyp = 1001;
+             s->bSpielerMbl = 1;
+         },
+         true},
+        {"no range", [](CXAreaMbl* s, CXAreaMbl*) { s->dRadarReichweite = 0.0; }, false},
+        {"no power plant",
+         [](CXAreaMbl* s, CXAreaMbl*) {
+             delete s->pKraftWerk;
+             s->pKraftWerk = nullptr;
+         },
+         false},
+        {"foreign party", [](CXAreaMbl* s, CXAreaMbl*) { s->lPartei = 2; }, false},
+        {"compound member",
+         [](CXAreaMbl* s, CXAreaMbl* herr) {
+             s->bGekoppelt = 1;
+             s->pKoppelHerr = herr;
+         },
+         false},
+        {"compound owner",
+         [](CXAreaMbl* s, CXAreaMbl*) {
+             s->bGekoppelt = 1;
+             s->pKoppelHerr = s;
+         },
+         true},
+        {"power plant of the compound owner",
+         [](CXAreaMbl* s, CXAreaMbl* herr) {
+             delete s->pKraftWerk;
+             s->pKraftWerk = nullptr;
+             s->bSpielerMbl = 1;
+             s->bGekoppelt = 1;
+             s->pKoppelHerr = herr;
+             herr->pKraftWerk = new CXAreaMblKraftWerk();
+             // Owner of its own compound, so the member is independent.
+             s->pKoppelHerr = herr;
+             herr->pKoppelHerr = herr;
+         },
+         false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        obj->LoescheRadarListe();
+        CXAreaMbl* s = RadarSchiff(10.0);
+        CXAreaMbl* herr = Schiff("herr");
+        f.aendere(s, herr);
+        EXPECT_EQ(obj->FuegeRadarHinzu(s), f.erwartet);
+        EXPECT_EQ(obj->lstRadar.size(), f.erwartet ? 1u : 0u);
+    }
+    EXPECT_FALSE(obj->FuegeRadarHinzu(nullptr));
+}
+
+TEST_F(StoreTest, PowerPlantIsTakenFromTheCompoundOwner)
+{
+    CXAreaMbl* herr = Schiff("herr");
+    CXAreaMbl* glied = Schiff("glied");
+    herr->pKraftWerk = new CXAreaMblKraftWerk();
+    herr->pKoppelung = new CXKoppelung();
+    herr->pKoppelung->Beginne(herr);
+    herr->pKoppelung->FuegeHinzu(glied);
+    EXPECT_EQ(glied->FindeKraftWerk(), herr->pKraftWerk);
+    EXPECT_EQ(herr->FindeKraftWerk(), herr->pKraftWerk);
+    herr->LoeseKoppelung();
+    EXPECT_EQ(glied->FindeKraftWerk(), nullptr);
+}
+
+TEST_F(StoreTest, AppearedFlagReachesEveryObject)
+{
+    CXAreaGrv* g = Koerper("g");
+    CXAreaMbl* s = Schiff("s");
+    CXAreaKug* k = Kugel(10001);
+    CXAreaBoj* b = Boje();
+    obj->SetzeErscheinenAlle(false);
+    EXPECT_EQ(obj->bErscheinen, 0);
+    for (CXMobGeo* p : std::initializer_list<CXMobGeo*>{g, s, k, b})
+        EXPECT_EQ(p->bErschienen, 0);
+    obj->SetzeErscheinenAlle(true);
+    for (CXMobGeo* p : std::initializer_list<CXMobGeo*>{g, s, k, b})
+        EXPECT_EQ(p->bErschienen, 1);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+TEST_F(StoreTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList)
+{
+    EXPECT_EQ(obj->sKlassenName, "CXYphorinAreaObj");
+    EXPECT_EQ(obj->pBesitzer, area.get());
+    ASSERT_NE(obj->pKommandos, nullptr);
+    EXPECT_EQ(obj->pKommandos->pBesitzer, obj);
+    EXPECT_NE(obj->pUhrA, nullptr);
+    EXPECT_NE(obj->pUhrB, nullptr);
+    for (int i = 0; i < CXYphorinAreaObj::klEreignisFlaggenAnzahl; ++i)
+        EXPECT_EQ(obj->bEreignis[i], i < 5 ? 1 : 0) << "flag " << i + 1;
+    EXPECT_DOUBLE_EQ(obj->dStatistik[0], 1.0);
+    EXPECT_DOUBLE_EQ(obj->pkBezug.dX, -1.0);
+    EXPECT_DOUBLE_EQ(obj->pkBezug.dY, -1.0);
+    EXPECT_EQ(obj->pkBezug.lArt, 0);
+    // The load meter was fed 25 ms.
+    EXPECT_EQ(area->lLetzterLeerlauf, 25);
+}
+
+TEST_F(StoreTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
+{
+    CXAreaGrv* g = Koerper("g");
+    obj->lEffektSperre = 4;
+    obj->lZerfallZaehler = 2;
+    obj->lFortschritt[0] = 50;
+    obj->bEreignis[9] = 1;
+    obj->dStatistik[0] = 0.3;
+    obj->dStatistik[17] = 9.0;
+    obj->dAbschnittZeit[2] = 1.5;
+    obj->aMarkCache[CXYphorinAreaObj::klMarkePlanet] = {g->Id(), g};
+    obj->lEreignisZaehler[4] = 3;
+    obj->lAnzahlLebendig = 12;
+    obj->ulInnenId = g->Id();
+    obj->lInnenRest = 1;
+    obj->ulGewaehltId = 5;
+    obj->MeldePaarEreignis(1u, 2u, 3);
+    obj->pkBezug.SetzeXY(5.0, 6.0);
+    obj->pkBezug.lArt = 3;
+    area->lLetzterLeerlauf = 3;
+
+    obj->SetzeLevelZurueck();
+
+    EXPECT_EQ(obj->lstGrv.size(), 1u);
+    EXPECT_EQ(obj->lEffektSperre, 4);
+    EXPECT_EQ(obj->lZerfallZaehler, 2);
+    EXPECT_EQ(obj->lFortschritt[0], 50);
+    EXPECT_EQ(obj->bEreignis[9], 1);
+    EXPECT_EQ(obj->lstPaarEreignisse.size(), 1u);
+    EXPECT_DOUBLE_EQ(obj->dStatistik[0], 1.0);
+    EXPECT_DOUBLE_EQ(obj->dStatistik[17], 0.0);
+    EXPECT_DOUBLE_EQ(obj->dAbschnittZeit[2], 0.0);
+    EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkePlanet].pObjekt, nullptr);
+    EXPECT_EQ(obj->lEreignisZaehler[4], 0);
+    EXPECT_EQ(obj->lAnzahlLebendig, 0);
+    EXPECT_EQ(obj->ulInnenId, 0u);
+    EXPECT_EQ(obj->lInnenRest, 0);
+    EXPECT_EQ(obj->ulGewaehltId, 0u);
+    EXPECT_DOUBLE_EQ(obj->pkBezug.dX, -1.0);
+    EXPECT_EQ(obj->pkBezug.lArt, 0);
+    EXPECT_EQ(area->lLetzterLeerlauf, 25);
+}
+
+TEST(StoreOhneArea, FactoryStoreHasNoPartsAndResetsWithoutAnOwner)
+{
+    CXYphorinAreaObj obj;
+    EXPECT_EQ(obj.pBesitzer, nullptr);
+    EXPECT_EQ(obj.pKommandos, nullptr);
+    EXPECT_EQ(obj.pDefGrv, nullptr);
+    EXPECT_EQ(obj.pAuswahl, nullptr);
+    EXPECT_EQ(obj.GibWeltTakt(), 0u);
+
+    auto* g = new CXAreaGrv();
+    g->lId = 9;
+    ASSERT_TRUE(obj.FuegeGrvHinzu(g));
+    obj.SetzeLevelZurueck();
+    EXPECT_EQ(obj.lstGrv.size(), 1u);
+    obj.LoescheAlles(true);
+    EXPECT_TRUE(obj.lstGrv.empty());
+    EXPECT_EQ(obj.pKommandos, nullptr);
+}
+
+// ---------------------------------------------------------------- archive record
+
+TEST_F(StoreTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
+{
+    obj->ulGewaehltId = 0x01020304u;
+    obj->bErscheinen = 0;
+    obj->bEreignis[31] = 7;
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+    const std::string& b = aus.Bytes();
+    ASSERT_GT(b.size(), 40u);
+    EXPECT_EQ(b.substr(0, 5), std::string("\x04\x03\x02\x01\x00", 5));
+    EXPECT_EQ(b.substr(5, 5), std::string("\1\1\1\1\1", 5));
+    EXPECT_EQ(b[5 + 31], 7);
+}
+
+TEST_F(StoreTest, NullListEntryIsWrittenAsZeroAndReadBackAsNothing)
+{
+    obj->lstBoj.push_back(nullptr);
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+    obj->lstBoj.clear();
+
+    CXYphorinArea zweite;
+    zweite.pObjekte = new CXYphorinAreaObj(&zweite);
+    CXMemoryL ein(aus.Bytes());
+    zweite.pObjekte->Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_TRUE(zweite.pObjekte->lstBoj.empty());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+}
+
+TEST_F(StoreTest, RecordRoundTripsScalarsAndPairEvents)
+{
+    obj->ulGewaehltId = 77;
+    obj->bErscheinen = 0;
+    obj->bEreignis[0] = 0;
+    obj->bEreignis[20] = 1;
+    obj->lFortschritt[1] = 100;
+    obj->bAlleMblMarkiert = 1;
+    obj->lZerfallZaehler = 3;
+    obj->lEffektSperre = 6;
+    obj->lEreignisZaehler[8] = -2;
+    obj->aMarkCache[CXYphorinAreaObj::klMarkeMbl].ulId = 123456;
+    for (int i = 0; i < CXYphorinAreaObj::klStatistikAnzahl; ++i)
+        obj->dStatistik[i] = i * 0.5 - 1.0;
+    obj->pkBezug.SetzeXY(8.0, 9.0);
+    obj->pkBezug.lArt = 4;
+    obj->MeldePaarEreignis(11u, 22u, 3);
+    obj->MeldePaarEreignis(0xFFFFFFF0u, 5u, -1);
+
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+
+    CXYphorinArea zweite;
+    zweite.pObjekte = new CXYphorinAreaObj(&zweite);
+    CXYphorinAreaObj& neu = *zweite.pObjekte;
+    CXMemoryL ein(aus.Bytes());
+    neu.Lies(ein);
+    ASSERT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+
+    EXPECT_EQ(neu.ulGewaehltId, 77u);
+    EXPECT_EQ(neu.bErscheinen, 0);
+    EXPECT_EQ(neu.bEreignis[0], 0);
+    EXPECT_EQ(neu.bEreignis[20], 1);
+    EXPECT_EQ(neu.lFortschritt[1], 100);
+    EXPECT_EQ(neu.bAlleMblMarkiert, 1);
+    EXPECT_EQ(neu.lZerfallZaehler, 3);
+    EXPECT_EQ(neu.lEffektSperre, 6);
+    EXPECT_EQ(neu.lEreignisZaehler[8], -2);
+    EXPECT_EQ(neu.aMarkCache[CXYphorinAreaObj::klMarkeMbl].ulId, 123456u);
+    EXPECT_EQ(neu.aMarkCache[CXYphorinAreaObj::klMarkeMbl].pObjekt, nullptr);
+    for (int i = 0; i < CXYphorinAreaObj::klStatistikAnzahl; ++i)
+        EXPECT_DOUBLE_EQ(neu.dStatistik[i], i * 0.5 - 1.0);
+    EXPECT_DOUBLE_EQ(neu.pkBezug.dX, 8.0);
+    EXPECT_EQ(neu.pkBezug.lArt, 4);
+    ASSERT_EQ(neu.lstPaarEreignisse.size(), 2u);
+    EXPECT_EQ(neu.lstPaarEreignisse.front().ulId, 11u);
+    EXPECT_EQ(neu.lstPaarEreignisse.back().ulId, 0xFFFFFFF0u);
+    EXPECT_EQ(neu.lstPaarEreignisse.back().lCode, -1);
+    // The command list was read in place and belongs to the new store.
+    ASSERT_NE(neu.pKommandos, nullptr);
+    EXPECT_EQ(neu.pKommandos->pBesitzer, &neu);
+}
+
+TEST_F(StoreTest, RecordRoundTripsTheObjectListsInTheirOrder)
+{
+    for (const char* name : {"CXAreaGrv", "CXAreaMbl", "CXAreaKug", "CXAreaBoj", "CXKmmnd"})
+        if (!FabrikKennt(name))
+            GTEST_SKIP() << "the class factory does not know " << name << " yet";
+
+    Koerper("Merkur");
+    CXAreaGrv* venus = Koerper("Venus");
+    Koerper("Erde");
+    Schiff("S1");
+    Schiff("S2");
+    Kugel(101);
+    Kugel(10002);
+    Boje();
+    obj->aMarkCache[CXYphorinAreaObj::klMarkePlanet] = {venus->Id(), venus};
+    auto* k = new CXKmmnd();
+    k->lFaellig = 99;
+    obj->pKommandos->FuegeHinzu(k);
+
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+
+    CXYphorinAreaObj neu;
+    CXMemoryL ein(aus.Bytes());
+    neu.Lies(ein);
+    ASSERT_FALSE(ein.Failed());
+    EXPECT_EQ(Namen(neu.lstGrv), (Texte{"Erde", "Venus", "Merkur"}));
+    EXPECT_EQ(Namen(neu.lstMbl), (Texte{"S2", "S1"}));
+    ASSERT_EQ(neu.lstKug.size(), 2u);
+    EXPECT_EQ(neu.lstKug.front()->Typ(), 10002);
+    EXPECT_EQ(neu.mapKug.size(), 1u);
+    EXPECT_EQ(neu.lstBoj.size(), 1u);
+    EXPECT_EQ(neu.FindeGrvNachId(venus->Id())->sName, "Venus");
+    EXPECT_EQ(neu.aMarkCache[CXYphorinAreaObj::klMarkePlanet].pObjekt, neu.FindeGrvNachId(venus->Id()));
+    ASSERT_NE(neu.pKommandos, nullptr);
+    EXPECT_EQ(neu.pKommandos->pBesitzer, &neu);
+    ASSERT_EQ(neu.pKommandos->Anzahl(), 1);
+    EXPECT_EQ(neu.pKommandos->pListe->front()->lFaellig, 99);
+}
+
+} // namespace
