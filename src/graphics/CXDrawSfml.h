@@ -1,0 +1,74 @@
+#pragma once
+// Draw batches: a batch gathers the vertices (or, in the shape kinds, the
+// library objects) of one primitive kind and hands them to the render window
+// in one call at the frame's flush.
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/PrimitiveType.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
+
+class CXSfmlWindow;
+class CXPkt;
+
+// The colour value that the batches read as "no fill"; drawn, it is invisible.
+inline const sf::Color KeineFarbe(3, 3, 3, 0);
+
+// Batch base: a vertex list drawn with one primitive type, and a list of owned
+// vertex strips used by the poly-line batch.
+class CXDrawSfml
+{
+public:
+    CXDrawSfml();
+    CXDrawSfml(const CXDrawSfml&) = delete;
+    CXDrawSfml& operator=(const CXDrawSfml&) = delete;
+    virtual ~CXDrawSfml();
+
+    // Draws the whole vertex list with one call (default render states) into
+    // the window's render window, then empties the list. Without a window, or
+    // with an empty list, nothing is drawn; the list is emptied in every case.
+    virtual void Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art);
+    // Empties the vertex list; its capacity stays for the next frame.
+    virtual void Leere();
+    // Number of vertices (shape batches: number of shapes).
+    virtual int Anzahl() const;
+    virtual int AnzahlPunkte() const;
+    // Flush of the library objects a batch holds (shapes, texts, strips).
+    // The vertex batches hold none, so their version does nothing.
+    virtual void ZeichneFormen(CXSfmlWindow* pZiel);
+
+    void FuegeEckeHinzu(const sf::Vertex& ecke) { aEcken.push_back(ecke); }
+
+    std::vector<sf::Vertex> aEcken;
+    // Owned strips; the base only deletes what is left of them.
+    std::vector<std::vector<sf::Vertex>*> aStreifen;
+};
+
+// Every pixel of the pixel rasteriser ends here as one vertex.
+class CXDrawSfmlPoints : public CXDrawSfml
+{
+public:
+    // Room for a busy frame from the start; the list keeps growing
+    // geometrically and keeps its capacity from frame to frame.
+    CXDrawSfmlPoints() { aEcken.reserve(1 << 16); }
+};
+
+// Solid and dashed lines; consecutive vertex pairs form the lines.
+class CXDrawSfmlLines : public CXDrawSfml
+{
+public:
+    // One vertex per point at (x + 0.5, y + 0.5). With bBesitzt the points and
+    // the vector are deleted. True when at least one vertex was appended.
+    bool FuegeLinienHinzu(const sf::Color& farbe, std::vector<CXPkt*>* pPunkte, const bool& bBesitzt);
+    // The dashes of every segment between consecutive points; style 0 draws
+    // solid lines. Same ownership rule; true when a dash was appended.
+    bool FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil,
+                                     std::vector<CXPkt*>* pPunkte, const bool& bBesitzt);
+
+    // Dash pattern of a style (read as a signed byte): dash and gap lengths
+    // alternating, their count, the period and the trailing gap. False (and
+    // no pattern) for style 0 and every style outside the table.
+    static bool GibStrichelMuster(const int& stil, const int*& pMuster, int& lAnzahl, int& lPeriode,
+                                  int& lLetzteLuecke);
+};

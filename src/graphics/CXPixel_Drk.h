@@ -1,0 +1,43 @@
+#pragma once
+// Painter level Drk: filled triangles and the small equilateral marker
+// triangles.
+
+#include "graphics/CXPixel_Lin.h"
+
+// Edge stepping of the marker triangle and the hexagon: widens the figure by
+// about 0.577 pixels per row.
+struct CXKantenSchritt
+{
+    int c = -1;
+    int t = 0;
+    int p = 5;
+    int g = 2;
+    // Advances one row; true when the edges step outward on it.
+    bool Schritt();
+};
+
+class CXPixel_Drk : public CXPixel_Lin
+{
+public:
+    using CXPixel_Lin::CXPixel_Lin;
+
+    // Filled triangle in colour farbe; false when two corners coincide or the
+    // lower part of the triangle has fewer than two rows.
+    bool FuelleDreiEck(CXDrawSfmlDrawCollection* pSammlung, const int& x0, const int& y0, const int& x1,
+                       const int& y1, const int& x2, const int& y2, const int& farbe);
+    // Equilateral marker triangle with its apex at spitze, groesse rows deep,
+    // pointing by richtung (1 down from the apex, 2 left, 3 up, 4 right).
+    // False for any other direction.
+    bool ZeichneGSDreiEck(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& spitze, const int& groesse,
+                          const int& richtung, const int& farbe, const int& fuellung);
+
+protected:
+    // Span of a fill row from xa to xb (ordered, written back), clipped to the
+    // window; false when nothing of it is visible.
+    bool SetzeGeklippteSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& y, int& xa, int& xb,
+                              const int& farbe);
+    void ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
+                                   int farbe, int fuellung);
+    void ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
+                                   int farbe, int fuellung);
+};

@@ -1,0 +1,370 @@
+#include "graphics/CXPixel_Lin.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+// Truncation toward zero of an intercept, saturated so that far-off ends
+// cannot overflow the 64-bit coordinates they are added to.
+long long Trunc(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v > 4.0e18)
+        return 4000000000000000000LL;
+    if (v < -4.0e18)
+        return -4000000000000000000LL;
+    return static_cast<long long>(v);
+}
+
+long long Klemme(long long v, long long lo, long long hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+int AlsInt(long long v)
+{
+    return static_cast<int>(Klemme(v, INT_MIN, INT_MAX));
+}
+
+// Phase of a dashed line: a pixels on, b off, beginning with the gap.
+struct Strichphase
+{
+    int a;
+    int b;
+    int p;
+    bool An() const { return p >= 0; }
+    void Weiter()
+    {
+        if (++p >= a)
+            p = -b;
+    }
+};
+}
+
+void CXPixel_Lin::GibStrichMuster(const int& stil, int& a, int& b)
+{
+    switch (static_cast<signed char>(stil))
+    {
+    case 1: a = 1; b = 3; break;
+    case 2: a = 2; b = 3; break;
+    case 3: a = 3; b = 7; break;
+    case 4: a = 4; b = 6; break;
+    case 5: a = 5; b = 11; break;
+    case 6:
+    case 8: a = 8; b = 12; break;
+    case 16: a = 16; b = 22; break;
+    case 32: a = 32; b = 40; break;
+    default: a = 10; b = 10; break;
+    }
+}
+
+bool CXPixel_Lin::ZeichneLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, const int& x1_, const int& y1_,
+                               const int& x2_, const int& y2_, const int& farbe, const int& stil)
+{
+    int x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
+    int art;
+    double m = 0.0;
+    if (y1 == y2)
+        art = 1;
+    else if (x1 == x2)
+        art = 2;
+    else
+    {
+        m = static_cast<double>(static_cast<long long>(y2) - y1) / static_cast<double>(static_cast<long long>(x2) - x1);
+        art = std::fabs(m) <= 1.0 ? 3 : 4;
+    }
+    if (art == 2 ? (y2 < y1) : (x2 < x1))
+    {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    if (!pLauf && !KlippeLinie(art, x1, y1, x2, y2, m, 0, 0, GibBreite(), GibHoehe()))
+        return false;
+    lFarbe = GibFarbIndex(farbe);
+    ZieheLinie(pSammlung, pLauf, art, x1, y1, x2, y2, stil);
+    return true;
+}
+
+bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int& y2_, const double& m,
+                              const int& links, const int& oben, const int& breite, const int& hoehe)
+{
+    long long x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
+    const long long L = links, O = oben, R = static_cast<long long>(breite) - 1, U = static_cast<long long>(hoehe) - 1;
+
+    if (art == 1)
+    {
+        if (y1 < O || y1 > U || x2 < L || x1 > R)
+            return false;
+        x1_ = AlsInt(std::max(x1, L));
+        x2_ = AlsInt(std::min(x2, R));
+        return true;
+    }
+    if (art == 2)
+    {
+        if (x1 < L || x1 > R || y2 < O || y1 > U)
+            return false;
+        y1_ = AlsInt(std::max(y1, O));
+        y2_ = AlsInt(std::min(y2, U));
+        return true;
+    }
+
+    auto innen = [&](long long x, long long y) { return x >= L && x <= R && y >= O && y <= U; };
+    if (innen(x1, y1) && innen(x2, y2))
+        return true;
+
+    if (m >= 0.0)
+    {
+        if (x2 < L || y2 < O || x1 > R || y1 > U)
+            return false;
+        if (x1 < L)
+        {
+            y1 += Trunc(static_cast<double>(L - x1) * m);
+            x1 = L;
+        }
+        if (y1 < O)
+        {
+            x1 += Trunc(static_cast<double>(O - y1) / m);
+            y1 = O;
+        }
+        if (x1 > R || y1 > U)
+            return false;
+        if (!innen(x2, y2))
+        {
+            if (y2 > U)
+            {
+                x2 -= Trunc(static_cast<double>(y2 - U) / m);
+                y2 = U;
+            }
+            if (x2 > R)
+            {
+                y2 -= Trunc(static_cast<double>(x2 - R) * m);
+                x2 = R;
+            }
+        }
+    }
+    else
+    {
+        if (x2 < L || y2 > U || x1 > R || y1 < O)
+            return false;
+        if (y1 > U)
+        {
+            x1 -= Trunc(static_cast<double>(y1 - U) / m);
+            y1 = U;
+        }
+        if (x1 < L)
+        {
+            y1 += Trunc(static_cast<double>(L - x1) * m);
+            x1 = L;
+        }
+        if (x1 > R || y1 < O)
+            return false;
+        if (!innen(x2, y2))
+        {
+            if (x2 > R)
+            {
+                y2 -= Trunc(static_cast<double>(x2 - R) * m);
+                x2 = R;
+            }
+            if (y2 < O)
+            {
+                x2 += Trunc(static_cast<double>(O - y2) / m);
+                y2 = O;
+            }
+        }
+    }
+    // Some end was moved: bring all four into the rectangle.
+    x1_ = AlsInt(Klemme(x1, L, R));
+    x2_ = AlsInt(Klemme(x2, L, R));
+    y1_ = AlsInt(Klemme(y1, O, U));
+    y2_ = AlsInt(Klemme(y2, O, U));
+    return true;
+}
+
+void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2,
+                             int y2, int stil)
+{
+    const bool bStrich = static_cast<signed char>(stil) != 0;
+    if (bStrich)
+        pLauf = nullptr;
+    Strichphase ph{0, 0, 0};
+    if (bStrich)
+    {
+        GibStrichMuster(stil, ph.a, ph.b);
+        ph.p = -ph.b;
+    }
+
+    switch (art)
+    {
+    case 1:
+        if (!bStrich)
+        {
+            if (pLauf)
+                pLauf->push_back({y1, x1, x2});
+            else if (x2 >= x1)
+                SetzeSpanne(pSammlung, x1, y1, AlsInt(static_cast<long long>(x2) - x1 + 1), lFarbe);
+            return;
+        }
+        for (long long x = x1; x <= x2; ++x)
+        {
+            if (ph.An())
+                SetzePixel(pSammlung, static_cast<int>(x), y1, lFarbe);
+            ph.Weiter();
+        }
+        return;
+    case 2:
+        for (long long y = y1; y <= y2; ++y)
+        {
+            if (bStrich)
+            {
+                if (ph.An())
+                    SetzePixel(pSammlung, x1, static_cast<int>(y), lFarbe);
+                ph.Weiter();
+            }
+            else if (pLauf)
+                pLauf->push_back({static_cast<int>(y), x1, x1});
+            else
+                SetzePixel(pSammlung, x1, static_cast<int>(y), lFarbe);
+        }
+        return;
+    case 3:
+        ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    default:
+        ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    }
+}
+
+void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
+                                   int y2, int stil)
+{
+    const bool bStrich = static_cast<signed char>(stil) != 0;
+    Strichphase ph{0, 0, 0};
+    if (bStrich)
+    {
+        GibStrichMuster(stil, ph.a, ph.b);
+        ph.p = -ph.b;
+        pLauf = nullptr;
+    }
+    const long long dx = static_cast<long long>(x2) - x1;
+    const long long dy = static_cast<long long>(y2) - y1;
+    long long e = dy > 0 ? dx / 2 : -(dx / 2);
+    int y = y1;
+    if (pLauf)
+        pLauf->push_back({y1, x1, x1});
+    for (long long x = x1; x <= x2; ++x)
+    {
+        if (bStrich)
+        {
+            if (ph.An())
+                SetzePixel(pSammlung, static_cast<int>(x), y, lFarbe);
+            ph.Weiter();
+        }
+        else if (pLauf)
+            pLauf->back().lXEnde = static_cast<int>(x);
+        else
+            SetzePixel(pSammlung, static_cast<int>(x), y, lFarbe);
+        if (x == x2)
+            break;
+        e += dy;
+        bool bNeueZeile = false;
+        if (dy > 0 && e > dx)
+        {
+            e -= dx;
+            if (y < y2)
+            {
+                ++y;
+                bNeueZeile = true;
+            }
+        }
+        else if (dy <= 0 && e < -dx)
+        {
+            e += dx;
+            if (y > y2)
+            {
+                --y;
+                bNeueZeile = true;
+            }
+        }
+        if (bNeueZeile && pLauf)
+            pLauf->push_back({y, static_cast<int>(x + 1), static_cast<int>(x + 1)});
+    }
+    if (y != y2)
+    {
+        if (bStrich)
+        {
+            if (ph.An())
+                SetzePixel(pSammlung, x2, y2, lFarbe);
+        }
+        else if (pLauf)
+            pLauf->push_back({y2, x2, x2});
+        else
+            SetzePixel(pSammlung, x2, y2, lFarbe);
+    }
+}
+
+void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
+                                   int y2, int stil)
+{
+    if (y1 > y2)
+    {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const bool bStrich = static_cast<signed char>(stil) != 0;
+    Strichphase ph{0, 0, 0};
+    if (bStrich)
+    {
+        GibStrichMuster(stil, ph.a, ph.b);
+        ph.p = -ph.b;
+        pLauf = nullptr;
+    }
+    const long long dy = static_cast<long long>(y2) - y1;
+    const long long dx = static_cast<long long>(x2) - x1;
+    long long e = dx > 0 ? dy / 2 : -(dy / 2);
+    int x = x1;
+    for (long long y = y1; y <= y2; ++y)
+    {
+        if (bStrich)
+        {
+            if (ph.An())
+                SetzePixel(pSammlung, x, static_cast<int>(y), lFarbe);
+            ph.Weiter();
+        }
+        else if (pLauf)
+            pLauf->push_back({static_cast<int>(y), x, x});
+        else
+            SetzePixel(pSammlung, x, static_cast<int>(y), lFarbe);
+        if (y == y2)
+            break;
+        e += dx;
+        if (dx > 0 && e > dy)
+        {
+            e -= dy;
+            if (x < x2)
+                ++x;
+        }
+        else if (dx <= 0 && e < -dy)
+        {
+            e += dy;
+            if (x > x2)
+                --x;
+        }
+    }
+    if (x != x2)
+    {
+        if (bStrich)
+        {
+            if (ph.An())
+                SetzePixel(pSammlung, x2, y2, lFarbe);
+        }
+        else if (pLauf)
+            pLauf->push_back({y2, x2, x2});
+        else
+            SetzePixel(pSammlung, x2, y2, lFarbe);
+    }
+}

@@ -1,0 +1,325 @@
+// Circles, arcs, ellipses and hexagons of the painter.
+
+#include "support/PixelAufnahme.h"
+
+#include "foundation/CXMathe.h"
+#include "foundation/CXPkt.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+// Rows of the radius-5 circle: offset, then its pixels relative to the centre.
+TEST(CXPixelKreis, RadiusFuenfZeilen)
+{
+    PixelAufnahme a(1000, 800);
+    EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(500, 400), 5, 4));
+    std::set<Pixel> erwartet;
+    auto zeile = [&](int dy, std::initializer_list<int> xs) {
+        for (int x : xs)
+        {
+            erwartet.insert({500 + x, 400 + dy});
+            erwartet.insert({500 + x, 400 - dy});
+        }
+    };
+    zeile(5, {-2, -1, 0, 1, 2});
+    zeile(4, {-3, 3});
+    zeile(3, {-4, 4});
+    for (int dy = 0; dy <= 2; ++dy)
+        zeile(dy, {-5, 5});
+    EXPECT_EQ(a.Menge(), erwartet);
+
+    // Filled, the inside of every row is the fill colour.
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(500, 400), 5, 4, 9));
+    EXPECT_EQ(a.InFarbe(4), erwartet);
+    std::set<Pixel> innen;
+    for (const Pixel& p : erwartet)
+        if (p.first < 500)
+            for (int x = p.first + 1; x < 1000 - p.first; ++x)
+                if (!erwartet.count({x, p.second}))
+                    innen.insert({x, p.second});
+    EXPECT_EQ(a.InFarbe(9), innen);
+    EXPECT_EQ(innen.size(), 2u * 5u + 2u * 7u + 5u * 9u);
+}
+
+TEST(CXPixelKreis, GeschlossenUndSymmetrisch)
+{
+    PixelAufnahme a(1000, 1000);
+    for (int r : {4, 6, 11, 37, 100, 333, 480})
+    {
+        a.Leere();
+        ASSERT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(500, 500), r, 4));
+        const std::set<Pixel> m = a.Menge();
+        for (const Pixel& p : m)
+        {
+            const int dx = p.first - 500, dy = p.second - 500;
+            ASSERT_TRUE(m.count({500 - dx, 500 + dy}) && m.count({500 + dx, 500 - dy})) << r;
+            const double d = std::hypot(dx, dy);
+            ASSERT_LE(std::fabs(d - r), 1.5) << r << " " << dx << "," << dy;
+            // Every pixel has an 8-neighbour on the outline: no gaps.
+            int nachbarn = 0;
+            for (int ex = -1; ex <= 1; ++ex)
+                for (int ey = -1; ey <= 1; ++ey)
+                    if ((ex || ey) && m.count({p.first + ex, p.second + ey}))
+                        ++nachbarn;
+            ASSERT_GE(nachbarn, 2) << r << " " << dx << "," << dy;
+        }
+    }
+}
+
+TEST(CXPixelKreis, AussenUndUmschliessend)
+{
+    PixelAufnahme a(60, 40);
+    EXPECT_FALSE(a.maler.ZeichneKreis(a.S(), CXPkt(-10, 20), 4, 4));
+    EXPECT_FALSE(a.maler.ZeichneKreis(a.S(), CXPkt(20, 20), 0, 4));
+    EXPECT_FALSE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(20, 80), 10, 4, 9));
+    EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(30, 20), 100, 4));
+    EXPECT_TRUE(a.maler.ZeichneKreisGestrichelt(a.S(), CXPkt(30, 20), 100, 4, 1));
+    EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(30, 20), 100, 4, 3));
+    EXPECT_TRUE(a.Folge().empty());
+
+    // With a real fill the enclosing circle fills the whole window.
+    EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(30, 20), 100, 4, 9));
+    EXPECT_EQ(a.InFarbe(9).size(), 60u * 40u);
+}
+
+TEST(CXPixelKreis, GefuelltAmLinkenRand)
+{
+    PixelAufnahme a(60, 40);
+    const int r = 6;
+    EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(0, 20), r, 4, 9));
+    const auto bild = a.Bild();
+    for (int x = 0; x < r; ++x)
+        EXPECT_EQ(bild.at({x, 20}), a.Farbe(9)) << x;
+    EXPECT_EQ(bild.at({r, 20}), a.Farbe(4));
+    EXPECT_EQ(bild.count({r + 1, 20}), 0u);
+}
+
+TEST(CXPixelKreis, TeilweiseSichtbarWieImGrossenFenster)
+{
+    // A circle cut by the window shows exactly the pixels of the same circle
+    // drawn whole in a big window.
+    struct
+    {
+        int cx, cy, r;
+    } const faelle[] = {{30, 20, 50}, {-20, 10, 35}, {70, 45, 28}, {30, -300, 320}, {-500, 20, 530}};
+    for (const auto& f : faelle)
+        for (int fuellung : {-1, 9})
+        {
+            PixelAufnahme klein(60, 40), gross(3000, 3000);
+            const int ox = 1500, oy = 1500;
+            if (fuellung < 0)
+            {
+                klein.maler.ZeichneKreis(klein.S(), CXPkt(f.cx, f.cy), f.r, 4);
+                gross.maler.ZeichneKreis(gross.S(), CXPkt(f.cx + ox, f.cy + oy), f.r, 4);
+            }
+            else
+            {
+                klein.maler.ZeichneKreisGefuellt(klein.S(), CXPkt(f.cx, f.cy), f.r, 4, fuellung);
+                gross.maler.ZeichneKreisGefuellt(gross.S(), CXPkt(f.cx + ox, f.cy + oy), f.r, 4, fuellung);
+            }
+            std::map<Pixel, sf::Color> ausschnitt;
+            for (const auto& [p, c] : gross.Bild())
+                if (p.first >= ox && p.first < ox + 60 && p.second >= oy && p.second < oy + 40)
+                    ausschnitt[{p.first - ox, p.second - oy}] = c;
+            EXPECT_EQ(klein.Bild(), ausschnitt) << f.cx << "," << f.cy << " r " << f.r << " fill " << fuellung;
+        }
+}
+
+TEST(CXPixelKreis, RiesigeKreiseBleibenSchnell)
+{
+    PixelAufnahme a(1920, 1200);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(960, 600), INT_MAX, 4, 9));
+    EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(960, 2000000000), 1999999000, 4));
+    EXPECT_TRUE(a.maler.ZieheKreisRandGestrichelt(a.S(), -1000000000, 600, 1000000500, 4, 3));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_EQ(a.AnzahlBedeckt(), 1920u * 1200u);
+    for (const sf::Vertex& e : a.Ecken())
+        ASSERT_TRUE(e.color == a.Farbe(9) || e.color == a.Farbe(4));
+}
+
+TEST(CXPixelKreis, GestrichelteViertel)
+{
+    PixelAufnahme a(1000, 800);
+    EXPECT_TRUE(a.maler.ZeichneKreisGestrichelt(a.S(), CXPkt(500, 400), 5, 4, 1));
+    // Each quarter starts at the centre row with phase -1 and puts dashes of
+    // two pixels with gaps of three; the centre row itself stays empty.
+    std::set<Pixel> erwartet;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+        {
+            erwartet.insert({500 + 5 * sx, 400 + 2 * sy});
+            erwartet.insert({500 + 4 * sx, 400 + 3 * sy});
+            erwartet.insert({500, 400 + 5 * sy});
+        }
+    EXPECT_EQ(a.Menge(), erwartet);
+}
+
+// Points of an arc as the painter steps them.
+Pixel BogenPunkt(int cx, int cy, double r, double w)
+{
+    return {cx + static_cast<int>(std::trunc(r * CosExakt(w))), cy + static_cast<int>(std::trunc(r * SinExakt(w)))};
+}
+
+TEST(CXPixelBogen, ViertelkreisAusLinien)
+{
+    PixelAufnahme a(1000, 800), ref(1000, 800);
+    const double r = 100.0, s = 0.0, e = gdPiHalbe;
+    EXPECT_TRUE(a.maler.ZeichneBogen(a.S(), CXPkt(500, 400), r, s, e, 4));
+    // 44 lines of 2 degrees, then the line to the end point.
+    const double schritt = 0.03490658503988659;
+    Pixel p = BogenPunkt(500, 400, r, s);
+    double w = s;
+    for (int k = 0; k < 44; ++k)
+    {
+        w += schritt;
+        const Pixel q = BogenPunkt(500, 400, r, w);
+        ref.maler.ZeichneLinie(ref.S(), nullptr, p.first, p.second, q.first, q.second, 4, 0);
+        p = q;
+    }
+    const Pixel ende = BogenPunkt(500, 400, r, e);
+    ASSERT_NE(ende, p);
+    ref.maler.ZeichneLinie(ref.S(), nullptr, p.first, p.second, ende.first, ende.second, 4, 0);
+    EXPECT_EQ(a.Folge(), ref.Folge());
+    EXPECT_EQ(ende, Pixel(500, 500));
+}
+
+TEST(CXPixelBogen, GepunktetUndLeer)
+{
+    PixelAufnahme a(1000, 800);
+    EXPECT_TRUE(a.maler.ZeichneBogenGepunktet(a.S(), CXPkt(500, 400), 50.0, 0.0, gdPiHalbe, 4, 1));
+    std::vector<Pixel> erwartet;
+    const double schritt = gdPiHalbe / 19.0;
+    for (int k = 0; k < 19; ++k)
+        erwartet.push_back(BogenPunkt(500, 400, 50.0, k * schritt));
+    erwartet.push_back(BogenPunkt(500, 400, 50.0, gdPiHalbe));
+    EXPECT_EQ(a.Folge(), erwartet);
+
+    // Start and end on the same pixel: no line, false.
+    a.Leere();
+    EXPECT_FALSE(a.maler.ZeichneBogen(a.S(), CXPkt(500, 400), 100.0, 0.3, 0.3005, 4));
+    EXPECT_TRUE(a.Folge().empty());
+    // An arc whose circle encloses the window: true, nothing drawn.
+    EXPECT_TRUE(a.maler.ZeichneBogen(a.S(), CXPkt(500, 400), 5000.0, 0.0, 1.0, 4));
+    EXPECT_TRUE(a.Folge().empty());
+}
+
+TEST(CXPixelEllipse, BrennpunktUndMittelpunkt)
+{
+    PixelAufnahme a(1000, 800);
+    // a = 100, b = 80, c = 60: the first mark lies a - c to the right of the focus.
+    EXPECT_TRUE(a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 4, 1, 4));
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{340, 300}, {300, 364}, {140, 300}, {300, 236}}));
+
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneEllipseMittelPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 4, 1, 4));
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{400, 300}, {300, 380}, {200, 300}, {300, 220}}));
+
+    // Other size codes put whole marks, even without the margin test.
+    a.Leere();
+    a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 1, 4, 4);
+    EXPECT_EQ(a.Menge(), AusMuster(339, 299, ".X./XXX/.X."));
+}
+
+TEST(CXPixelEllipse, KeineEllipseKeinePunkte)
+{
+    PixelAufnahme a(1000, 800);
+    struct
+    {
+        double a, b, c;
+    } const faelle[] = {{100, 80, 100}, {100, 80, 150}, {0, 80, 0}, {-5, 3, -10}, {100, 80, -100}, {NAN, 1, 0}};
+    for (const auto& f : faelle)
+    {
+        EXPECT_TRUE(a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), f.a, f.b, f.c, 0.0, 36, 1, 4));
+        EXPECT_TRUE(a.maler.ZeichneEllipseMittelPunkt(a.S(), CXPkt(300, 300), f.a, f.b, f.c, 0.0, 36, 1, 4));
+    }
+    EXPECT_TRUE(a.Folge().empty());
+
+    // No point count (or a negative one) puts the one mark at angle 0.
+    for (int n : {0, -3})
+    {
+        a.Leere();
+        a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, n, 1, 4);
+        EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{340, 300}})) << n;
+    }
+}
+
+TEST(CXPixelEllipse, AchsenEllipse)
+{
+    PixelAufnahme a(1000, 800), k(1000, 800);
+    // Equal radii give the circle.
+    a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 37, 37, 4);
+    k.maler.ZeichneKreis(k.S(), CXPkt(500, 400), 37, 4);
+    EXPECT_EQ(a.Folge(), k.Folge());
+
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 20, 8, 4));
+    const std::set<Pixel> m = a.Menge();
+    int minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
+    for (const Pixel& p : m)
+    {
+        minX = std::min(minX, p.first);
+        maxX = std::max(maxX, p.first);
+        minY = std::min(minY, p.second);
+        maxY = std::max(maxY, p.second);
+        EXPECT_TRUE(m.count({1000 - p.first, p.second}) && m.count({p.first, 800 - p.second}));
+    }
+    EXPECT_EQ(minX, 480);
+    EXPECT_EQ(maxX, 520);
+    EXPECT_EQ(minY, 392);
+    EXPECT_EQ(maxY, 408);
+    EXPECT_TRUE(m.count({480, 400}) && m.count({520, 400}) && m.count({500, 392}));
+
+    // Filled: the outline in the colour, inside the fill.
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZieheAchsenEllipseFlaeche(a.S(), 500, 400, 20, 8, 4, 9));
+    EXPECT_EQ(a.InFarbe(4), m);
+    EXPECT_TRUE(a.InFarbe(9).count({500, 400}));
+
+    // The enclosing test uses the smaller radius.
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 700, 300, 4));
+    EXPECT_FALSE(a.Folge().empty());
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneAchsenEllipseGestrichelt(a.S(), CXPkt(500, 400), 700, 300, 4, 1));
+    EXPECT_FALSE(a.Folge().empty());
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 2000, 1000, 4));
+    EXPECT_TRUE(a.Folge().empty());
+    EXPECT_FALSE(a.maler.ZieheAchsenEllipseFlaeche(a.S(), 500, 400, 0, 8, 4, 9));
+    EXPECT_FALSE(a.maler.ZieheAchsenEllipseRand(a.S(), 5000, 400, 20, 8, 4));
+}
+
+TEST(CXPixelSechsEck, ZeilenBreiten)
+{
+    PixelAufnahme a(1000, 800);
+    EXPECT_TRUE(a.maler.ZeichneSechsEck(a.S(), 500, 400, 0, 4, 9));
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{500, 400}, {500, 400}}));
+
+    a.Leere();
+    a.maler.ZeichneSechsEck(a.S(), 500, 400, 1, 4, 9);
+    EXPECT_EQ(a.Menge(), AusMuster(498, 399, ".XXX./XXXXX/.XXX."));
+
+    a.Leere();
+    a.maler.ZeichneSechsEck(a.S(), 500, 400, 10, 4, 9);
+    const int halb[] = {6, 7, 7, 8, 8, 9, 9, 10, 11, 11, 12};
+    std::set<Pixel> erwartet;
+    for (int k = 0; k <= 10; ++k)
+        for (int x = 500 - halb[k]; x <= 500 + halb[k]; ++x)
+        {
+            erwartet.insert({x, 390 + k});
+            erwartet.insert({x, 410 - k});
+        }
+    EXPECT_EQ(a.Menge(), erwartet);
+    // Without fill only the outline: the top side and two pixels per row.
+    a.Leere();
+    a.maler.ZeichneSechsEck(a.S(), 500, 400, 10, 4, 3);
+    EXPECT_EQ(a.Menge().size(), 2u * 13u + 2u * 19u);
+}
+}

@@ -1,0 +1,224 @@
+// Pixels, spans and lines of the painter, captured from its Points batch.
+
+#include "support/PixelAufnahme.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+
+namespace
+{
+TEST(CXPixelPix, PixelWirdEckeInDerMitteMitPalettenFarbe)
+{
+    PixelAufnahme a(60, 40);
+    a.maler.SetzePixel(a.S(), 7, 3, 9);
+    ASSERT_EQ(a.Ecken().size(), 1u);
+    EXPECT_EQ(a.Ecken()[0].position, sf::Vector2f(7.5f, 3.5f));
+    EXPECT_EQ(a.Ecken()[0].color, sf::Color(55, 55, 6, 255));
+    EXPECT_EQ(a.Ecken()[0].texCoords, sf::Vector2f(0.f, 0.f));
+
+    // A negative index takes the explicit colour; pixels are not clipped.
+    a.maler.SetzePixel(a.S(), -5, 100, -1, sf::Color(1, 2, 3, 4));
+    ASSERT_EQ(a.Ecken().size(), 2u);
+    EXPECT_EQ(a.Ecken()[1].color, sf::Color(1, 2, 3, 4));
+    EXPECT_EQ(a.Ecken()[1].position, sf::Vector2f(-4.5f, 100.5f));
+}
+
+TEST(CXPixelPix, OhneFensterOderSammlungNichts)
+{
+    CXMalenSfml ohneFenster(nullptr, false);
+    ohneFenster.SetzePixel(ohneFenster.pSammlung, 1, 1, 4);
+    ohneFenster.SetzeSpanne(ohneFenster.pSammlung, 1, 1, 5, 4);
+    EXPECT_EQ(ohneFenster.pSammlung->GibPoints()->Anzahl(), 0);
+    EXPECT_EQ(ohneFenster.GibBreite(), 0);
+    EXPECT_EQ(ohneFenster.GibHoehe(), 0);
+
+    PixelAufnahme a(60, 40);
+    a.maler.SetzePixel(nullptr, 1, 1, 4);
+    EXPECT_EQ(a.S()->GibBatch(CXDrawSfmlDrawCollection::SlotPoints), nullptr);
+}
+
+TEST(CXPixelPix, SpannenUndPixelGruppen)
+{
+    PixelAufnahme a(60, 40);
+    a.maler.SetzeSpanne(a.S(), 3, 2, 4, 4);
+    a.maler.SetzeSpanne(a.S(), 3, 5, 0, 4);
+    a.maler.SetzeSpanne(a.S(), 3, 6, -2, 4);
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{3, 2}, {4, 2}, {5, 2}, {6, 2}}));
+
+    a.Leere();
+    int xy[32];
+    for (int i = 0; i < 16; ++i)
+    {
+        xy[2 * i] = i;
+        xy[2 * i + 1] = 20 - i;
+    }
+    a.maler.SetzeSechzehnPixel(a.S(), xy, 4);
+    const std::vector<Pixel> f = a.Folge();
+    ASSERT_EQ(f.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(f[i], Pixel(i, 20 - i));
+}
+
+struct LinienFall
+{
+    int x1, y1, x2, y2;
+    std::vector<Pixel> pixel;
+};
+
+class CXPixelLinie : public ::testing::TestWithParam<LinienFall>
+{
+};
+
+TEST_P(CXPixelLinie, PixelInBeidenRichtungen)
+{
+    const LinienFall& f = GetParam();
+    PixelAufnahme a(60, 40);
+    EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, f.x1, f.y1, f.x2, f.y2, 4, 0));
+    EXPECT_EQ(a.Folge(), f.pixel);
+    a.Leere();
+    EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, f.x2, f.y2, f.x1, f.y1, 4, 0));
+    EXPECT_EQ(a.Menge(), std::set<Pixel>(f.pixel.begin(), f.pixel.end()));
+    EXPECT_EQ(a.Folge().size(), f.pixel.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, CXPixelLinie,
+    ::testing::Values(LinienFall{0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+                      LinienFall{0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
+                      LinienFall{0, 0, 1, 1, {{0, 0}, {1, 0}, {1, 1}}},
+                      LinienFall{10, 10, 10, 10, {{10, 10}}},
+                      LinienFall{2, 7, 6, 7, {{2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}}},
+                      LinienFall{4, 9, 4, 6, {{4, 6}, {4, 7}, {4, 8}, {4, 9}}},
+                      LinienFall{0, 5, 4, 1, {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}}},
+                      LinienFall{0, 3, 6, 0, {{0, 3}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 0}}}));
+
+TEST(CXPixelLinie, KlippenAmFensterrand)
+{
+    PixelAufnahme a(60, 40);
+    EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, -10, -5, 70, 30, 4, 0));
+    const std::vector<Pixel> hin = a.Folge();
+    ASSERT_FALSE(hin.empty());
+    EXPECT_EQ(hin.front(), Pixel(2, 0));
+    for (const Pixel& p : hin)
+    {
+        EXPECT_GE(p.first, 0);
+        EXPECT_LT(p.first, 60);
+        EXPECT_GE(p.second, 0);
+        EXPECT_LT(p.second, 40);
+    }
+    a.Leere();
+    a.maler.ZeichneLinie(a.S(), nullptr, 70, 30, -10, -5, 4, 0);
+    EXPECT_EQ(a.Folge(), hin);
+
+    // The clipped ends themselves.
+    int x1 = -10, y1 = -5, x2 = 70, y2 = 30;
+    EXPECT_TRUE(CXPixel_Lin::KlippeLinie(3, x1, y1, x2, y2, 35.0 / 80.0, 0, 0, 60, 40));
+    EXPECT_EQ(x1, 2);
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 59);
+    EXPECT_EQ(y2, 26);
+}
+
+TEST(CXPixelLinie, UnsichtbareLinienZeichnenNichts)
+{
+    struct
+    {
+        int x1, y1, x2, y2;
+    } const faelle[] = {
+        {-20, 5, -1, 5}, {60, 5, 90, 5}, {5, 40, 30, 40}, {5, -1, 5, -30}, {-10, 50, 10, 70}, {55, -10, 75, 10},
+        {-10, 60, 10, 45}, {0, 0, 0, 0},
+    };
+    PixelAufnahme a(60, 40);
+    for (const auto& f : faelle)
+    {
+        const bool sichtbar = a.maler.ZeichneLinie(a.S(), nullptr, f.x1, f.y1, f.x2, f.y2, 4, 0);
+        EXPECT_EQ(sichtbar, f.x1 == 0 && f.y1 == 0) << f.x1 << "," << f.y1 << " " << f.x2 << "," << f.y2;
+    }
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{0, 0}}));
+
+    // Without window nothing is visible.
+    CXMalenSfml ohne(nullptr, false);
+    EXPECT_FALSE(ohne.ZeichneLinie(ohne.pSammlung, nullptr, 0, 0, 5, 5, 4, 0));
+}
+
+TEST(CXPixelLinie, FerneEndenSindSchnellUndImFenster)
+{
+    PixelAufnahme a(1920, 1200);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int faelle[][4] = {
+        {INT_MIN, 600, INT_MAX, 600},     {900, INT_MIN, 900, INT_MAX},          {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {2000000000, -1999998801, -2000000000, 2000001199}, {-2000000000, 10, 2000000000, 1100}, {5, -2000000000, 1500, 2000000000},
+    };
+    for (const auto& f : faelle)
+        EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, f[0], f[1], f[2], f[3], 4, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    for (const Pixel& p : a.Folge())
+    {
+        ASSERT_GE(p.first, 0);
+        ASSERT_LT(p.first, 1920);
+        ASSERT_GE(p.second, 0);
+        ASSERT_LT(p.second, 1200);
+    }
+    EXPECT_EQ(a.Folge().size(), 1920u + 1200u + 1200u + 1200u + 1920u + 1200u);
+}
+
+TEST(CXPixelLinie, StrichMuster)
+{
+    struct
+    {
+        int stil, a, b;
+    } const faelle[] = {{1, 1, 3}, {2, 2, 3}, {3, 3, 7}, {4, 4, 6}, {5, 5, 11}, {6, 8, 12}, {8, 8, 12},
+                        {16, 16, 22}, {32, 32, 40}, {7, 10, 10}, {127, 10, 10}, {200, 10, 10}, {-3, 10, 10}};
+    for (const auto& f : faelle)
+    {
+        int a = 0, b = 0;
+        CXPixel_Lin::GibStrichMuster(f.stil, a, b);
+        EXPECT_EQ(a, f.a) << f.stil;
+        EXPECT_EQ(b, f.b) << f.stil;
+    }
+}
+
+TEST(CXPixelLinie, GestrichelteLinienBeginnenMitDerLuecke)
+{
+    PixelAufnahme a(60, 40);
+    EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, 3, 3, 30, 3, 4, 1));
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{6, 3}, {10, 3}, {14, 3}, {18, 3}, {22, 3}, {26, 3}, {30, 3}}));
+
+    a.Leere();
+    a.maler.ZeichneLinie(a.S(), nullptr, 3, 3, 10, 3, 4, 32);
+    EXPECT_TRUE(a.Folge().empty());
+
+    // Vertical and flat dashed lines step the same phase along the major axis.
+    a.Leere();
+    a.maler.ZeichneLinie(a.S(), nullptr, 5, 0, 5, 12, 4, 2);
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{5, 3}, {5, 4}, {5, 8}, {5, 9}}));
+    a.Leere();
+    a.maler.ZeichneLinie(a.S(), nullptr, 0, 0, 9, 3, 4, 1);
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{3, 1}, {7, 2}}));
+}
+
+TEST(CXPixelLinie, LauflisteStattPixel)
+{
+    PixelAufnahme a(60, 40);
+    Laufliste l;
+    EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), &l, 0, 0, 5, 2, 4, 0));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ((std::vector<int>{l[0].lY, l[0].lXAnfang, l[0].lXEnde}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ((std::vector<int>{l[1].lY, l[1].lXAnfang, l[1].lXEnde}), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ((std::vector<int>{l[2].lY, l[2].lXAnfang, l[2].lXEnde}), (std::vector<int>{2, 5, 5}));
+
+    l.clear();
+    a.maler.ZeichneLinie(a.S(), &l, 0, 0, 1, 1, 4, 0);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ((std::vector<int>{l[0].lY, l[0].lXAnfang, l[0].lXEnde}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ((std::vector<int>{l[1].lY, l[1].lXAnfang, l[1].lXEnde}), (std::vector<int>{1, 1, 1}));
+
+    // Run lists are not clipped; no pixel is put.
+    l.clear();
+    a.maler.ZeichneLinie(a.S(), &l, -3, -9, -1, -2, 4, 0);
+    EXPECT_EQ(l.size(), 8u);
+    EXPECT_TRUE(a.Folge().empty());
+}
+}
