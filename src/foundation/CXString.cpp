@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -465,7 +466,8 @@ CXString ZahlKurzText(double value, int decimals)
 {
     double d = value < 0 ? -value : value;
     CXString suffix;
-    if (d > 1000) {
+    // Infinity would never shrink below the limits; it is printed as it is.
+    if (d > 1000 && std::isfinite(d)) {
         d /= 1000;
         suffix = "T";
         while (d > 10000) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -242,6 +243,10 @@ TEST(CXString, ZahlKurzText)
         {10000001, 0, "10TT"}, {1e13, 0, "10000TTT"}, {10000000, 0, "10000T"},
     };
     for (const Case& c : cases) EXPECT_EQ(S(ZahlKurzText(c.v, c.dec)), c.want) << c.v;
+    // Values that no division can shrink end at once.
+    EXPECT_EQ(S(ZahlKurzText(INFINITY, 1)), "inf");
+    EXPECT_EQ(S(ZahlKurzText(-INFINITY, 0)), "-inf");
+    EXPECT_EQ(S(ZahlKurzText(NAN, 0)), "nan");
 }
 
 TEST(CXString, DatumZeitText)
