@@ -1,5 +1,7 @@
-// Placeholder entry point until the world and its frame loop land.
+// The program: one full-screen window running the world's frame loop.
+#include "world/main/YphorinHaupt.h"
+
 int main()
 {
-    return 0;
+    return YphorinHaupt();
 }

@@ -6,8 +6,9 @@
 #include "graphics/CXSfmlWindow.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
-#include "world/field/CXYphorinFeld.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 
@@ -103,8 +104,10 @@ bool CXLevelFertig::PruefeFertig(const bool& pausiert)
     const int c = pWelt->lLevel;
     const int R = pWelt->lRestZeit;
     const double S = pWelt->pSpieler->dLevelPunkte;
-    // The success flag of the store: set unless a task cleared it.
-    bool ergebnis = true;
+    // The success flag of the store (event flag 5): set unless a task
+    // cleared it.
+    const CXYphorinArea* area = dynamic_cast<const CXYphorinArea*>(pBesitzer);
+    bool ergebnis = !(area && area->pObjekte) || area->pObjekte->bEreignis[4] != 0;
     bool beendet = false;
 
     if (lEndeZaehler == 0 && pBedingungen)

@@ -1,0 +1,75 @@
+#include "profile/CXSpieler.h"
+
+#include "foundation/CXBinOStream.h"
+#include "world/field/CXYphorinSpielFeld.h"
+#include "world/main/CXYphorinWelt.h"
+#include "world/store/CXLevelFertig.h"
+
+CXSpieler::CXSpieler()
+{
+    sKlassenName = "CXSpieler";
+}
+
+CXSpieler::CXSpieler(CXYphorinWelt* pW, const CXString& anrede, const CXString& name)
+    : CXSpieler()
+{
+    pWelt = pW;
+    sAnrede = anrede;
+    sSpielerName = name;
+}
+
+CXSpieler::~CXSpieler() = default;
+
+void CXSpieler::Schreibe(CXBinOStream& ar)
+{
+    sSpielerName.Schreibe(ar);
+    sAnrede.Schreibe(ar);
+    ar.PutByte(bOnline);
+    ar.PutDouble(dLevelPunkte);
+    ar.PutInt(lBonusPunkte);
+    ar.PutByte(bAntwort);
+    ar.PutInt(lLevelsBeendet);
+    ar.PutInt(lLevelsGewonnen);
+}
+
+void CXSpieler::Lies(CXBinOStream& ar)
+{
+    sSpielerName.Lies(ar);
+    sAnrede.Lies(ar);
+    ar.GetByte(bOnline);
+    ar.GetDouble(dLevelPunkte);
+    ar.GetInt(lBonusPunkte);
+    ar.GetByte(bAntwort);
+    ar.GetInt(lLevelsBeendet);
+    ar.GetInt(lLevelsGewonnen);
+}
+
+void CXSpieler::SetzeWertungZurueck()
+{
+    dLevelPunkte = 0.0;
+    lBonusPunkte = 0;
+}
+
+void CXSpieler::HoleBestwerte()
+{
+}
+
+void CXSpieler::BeendeLevel(const bool& gewonnen)
+{
+    if (lLevelsBeendet < 0x7FFFFFFF)
+        ++lLevelsBeendet;
+    if (gewonnen && lLevelsGewonnen < 0x7FFFFFFF)
+        ++lLevelsGewonnen;
+}
+
+void CXSpieler::LeereListen()
+{
+}
+
+void CXSpieler::SetzeAntwortFlag(const bool& an)
+{
+    bAntwort = an;
+    if (an || !pWelt || !pWelt->pAktivesFeld || !pWelt->pAktivesFeld->pLevelFertig)
+        return;
+    pWelt->pAktivesFeld->pLevelFertig->bSperre[31] = 1;
+}

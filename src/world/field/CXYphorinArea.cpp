@@ -1,0 +1,279 @@
+#include "world/field/CXYphorinArea.h"
+
+#include "foundation/CXBinOStream.h"
+#include "world/commands/CXKmmnds.h"
+#include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+CXYphorinArea::CXYphorinArea()
+{
+    CXYphorinArea::Init();
+}
+
+CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint8_t& bAkt,
+                             const std::uint8_t& bZeigen, const double& dM, const CXPunkt& pkOrg,
+                             const CXPunkt& pkGroesse, const CXPunkt& pkBOrg, const CXPunkt& pkBGroesse,
+                             const CXString& sBedingungen, const std::uint8_t& bUebersicht,
+                             const std::uint8_t& bA, const std::uint8_t& bB, const double& dTempoGrenze)
+    : CXYphorinSpielFeld(pW, bZeigen, dM, pkOrg, pkGroesse, pkBOrg, pkBGroesse, sBedingungen)
+{
+    if (pW)
+    {
+        lAreaArt = lArt;
+        bUebersichtGewuenscht = bUebersicht;
+        bAktiv = bAkt;
+        bAktivesFeld = 0;
+    }
+    CXYphorinArea::Init();
+    if (pW)
+    {
+        if (dTempoGrenze > 0.0)
+        {
+            dSchnell = std::min(dTempoGrenze, dSchnell);
+            dSchnell2 = std::min(10.0 * dTempoGrenze, dSchnell2);
+        }
+        bSchalterA = bA;
+        bSchalterB = bB;
+        ErzeugeTeile();
+    }
+}
+
+CXYphorinArea::~CXYphorinArea()
+{
+    // Physics, elements, explosion controller, input handler and overview
+    // window are created by their own subsystems; only the store is made
+    // here.
+    delete pObjekte;
+    pObjekte = nullptr;
+}
+
+void CXYphorinArea::Init()
+{
+    sKlassenName = "CXYphorinArea";
+    pPhysik = nullptr;
+    pElemente = nullptr;
+    pObjekte = nullptr;
+    pXploCo = nullptr;
+    pEingaben = nullptr;
+    pUebersicht = nullptr;
+    sRandBedingung.Empty();
+    dFaktorA = 1.0;
+    dVerdichtFaktor = 1.0;
+    dStossAsteroid = 0.5;
+    dStossPlanet = 0.75;
+    dStossGravitator = 0.95;
+    dStossMobil = 0.85;
+    dDrehFaktor = 1.0;
+    dRadarFaktor = 1.0;
+    lBahnBeobachtung = 1;
+    lTempoEinheit = 1;
+    lRandModus = 1;
+    lRandWert1 = lRandWert2 = 0;
+    lAnzeigeZyklus = 0;
+    lNeutrale = 0;
+    lDienstZustand = -1;
+    bRelativitaet = bGravitation = bRelMasse = bRelImpuls = bMaterie = 1;
+    bKoerper1 = bKoerperAuffrischen = bKoerper2 = bKoerper3 = bKoerper4 = 1;
+    bKoerper5 = 0;
+    bSchiff1 = 1;
+    bByte12 = 0;
+    bSchalterA = bSchalterB = 0;
+    bKoerper6 = 0;
+    bGitter = 0;
+    bLandungErlaubt = 1;
+    bSchiff2 = 1;
+    bByte19 = 0;
+    bGravFeldAnzeige = 0;
+    dC = kdC;
+    BerechneGeschwindigkeitsStufen();
+    dSchnell = 0.025 * dC;
+    dSchnell2 = 0.075 * dC;
+    SetzeRandBedingungText();
+}
+
+void CXYphorinArea::BerechneGeschwindigkeitsStufen()
+{
+    dMaxTempo = 0.999999999 * dC;
+    dCQuadrat = 90000.0;
+    d2C = 2.0 * dC;
+    d087C = 0.87 * dC;
+    d075C = 0.75 * dC;
+    d05C = 0.5 * dC;
+    d025C = 0.25 * dC;
+    d01C = 0.1 * dC;
+    d005C = 0.05 * dC;
+    d001C = 0.01 * dC;
+    d0005C = 0.005 * dC;
+    d0001C = 0.001 * dC;
+    dT1 = 0.001 * dC;
+    dT2 = 0.003 * dC;
+    dT3 = 0.011 * dC;
+    d0051C = 0.051 * dC;
+    d0053C = 0.053 * dC;
+    d0059C = 0.059 * dC;
+    d001C2 = 0.01 * dC;
+    std::fill(std::begin(dFluchtTempo), std::end(dFluchtTempo), 0.0);
+}
+
+void CXYphorinArea::SetzeRandBedingungText()
+{
+    switch (lRandModus)
+    {
+    case 0: sRandBedingung = "Exodus"; break;
+    case 1: sRandBedingung = "Abprallen"; break;
+    case 2: sRandBedingung = "Durchgang::OhneObjektVaria"; break;
+    case 3: sRandBedingung = "Abprallen"; break;
+    case 4: sRandBedingung = "Durchgang::MitObjektVaria"; break;
+    case 5: sRandBedingung = "Unendlich"; break;
+    default: break;
+    }
+}
+
+void CXYphorinArea::ErzeugeTeile()
+{
+    if (!pWelt)
+        return;
+    // The physics formula object, the element catalogue, the explosion
+    // controller, the input handler and the overview window belong to their
+    // subsystems and are made by them; the store is made here.
+    if (!pObjekte)
+        pObjekte = new CXYphorinAreaObj(this);
+}
+
+void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
+{
+    if (!pW)
+        return;
+    CXYphorinSpielFeld::VerbindeMitWelt(pW);
+    ErzeugeTeile();
+}
+
+void CXYphorinArea::SetzeZurueck()
+{
+    ulBildZaehler = 0;
+    if (pObjekte)
+        pObjekte->LoescheAlles(true);
+}
+
+std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
+{
+    if (!pObjekte || bAktiv != 1)
+        return 0;
+    if (!bPausiert)
+        ulBildZaehler = ulBildZaehler == std::numeric_limits<std::uint32_t>::max() ? 1u : ulBildZaehler + 1u;
+    if (bAuffrischen == 1 || !bPausiert)
+        bAuffrischen = 0;
+    // Due area commands run even while paused.
+    if (pObjekte->pKommandos)
+        pObjekte->pKommandos->FuehreFaelligeAus();
+    // The simulation passes (couplings, collisions, move, post-move,
+    // clean-up) act on the store's bodies; an area without bodies has
+    // nothing for them to move.
+    std::uint8_t ergebnis = 0;
+    if (pWelt)
+        ErstelleStatusZeile(pWelt->pZeichnen);
+    return ergebnis;
+}
+
+std::uint8_t CXYphorinArea::MblKollisionen()
+{
+    return 0;
+}
+
+std::uint8_t CXYphorinArea::SkaliereFeld(const double& f)
+{
+    if (!(f > 0.0) || std::fabs(f - 1.0) < 1e-6)
+        return 0;
+    const double grenze = std::numeric_limits<double>::max() / f;
+    if (!(grenze > pkFeldGroesse.dX && grenze > pkFeldGroesse.dY))
+        return 0;
+    const CXPunkt neu(f * pkFeldGroesse.dX, f * pkFeldGroesse.dY);
+    const CXPunkt mitte(pkFeldMitte);
+    pkFeldOrg.SetzeXY(mitte.dX - neu.dX / 2.0, mitte.dY - neu.dY / 2.0);
+    SetzeGroesse(neu);
+    return 1;
+}
+
+void CXYphorinArea::SetzeMarkenAktiv(const std::uint8_t& v)
+{
+    // The store's marks object takes the switch once the markings exist.
+    bMarken = v;
+}
+
+// ---------------------------------------------------------------- archive
+
+void CXYphorinArea::Schreibe(CXBinOStream& ar)
+{
+    CXYphorinSpielFeld::Schreibe(ar);
+    sRandBedingung.Schreibe(ar);
+    for (double d : {dVerdichtFaktor, dFaktorA, dStossAsteroid, dStossPlanet, dStossGravitator, dDrehFaktor,
+                     dSchnell, dSchnell2, dC, d2C, dMaxTempo, dCQuadrat, d087C, d075C, d05C, d025C, d01C, d005C,
+                     d001C, d0005C, d0001C, dT1, dT2, dT3, dFluchtTempo[0], dFluchtTempo[1], dFluchtTempo[2],
+                     dFluchtTempo[3], dRadarFaktor})
+        ar.PutDouble(d);
+    for (int l : {lBahnBeobachtung, lTempoEinheit, lRandModus, lRandWert1, lRandWert2, lAnzeigeZyklus, lNeutrale,
+                  lDienstZustand})
+        ar.PutInt(l);
+    for (std::uint8_t b : {bGravFeldAnzeige, bByte19, bLandungErlaubt, bSchiff2, bGitter, bRelativitaet,
+                           bGravitation, bRelMasse, bRelImpuls, bMaterie, bKoerper1, bKoerperAuffrischen, bKoerper2,
+                           bKoerper3, bKoerper4, bKoerper5, bSchalterA, bSchiff1, bByte12, bSchalterB, bKoerper6})
+        ar.PutByte(b);
+    // Owned parts: overview window, physics, elements, store, explosion
+    // controller, input handler.
+    ar.PutInt(0);
+    ar.PutInt(0);
+    ar.PutInt(0);
+    if (pObjekte)
+    {
+        ar.PutInt(1);
+        ar.PutString(pObjekte->sKlassenName);
+        pObjekte->Schreibe(ar);
+    }
+    else
+        ar.PutInt(0);
+    ar.PutInt(0);
+    ar.PutInt(0);
+}
+
+void CXYphorinArea::Lies(CXBinOStream& ar)
+{
+    CXYphorinSpielFeld::Lies(ar);
+    sRandBedingung.Lies(ar);
+    for (double* d : {&dVerdichtFaktor, &dFaktorA, &dStossAsteroid, &dStossPlanet, &dStossGravitator, &dDrehFaktor,
+                      &dSchnell, &dSchnell2, &dC, &d2C, &dMaxTempo, &dCQuadrat, &d087C, &d075C, &d05C, &d025C,
+                      &d01C, &d005C, &d001C, &d0005C, &d0001C, &dT1, &dT2, &dT3, &dFluchtTempo[0],
+                      &dFluchtTempo[1], &dFluchtTempo[2], &dFluchtTempo[3], &dRadarFaktor})
+        ar.GetDouble(*d);
+    for (int* l : {&lBahnBeobachtung, &lTempoEinheit, &lRandModus, &lRandWert1, &lRandWert2, &lAnzeigeZyklus,
+                   &lNeutrale, &lDienstZustand})
+        ar.GetInt(*l);
+    for (std::uint8_t* b : {&bGravFeldAnzeige, &bByte19, &bLandungErlaubt, &bSchiff2, &bGitter, &bRelativitaet,
+                            &bGravitation, &bRelMasse, &bRelImpuls, &bMaterie, &bKoerper1, &bKoerperAuffrischen,
+                            &bKoerper2, &bKoerper3, &bKoerper4, &bKoerper5, &bSchalterA, &bSchiff1, &bByte12,
+                            &bSchalterB, &bKoerper6})
+        ar.GetByte(*b);
+    // Parts other than the store are not read here; a record that holds
+    // one cannot be skipped, so the stream fails.
+    for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
+    {
+        std::int32_t flag = 0;
+        ar.GetInt(flag);
+        if (flag != 1)
+            continue;
+        std::string name;
+        ar.GetString(name);
+        if (teil != 3)
+        {
+            ar.SetFailed();
+            return;
+        }
+        if (!pObjekte)
+            pObjekte = new CXYphorinAreaObj();
+        pObjekte->Lies(ar);
+        pObjekte->SetzeBesitzer(this);
+    }
+}

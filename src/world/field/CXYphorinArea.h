@@ -1,0 +1,110 @@
+#pragma once
+// The play area: one level's space with everything in it. It owns the object
+// store, holds the speed of light c and the speed bands derived from it, the
+// border mode and the physics switches, runs the per-frame area step and
+// draws its heads-up display, grid and status line.
+
+#include "world/field/CXYphorinSpielFeld.h"
+
+#include <cstdint>
+
+class CXSpielPhysik;
+class CXElemente;
+class CXYphorinAreaObj;
+class CXXploCo;
+class CXUbsFenster;
+
+class CXYphorinArea : public CXYphorinSpielFeld
+{
+public:
+    static constexpr double kdC = 300.0;
+
+    CXYphorinArea();
+    CXYphorinArea(CXYphorinWelt* pWelt, const int& lArt, const std::uint8_t& bAktiv, const std::uint8_t& bZeigen,
+                  const double& dMassstab, const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBildOrg,
+                  const CXPunkt& pkBildGroesse, const CXString& sBedingungen, const std::uint8_t& bUebersicht,
+                  const std::uint8_t& bSchalterA, const std::uint8_t& bSchalterB, const double& dTempoGrenze);
+    ~CXYphorinArea() override;
+
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+    void Init() override;
+    void VerbindeMitWelt(CXYphorinWelt* pWelt) override;
+    void SetzeZurueck() override;
+    std::uint8_t Schritt(const std::uint8_t& bPausiert) override;
+    CXEingaben* GibEingaben() override { return pEingaben; }
+    void ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t& bPausiert) override;
+    void Zeichne(CXZeichnen* pZ, const std::uint8_t& bPausiert) override;
+    std::uint8_t MblKollisionen() override;
+    int GibGeschwindigkeitsEinheit() override { return lTempoEinheit; }
+
+    void ErzeugeTeile();
+    void BerechneGeschwindigkeitsStufen();
+    void SetzeRandBedingungText();
+    void ErstelleStatusZeile(CXZeichnen* pZ);
+    CXString& FormatiereZahl(CXString& sErgebnis, const double& dWert, const int& lStellen) const;
+    // The calendar of a frame count: centuries down to seconds.
+    static CXString KalenderText(std::uint32_t ulBilder);
+
+    // View commands of the area.
+    std::uint8_t SkaliereFeld(const double& f);
+    std::uint8_t VerdoppleFeld() { return SkaliereFeld(2.0); }
+    void SetzeMarkenAktiv(const std::uint8_t& v);
+
+    CXSpielPhysik* GibPhysik() const { return pPhysik; }
+    double GibMaxGeschwindigkeit() const { return dMaxTempo; }
+    double GibCQuadrat() const { return dCQuadrat; }
+    double ProzentVonC(const double& v) const { return v / dC * 100.0; }
+    std::uint8_t IstGravFeldAnzeige() const { return bGravFeldAnzeige; }
+    void SetzeGravFeldAnzeige(const std::uint8_t& v) { bGravFeldAnzeige = v; }
+
+    CXSpielPhysik* pPhysik = nullptr;
+    CXElemente* pElemente = nullptr;
+    CXYphorinAreaObj* pObjekte = nullptr;
+    CXXploCo* pXploCo = nullptr;
+    CXEingaben* pEingaben = nullptr;
+    CXUbsFenster* pUebersicht = nullptr;
+    CXString sRandBedingung;
+    double dFaktorA = 1.0;
+    double dVerdichtFaktor = 1.0;
+    double dStossAsteroid = 0.5;
+    double dStossPlanet = 0.75;
+    double dStossGravitator = 0.95;
+    double dStossMobil = 0.85;
+    double dDrehFaktor = 1.0;
+    double dSchnell = 7.5;
+    double dSchnell2 = 22.5;
+    double dC = kdC;
+    // Speed bands, in member order.
+    double dMaxTempo = 0.0, dCQuadrat = 0.0, d2C = 0.0, d087C = 0.0, d075C = 0.0, d05C = 0.0, d025C = 0.0,
+           d01C = 0.0, d005C = 0.0, d001C = 0.0, d0005C = 0.0, d0001C = 0.0, dT1 = 0.0, dT2 = 0.0, dT3 = 0.0,
+           d0051C = 0.0, d0053C = 0.0, d0059C = 0.0, d001C2 = 0.0;
+    double dFluchtTempo[4] = {0.0, 0.0, 0.0, 0.0};
+    double dRadarFaktor = 1.0;
+    int lBahnBeobachtung = 1;
+    int lTempoEinheit = 1;
+    int lRandModus = 1;
+    int lRandWert1 = 0;
+    int lRandWert2 = 0;
+    int lAnzeigeZyklus = 0;
+    int lNeutrale = 0;
+    int lDienstZustand = -1;
+    std::uint8_t bRelativitaet = 1;
+    std::uint8_t bGravitation = 1;
+    std::uint8_t bRelMasse = 1;
+    std::uint8_t bRelImpuls = 1;
+    std::uint8_t bMaterie = 1;
+    std::uint8_t bKoerper1 = 1;
+    std::uint8_t bKoerperAuffrischen = 1;
+    std::uint8_t bKoerper2 = 1, bKoerper3 = 1, bKoerper4 = 1;
+    std::uint8_t bKoerper5 = 0;
+    std::uint8_t bSchiff1 = 1;
+    std::uint8_t bByte12 = 0;
+    std::uint8_t bSchalterA = 0, bSchalterB = 0;
+    std::uint8_t bKoerper6 = 0;
+    std::uint8_t bGitter = 0;
+    std::uint8_t bLandungErlaubt = 1;
+    std::uint8_t bSchiff2 = 1;
+    std::uint8_t bByte19 = 0;
+    std::uint8_t bGravFeldAnzeige = 0;
+};

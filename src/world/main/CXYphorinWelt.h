@@ -1,0 +1,196 @@
+#pragma once
+// The world: the game shell that owns the window wrapper, the display list,
+// the texts, the random pool, the message ticker, the statistics, the player
+// command table, the player, the sound sets and the fields. It steps and
+// draws once per frame, sequences the levels and takes screenshots and film
+// frames. Everything else reaches the shared services through it.
+
+#include "foundation/CXPkt.h"
+#include "foundation/CXString.h"
+
+#include <cstdint>
+#include <list>
+
+class CXSfmlWindow;
+class CXYpCursor;
+class CXZeichnen;
+class CXZufall;
+class CXInfo;
+class CXYphorinStatistik;
+class CXBefehle;
+class CXZeit;
+class CXStartMenue;
+class CXSprache;
+class CXKrachVrw;
+class CXYpMusik;
+class CXHauptMenue;
+class CXOptionenMenue;
+class CXSpieler;
+class CXwKmmnds;
+class CXYphorinSpielFeld;
+class CXMaus;
+class CXCursor;
+class CXTastatur;
+
+class CXYphorinWelt
+{
+public:
+    // World modes.
+    static constexpr int klModusStartMenueOeffnen = 0;
+    static constexpr int klModusSpiel = 1;
+    static constexpr int klModusStartMenue = 2;
+    static constexpr int klModusHauptMenue = 3;
+    static constexpr int klModusHauptMenue2 = 4;
+    static constexpr int klModusOptionen = 5;
+    static constexpr int klModusOptionenFarben = 6;
+    static constexpr int klModusBildschirmSchoner = 13;
+    static constexpr int klModusVorBau = 14;
+
+    // Builds the world on the window wrapper, which it owns from then on. A
+    // null wrapper leaves the world at its defaults, without any field.
+    explicit CXYphorinWelt(CXSfmlWindow* pFenster);
+    CXYphorinWelt(const CXYphorinWelt&) = delete;
+    CXYphorinWelt& operator=(const CXYphorinWelt&) = delete;
+    virtual ~CXYphorinWelt();
+
+    void SetzeVorgaben();
+    // Deletes every owned object; the cursor and the display list go before
+    // the wrapper they were built on.
+    void LoescheBesitz();
+
+    // Accessors and setters.
+    CXZeichnen* GibZeichnen() const { return pZeichnen; }
+    CXYphorinSpielFeld* GibAktivesFeld() const { return pAktivesFeld; }
+    CXInfo* GibInfo() const { return pInfo; }
+    bool IstPausiert() const;
+    bool IstFreigeschaltet(const int& k) const;
+    void SetzePause(const bool& v);
+    void SetzeEinzelSchritt(const bool& v);
+    void SetzeZehnSchritte(const bool& v);
+    void SetzeMausZeigerSichtbar(const bool& v);
+    void SetzeLevel(const int& n);
+    void SetzeFreischaltStufen();
+    void SetzeModus(const int& m) { lWeltModus = m; }
+    void SetzeReserveWert(const int& v) { lReserveWert = v; }
+    void SetzeMeldungsPosition(const CXPunkt& p);
+    void LeereZeichnen();
+    void FuegeFeldHinzu(CXYphorinSpielFeld* pFeld);
+    void LoescheFelder();
+    CXString Text(const CXString& sSchluessel, const CXString& sVorgabe) const;
+    // True while the statistics are on: the active field exists and its
+    // statistics or timing switch is set.
+    bool IstStatistikAn() const;
+    // Resets the frame statistics: the frame counter, the statistics' sums
+    // and minima and the active field's minimum load average.
+    void SetzeStatistikZurueck();
+    // The in-game mouse and keyboard of the command table (null without).
+    CXMaus* GibMaus() const;
+    CXTastatur* GibTastatur() const;
+    // The game cursor.
+    CXCursor* GibCursor() const;
+
+    // Step and level sequencing.
+    int Schritt();
+    int PruefeLevelEnde();
+    void SetzeLevelName(const CXString& s);
+    void SetzeAktuellenLevelName(const CXString& s);
+    void SetzeFolgeLevel(const CXString& s);
+    int StarteSzene(const int& code);
+    CXSpieler* NeuesSpiel();
+    int BereiteSpielVor();
+    // Builds the scene named by sLevelName (its leading number; above
+    // 1000000 the solo variant).
+    void BaueLevel();
+
+    // Frame output.
+    bool Zeichne();
+    bool SchnappSchuss(const bool& bTransparenz, const unsigned& ulZaehler, const CXString& sArt);
+    void SetzeFilm(const bool& an);
+    // The picture file name of a screenshot or film frame.
+    CXString BildDateiName(const bool& bTransparenz, const unsigned& ulZaehler, const CXString& sArt) const;
+
+    // Save game. True when the game was written.
+    bool SpeichereSpiel(const CXString& sName);
+
+    // Menus.
+    void ZeigeStartMenue(const bool& zeigen);
+
+    // Per-frame ticks.
+    bool EingabeSchritt();
+    bool InfoSchritt(const bool& pausiert);
+    bool FelderSchritt(const bool& pausiert);
+
+    // Members in declaration order.
+    CXSfmlWindow* pFenster = nullptr;
+    CXYpCursor* pCursor = nullptr;
+    CXZeichnen* pZeichnen = nullptr;
+    CXZufall* pZufall = nullptr;
+    CXInfo* pInfo = nullptr;
+    CXYphorinStatistik* pStatistik = nullptr;
+    CXBefehle* pBefehle = nullptr;
+    CXZeit* pZeit = nullptr;
+    CXStartMenue* pStartMenue = nullptr;
+    CXSprache* pSprache = nullptr;
+    CXKrachVrw* pKrach = nullptr;
+    CXYpMusik* pMusik = nullptr;
+    CXHauptMenue* pHauptMenue = nullptr;
+    CXOptionenMenue* pOptionenMenue = nullptr;
+    CXSpieler* pSpieler = nullptr;
+    CXwKmmnds* pKommandos = nullptr;
+    std::list<CXYphorinSpielFeld*>* pFelder = nullptr;
+    CXYphorinSpielFeld* pAktivesFeld = nullptr;
+
+    std::uint8_t bEnde = 0;
+    std::uint8_t bMausZeigerSichtbar = 0;
+    std::uint8_t bMausZeigerGemerkt = 0;
+    std::uint8_t bSpielGestartet = 0;
+    std::uint8_t bPause = 1;
+    std::uint8_t bBildAnforderung = 0;
+    std::uint8_t bFilm = 0;
+    std::uint8_t bAnzeigenAus = 0;
+    std::uint8_t bSichernAnforderung = 0;
+    std::uint8_t bNeuLadenDanach = 0;
+    std::uint8_t bNeuLaden = 0;
+    std::uint8_t bLevelLaden = 0;
+    std::uint8_t bReserve1 = 0;
+    std::uint8_t bReserve2 = 1;
+    std::uint8_t bReserve3 = 1;
+    std::uint8_t bReserve4 = 0;
+    std::uint8_t bEndeBild = 0;
+    std::uint8_t bInfoSichtbar = 1;
+
+    std::int32_t lGruppe = 0;
+    std::int32_t lLevel = 0;
+    std::int32_t lHoechsteGruppe = 0;
+    std::int32_t lHoechsterLevel = 0;
+    std::int32_t lFreischaltStufe[7] = {0, 0, 0, 0, 0, 0, 0};
+    std::int32_t lReserve1 = 0;
+    std::uint32_t lBildZaehler = 0;
+    std::int32_t lWeltModus = klModusVorBau;
+    std::uint32_t lWeltTakt = 0;
+    std::int32_t lReserve2 = 0;
+    std::int32_t lZeitLimit = 0;
+    std::int32_t lRestZeit = 0;
+    std::int32_t lSchritte = 0;
+    std::int32_t lReserveWert = 0;
+    std::int32_t lFilmIntervall = 5;
+    std::int32_t lFilmBilder = 100000;
+    std::int32_t lCursorArtGemerkt = 0;
+    double dTakt = 0.0;
+    CXPunkt pkMeldung;
+    CXString sSpielerName;
+    CXString sAnrede;
+    CXString sAntwort;
+    CXString sLevelName;
+    CXString sRechnerKennung;
+    CXString sProduktWort;
+    CXString sAktuellerLevel;
+    CXString sFolgeLevel;
+    CXString sGruppenName;
+    CXString sSpielstandEndung;
+    CXString sLevelEndung;
+
+    // Screenshot and film names take their number from this counter, which
+    // no rebuild resets, so earlier pictures are never overwritten.
+    std::uint32_t lBildNummer = 0;
+};

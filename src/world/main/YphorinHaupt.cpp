@@ -1,0 +1,115 @@
+#include "world/main/YphorinHaupt.h"
+
+#include "foundation/CXGlobal.h"
+#include "foundation/CXMaus.h"
+#include "foundation/CXTastatur.h"
+#include "foundation/CXZeit.h"
+#include "graphics/CXSfmlWindow.h"
+#include "platform/Piepser.h"
+#include "profile/CXRechnerKennung.h"
+#include "world/field/CXYphorinSpielFeld.h"
+#include "world/main/CXYphorinWelt.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::int32_t RechnerKennungsZahl(std::int32_t v)
+{
+    std::uint32_t u = static_cast<std::uint32_t>(v == 0 ? 1 : v);
+    while (u < 100000000u)
+        u *= 23u;
+    const std::int32_t s = static_cast<std::int32_t>(u);
+    if (s == std::numeric_limits<std::int32_t>::min())
+        return s;
+    return s < 0 ? -s : s;
+}
+
+CXString BildeRechnerKennung()
+{
+    int v = LiesFestplattenKennung();
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("c:/");
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("d:/");
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("e:/");
+    CXString kennung;
+    kennung.Format("#%d", RechnerKennungsZahl(v));
+    return kennung;
+}
+
+namespace
+{
+// Idle milliseconds truncated toward zero into the int range.
+int LeerlaufGanz(double ms)
+{
+    if (std::isnan(ms))
+        return 0;
+    ms = std::clamp(ms, static_cast<double>(std::numeric_limits<int>::min()),
+                    static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(ms);
+}
+}
+
+int YphorinHaupt()
+{
+    NachrichtenPiep();
+    const CXString kennung = BildeRechnerKennung();
+
+    CXZeit* uhr = new CXZeit();
+    uhr->Neustart();
+    uhr->dTakt = 40.0;
+
+    sf::RenderWindow fenster;
+    CXSfmlWindow* wrapper = new CXSfmlWindow(&fenster, "YphorinBS", 0);
+    if (wrapper->bVollbild != 1)
+        fenster.setPosition(sf::Vector2i(std::max(0, wrapper->lBildschirmBreite - 1607),
+                                         std::max(0, wrapper->lBildschirmHoehe - 1257)));
+
+    CXYphorinWelt* welt = new CXYphorinWelt(wrapper);
+    welt->sRechnerKennung = kennung;
+    CXTastatur* tastatur = welt->GibTastatur();
+    CXMaus* maus = welt->GibMaus();
+    welt->dTakt = 40.0;
+    gbBeenden = 0;
+
+    fenster.requestFocus();
+    const bool fokus = fenster.hasFocus();
+    uhr->bFokus = fokus;
+    wrapper->bFokus = fokus;
+
+    bool ersterDurchgang = true;
+    while (fenster.isOpen())
+    {
+        if (gbBeenden)
+            break;
+        uhr->VerarbeiteEreignisse(&fenster, wrapper, tastatur, maus);
+        if (ersterDurchgang)
+        {
+            ersterDurchgang = false;
+            welt->bMausZeigerSichtbar = 0;
+            if (maus)
+                maus->ZeigeZeiger(false);
+            else
+                fenster.setMouseCursorVisible(false);
+        }
+        if (!gbBeenden)
+        {
+            if (welt->Schritt() == 1)
+                gbBeenden = 1;
+            const double leerlauf = uhr->WarteAufTakt(&fenster, wrapper, tastatur, maus);
+            gdLeerlaufMs = leerlauf;
+            if (welt->pAktivesFeld)
+                welt->pAktivesFeld->MesseLast(LeerlaufGanz(leerlauf));
+            welt->Zeichne();
+        }
+    }
+
+    delete welt;
+    delete uhr;
+    Beep(880, 333);
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "world/field/CXYphorinArea.h"
+
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "graphics/CXZnEbene.h"
+#include "graphics/CXZnObjekt.h"
+#include "world/main/CXYphorinWelt.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Primitiv
+{
+    int ebene;
+    int layer;
+    int typ;
+    int radius;
+    double x;
+    double y;
+    std::string text;
+    int farbe;
+};
+
+// Every primitive the display list holds, level by level.
+std::vector<Primitiv> Aufnahme(const CXZeichnen& z)
+{
+    std::vector<Primitiv> liste;
+    for (const CXZnEbene* e : z.Ebenen)
+        for (const CXZnLayer* l : e->Layer)
+            for (const CXZnObjekt* o : l->Objekte)
+            {
+                Primitiv p{e->lId, l->lId, o->lTyp, o->lRadius, 0.0, 0.0, "", o->ucFarbe1};
+                if (o->pPunkt1)
+                {
+                    p.x = o->pPunkt1->dX;
+                    p.y = o->pPunkt1->dY;
+                }
+                if (o->pText)
+                    p.text = o->pText->Std();
+                liste.push_back(p);
+            }
+    return liste;
+}
+
+std::vector<Primitiv> NachTyp(const std::vector<Primitiv>& alle, int typ)
+{
+    std::vector<Primitiv> aus;
+    for (const Primitiv& p : alle)
+        if (p.typ == typ)
+            aus.push_back(p);
+    return aus;
+}
+
+bool IstText(const Primitiv& p)
+{
+    return p.typ == 6 || p.typ == 7;
+}
+
+struct AnzeigeFixture : ::testing::Test
+{
+    std::unique_ptr<CXYphorinWelt> welt;
+    CXYphorinArea* area = nullptr;
+    CXZeichnen* z = nullptr;
+
+    void SetUp() override
+    {
+        welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+        welt->dTakt = 40.0;
+        area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+        ASSERT_NE(area, nullptr);
+        z = welt->pZeichnen;
+        z->LoescheAlleObjekte();
+        // Field = screen at scale 1, no scene time.
+        area->SetzeAnsichtZurueck();
+        welt->lZeitLimit = 0;
+    }
+};
+}
+
+TEST_F(AnzeigeFixture, CrosshairRingsAndLabels)
+{
+    welt->lBildZaehler = 100; // no switch warnings
+    area->ZeichneAnzeige(z, 0);
+    const auto alle = Aufnahme(*z);
+    const auto linien = NachTyp(alle, 4);
+    const auto kreise = NachTyp(alle, 2);
+    // Two crosshair lines plus one tick per ring.
+    ASSERT_EQ(kreise.size(), 4u);
+    EXPECT_EQ(linien.size(), 6u);
+    const int radien[] = {50, 100, 200, 400};
+    for (size_t i = 0; i < kreise.size(); ++i)
+    {
+        EXPECT_EQ(kreise[i].radius, radien[i]);
+        EXPECT_EQ(kreise[i].ebene, 10);
+        EXPECT_EQ(kreise[i].layer, 103);
+        EXPECT_EQ(kreise[i].x, 500.0);
+        EXPECT_EQ(kreise[i].y, 400.0);
+    }
+    std::vector<std::string> texte;
+    for (const Primitiv& p : alle)
+        if (IstText(p))
+        {
+            texte.push_back(p.text);
+            EXPECT_EQ(p.layer, 105);
+        }
+    EXPECT_EQ(texte, (std::vector<std::string>{"16.7%", "33.3%", "66.7%", "133.3%"}));
+}
+
+TEST_F(AnzeigeFixture, RingsFollowScaleAndColourChoice)
+{
+    welt->lBildZaehler = 100;
+    area->lFadenkreuzFarbe = 3;
+    area->bMassstabText = 0;
+    area->Zoome(2.0); // visible 500 x 400
+    area->ZeichneAnzeige(z, 0);
+    const auto alle = Aufnahme(*z);
+    const auto kreise = NachTyp(alle, 2);
+    // S = 0, U = max(0, 1) + 2 = 3: radii 50, 100, 200 units, 100 .. 400 px.
+    ASSERT_EQ(kreise.size(), 3u);
+    EXPECT_EQ(kreise[0].radius, 100);
+    EXPECT_EQ(kreise[2].radius, 400);
+    EXPECT_EQ(kreise[0].layer, 106);
+    EXPECT_EQ(NachTyp(alle, 4).size(), 2u);
+    for (const Primitiv& p : alle)
+        EXPECT_FALSE(IstText(p));
+}
+
+TEST_F(AnzeigeFixture, SmallViewDrawsTheCrosshairWithoutRings)
+{
+    welt->lBildZaehler = 100;
+    area->Zoome(5.0); // visible height 160
+    area->ZeichneAnzeige(z, 0);
+    const auto alle = Aufnahme(*z);
+    EXPECT_EQ(alle.size(), 2u);
+    EXPECT_TRUE(NachTyp(alle, 2).empty());
+}
+
+TEST_F(AnzeigeFixture, SwitchWarningsInTheFirstFrames)
+{
+    area->bMassstabKreuz = 0;
+    area->bGravitation = 0;
+    area->bMaterie = 0;
+    welt->lBildZaehler = 74;
+    area->ZeichneAnzeige(z, 0);
+    auto alle = Aufnahme(*z);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(alle[0].text, "Materie= AUS\nGravitation= AUS\nPix");
+    EXPECT_EQ(alle[0].ebene, 20);
+    EXPECT_EQ(alle[0].farbe, 103);
+
+    z->LoescheAlleObjekte();
+    welt->lBildZaehler = 75;
+    area->ZeichneAnzeige(z, 0);
+    EXPECT_TRUE(Aufnahme(*z).empty());
+}
+
+TEST_F(AnzeigeFixture, GridLines)
+{
+    area->bGitter = 1;
+    area->Zeichne(z, 0);
+    // One cell is 1000 / 49 ~ 20.4 px wide: all 48 lines each way.
+    auto alle = Aufnahme(*z);
+    EXPECT_EQ(alle.size(), 96u);
+    z->LoescheAlleObjekte();
+    area->pkAnsichtGroesse.SetzeXY(1000.0, 700.0);
+    area->dMassstab = 0.7; // cell 14.3 px: only every seventh line
+    area->Zeichne(z, 0);
+    alle = Aufnahme(*z);
+    EXPECT_EQ(alle.size(), 12u);
+    for (const Primitiv& p : alle)
+        EXPECT_EQ(p.layer, 101);
+}
+
+TEST_F(AnzeigeFixture, StatusLineWithCalendar)
+{
+    area->bStatusZeile = 1;
+    area->ulBildZaehler = 90000;
+    welt->lWeltTakt = 17;
+    area->ErstelleStatusZeile(z);
+    const auto alle = Aufnahme(*z);
+    ASSERT_EQ(alle.size(), 2u);
+    EXPECT_EQ(alle[0].text, "(17)::90000#  0  0  0  0  0  1  0  0  ");
+    EXPECT_EQ(alle[0].ebene, 900);
+    EXPECT_EQ(alle[0].layer, 107);
+    // Before a game starts the level line names the current level.
+    EXPECT_EQ(alle[1].text, "(" + welt->sAktuellerLevel.Std() + "):" + welt->Text("00049", "").Mid(12).Std());
+    EXPECT_EQ(alle[1].farbe, 185);
+    // The level line sits 16 pixels above the frame line.
+    EXPECT_NEAR(alle[0].y - alle[1].y, 16.0, 0.5);
+
+    z->LoescheAlleObjekte();
+    welt->lWeltTakt = 90000;
+    area->ErstelleStatusZeile(z);
+    EXPECT_EQ(Aufnahme(*z)[0].text, "90000#  0  0  0  0  0  1  0  0  ");
+}
+
+TEST_F(AnzeigeFixture, RemainingTimeColour)
+{
+    area->bStatusZeile = 1;
+    welt->lZeitLimit = 1000;
+    struct Fall
+    {
+        std::uint32_t takt;
+        int rest;
+        int farbe;
+    } const faelle[] = {{400, 600, 255}, {500, 500, 253}, {900, 100, 251}, {990, 10, 251}, {995, 5, 249}};
+    for (const Fall& f : faelle)
+    {
+        z->LoescheAlleObjekte();
+        welt->lWeltTakt = f.takt;
+        area->ErstelleStatusZeile(z);
+        EXPECT_EQ(welt->lRestZeit, f.rest);
+        const auto alle = Aufnahme(*z);
+        ASSERT_EQ(alle.size(), 3u);
+        EXPECT_EQ(alle[0].farbe, f.farbe) << f.takt;
+        EXPECT_EQ(alle[0].text, std::string(CXYphorinArea::KalenderText(f.rest).Std()));
+    }
+    // At the limit nothing remains and no time line is drawn.
+    z->LoescheAlleObjekte();
+    welt->lWeltTakt = 1000;
+    area->ErstelleStatusZeile(z);
+    EXPECT_EQ(welt->lRestZeit, 0);
+    EXPECT_EQ(Aufnahme(*z).size(), 2u);
+}
+
+TEST_F(AnzeigeFixture, StatusLineNeedsItsSwitchAndShownTexts)
+{
+    area->ErstelleStatusZeile(z);
+    EXPECT_TRUE(Aufnahme(*z).empty());
+    area->bStatusZeile = 1;
+    welt->bAnzeigenAus = 1;
+    area->ErstelleStatusZeile(z);
+    EXPECT_TRUE(Aufnahme(*z).empty());
+}
+
+TEST_F(AnzeigeFixture, LoadBars)
+{
+    area->dMittelVerhaeltnis = 0.005;
+    area->dMinMittel = 2.0;
+    area->lLetzterLeerlauf = -3;
+    area->ZeichneLastAnzeige(z);
+    const auto alle = Aufnahme(*z);
+    ASSERT_EQ(alle.size(), 3u);
+    EXPECT_EQ(alle[0].typ, 8);
+    EXPECT_EQ(alle[0].farbe, 251); // overrun: colours swapped
+    EXPECT_EQ(alle[1].farbe, 249);
+    EXPECT_EQ(alle[2].typ, 4);
+    EXPECT_EQ(alle[2].y, 400.0 - 42.0 + 100.0); // minimum clamped to 100
+}
+
+TEST(CXYphorinAreaZahl, SpeedFormatting)
+{
+    CXYphorinArea area;
+    struct Fall
+    {
+        int einheit;
+        double wert;
+        int stellen;
+        const char* text;
+    } const faelle[] = {{1, 3.0, 1, "1.0%"}, {2, 3.0, 1, "75.0/s"}, {0, 3.0, 1, "3.0/k"}, {0, -2.5, 2, "-2.50/k"},
+                        {1, 0.0, 1, ""},     {2, 0.0, 1, ""},       {7, 3.0, 1, ""}};
+    for (const Fall& f : faelle)
+    {
+        area.lTempoEinheit = f.einheit;
+        CXString s = "alt";
+        area.FormatiereZahl(s, f.wert, f.stellen);
+        EXPECT_EQ(s, f.text) << f.einheit << " " << f.wert;
+    }
+}

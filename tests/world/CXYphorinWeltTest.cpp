@@ -1,0 +1,449 @@
+#include "world/main/CXYphorinWelt.h"
+
+#include "foundation/CXInfo.h"
+#include "foundation/CXSprache.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "world/input/CXBefehle.h"
+#include "world/commands/CXKmmnd.h"
+#include "world/commands/CXKmmnds.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/main/YphorinHaupt.h"
+#include "world/store/CXLevelFertig.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A world on a window-less 1000 x 800 wrapper: display list, texts, ticker
+// and the empty screen-saver area, but no window.
+std::unique_ptr<CXYphorinWelt> NeueWelt()
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+    welt->dTakt = 40.0;
+    // Tests read the ticker from empty.
+    welt->pInfo->LoescheMeldungen();
+    return welt;
+}
+
+// Makes the active level end at the next check: the forced result of a
+// level below 1 without a time limit ends it as won at once.
+void BeendeLevel(CXYphorinWelt& welt)
+{
+    welt.bPause = 0;
+    if (welt.lBildZaehler == 0)
+        welt.lBildZaehler = 1;
+    welt.lRestZeit = 0;
+    welt.pAktivesFeld->pLevelFertig->lErzwungen = 1;
+}
+
+std::vector<std::string>* gProtokoll = nullptr;
+
+class ProtokollKmmnd : public CXwKmmnd
+{
+public:
+    explicit ProtokollKmmnd(const char* name, std::int32_t faellig) : sName(name) { lFaellig = faellig; }
+    void FuehreAusWelt(CXYphorinWelt* pWelt) override
+    {
+        gProtokoll->push_back(sName + (pWelt ? "" : "?"));
+    }
+    std::string sName;
+};
+}
+
+TEST(CXYphorinWelt, ConstructionBuildsTheScreenSaverArea)
+{
+    auto welt = NeueWelt();
+    EXPECT_EQ(welt->lWeltModus, CXYphorinWelt::klModusBildschirmSchoner);
+    ASSERT_NE(welt->pAktivesFeld, nullptr);
+    ASSERT_NE(dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld), nullptr);
+    EXPECT_EQ(welt->pAktivesFeld->bAktivesFeld, 1);
+    // The start scene's field is 1.2 times the screen.
+    EXPECT_DOUBLE_EQ(welt->pAktivesFeld->pkFeldGroesse.dX, 1200.0);
+    EXPECT_DOUBLE_EQ(welt->pAktivesFeld->pkFeldGroesse.dY, 960.0);
+    EXPECT_EQ(welt->sLevelName, "Yphorin");
+    EXPECT_EQ(welt->sProduktWort, "Yphorin");
+    EXPECT_EQ(welt->pkMeldung.dX, 8.0);
+    EXPECT_EQ(welt->pkMeldung.dY, 779.0);
+    ASSERT_NE(welt->pSpieler, nullptr);
+    EXPECT_EQ(welt->pFenster->sModus, "Pix");
+    EXPECT_EQ(welt->sAntwort, "Nein");
+    // The start scene runs unpaused with its scene time and solo names.
+    EXPECT_EQ(welt->bPause, 0);
+    EXPECT_EQ(welt->lZeitLimit, 3000);
+    EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
+    EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
+    EXPECT_NE(welt->pBefehle, nullptr);
+    EXPECT_NE(welt->pStatistik, nullptr);
+}
+
+TEST(CXYphorinWelt, WorldWithoutWrapperKeepsItsDefaults)
+{
+    CXYphorinWelt welt(nullptr);
+    EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusVorBau);
+    EXPECT_EQ(welt.pAktivesFeld, nullptr);
+    // Without an active field the step asks the loop to end.
+    EXPECT_EQ(welt.Schritt(), 1);
+}
+
+TEST(CXYphorinWelt, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
+{
+    auto welt = NeueWelt();
+    welt->bPause = 1;
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->lBildZaehler, 1u);
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+    welt->Schritt();
+    EXPECT_EQ(welt->lBildZaehler, 2u);
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+
+    welt->SetzeEinzelSchritt(true);
+    EXPECT_FALSE(welt->IstPausiert());
+    welt->Schritt();
+    EXPECT_EQ(welt->lWeltTakt, 2u);
+    welt->Schritt();
+    EXPECT_EQ(welt->lWeltTakt, 2u);
+
+    welt->SetzeZehnSchritte(true);
+    for (int i = 0; i < 12; ++i)
+        welt->Schritt();
+    EXPECT_EQ(welt->lWeltTakt, 12u);
+}
+
+TEST(CXYphorinWelt, CountersWrap)
+{
+    auto welt = NeueWelt();
+    welt->bPause = 0;
+    welt->lBildZaehler = std::numeric_limits<std::uint32_t>::max();
+    welt->lWeltTakt = std::numeric_limits<std::uint32_t>::max();
+    welt->Schritt();
+    EXPECT_EQ(welt->lBildZaehler, 0u);
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+
+    // The area's frame counter wraps to 1 as well.
+    welt->pAktivesFeld->ulBildZaehler = std::numeric_limits<std::uint32_t>::max();
+    welt->Schritt();
+    EXPECT_EQ(welt->pAktivesFeld->ulBildZaehler, 1u);
+
+    // A frame counter back at 0 counts as the first step again: paused or
+    // not, the tick advances.
+    welt->bPause = 1;
+    welt->lBildZaehler = 0;
+    const std::uint32_t takt = welt->lWeltTakt;
+    welt->Schritt();
+    EXPECT_EQ(welt->lWeltTakt, takt + 1);
+}
+
+struct LevelEndeFall
+{
+    const char* folge;
+    const char* antwort;
+    int ergebnis;
+    bool neuLaden;
+    const char* levelName; // expected sLevelName afterwards
+};
+
+class LevelEnde : public ::testing::TestWithParam<LevelEndeFall>
+{
+};
+
+TEST_P(LevelEnde, DecidesWhatFollows)
+{
+    const LevelEndeFall& fall = GetParam();
+    auto welt = NeueWelt();
+    welt->sAktuellerLevel = "1002:BILDSCHIRM_SCHONER_AM";
+    welt->sLevelName = "ALT";
+    welt->sFolgeLevel = fall.folge;
+    welt->sAntwort = fall.antwort;
+    BeendeLevel(*welt);
+    EXPECT_EQ(welt->PruefeLevelEnde(), fall.ergebnis);
+    EXPECT_EQ(welt->bNeuLaden != 0, fall.neuLaden);
+    EXPECT_EQ(welt->bEnde != 0, fall.ergebnis == 1);
+    EXPECT_EQ(welt->sLevelName, fall.levelName);
+    EXPECT_EQ(welt->sAntwort, "Nein");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CXYphorinWelt, LevelEnde,
+    ::testing::Values(LevelEndeFall{"", "Nein", 0, false, "ALT"}, LevelEndeFall{"SELBER", "Nein", 0, false, "ALT"},
+                      LevelEndeFall{"selber", "JA", 0, false, "ALT"},
+                      LevelEndeFall{"KEINER", "Nein", 1, false, "ALT"},
+                      LevelEndeFall{"keiner", "nein", 1, false, "ALT"},
+                      // The answer "JA" repeats the level even before "KEINER".
+                      LevelEndeFall{"KEINER", "ja", 0, true, "1002:BILDSCHIRM_SCHONER_AM"},
+                      LevelEndeFall{"1130:BILDSCHIRM_SCHONER_VERMESSEN_1.lvl", "Nein", 0, true,
+                                    "1130:BILDSCHIRM_SCHONER_VERMESSEN_1"}));
+
+TEST(CXYphorinWelt, NextLevelIsBuiltInTheSameStep)
+{
+    auto welt = NeueWelt();
+    welt->sFolgeLevel = "1001002:BILDSCHIRM_SCHONER_AM_SOLO";
+    BeendeLevel(*welt);
+    welt->lWeltTakt = 500;
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->sLevelName, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
+    // The solo start scene names itself again.
+    EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
+    EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
+    EXPECT_EQ(welt->lRestZeit, 2999);
+    EXPECT_EQ(welt->bNeuLaden, 0);
+    // The tick restarts at 0 with the rebuild and the step then counts it.
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+    // The rebuilt level starts from a new level-finished list.
+    EXPECT_EQ(welt->pAktivesFeld->pLevelFertig->lErzwungen, 0);
+    EXPECT_EQ(welt->pAktivesFeld->pLevelFertig->bFertig, 0);
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->lWeltTakt, 2u);
+}
+
+TEST(CXYphorinWelt, KeinerEndsTheProgramFromTheStep)
+{
+    auto welt = NeueWelt();
+    welt->sFolgeLevel = "KEINER";
+    BeendeLevel(*welt);
+    const std::uint32_t zaehler = welt->lBildZaehler;
+    EXPECT_EQ(welt->Schritt(), 1);
+    // The quit is decided before the counters move.
+    EXPECT_EQ(welt->lBildZaehler, zaehler);
+}
+
+TEST(CXYphorinWelt, IdleInPauseNeverEndsTheLevel)
+{
+    auto welt = NeueWelt();
+    welt->sFolgeLevel = "KEINER";
+    BeendeLevel(*welt);
+    welt->bPause = 1;
+    EXPECT_EQ(welt->PruefeLevelEnde(), 0);
+    EXPECT_EQ(welt->bEnde, 0);
+}
+
+TEST(CXYphorinWelt, RebuildAfterRequestSkipsTheLevelEndCheck)
+{
+    auto welt = NeueWelt();
+    welt->sFolgeLevel = "KEINER";
+    BeendeLevel(*welt);
+    welt->bNeuLadenDanach = 1;
+    welt->lWeltTakt = 77;
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->bNeuLadenDanach, 0);
+    EXPECT_EQ(welt->bNeuLaden, 0);
+    EXPECT_EQ(welt->bEnde, 0);
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+}
+
+TEST(CXYphorinWelt, WorldCommandsRunWhenDueAndAreDeleted)
+{
+    std::vector<std::string> protokoll;
+    gProtokoll = &protokoll;
+    auto welt = NeueWelt();
+    welt->pKommandos = new CXwKmmnds(welt.get());
+    welt->pKommandos->FuegeHinzu(new ProtokollKmmnd("sofort", 0));
+    welt->pKommandos->FuegeHinzu(new ProtokollKmmnd("spaeter", 3));
+    welt->bPause = 0;
+    welt->Schritt();
+    EXPECT_EQ(protokoll, std::vector<std::string>({"sofort"}));
+    EXPECT_EQ(welt->pKommandos->Anzahl(), 1);
+    welt->Schritt(); // tick 1 at the sweep
+    welt->Schritt(); // tick 2
+    EXPECT_EQ(welt->pKommandos->Anzahl(), 1);
+    welt->Schritt(); // tick 3: due
+    EXPECT_EQ(protokoll, std::vector<std::string>({"sofort", "spaeter"}));
+    EXPECT_EQ(welt->pKommandos->Anzahl(), 0);
+    gProtokoll = nullptr;
+}
+
+TEST(CXYphorinWelt, QuitRequestEndsTheStepAfterTheCommands)
+{
+    auto welt = NeueWelt();
+    welt->bEnde = 1;
+    EXPECT_EQ(welt->Schritt(), 1);
+    EXPECT_EQ(welt->lBildZaehler, 0u);
+}
+
+TEST(CXYphorinWelt, SaveRequestReportsItsFailure)
+{
+    auto welt = NeueWelt();
+    welt->bSichernAnforderung = 1;
+    welt->lBildZaehler = 1; // no ticker blank line in this step
+    welt->pAktivesFeld->ulBildZaehler = 42;
+    welt->Schritt();
+    EXPECT_EQ(welt->bSichernAnforderung, 0);
+    ASSERT_FALSE(welt->pInfo->lstMeldungen.empty());
+    const CXString& zeile = *welt->pInfo->lstMeldungen.front();
+    EXPECT_EQ(zeile, "Spielstand sichern .. 'Yp_42_Yphorin' .. Fehler!");
+}
+
+TEST(CXYphorinWelt, TextLookup)
+{
+    auto welt = NeueWelt();
+    EXPECT_EQ(welt->Text("00007", "X"), "Du");
+    welt->pSprache->Definiere("00007", "00007");
+    EXPECT_EQ(welt->Text("00007", "Du"), "Du");
+    EXPECT_EQ(welt->Text("99999", "Vorgabe"), "");
+}
+
+TEST(CXYphorinWelt, LevelNamesAndThresholds)
+{
+    auto welt = NeueWelt();
+    welt->SetzeLevelName("1130:BILDSCHIRM.lvl");
+    EXPECT_EQ(welt->sLevelName, "1130:BILDSCHIRM");
+    welt->SetzeLevelName("");
+    EXPECT_EQ(welt->sLevelName, "1130:BILDSCHIRM");
+    welt->SetzeFolgeLevel("A.B");
+    EXPECT_EQ(welt->sFolgeLevel, "A.B");
+
+    welt->SetzeLevel(12);
+    welt->SetzeLevel(5);
+    EXPECT_EQ(welt->lHoechsterLevel, 12);
+    welt->SetzeLevel(8);
+    EXPECT_FALSE(welt->IstFreigeschaltet(1));
+    welt->SetzeLevel(9);
+    EXPECT_TRUE(welt->IstFreigeschaltet(1));
+    EXPECT_FALSE(welt->IstFreigeschaltet(7));
+    EXPECT_FALSE(welt->IstFreigeschaltet(-1));
+    welt->SetzeLevel(0);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(welt->IstFreigeschaltet(k)) << k;
+}
+
+TEST(CXYphorinWelt, FieldListKeepsOneActiveField)
+{
+    auto welt = NeueWelt();
+    CXYphorinSpielFeld* erstes = welt->pAktivesFeld;
+    welt->FuegeFeldHinzu(erstes);
+    EXPECT_EQ(welt->pAktivesFeld, erstes);
+    EXPECT_EQ(welt->pFelder->size(), 1u);
+
+    auto* zweites = new CXYphorinSpielFeld();
+    welt->FuegeFeldHinzu(zweites);
+    EXPECT_EQ(welt->pAktivesFeld, erstes);
+    EXPECT_EQ(zweites->bAktivesFeld, 0);
+    EXPECT_EQ(welt->pFelder->size(), 2u);
+
+    welt->FuegeFeldHinzu(zweites);
+    EXPECT_EQ(welt->pAktivesFeld, zweites);
+    EXPECT_EQ(zweites->bAktivesFeld, 1);
+    EXPECT_EQ(erstes->bAktivesFeld, 0);
+
+    welt->FuegeFeldHinzu(nullptr);
+    EXPECT_EQ(welt->pAktivesFeld, nullptr);
+    ASSERT_NE(welt->pFelder, nullptr);
+    EXPECT_TRUE(welt->pFelder->empty());
+}
+
+TEST(CXYphorinWelt, PictureFileNames)
+{
+    auto welt = NeueWelt();
+    EXPECT_EQ(welt->BildDateiName(true, 123, "Bild"), "./FilmUndBild/Bild/Yphorin_000123_Fu.png");
+    EXPECT_EQ(welt->BildDateiName(false, 123, "Bild/"), "./FilmUndBild/Bild/Yphorin_000123_Fn.png");
+    EXPECT_EQ(welt->BildDateiName(true, 0, "."), "./FilmUndBild//Yphorin_Fu.png");
+    welt->bFilm = 1;
+    EXPECT_EQ(welt->BildDateiName(true, 0, "Film"), "./FilmUndBild/Film/Yphorin.jpg");
+    EXPECT_EQ(welt->BildDateiName(false, 7, "bild"), "./FilmUndBild/bild/Yphorin_000007_Fn.jpg");
+}
+
+TEST(CXYphorinWelt, ScreenshotWithoutWindowReportsTheFile)
+{
+    auto welt = NeueWelt();
+    welt->bBildAnforderung = 1;
+    welt->Zeichne();
+    EXPECT_EQ(welt->bBildAnforderung, 0);
+    ASSERT_GE(welt->pInfo->lstMeldungen.size(), 2u);
+    const CXString& zeile = *welt->pInfo->lstMeldungen.front();
+    EXPECT_EQ(zeile.Find("SchnappSchuss: Fehler beim Erstellen einer Datei \"./FilmUndBild/Bild/Yphorin_"), 0);
+    EXPECT_NE(zeile.Find("_Fn.png\"."), -1);
+}
+
+TEST(CXYphorinWelt, PictureNumbersSurviveARebuild)
+{
+    auto welt = NeueWelt();
+    welt->Schritt();
+    welt->Zeichne();
+    const std::uint32_t vorher = welt->lBildNummer;
+    welt->bNeuLaden = 1;
+    welt->SetzeStatistikZurueck();
+    welt->Schritt();
+    welt->Zeichne();
+    EXPECT_GT(welt->lBildNummer, vorher);
+}
+
+TEST(CXYphorinWelt, FilmStartPausesAndStopKeepsThePause)
+{
+    auto welt = NeueWelt();
+    ASSERT_NE(welt->pBefehle, nullptr);
+    welt->bPause = 0;
+    welt->bMausZeigerSichtbar = 1;
+    welt->SetzeFilm(true);
+    EXPECT_EQ(welt->bFilm, 1);
+    EXPECT_EQ(welt->bPause, 1);
+    EXPECT_EQ(welt->bMausZeigerSichtbar, 0);
+    ASSERT_EQ(welt->pInfo->lstMeldungen.size(), 1u);
+    EXPECT_EQ(*welt->pInfo->lstMeldungen.front(), "Film l\xE4uft!");
+    // A second start only renews the allowance.
+    welt->lFilmBilder = 3;
+    welt->SetzeFilm(true);
+    EXPECT_EQ(welt->lFilmBilder, 100000);
+    EXPECT_EQ(welt->pInfo->lstMeldungen.size(), 1u);
+
+    welt->SetzeFilm(false);
+    EXPECT_EQ(welt->bFilm, 0);
+    EXPECT_EQ(welt->bPause, 1);
+    EXPECT_EQ(welt->bMausZeigerSichtbar, 1);
+    EXPECT_EQ(*welt->pInfo->lstMeldungen.front(), "Film stopp!");
+}
+
+TEST(CXYphorinWelt, FilmWithoutCommandTableActsLikeAStop)
+{
+    auto welt = NeueWelt();
+    delete welt->pBefehle;
+    welt->pBefehle = nullptr;
+    welt->SetzeFilm(true);
+    EXPECT_EQ(welt->bFilm, 1);
+    EXPECT_TRUE(welt->pInfo->lstMeldungen.empty());
+}
+
+TEST(CXYphorinWelt, FilmAllowanceRunsOut)
+{
+    auto welt = NeueWelt();
+    welt->bFilm = 1;
+    welt->bPause = 0;
+    welt->lFilmBilder = 0;
+    welt->lBildZaehler = 10;
+    welt->Zeichne();
+    EXPECT_EQ(welt->bFilm, 0);
+    EXPECT_EQ(*welt->pInfo->lstMeldungen.front(), "Film stopp!");
+}
+
+TEST(CXYphorinWelt, FieldTickFillsTheDisplayList)
+{
+    auto welt = NeueWelt();
+    welt->LeereZeichnen();
+    welt->Schritt();
+    EXPECT_GT(welt->pZeichnen->lAnzahlObjekte, 0);
+    welt->Zeichne();
+    EXPECT_EQ(welt->pZeichnen->lAnzahlObjekte, 0);
+}
+
+struct KennungsFall
+{
+    std::int32_t ein;
+    std::int32_t aus;
+};
+
+TEST(RechnerKennung, NumberFromSerial)
+{
+    const KennungsFall faelle[] = {
+        {0, 148035889},                        // 23^6
+        {1, 148035889},
+        {100000000, 100000000},                // not multiplied
+        {-5, 5},                               // large unsigned, negative signed
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()},
+        {99999999, 1994967319},                // 99999999 * 23 is negative as int32
+    };
+    for (const KennungsFall& f : faelle)
+        EXPECT_EQ(RechnerKennungsZahl(f.ein), f.aus) << f.ein;
+}
