@@ -2,9 +2,10 @@
 // Connection of the display list to the textured drawing path (library
 // shapes, TrueType texts, sprites). The display list, its sub-layers and its
 // objects call these functions wherever a primitive goes the textured way.
-// They run only when the display list was built with the textured switch on;
-// until the textured painter operations exist each of them draws nothing and
-// reports failure (false, 0).
+// They run only when the display list was built with the textured switch on
+// (or for objects marked textured) and forward to the painter's textured
+// operations and the sprite manager; without a painter they draw nothing and
+// report failure (false, 0).
 
 #include <cstdint>
 #include <list>
