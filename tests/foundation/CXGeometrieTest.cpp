@@ -59,33 +59,45 @@ void ErwarteUnberuehrt(const CXPunkt& p)
 
 // ------------------------------------------------------------ bounding box
 
-TEST(CXGeometrieTest, UmgebendesRechteck)
+TEST(CXGeometrieTest, UmgebendesRechteckTable)
 {
+    struct Fall
     {
-        Liste leer({});
+        const char* name;
+        std::vector<std::pair<double, double>> punkte;
+        double minX, minY, maxX, maxY;
+        double diagonale; // infinity: the empty list
+    };
+    const Fall faelle[] = {
+        {"empty list", {}, DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX, HUGE_VAL},
+        {"one point", {{3.0, -2.0}}, 3.0, -2.0, 3.0, -2.0, 0.0},
+        {"several points", {{1.0, 5.0}, {-2.0, 1.0}, {0.5, 2.0}, {1.0, 1.0}, {-0.5, 4.5}},
+         -2.0, 1.0, 1.0, 5.0, 5.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::list<CXPunkt*> liste;
+        std::vector<std::unique_ptr<CXPunkt>> besitz;
+        for (const auto& [x, y] : f.punkte) {
+            besitz.push_back(std::make_unique<CXPunkt>(x, y));
+            liste.push_back(besitz.back().get());
+        }
         CXPunkt min = Markiert(), max = Markiert();
-        const double diagonale = UmgebendesRechteck(leer.punkte, &min, &max);
-        EXPECT_EQ(min.dX, DBL_MAX);
-        EXPECT_EQ(min.dY, DBL_MAX);
-        EXPECT_EQ(max.dX, -DBL_MAX);
-        EXPECT_EQ(max.dY, -DBL_MAX);
-        EXPECT_TRUE(std::isinf(diagonale));
-        EXPECT_GT(diagonale, 0.0);
+        const double diagonale = UmgebendesRechteck(liste, &min, &max);
+        if (std::isinf(f.diagonale)) {
+            EXPECT_TRUE(std::isinf(diagonale));
+            EXPECT_GT(diagonale, 0.0);
+        } else {
+            EXPECT_DOUBLE_EQ(diagonale, f.diagonale);
+        }
+        EXPECT_EQ(min.dX, f.minX);
+        EXPECT_EQ(min.dY, f.minY);
+        EXPECT_EQ(max.dX, f.maxX);
+        EXPECT_EQ(max.dY, f.maxY);
+        EXPECT_EQ(min.lX, Runde(min.dX));
+        EXPECT_EQ(max.lY, Runde(max.dY));
+        // Written with SetzeXY: the attributes are cleared.
         EXPECT_TRUE(min.sName.IsEmpty());
-    }
-    {
-        Liste eins({{3.0, -2.0}});
-        CXPunkt min, max;
-        EXPECT_EQ(UmgebendesRechteck(eins.punkte, &min, &max), 0.0);
-        ErwartePunkt(min, 3.0, -2.0, 0.0, "min");
-        ErwartePunkt(max, 3.0, -2.0, 0.0, "max");
-    }
-    {
-        Liste viele({{1.0, 5.0}, {-2.0, 1.0}, {0.5, 2.0}, {1.0, 1.0}, {-0.5, 4.5}});
-        CXPunkt min = Markiert(), max = Markiert();
-        EXPECT_DOUBLE_EQ(UmgebendesRechteck(viele.punkte, &min, &max), 5.0);
-        ErwartePunkt(min, -2.0, 1.0, 0.0, "min");
-        ErwartePunkt(max, 1.0, 5.0, 0.0, "max");
         EXPECT_EQ(max.dRadius, 0.0);
     }
 }
@@ -112,6 +124,10 @@ TEST(CXGeometrieTest, SchnittKreisKreisTable)
         {"apart", 0, 0, 1, 5, 0, 1, std::nullopt, std::nullopt, 0},
         {"concentric", 0, 0, 1, 0, 0, 2, std::nullopt, std::nullopt, 0},
         {"centres within 1e-6", 0, 0, 1, 5e-7, -5e-7, 1.5, std::nullopt, std::nullopt, 0},
+        // Equal radii: without the centre test these would cross at (0, +-1).
+        {"centres 5e-7 apart, equal radii", 0, 0, 1, 5e-7, 0, 1, std::nullopt, std::nullopt, 0},
+        {"centres exactly 1e-6 apart", 0, 0, 1, 1e-6, 0, 1, std::nullopt,
+         Erwartung{5e-7, 1, 5e-7, -1}, 1e-9},
         {"small circle inside", 0, 0, 10, 1, 0, 2, std::nullopt, std::nullopt, 0},
         {"almost touching", 0, 0, 1, -1.9999, 0, 1, std::nullopt,
          Erwartung{-0.99995, 0.0099999, -0.99995, -0.0099999}, 1e-7},
@@ -134,6 +150,15 @@ TEST(CXGeometrieTest, SchnittKreisKreisTable)
                    -0.09987367333286516},
          1e-12},
         {"discriminant below -0.015", 0, 0, 1, 0.5, 0, 0.49, std::nullopt, std::nullopt, 0},
+        // Inner contact on a vertical line: y lies just beyond rA, and y^2 within
+        // 1e-6 of rA^2 still counts (x offset 0).
+        {"y^2 within 1e-6 of rA^2", 0, 0, 1, 0, 0.5, 0.4999999, std::nullopt,
+         Erwartung{0, 1.0000001, 0, 1.0000001}, 1e-12},
+        {"y^2 beyond 1e-6 of rA^2", 0, 0, 1, 0, 0.5, 0.499999, std::nullopt, std::nullopt, 0},
+        // The crossing lies at x offset -1e-4; the candidate with +1e-4 misses
+        // circle B by only 1.8e-4, which the 1e-6 sign check still rejects.
+        {"sign check within 1e-6", 0, 0, 1, -1, 0.5, 1.1179445446890467, std::nullopt,
+         Erwartung{-1e-4, 0.99999999499999999, -0.800059996, -0.599919997}, 1e-9},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -210,6 +235,10 @@ TEST(CXGeometrieTest, SchnittGeradeGeradeTable)
         // b's slope is below the "small" limit and is neglected.
         {"almost horizontal b", 0, 0, 4, 4, 0, 2, 10, 2.000005, true, 3, true, 2, 2},
         {"almost vertical a", 0, 0, 5e-7, 10, -5, 5, 5, 5, true, 3, true, 2.5e-7, 5},
+        // Cross product of the directions 9e-6 and 1.1e-5: only the parallel
+        // test with its 1e-5 limit tells the two apart.
+        {"nearly parallel, below 1e-5", 0, 0, 0.5, 0.5, 0, -4.5e-6, 1, 1.0000135, false, 0, false, 0, 0},
+        {"nearly parallel, above 1e-5", 0, 0, 0.5, 0.5, 0, -5.5e-6, 1, 1.0000165, true, 3, true, 0.25, 0.25},
         {"parallel", 0, 0, 10, 0, 0, 1, 10, 1, false, 0, false, 0, 0},
         {"same line", 0, 0, 10, 0, 2, 0, 5, 0, false, 0, false, 0, 0},
         {"point segment", 3, 3, 3, 3, 0, 0, 10, 5, false, 0, false, 0, 0},
@@ -285,6 +314,13 @@ TEST(CXGeometrieTest, BeruehrenSichKreiseTable)
         {"approaching", 20.1, 10, 10, 0, 10, 0, 0, 0, true, 0.1},
         {"separating", 20.1, 10, 10, gdPi, 10, 0, 0, 0, false, 0.1},
         {"approaching, too far", 20.2, 10, 10, 0, 10, 0, 0, 0, false, 0.2},
+        {"approaching, within 0.015 * speed", 20.14, 10, 10, 0, 10, 0, 0, 0, true, 0.14},
+        {"approaching, just beyond 0.015 * speed", 20.16, 10, 10, 0, 10, 0, 0, 0, false, 0.16},
+        {"second approaching, just beyond", 20.16, 10, 10, 0, 0, gdPi, 10, 0, false, 0.16},
+        // Only a negative speed (not moving) shows the 3.5% overlap rule apart
+        // from the speed allowance.
+        {"overlap below 3.5%, negative speed", 19.7, 10, 10, 0, -30, 0, 0, 0, false, -0.3},
+        {"overlap above 3.5%, negative speed", 19.6, 10, 10, 0, -30, 0, 0, 0, true, -0.4},
         {"second approaching", 20.1, 10, 10, 0, 0, gdPi, 10, 0, true, 0.1},
         {"second leaving", 20.1, 10, 10, 0, 0, 0, 10, 0, false, 0.1},
         {"moving away at an angle", 19.9, 10, 10, 2.0, 10, 0, 0, 0, false, -0.1},
@@ -325,6 +361,9 @@ TEST(CXGeometrieTest, FlaechenSchwerpunktTable)
         {"one point", {{4, 4}}, false, 0, 0},
         {"three points, closed", {{0, 0}, {1, 0}, {0, 0}}, false, 0, 0},
         {"zero area", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, false, 0, 0},
+        // First and last point within 1.5e-4: already closed, only three points.
+        {"closed within 1.5e-4", {{0, 0}, {3, 3}, {1e-4, 0}}, false, 0, 0},
+        {"open beyond 1.5e-4", {{0, 0}, {3, 3}, {2e-4, 0}}, true, 1 + 2e-4 / 3, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -369,6 +408,14 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
     };
     const double R = 50.0, MX = 30.0, MY = 40.0;
     auto aufKreis = [&](double w) { return CXPunkt(MX + R * std::cos(w), MY + R * std::sin(w)); };
+    // p1, p2, p3 symmetric on a circle about the origin whose chord midpoints
+    // lie dist from the centre: only the bisector from p1 points inwards, so
+    // the centre is found only within its 100-unit segment.
+    auto symmetrisch = [](double dist, int i) {
+        const double phi = gdPi / 3, r = dist / std::cos(phi / 2), w = 0.7 + (i - 1) * phi;
+        return CXPunkt(r * std::cos(w), r * std::sin(w));
+    };
+    const double rNah = 100.0005 / std::cos(gdPi / 6);
     const Fall faelle[] = {
         {"right angle", CXPunkt(0.0, 0.0), CXPunkt(1.0, 1.0), CXPunkt(2.0, 0.0), true, 1, 0, 1},
         {"general", aufKreis(0.3), aufKreis(1.2), aufKreis(2.0), true, MX, MY, R},
@@ -377,6 +424,10 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
         {"centre beyond both bisector segments", CXPunkt(0.0, 0.0), CXPunkt(100.0, 1.0),
          CXPunkt(200.0, 0.0), false, 0, 0, 0},
         {"collinear", CXPunkt(0.0, 0.0), CXPunkt(1.0, 1.0), CXPunkt(2.0, 2.0), false, 0, 0, 0},
+        {"centre at 100.0005 on one bisector", symmetrisch(100.0005, 0), symmetrisch(100.0005, 1),
+         symmetrisch(100.0005, 2), true, 0, 0, rNah},
+        {"centre at 100.002 on one bisector", symmetrisch(100.002, 0), symmetrisch(100.002, 1),
+         symmetrisch(100.002, 2), false, 0, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -477,6 +528,44 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
     // Mode 1 without in/out pointers still works.
     EXPECT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0), EllipsenPunkt(2.2), nullptr,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1));
+}
+
+TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
+{
+    // Ellipse with centre (0, 0), a 100, b 60, foci (-80, 0) and (80, 0). P1 is
+    // chosen dist from the second focus; P2 at parameter 2.5 lies 164 from it,
+    // beyond its own 100-unit segment, so only P1's segment can find it.
+    auto punkt = [](double t) {
+        CXPunkt p(100.0 * std::cos(t), 60.0 * std::sin(t));
+        p.dDrehung = NormiereWinkel(std::atan2(60.0 * std::cos(t), -100.0 * std::sin(t)));
+        return p;
+    };
+    struct Fall
+    {
+        const char* name;
+        double dist;
+        bool ergebnis;
+    };
+    const Fall faelle[] = {
+        {"second focus 100.0005 from P1", 100.0005, true},
+        {"second focus 100.002 from P1", 100.002, false},
+    };
+    const CXPunkt F1(-80.0, 0.0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double t1 = std::acos((100.0 - f.dist) / 80.0);
+        Bahn bahn;
+        EXPECT_EQ(BahnEllipseAusTangenten(F1, punkt(t1), punkt(2.5), &bahn.zentrum, &bahn.a,
+                                          &bahn.b, &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, 0),
+                  f.ergebnis);
+        const double k = f.ergebnis ? 1.0 : 0.0;
+        ErwartePunkt(bahn.f2, 80.0 * k, 0.0, 1e-9, "second focus");
+        ErwartePunkt(bahn.zentrum, 0.0, 0.0, 1e-9, "centre");
+        EXPECT_NEAR(bahn.a, 100.0 * k, 1e-9);
+        EXPECT_NEAR(bahn.b, 60.0 * k, 1e-9);
+        EXPECT_NEAR(bahn.c, 80.0 * k, 1e-9);
+        EXPECT_NEAR(bahn.e, 0.8 * k, 1e-9);
+    }
 }
 
 TEST(CXGeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
