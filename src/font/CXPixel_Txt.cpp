@@ -36,6 +36,13 @@ int LiesZahl(const CXString& text, int i)
         return static_cast<int>(-wert);
     return wert > INT_MAX ? INT_MAX : static_cast<int>(wert);
 }
+
+// a + b, held at the 32-bit limits instead of overflowing.
+int Begrenzt(long long a, long long b)
+{
+    const long long s = a + b;
+    return s > INT_MAX ? INT_MAX : s < INT_MIN ? INT_MIN : static_cast<int>(s);
+}
 } // namespace
 
 bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXString& text, const int& x,
@@ -62,8 +69,10 @@ bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXStrin
     const bool mitBox = hg != 3 && hg != vg;
 
     const int laenge = text.GetLength();
-    int penX = lStiftX;
-    int penY = lStiftY;
+    // The pen runs in 64 bits: a text placed near the edge of the int range
+    // must not overflow while its cells advance out of the window.
+    long long penX = lStiftX;
+    long long penY = lStiftY;
 
     int i = 0;
     while (i < laenge)
@@ -79,7 +88,7 @@ bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXStrin
                 c = '/';
             if (c == '\n')
             {
-                lStiftY += mass->lZeilenHoehe;
+                lStiftY = Begrenzt(lStiftY, mass->lZeilenHoehe);
                 penY = lStiftY;
                 penX = lStiftX;
             }
@@ -125,11 +134,14 @@ bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXStrin
             penX += mass->lVorschub;
             continue;
         }
-        if (mitBox && penY > boxAb)
+        // The cell lies inside the window, so the pen fits an int from here.
+        const int zellX = static_cast<int>(penX);
+        const int zellY = static_cast<int>(penY);
+        if (mitBox && zellY > boxAb)
         {
-            const int boxX = penX - 1 > 0 ? penX - 1 : 0;
+            const int boxX = zellX - 1 > 0 ? zellX - 1 : 0;
             for (int r = boxOben; r <= boxUnten; ++r)
-                SetzeSpanne(pSammlung, boxX, penY + r, boxBreite, lHgFarbe, gSchwarz);
+                SetzeSpanne(pSammlung, boxX, zellY + r, boxBreite, lHgFarbe, gSchwarz);
         }
         if (c == ' ')
         {
@@ -137,7 +149,7 @@ bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXStrin
         }
         else if (CXGlyphen::GibGlyphe(groesse, c))
         {
-            ZeichneGlyphe(pSammlung, groesse, c, penX, penY);
+            ZeichneGlyphe(pSammlung, groesse, c, zellX, zellY);
             penX += mass->lVorschub;
         }
     }
@@ -175,9 +187,19 @@ void CXPixel_Txt::ZeichneGlyphe(CXDrawSfmlDrawCollection* pSammlung, int groesse
 bool CXPixel_Txt::ZeichneGlyphenZeile(CXDrawSfmlDrawCollection* pSammlung, const int& zeile, const CXString& bits,
                                       const int& farbe, const int& y, const int& x)
 {
+    // Positions beyond the int range cannot be pixels: they are left out
+    // rather than overflowing.
+    const long long py = static_cast<long long>(y) - zeile;
+    if (py < INT_MIN || py > INT_MAX)
+        return true;
     const int n = bits.GetLength();
     for (int i = 0; i < n; ++i)
+    {
+        const long long px = static_cast<long long>(x) + i;
+        if (px > INT_MAX)
+            break;
         if (bits[i] == '1')
-            SetzePixel(pSammlung, x + i, y - zeile, farbe, gSchwarz);
+            SetzePixel(pSammlung, static_cast<int>(px), static_cast<int>(py), farbe, gSchwarz);
+    }
     return true;
 }

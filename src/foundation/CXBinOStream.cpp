@@ -253,17 +253,25 @@ void CXArchiveS::SetFailed() { bFehler = true; }
 
 CXArchiveL::CXArchiveL(const std::string& path)
 {
-    pDatei = std::fopen(path.c_str(), "rb");
-    if (pDatei == nullptr)
+    // Opened without blocking: a named pipe in place of the file would wait
+    // for a writer for ever. Only regular files are read.
+    int fd = -1;
+    do
     {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        if (fd >= 0)
+            ::close(fd);
         bFehler = true;
         return;
     }
-    struct stat st;
-    if (::fstat(::fileno(pDatei), &st) != 0 || !S_ISREG(st.st_mode))
+    pDatei = ::fdopen(fd, "rb");
+    if (pDatei == nullptr)
     {
-        std::fclose(pDatei);
-        pDatei = nullptr;
+        ::close(fd);
         bFehler = true;
         return;
     }

@@ -23,6 +23,7 @@
 #include "ui/CXLevelDialog.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <cstring>
@@ -62,6 +63,8 @@ const Eintrag gEintraege[] = {
     {"CXwKmmnds", Neu<CXwKmmnds>},
     {"CXaKmmnd", Neu<CXaKmmnd>},
     {"CXaKmmnds", Neu<CXaKmmnds>},
+    {"CXLvlFtg", Neu<CXLvlFtg>},
+    {"CXLevelFertig", Neu<CXLevelFertig>},
     {"CXYphorinObj", Neu<CXYphorinObj>},
     {"CXYphorinAreaObj", Neu<CXYphorinAreaObj>},
     // Bodies and gravity physics

@@ -15,6 +15,8 @@ namespace sf
 class Texture;
 }
 
+class CXMobGeo;
+
 // Part of a texture in texture pixels.
 struct TexturRechteck
 {
@@ -65,6 +67,9 @@ public:
     // Takes over another list's point values (pairwise, keeping this list's
     // count), mode and look; the texture part is not taken.
     void UebernimmPunkte(CXPkListe& quelle);
+    // Textured path only: names the points and the list after the body's
+    // picture and cuts a random part of the catalogue texture for the outline.
+    void WaehleTextur(CXMobGeo* pKoerper);
     void Verschiebe(double dx, double dy);
     // Scales coordinates and radii.
     void Skaliere(double f);

@@ -28,7 +28,7 @@ unsigned char FoldLower(unsigned char c) { return IsAsciiUpper(c) ? static_cast<
 
 // The system's formats were written for a platform whose long is 32 bits:
 // "%ld" takes an int there. Drop the single 'l' of integer conversions so the
-// argument is read with its real width; "%n" is never honoured.
+// argument is read with its real width; "%n" never writes.
 std::string PortableFormat(const char* fmt)
 {
     std::string out;
@@ -52,7 +52,12 @@ std::string PortableFormat(const char* fmt)
             break;
         }
         char conv = *p;
-        if (conv == 'n') continue;
+        // "%n" would write through its argument: take the pointer and print
+        // nothing, so the conversions after it still get their own values.
+        if (conv == 'n') {
+            out += "%.0s";
+            continue;
+        }
         bool integer = std::string("diouxXc").find(conv) != std::string::npos;
         if (integer && len == "l") len.clear();
         out += spec + len + conv;

@@ -198,7 +198,16 @@ bool CXZeichnen::FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, 
     CXZnEbene* pE = nullptr;
     CXZnLayer* pL = nullptr;
     if (!FindeZiel(lEbene, lLayer, pE, pL))
+    {
+        // A list that is not borrowed was handed over: nobody else frees it.
+        if (!bLeihen && pPunkte)
+        {
+            for (CXPunkt* p : *pPunkte)
+                delete p;
+            delete pPunkte;
+        }
         return false;
+    }
     if (!pL->FuegePLinieAusListeHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, lArt, pPunkte, ucFarbe1,
                                       ucFarbe2, ucStil))
         return false;

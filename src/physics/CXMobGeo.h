@@ -65,6 +65,7 @@ public:
     std::int32_t lTyp = -1;
     CXString sTypName;
     CXString sName;
+    CXString sBild; // picture name of the body on the textured path
     std::uint8_t bZerstoert = 0;
     std::uint8_t bAufgeloest = 0;
     std::uint8_t bEntfernt = 0;

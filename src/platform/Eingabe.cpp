@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 
+// Last: its macros (None, Bool, ...) must not reach the library headers.
+#include <X11/Xlib.h>
+
 namespace
 {
 EingabeQuelle gSfmlQuelle;
@@ -61,8 +64,20 @@ void SetzeEingabeQuelle(EingabeQuelle* quelle)
 
 bool AnzeigeVorhanden()
 {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
+    // Asked once: the library ends the process when it cannot reach the X
+    // server, so everything that makes a window or reads the desktop asks here
+    // first.
+    static const bool vorhanden = [] {
+        const char* d = std::getenv("DISPLAY");
+        if (!d || !*d)
+            return false;
+        Display* x = XOpenDisplay(nullptr);
+        if (!x)
+            return false;
+        XCloseDisplay(x);
+        return true;
+    }();
+    return vorhanden;
 }
 
 bool BildschirmGroesse(int& breite, int& hoehe)

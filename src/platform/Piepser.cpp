@@ -2,10 +2,13 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -15,11 +18,42 @@ long glPiepe = 0;
 long glNachrichtenPiepe = 0;
 PiepHaken gpHaken = nullptr;
 
+// -1 not tried yet, 0 no audio device, 1 tones play.
+int glTonGeraet = -1;
+
 constexpr unsigned kRate = 44100;
 constexpr int kLaengsterTonMs = 10000;
 
+// While the first tone tries the audio device, the library's complaints go
+// into a buffer instead of the terminal. Declared before the sound objects,
+// it outlives them, so their clean-up messages are caught too.
+class FehlerPuffer
+{
+public:
+    explicit FehlerPuffer(bool aktiv) : alt(aktiv ? sf::err().rdbuf(text.rdbuf()) : nullptr) {}
+    ~FehlerPuffer()
+    {
+        if (!alt)
+            return;
+        sf::err().rdbuf(alt);
+        const bool fehler = text.str().find("audio device") != std::string::npos ||
+                            text.str().find("OpenAL") != std::string::npos;
+        glTonGeraet = fehler ? 0 : 1;
+        if (fehler)
+            std::fprintf(stderr, "YphorinBS: kein Tonausgabegeraet gefunden, Toene werden uebersprungen.\n");
+    }
+    FehlerPuffer(const FehlerPuffer&) = delete;
+    FehlerPuffer& operator=(const FehlerPuffer&) = delete;
+
+private:
+    std::ostringstream text;
+    std::streambuf* alt;
+};
+
 void SpieleSinus(int frequenz, int ms)
 {
+    if (glTonGeraet == 0)
+        return;
     if (ms > kLaengsterTonMs)
         ms = kLaengsterTonMs;
     const std::size_t n = static_cast<std::size_t>(kRate) * static_cast<std::size_t>(ms) / 1000;
@@ -37,6 +71,7 @@ void SpieleSinus(int frequenz, int ms)
             a *= static_cast<double>(n - i) / rampe;
         proben[i] = static_cast<sf::Int16>(a * 32767.0 * std::sin(w * static_cast<double>(i)));
     }
+    FehlerPuffer puffer_fehler(glTonGeraet < 0);
     sf::SoundBuffer puffer;
     if (!puffer.loadFromSamples(proben.data(), proben.size(), 1, kRate))
         return;

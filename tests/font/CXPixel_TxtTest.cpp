@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -452,6 +453,27 @@ TEST_F(CXPixel_TxtTest, GlyphRowColours)
     EXPECT_EQ(b->aEcken[0].color, fenster.tabDunkel[0].GibFarbe());
     EXPECT_EQ(b->aEcken[1].color, sf::Color(0, 0, 0, 255));
     EXPECT_EQ(b->aEcken[1].position, sf::Vector2f(5.5f, 5.5f));
+}
+
+TEST_F(CXPixel_TxtTest, PensNearTheIntLimitsDoNotWrap)
+{
+    // Cells and lines that advance past the int range leave the window for
+    // good instead of wrapping round.
+    EXPECT_TRUE(Text("ABCD\nEF\nG", INT_MAX - 3, INT_MAX - 20, 9, 7, 20));
+    EXPECT_TRUE(Punkte().empty());
+    EXPECT_EQ(maler.lStiftX, INT_MAX - 3);
+    EXPECT_EQ(maler.lStiftY, INT_MAX);
+
+    auto anzahl = [&] {
+        const CXDrawSfml* b = sammlung.GibBatch(CXDrawSfmlDrawCollection::SlotPoints);
+        return b ? b->aEcken.size() : 0u;
+    };
+    // A glyph row whose line lies outside the int range draws nothing; one
+    // that runs past INT_MAX stops there.
+    EXPECT_TRUE(maler.ZeichneGlyphenZeile(&sammlung, INT_MIN, CXString("1"), 1, 5, 5));
+    EXPECT_EQ(anzahl(), 0u);
+    EXPECT_TRUE(maler.ZeichneGlyphenZeile(&sammlung, 0, CXString("111"), 1, 5, INT_MAX - 1));
+    EXPECT_EQ(anzahl(), 2u);
 }
 
 TEST(CXPixel_TxtOhneFenster, DrawsNothing)

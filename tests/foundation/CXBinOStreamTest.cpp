@@ -10,7 +10,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <list>
 #include <sys/resource.h>
@@ -581,6 +583,29 @@ TEST_F(CXArchiveTest, FileReaderRefusesATooLongString)
     std::int32_t i = 9;
     al.GetInt(i);
     EXPECT_EQ(i, 0);
+}
+
+TEST_F(CXArchiveTest, ReaderRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    const std::string rohr = Pfad("rohr.yp3");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0644), 0);
+    auto ergebnis = std::async(std::launch::async, [&] {
+        CXArchiveL al(rohr);
+        return al.IsOpen() || !al.Failed();
+    });
+    if (ergebnis.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+    {
+        // Release the reader that waits for a writer, then report.
+        const int fd = ::open(rohr.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        ADD_FAILURE() << "opening a named pipe waited for a writer";
+    }
+    EXPECT_FALSE(ergebnis.get());
+
+    CXArchiveL ordner(sOrdner);
+    EXPECT_FALSE(ordner.IsOpen());
+    EXPECT_TRUE(ordner.Failed());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXMapStringToString.h"
+#include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
 
@@ -65,6 +66,49 @@ TEST(CXObjektFabrikTest, ObjectWrittenAndReadBackKeepsItsClass)
     SchreibeObjekt(zurueck, gelesen);
     EXPECT_EQ(zurueck.Bytes(), ms.Bytes());
     delete gelesen;
+}
+
+// Every class the factory knows so far. Each must come back tagged with the
+// name it was made from, and a default object written as an owned object must
+// read back as the same class with the same bytes.
+const char* const gBekannt[] = {
+    "CXString", "CXMapStringToString", "CXPkt", "CXPunkt", "CXPkListe", "CXZeit", "CXYpPkListe", "CXInfo",
+    "CXKmmnd", "CXKmmnds", "CXwKmmnd", "CXwKmmnds", "CXaKmmnd", "CXaKmmnds", "CXLvlFtg", "CXLevelFertig",
+    "CXYphorinObj", "CXYphorinAreaObj", "CXMobGeo", "CXMobile", "CXAreaKug", "CXAreaGrv", "CXLandung", "CXKoppl",
+    "CXAreaBoj", "CXKoppelung", "CXLevelDialog", "CXLevelDialogs", "CXAreaMbl", "CXAreaMblKraftWerk",
+};
+
+TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
+{
+    for (const char* name : gBekannt)
+    {
+        SCOPED_TRACE(name);
+        std::unique_ptr<CXObjekt> obj(CXObjekt::CreateByName(name));
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(obj->sKlassenName, name);
+
+        CXMemoryS ms;
+        SchreibeObjekt(ms, obj.get());
+        CXMemoryL ml(ms.Bytes());
+        CXObjekt* gelesen = nullptr;
+        LiesObjekt(ml, gelesen);
+        std::unique_ptr<CXObjekt> halter(gelesen);
+        EXPECT_FALSE(ml.Failed());
+        EXPECT_EQ(ml.BytesLeft(), 0);
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_EQ(gelesen->sKlassenName, name);
+        CXMemoryS zurueck;
+        SchreibeObjekt(zurueck, gelesen);
+        EXPECT_EQ(zurueck.Bytes(), ms.Bytes());
+    }
+}
+
+TEST(CXObjektFabrikTest, ScreenPointListIsMadeWithoutItsScreenList)
+{
+    std::unique_ptr<CXObjekt> obj(CXObjekt::CreateByName("CXYpPkListe"));
+    auto* liste = dynamic_cast<CXYpPkListe*>(obj.get());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->pBildschirmListe, nullptr);
 }
 
 } // namespace

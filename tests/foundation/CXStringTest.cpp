@@ -229,8 +229,8 @@ TEST(CXString, FormatReadsLongConversionsAs32Bit)
     s.Format("%lf %%", 0.5);
     EXPECT_EQ(S(s), "0.500000 %");
     int ignored = 0;
-    s.Format("a%nb", &ignored);
-    EXPECT_EQ(S(s), "ab");
+    s.Format("a%nb%d", &ignored, 5);
+    EXPECT_EQ(S(s), "ab5");
     EXPECT_EQ(ignored, 0);
 }
 

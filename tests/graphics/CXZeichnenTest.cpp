@@ -552,6 +552,10 @@ TEST(ZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
     EXPECT_FALSE(zeichnen.FuegePixelHinzu(20, 0, 0, 1, CXPkt(1, 1), 255));
     EXPECT_FALSE(zeichnen.FuegeTextHinzu(20, 0, 0, CXString("a"), CXString("LU"), CXPkt(1, 1), 9, 255, 3));
     EXPECT_FALSE(zeichnen.FuegeGSDreiEckHinzu(20, 0, 0, CXPkt(1, 1), 5, 1));
+    // A handed-over point list is freed even though nothing takes it (the
+    // leak check of the sanitizer build sees it otherwise).
+    auto* pPunkte = new std::list<CXPunkt*>{new CXPunkt(1.0, 1.0), new CXPunkt(5.0, 1.0)};
+    EXPECT_FALSE(zeichnen.FuegePLinieAusListeHinzu(20, 0, 0, false, 0, pPunkte, 255, 3, 0));
     EXPECT_TRUE(zeichnen.IstPixelModus());
     EXPECT_TRUE(zeichnen.Zeichne());
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);

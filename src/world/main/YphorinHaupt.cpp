@@ -5,6 +5,7 @@
 #include "foundation/CXTastatur.h"
 #include "foundation/CXZeit.h"
 #include "graphics/CXSfmlWindow.h"
+#include "platform/Eingabe.h"
 #include "platform/Piepser.h"
 #include "profile/CXRechnerKennung.h"
 #include "world/field/CXYphorinSpielFeld.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 std::int32_t RechnerKennungsZahl(std::int32_t v)
@@ -56,6 +59,12 @@ int LeerlaufGanz(double ms)
 
 int YphorinHaupt()
 {
+    // Without an X server there is no window to open: say so and stop.
+    if (!AnzeigeVorhanden()) {
+        const char* d = std::getenv("DISPLAY");
+        std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n", d ? d : "");
+        return 2;
+    }
     NachrichtenPiep();
     const CXString kennung = BildeRechnerKennung();
 

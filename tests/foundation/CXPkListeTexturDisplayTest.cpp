@@ -1,0 +1,124 @@
+// Texture choice of an outline on the textured path: needs textures, so it
+// runs with the test display.
+
+#include "foundation/CXPkListe.h"
+#include "foundation/CXZufall.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXSprite.h"
+#include "graphics/CXZeichnen.h"
+#include "physics/CXMobGeo.h"
+#include "support/TempOrdner.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/main/CXYphorinWelt.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Context.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kSaat = 4711;
+
+class WaehleTexturTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        std::filesystem::create_directory("Texturen");
+        welt.pFenster = new CXSfmlWindow(800, 600);
+        welt.pZeichnen = new CXZeichnen(welt.pFenster, false);
+        welt.pZufall = new CXZufall(kSaat);
+        welt.pFelder = new std::list<CXYphorinSpielFeld*>();
+        const CXPunkt null(0.0, 0.0), groesse(800.0, 600.0);
+        area = new CXYphorinArea(&welt, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, 0.0);
+        welt.FuegeFeldHinzu(area);
+        koerper.pArea = area;
+        // An outline 50 wide and 30 high.
+        for (auto [x, y] : {std::pair{10.0, 20.0}, {60.0, 20.0}, {60.0, 50.0}, {10.0, 50.0}})
+            liste.HaengeAn(new CXPunkt(x, y));
+    }
+
+    void Katalog(std::initializer_list<std::pair<const char*, sf::Vector2u>> bilder)
+    {
+        welt.pZeichnen->pSprite = new CXSprite();
+        for (auto [name, groesse] : bilder) {
+            sf::Image b;
+            b.create(groesse.x, groesse.y, sf::Color::Red);
+            ASSERT_TRUE(b.saveToFile(std::string("Texturen/") + name + ".png"));
+            ASSERT_TRUE(welt.pZeichnen->pSprite->LadeTextur(name, CXString(name) + ".png", nullptr));
+        }
+    }
+
+    sf::Context kontext;
+    TempOrdner ordner{true, "yp_textur"};
+    CXYphorinWelt welt{nullptr};
+    CXYphorinArea* area = nullptr;
+    CXMobGeo koerper;
+    CXPkListe liste;
+};
+
+TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
+{
+    Katalog({{"RKomet", {200, 100}}, {"RStandardAsteroid", {64, 64}}});
+    struct Fall { const char* bild; double W, H; };
+    const Fall faelle[] = {
+        {"RKomet", 200, 100},            // a name with R is looked up as it is
+        {"XKomet", 200, 100},            // another first letter becomes R
+        {"Qunbekannt", 64, 64},          // not found: the standard asteroid
+        {"RStandardAsteroid", 64, 64},
+    };
+    CXZufall erwartet(kSaat);
+    for (const Fall& f : faelle) {
+        koerper.sBild = f.bild;
+        liste.WaehleTextur(&koerper);
+        const double r1 = erwartet.Wert(0, 0.5), r2 = erwartet.Wert(0, 0.5);
+        ASSERT_NE(liste.pTexturRechteck, nullptr) << f.bild;
+        EXPECT_EQ(liste.bTextur, 1);
+        EXPECT_EQ(liste.sTextur, f.bild);
+        for (CXPunkt* p : *liste.Liste())
+            EXPECT_EQ(p->sName, f.bild);
+        EXPECT_EQ(liste.pTexturRechteck->lBreite, 50) << f.bild;
+        EXPECT_EQ(liste.pTexturRechteck->lHoehe, 30);
+        EXPECT_EQ(liste.pTexturRechteck->lLinks, static_cast<int>(std::trunc((f.W - 50) * r1))) << f.bild;
+        EXPECT_EQ(liste.pTexturRechteck->lOben, static_cast<int>(std::trunc((f.H - 30) * r2)));
+        EXPECT_LE(liste.pTexturRechteck->lLinks, (f.W - 50) / 2);
+    }
+}
+
+TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
+{
+    Katalog({{"RKlein", {20, 10}}});
+    koerper.sBild = "RKlein";
+    liste.WaehleTextur(&koerper);
+    ASSERT_NE(liste.pTexturRechteck, nullptr);
+    EXPECT_EQ(liste.pTexturRechteck->lBreite, 20);
+    EXPECT_EQ(liste.pTexturRechteck->lHoehe, 10);
+    EXPECT_EQ(liste.pTexturRechteck->lLinks, 0);
+    EXPECT_EQ(liste.pTexturRechteck->lOben, 0);
+}
+
+TEST_F(WaehleTexturTest, NamesOnlyWithoutCatalogueOrPicture)
+{
+    koerper.sBild = "RKomet";
+    liste.WaehleTextur(&koerper);  // no catalogue
+    EXPECT_EQ(liste.bTextur, 1);
+    EXPECT_EQ(liste.sTextur, "RKomet");
+    EXPECT_EQ(liste.pTexturRechteck, nullptr);
+
+    Katalog({{"RAnderes", {64, 64}}});
+    koerper.sBild = "Xnichts";  // neither "Rnichts" nor the standard asteroid
+    liste.WaehleTextur(&koerper);
+    EXPECT_EQ(liste.sTextur, "Xnichts");
+    EXPECT_EQ(liste.pTexturRechteck, nullptr);
+
+    CXPkListe unberuehrt;
+    unberuehrt.WaehleTextur(nullptr);
+    EXPECT_EQ(unberuehrt.bTextur, 0);
+}
+
+} // namespace
