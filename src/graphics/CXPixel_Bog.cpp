@@ -311,10 +311,16 @@ bool CXPixel_Bog::ZeichneBogenGepunktet(CXDrawSfmlDrawCollection* pSammlung, con
         return true;
     int a = 0, b = 0;
     GibStrichMuster(stil, a, b);
-    auto punkt = [&](double winkel) {
+    const long long W = GibBreite(), H = GibHoehe();
+    // Puts the dot at an angle; returns how far (in pixels, per axis) it lies
+    // outside the window, 0 when it is inside.
+    auto punkt = [&](double winkel, bool& bErgebnis) -> long long {
         const int x = AlsInt(cx + TruncSat(r * CosExakt(winkel)));
         const int y = AlsInt(cy + TruncSat(r * SinExakt(winkel)));
-        return SetzeMarke(pSammlung, 1, x, y, farbe);
+        bErgebnis = SetzeMarke(pSammlung, 1, x, y, farbe);
+        const long long ax = std::max({0LL, -static_cast<long long>(x), x - (W - 1)});
+        const long long ay = std::max({0LL, -static_cast<long long>(y), y - (H - 1)});
+        return std::max(ax, ay);
     };
     const double t = WinkelDifferenz(ende, start);
     const long long n = TruncSat(t / (4.0 * a / r));
@@ -322,9 +328,24 @@ bool CXPixel_Bog::ZeichneBogenGepunktet(CXDrawSfmlDrawCollection* pSammlung, con
     if (n > 0)
     {
         const double schritt = t / static_cast<double>(n);
-        for (long long k = 0; k < n; ++k)
-            bLetzte = punkt(start + static_cast<double>(k) * schritt);
+        // A dot moves by at most the arc length per step, plus a pixel of
+        // truncation and the snapping of the exact cosine and sine near the
+        // axes (|r| * 1e-9 each), so the dots after one lying d pixels outside
+        // the window stay outside for (d - dSpiel) / bogen steps: skipping them
+        // changes no pixel (an outside dot puts nothing and reports true) and
+        // keeps huge radii from stepping through millions of dots.
+        const double bogen = std::fabs(r) * schritt;
+        const double dSpiel = 2.0 + 4e-9 * std::fabs(r);
+        for (long long k = 0; k < n;)
+        {
+            const double d = static_cast<double>(punkt(start + static_cast<double>(k) * schritt, bLetzte));
+            long long weiter = 1;
+            if (d > dSpiel && bogen > 0.0)
+                weiter = std::max(1LL, TruncSat((d - dSpiel) / bogen));
+            k += weiter;
+        }
     }
-    const bool bEnde = punkt(ende);
+    bool bEnde = false;
+    punkt(ende, bEnde);
     return bLetzte || bEnde;
 }

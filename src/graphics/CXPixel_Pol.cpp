@@ -46,23 +46,19 @@ bool CXPixel_Pol::ZeichnePLinieGefuellt(CXDrawSfmlDrawCollection* pSammlung, con
             {
                 const CXPunkt& a = **it;
                 const CXPunkt& b = **std::next(it);
-                bErgebnis = FuelleDreiEck(pSammlung, p0.lX, p0.lY, a.lX, a.lY, b.lX, b.lY, fuellung);
+                FuelleDreiEck(pSammlung, p0.lX, p0.lY, a.lX, a.lY, b.lX, b.lY, fuellung);
             }
         }
-        if (n > 0)
-            bErgebnis = ZeichnePLinie(pSammlung, art, pListe, farbe, stil);
-        return bErgebnis;
+        // The rim is always drawn last (an empty list: false).
+        return ZeichnePLinie(pSammlung, art, pListe, farbe, stil);
     case 2:
         if (n >= 3)
         {
             Iter a = l.begin(), b = std::next(a), c = std::next(b);
             for (; c != l.end(); ++a, ++b, ++c)
-                bErgebnis = FuelleDreiEck(pSammlung, (*a)->lX, (*a)->lY, (*b)->lX, (*b)->lY, (*c)->lX, (*c)->lY,
-                                          fuellung);
+                FuelleDreiEck(pSammlung, (*a)->lX, (*a)->lY, (*b)->lX, (*b)->lY, (*c)->lX, (*c)->lY, fuellung);
         }
-        if (n > 0)
-            bErgebnis = ZeichnePLinie(pSammlung, art, pListe, farbe, stil);
-        return bErgebnis;
+        return ZeichnePLinie(pSammlung, art, pListe, farbe, stil);
     case 3:
     {
         const bool bKanten = GibFarbIndex(fuellung) != GibFarbIndex(farbe);

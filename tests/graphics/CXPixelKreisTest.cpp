@@ -210,6 +210,61 @@ TEST(CXPixelBogen, GepunktetUndLeer)
     EXPECT_TRUE(a.Folge().empty());
 }
 
+TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
+{
+    // Arcs of huge circles that cross the window: every dot inside the
+    // window is put as the plain walk over all dots puts it, and quickly.
+    struct
+    {
+        int cx, cy;
+        double r, s, e;
+        int stil;
+    } const faelle[] = {
+        {960, 1000000600, 1000000000.0, 0.1, 6.2, 1},       // nearly the whole circle, top in the window
+        {-300000, 600, 300500.0, 5.5, 0.8, 2},              // wraps past 0, crosses the left part
+        {960, -2000000000, 2000000300.0, 1.0, 2.2, 3},      // bottom of a circle, top rows of the window
+        {5000, 5000, 6000.0, 3.0, 5.0, 1},                  // a small one, dots mostly inside
+    };
+    for (const auto& f : faelle)
+    {
+        PixelAufnahme a(1920, 1200);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_TRUE(a.maler.ZeichneBogenGepunktet(a.S(), CXPkt(f.cx, f.cy), f.r, f.s, f.e, 4, f.stil));
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << f.r;
+        // The plain walk, for the part of the arc that can reach the window.
+        int dash = 0, luecke = 0;
+        CXPixel_Lin::GibStrichMuster(f.stil, dash, luecke);
+        const double t = WinkelDifferenz(f.e, f.s);
+        const long long n = static_cast<long long>(t / (4.0 * dash / f.r));
+        const double schritt = t / static_cast<double>(n);
+        std::vector<Pixel> erwartet;
+        auto dazu = [&](double w) {
+            const Pixel p = BogenPunkt(f.cx, f.cy, f.r, w);
+            if (p.first >= 0 && p.first < 1920 && p.second >= 0 && p.second < 1200)
+                erwartet.push_back(p);
+        };
+        // Circle points inside the window lie within pi * rho / r of the
+        // angle phi0 of the circle point nearest the window's centre (rho:
+        // half the window's diagonal, with room to spare); walk only those
+        // dots when there are too many to walk them all.
+        const double rho = 1200.0;
+        const double phi0 = std::atan2(600.0 - f.cy, 960.0 - f.cx);
+        const double delta = std::min(gdPi, gdPi * rho / f.r);
+        const double o = WinkelDifferenz(phi0 - delta, f.s);
+        std::vector<std::pair<long long, long long>> bereiche{{0, n}};
+        if (n > 5000000)
+            bereiche = {{static_cast<long long>((o - gdZweiPi) / schritt) - 1,
+                         static_cast<long long>((o - gdZweiPi + 2 * delta) / schritt) + 2},
+                        {static_cast<long long>(o / schritt) - 1, static_cast<long long>((o + 2 * delta) / schritt) + 2}};
+        for (const auto& [von, bis] : bereiche)
+            for (long long k = std::max(von, 0LL); k < std::min(bis, n); ++k)
+                dazu(f.s + static_cast<double>(k) * schritt);
+        dazu(f.e);
+        ASSERT_FALSE(erwartet.empty()) << f.r;
+        EXPECT_EQ(a.Folge(), erwartet) << f.r;
+    }
+}
+
 TEST(CXPixelEllipse, BrennpunktUndMittelpunkt)
 {
     PixelAufnahme a(1000, 800);

@@ -207,6 +207,9 @@ TEST(CXPixelPol, LeereUndUnbekannte)
     EXPECT_FALSE(a.maler.ZeichnePLinie(a.S(), 0, nullptr, 4, 0));
     EXPECT_FALSE(a.maler.ZeichnePLinieGefuellt(a.S(), 0, nullptr, 4, 9, 0));
     EXPECT_FALSE(a.maler.ZeichnePLinie(a.S(), 0, &leer.liste, 4, 0));
+    // Filled fan and strip end on their outline, which an empty list fails.
+    EXPECT_FALSE(a.maler.ZeichnePLinieGefuellt(a.S(), 1, &leer.liste, 4, 9, 0));
+    EXPECT_FALSE(a.maler.ZeichnePLinieGefuellt(a.S(), 2, &leer.liste, 4, 9, 0));
     // A single point needs nothing drawn: true.
     for (int art : {0, 1, 2, 6})
         EXPECT_TRUE(a.maler.ZeichnePLinie(a.S(), art, &einer.liste, 4, 0)) << art;
