@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Primitiv
     double y;
     std::string text;
     int farbe;
+    double y2 = 0.0;
 };
 
 // Every primitive the display list holds, level by level.
@@ -40,6 +42,8 @@ std::vector<Primitiv> Aufnahme(const CXZeichnen& z)
                     p.x = o->pPunkt1->dX;
                     p.y = o->pPunkt1->dY;
                 }
+                if (o->pPunkt2)
+                    p.y2 = o->pPunkt2->dY;
                 if (o->pText)
                     p.text = o->pText->Std();
                 liste.push_back(p);
@@ -249,6 +253,7 @@ TEST_F(AnzeigeFixture, LoadBars)
     EXPECT_EQ(alle[0].typ, 8);
     EXPECT_EQ(alle[0].farbe, 251); // overrun: colours swapped
     EXPECT_EQ(alle[1].farbe, 249);
+    EXPECT_EQ(alle[1].y2 - alle[1].y, 1.0); // the bar keeps one pixel
     EXPECT_EQ(alle[2].typ, 4);
     EXPECT_EQ(alle[2].y, 400.0 - 42.0 + 100.0); // minimum clamped to 100
 }
@@ -271,4 +276,26 @@ TEST(CXYphorinAreaZahl, SpeedFormatting)
         area.FormatiereZahl(s, f.wert, f.stellen);
         EXPECT_EQ(s, f.text) << f.einheit << " " << f.wert;
     }
+}
+
+TEST_F(AnzeigeFixture, NegativeTimeLimitCountsAsUnsigned)
+{
+    // A limit read back from a damaged file: the ticks are unsigned, so the
+    // remaining time is the unsigned difference, without signed overflow.
+    area->bStatusZeile = 1;
+    welt->lZeitLimit = std::numeric_limits<std::int32_t>::min() + 5;
+    welt->lWeltTakt = 100;
+    area->ErstelleStatusZeile(z);
+    EXPECT_EQ(welt->lRestZeit, static_cast<std::int32_t>(0x80000005u - 100u));
+    EXPECT_EQ(Aufnahme(*z).size(), 3u);
+}
+
+TEST_F(AnzeigeFixture, ZeroScaleDrawsNoRings)
+{
+    welt->lBildZaehler = 100;
+    area->dMassstab = 0.0; // as a damaged save game may hold it
+    area->ZeichneAnzeige(z, 0);
+    const auto alle = Aufnahme(*z);
+    EXPECT_EQ(NachTyp(alle, 4).size(), 2u);
+    EXPECT_TRUE(NachTyp(alle, 2).empty());
 }

@@ -48,8 +48,10 @@ void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
                             FeldZuBildschirmPunkt(CXPkt(c.dX + W / 2.0, c.dY)), 1, 2, 127);
         if (H > 200.0)
         {
-            const int S = std::max(0, Ganz(std::log(0.25 / dMassstab) / std::log(2.0)));
-            const int U = std::max(S, Ganz(std::log(H / 200.0) / std::log(2.0))) + 2;
+            // Exponents beyond 64 give no drawable ring; the cap keeps U from
+            // overflowing on a degenerate scale or view.
+            const int S = std::max(0, std::min(Ganz(std::log(0.25 / dMassstab) / std::log(2.0)), 64));
+            const int U = std::max(S, std::min(Ganz(std::log(H / 200.0) / std::log(2.0)), 64)) + 2;
             const int breite = Ganz(dMassstab * W);
             const CXPunkt mitte = FeldZuBildschirmPunkt(c);
             for (int i = S; i < U && i < 64; ++i)
@@ -139,9 +141,12 @@ void CXYphorinArea::ErstelleStatusZeile(CXZeichnen* pZ)
 {
     if (!pWelt)
         return;
-    const int L = pWelt->lZeitLimit;
+    // Limit and remaining time are world ticks, compared and subtracted as
+    // unsigned numbers (a negative limit from a file cannot overflow).
+    const std::uint32_t L = static_cast<std::uint32_t>(pWelt->lZeitLimit);
+    const std::uint32_t T = pWelt->lWeltTakt;
     if (L != 0)
-        pWelt->lRestZeit = pWelt->lWeltTakt < static_cast<std::uint32_t>(L) ? L - static_cast<int>(pWelt->lWeltTakt) : 0;
+        pWelt->lRestZeit = T < L ? static_cast<std::int32_t>(L - T) : 0;
     if (!pZ || bStatusZeile != 1 || bAktiv != 1 || pWelt->bAnzeigenAus)
         return;
     const int breite = pWelt->pFenster ? pWelt->pFenster->lBreite : 0;
@@ -152,12 +157,12 @@ void CXYphorinArea::ErstelleStatusZeile(CXZeichnen* pZ)
         anker.RundeKoordinaten();
     };
 
-    if (L != 0 && pWelt->lWeltTakt < static_cast<std::uint32_t>(L))
+    if (L != 0 && T < L)
     {
-        const int R = L - static_cast<int>(pWelt->lWeltTakt);
+        const std::uint32_t R = L - T;
         const double l = L;
         const unsigned char farbe = R > l / 2.0 ? 255 : R > l / 8.0 ? 253 : R > l / 32.0 ? 251 : R > l / 128.0 ? 251 : 249;
-        pZ->FuegeTextHinzu(900, 107, 127, KalenderText(static_cast<std::uint32_t>(R)), "RU", anker, 9, farbe, 3);
+        pZ->FuegeTextHinzu(900, 107, 127, KalenderText(R), "RU", anker, 9, farbe, 3);
         naechste();
     }
 

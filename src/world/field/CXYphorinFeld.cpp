@@ -4,6 +4,7 @@
 #include "foundation/CXKonstanten.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
@@ -107,7 +108,7 @@ void CXYphorinFeld::FeldZuBildschirm(CXPunkt& pk) const
 
 CXPunkt CXYphorinFeld::FeldZuBildschirmPunkt(const CXPkt& pk) const
 {
-    CXPunkt neu(pk.dX, pk.dY);
+    CXPunkt neu(pk); // position with z, attributes cleared
     FeldZuBildschirm(neu);
     return neu;
 }
@@ -122,7 +123,7 @@ void CXYphorinFeld::BildschirmZuFeld(CXPunkt& pk) const
 
 CXPunkt CXYphorinFeld::BildschirmZuFeldPunkt(const CXPkt& pk) const
 {
-    CXPunkt neu(pk.dX, pk.dY);
+    CXPunkt neu(pk); // position with z, attributes cleared
     BildschirmZuFeld(neu);
     return neu;
 }
@@ -423,8 +424,13 @@ void CXYphorinFeld::ZeigeBereich(const double& w, const double& h, const double&
         Zoome(s);
 }
 
-void CXYphorinFeld::ZeigeGanzesFeld(CXYphorinAreaObj*)
+void CXYphorinFeld::ZeigeGanzesFeld(CXYphorinAreaObj* pObj)
 {
+    if (!pObj && pWelt)
+        if (const auto* area = dynamic_cast<const CXYphorinArea*>(pWelt->pAktivesFeld))
+            pObj = area->pObjekte;
+    if (!pObj)
+        return;
     // The store's centre mark belongs to the navigation marks, which remove
     // it themselves once they exist.
     ZeigeBereich(pkFeldGroesse.dX, pkFeldGroesse.dY, pkFeldMitte.dX, pkFeldMitte.dY);

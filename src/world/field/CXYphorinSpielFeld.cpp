@@ -61,8 +61,8 @@ void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)
         return;
     pW->FuegeFeldHinzu(this);
     PasseAnFensterAn();
-    // The level dialogs take the world when they are connected by their own
-    // reader; the field hands nothing else on.
+    if (pDialoge)
+        pDialoge->pWelt = pW;
 }
 
 void CXYphorinSpielFeld::SetzeZurueck()
