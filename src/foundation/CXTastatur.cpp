@@ -137,6 +137,7 @@ bool CXTastatur::Abfrage()
         return false;
 
     EingabeQuelle& ein = Eingabe();
+    ein.BeginneTastenAbfrage();
     bool gehalten[kTasten];
     for (int k = 0; k < kTasten; ++k)
     {
