@@ -5,6 +5,7 @@
 #include "profile/CXRechnerKennung.h"
 #include "profile/CXSpieler.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -88,6 +89,41 @@ TEST_F(FertigFixture, GameLevelWithoutTimeIsLostWithMessages)
     EXPECT_TRUE(liste->PruefeFertig(false));
     // The countdown stays at 1: later checks of the same list say no.
     EXPECT_FALSE(liste->PruefeFertig(false));
+}
+
+TEST_F(FertigFixture, Command15CutsTheEndCountdownTo25AndIsConsumed)
+{
+    ASSERT_NE(welt->pBefehle, nullptr);
+    welt->lLevel = 3;
+    welt->pSpieler->dLevelPunkte = 10.0;
+    liste->lErzwungen = 1;
+    EXPECT_FALSE(liste->PruefeFertig(false));
+    ASSERT_EQ(liste->lEndeZaehler, 75);
+    EXPECT_FALSE(liste->PruefeFertig(false));
+    EXPECT_EQ(liste->lEndeZaehler, 74);
+
+    // While paused the command stays pending and the countdown stands.
+    welt->pBefehle->SetzeZustand(15, 2);
+    EXPECT_FALSE(liste->PruefeFertig(true));
+    EXPECT_EQ(liste->lEndeZaehler, 74);
+    EXPECT_EQ(welt->pBefehle->GibZustand(15), 2);
+
+    EXPECT_FALSE(liste->PruefeFertig(false));
+    EXPECT_EQ(liste->lEndeZaehler, 25);
+    EXPECT_EQ(welt->pBefehle->GibZustand(15), 0);
+    for (int i = 0; i < 23; ++i)
+        ASSERT_FALSE(liste->PruefeFertig(false)) << i;
+    EXPECT_TRUE(liste->PruefeFertig(false));
+
+    // Below 25 the command does not lengthen the countdown.
+    liste->SetzeZurueck();
+    liste->lErzwungen = 1;
+    liste->PruefeFertig(false);
+    liste->lEndeZaehler = 10;
+    welt->pBefehle->SetzeZustand(15, 1);
+    EXPECT_FALSE(liste->PruefeFertig(false));
+    EXPECT_EQ(liste->lEndeZaehler, 9);
+    EXPECT_EQ(welt->pBefehle->GibZustand(15), 0);
 }
 
 TEST_F(FertigFixture, ForcedEndTakesTheStoreSuccessFlag)

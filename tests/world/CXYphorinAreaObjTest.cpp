@@ -533,8 +533,8 @@ TEST_F(RadarTest, OnlyQualifyingShipsGetACircle)
              s->bGekoppelt = 1;
              s->pKoppelHerr = herr;
              herr->pKraftWerk = new CXAreaMblKraftWerk();
-             // Owner of its own compound, so the member is independent.
-             s->pKoppelHerr = herr;
+             // The owner's power plant would serve, but a member that does
+             // not own its compound is never independent.
              herr->pKoppelHerr = herr;
          },
          false},
@@ -677,6 +677,75 @@ TEST_F(StoreTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
     EXPECT_EQ(b.substr(0, 5), std::string("\x04\x03\x02\x01\x00", 5));
     EXPECT_EQ(b.substr(5, 5), std::string("\1\1\1\1\1", 5));
     EXPECT_EQ(b[5 + 31], 7);
+}
+
+// Every field at its offset and width: a swap of two fields of the same
+// width in writer and reader alike would still round-trip.
+TEST_F(StoreTest, RecordLaysOutEveryFieldAtItsOffset)
+{
+    auto i32 = [](std::int32_t v) {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+        return b;
+    };
+    auto f64 = [](double v) {
+        CXMemoryS s;
+        s.PutDouble(v);
+        return s.Bytes();
+    };
+
+    obj->ulGewaehltId = 0x0A0B0C0Du;
+    obj->bErscheinen = 0;
+    for (int i = 0; i < CXYphorinAreaObj::klEreignisFlaggenAnzahl; ++i)
+        obj->bEreignis[i] = static_cast<std::uint8_t>(100 + i);
+    obj->lFortschritt[0] = 50;
+    obj->lFortschritt[1] = 100;
+    obj->bAlleMblMarkiert = 2;
+    obj->bAlleGrvMarkiert = 3;
+    obj->lZerfallZaehler = 11;
+    obj->lEffektSperre = 12;
+    for (int i = 0; i < CXYphorinAreaObj::klEreignisZaehlerAnzahl; ++i)
+        obj->lEreignisZaehler[i] = 21 + i;
+    for (int i = 0; i < CXYphorinAreaObj::klMarkenAnzahl; ++i)
+        obj->aMarkCache[i].ulId = 31u + static_cast<std::uint32_t>(i);
+    for (int i = 0; i < CXYphorinAreaObj::klStatistikAnzahl; ++i)
+        obj->dStatistik[i] = 0.25 * (i + 1);
+    obj->pkBezug.SetzeXY(7.0, 8.0);
+    obj->MeldePaarEreignis(41u, 42u, -43);
+
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+    const std::string& b = aus.Bytes();
+
+    std::string kopf = i32(0x0A0B0C0D) + std::string(1, '\0');
+    for (int i = 0; i < 32; ++i)
+        kopf += static_cast<char>(100 + i);
+    kopf += i32(50) + i32(100) + std::string("\2\3", 2) + i32(11) + i32(12);
+    for (int i = 0; i < 9; ++i)
+        kopf += i32(21 + i);
+    for (int i = 0; i < 5; ++i)
+        kopf += i32(31 + i);
+    for (int i = 0; i < 18; ++i)
+        kopf += f64(0.25 * (i + 1));
+    CXMemoryS punkt;
+    obj->pkBezug.Schreibe(punkt);
+    kopf += punkt.Bytes();
+    ASSERT_EQ(kopf.size(), 255u + punkt.Bytes().size());
+
+    // Six empty lists, the pair-event queue, then the parts: markings, two
+    // registries, selection, bearings and previews, emitters absent; the
+    // command list present and empty; no gravity-field map.
+    std::string rest;
+    for (int i = 0; i < 6; ++i)
+        rest += i32(0);
+    rest += i32(1) + i32(41) + i32(42) + i32(-43);
+    for (int i = 0; i < 7; ++i)
+        rest += i32(0);
+    rest += i32(1) + i32(9) + "CXaKmmnds" + i32(0);
+    rest += i32(0);
+
+    EXPECT_EQ(b, kopf + rest);
 }
 
 TEST_F(StoreTest, NullListEntryIsWrittenAsZeroAndReadBackAsNothing)

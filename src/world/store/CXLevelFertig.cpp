@@ -7,6 +7,7 @@
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -187,7 +188,15 @@ bool CXLevelFertig::PruefeFertig(const bool& pausiert)
     if (lEndeZaehler > 1)
     {
         if (!pausiert)
+        {
             --lEndeZaehler;
+            // Player command 15 cuts the rest of the countdown short.
+            if (pWelt->pBefehle && pWelt->pBefehle->Verbrauche(15))
+            {
+                pWelt->pBefehle->Loesche(15);
+                lEndeZaehler = std::min(lEndeZaehler, 25);
+            }
+        }
         if (lEndeZaehler == 1)
         {
             if (pWelt->pMusik)
