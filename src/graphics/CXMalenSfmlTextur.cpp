@@ -7,6 +7,7 @@
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
+#include "foundation/LoescheObjektListe.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXDrawSfmlFormen.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
@@ -96,7 +97,15 @@ bool CXMalenSfml::FormPLinie(CXDrawSfmlDrawCollection* pZiel, const int& linie, 
 {
     CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
     if (!pFenster || !pS)
+    {
+        // A list handed over is ours even when nothing can be drawn.
+        if (bBehalten == 0 && pPunkte)
+        {
+            LoescheObjektListe(*pPunkte);
+            delete pPunkte;
+        }
         return false;
+    }
     return pS->FuegePolyLinieHinzu(art, GibRGBA(linie), GibRGBA(fuellung), stil, pAuftrag, pPunkte, bBehalten == 0);
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/CXZnTexturPfad.h"
 
 #include "foundation/CXPkListe.h"
+#include "foundation/LoescheObjektListe.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSprite.h"
@@ -23,7 +24,17 @@ bool FormLinie(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFa
 bool FormPLinie(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lStil,
                 SpriteAuftrag* pAuftrag, unsigned char bBehalten, int lArt, std::list<CXPunkt*>* pPunkte)
 {
-    return pMaler && pMaler->FormPLinie(pSammlung, lFarbe1, lFarbe2, lStil, pAuftrag, bBehalten, lArt, pPunkte);
+    if (!pMaler)
+    {
+        // A list handed over must not be lost when there is nothing to draw with.
+        if (bBehalten == 0 && pPunkte)
+        {
+            LoescheObjektListe(*pPunkte);
+            delete pPunkte;
+        }
+        return false;
+    }
+    return pMaler->FormPLinie(pSammlung, lFarbe1, lFarbe2, lStil, pAuftrag, bBehalten, lArt, pPunkte);
 }
 bool FormRechtEck(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lMuster1,
                   int lMuster2, int lStil, const CXPkt& ecke1, const CXPkt& ecke2)

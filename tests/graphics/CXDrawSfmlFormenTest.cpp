@@ -5,6 +5,7 @@
 
 #include "foundation/CXGlobal.h"
 #include "foundation/CXPkListe.h"
+#include "foundation/LoescheObjektListe.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXMalenSfml.h"
@@ -12,6 +13,7 @@
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
+#include "graphics/CXZnTexturPfad.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -529,6 +531,40 @@ TEST_F(TexturMaler, PolyLineNotKeptIsDeleted)
         delete p;
 }
 
+TEST(TexturMalerOhneZiel, PolyLineHandedOverIsDeletedAlsoWhenNothingCanBeDrawn)
+{
+    // Counts the points that are deleted.
+    struct Zaehlpunkt : CXPunkt
+    {
+        Zaehlpunkt(double x, double y, int& n) : CXPunkt(x, y), rGeloescht(n) {}
+        ~Zaehlpunkt() override { ++rGeloescht; }
+        int& rGeloescht;
+    };
+    CXSfmlWindow w(100, 100);
+    CXMalenSfml ohneFenster(nullptr, false);
+    CXMalenSfml ohneSammlung(&w, true);
+    for (CXMalenSfml* pMaler : {&ohneFenster, &ohneSammlung})
+    {
+        int n = 0;
+        auto* l = new std::list<CXPunkt*>{new Zaehlpunkt(0, 0, n), new Zaehlpunkt(10, 10, n)};
+        EXPECT_FALSE(pMaler->FormPLinie(nullptr, 200, 3, 0, nullptr, 0, 0, l));
+        EXPECT_EQ(n, 2); // the list and its points are gone
+
+        // A kept list stays the caller's.
+        int k = 0;
+        std::list<CXPunkt*> behalten{new Zaehlpunkt(0, 0, k), new Zaehlpunkt(10, 10, k)};
+        EXPECT_FALSE(pMaler->FormPLinie(nullptr, 200, 3, 0, nullptr, 1, 0, &behalten));
+        EXPECT_EQ(k, 0);
+        LoescheObjektListe(behalten);
+        EXPECT_EQ(k, 2);
+    }
+    // Without a painter the display list's connection deletes it as well.
+    int n = 0;
+    auto* l = new std::list<CXPunkt*>{new Zaehlpunkt(0, 0, n)};
+    EXPECT_FALSE(ZnTextur::FormPLinie(nullptr, nullptr, 200, 3, 0, nullptr, 0, 0, l));
+    EXPECT_EQ(n, 1);
+}
+
 // --- display list: the switch decides which path pays -------------------------------
 
 TEST(TexturSchalter, PixelDisplayListMakesNoCatalogueAndDrawsTexturedObjectsThroughShapes)
@@ -552,6 +588,43 @@ TEST(TexturSchalter, PixelDisplayListMakesNoCatalogueAndDrawsTexturedObjectsThro
         CXZeichnen z(&w, true);
         EXPECT_EQ(z.pSprite, nullptr);
         EXPECT_EQ(z.pMalen->pSammlung, nullptr);
+    }
+    gbTexturModus = alt;
+}
+
+TEST(TexturSchalter, PixelRunBuildsNothingOfTheTexturedPath)
+{
+    // As in the running program: switch off, display list on the pixel path.
+    const unsigned char alt = gbTexturModus;
+    gbTexturModus = 0;
+    CXSfmlWindow w(640, 480);
+    {
+        CXZeichnen z(&w, gbTexturModus == 1);
+        ASSERT_TRUE(z.IstPixelModus());
+        EXPECT_EQ(z.pSprite, nullptr);
+        ASSERT_TRUE(z.FuegeTextHinzu(20, 0, 1, CXString("Hallo"), CXString("LO"), CXPkt(50, 50), 13, 200, 3));
+        ASSERT_TRUE(z.FuegeKreisHinzu(20, 0, 1, CXPkt(100, 100), 20.0, 200, 100, 2));
+        ASSERT_TRUE(z.FuegePLinieAusListeHinzu(20, 0, 1, false, 1, Liste({{10, 10}, {60, 10}, {60, 60}}), 200, 100, 1));
+        SpriteAuftrag bild;
+        bild.sName = "RAsteroid1";
+        EXPECT_EQ(z.FuegeSpriteBildHinzu(20, 0, 5, bild, nullptr, CXPunkt(1.0, 1.0), 10.0, 1.0, 0.0, 4), 0u);
+        ASSERT_TRUE(z.RastereAlleEbenen());
+        // Everything became pixels; no shape, text or strip batch, no
+        // sub-layer collection and no sprite manager came into being.
+        CXDrawSfmlDrawCollection* pS = z.pMalen->pSammlung;
+        ASSERT_NE(pS, nullptr);
+        EXPECT_GT(pS->GibPoints()->aEcken.size(), 0u);
+        for (int slot = 0; slot < CXDrawSfmlDrawCollection::SlotAnzahl; ++slot)
+        {
+            const bool bPixel =
+                slot == CXDrawSfmlDrawCollection::SlotPoints || slot == CXDrawSfmlDrawCollection::SlotLines;
+            EXPECT_TRUE(bPixel || pS->GibBatch(slot) == nullptr) << slot;
+        }
+        EXPECT_EQ(pS->pSprites, nullptr);
+        for (CXZnEbene* pE : z.Ebenen)
+            for (CXZnLayer* pL : pE->Layer)
+                EXPECT_EQ(pL->pSammlung, nullptr);
+        EXPECT_EQ(z.pSprite, nullptr);
     }
     gbTexturModus = alt;
 }

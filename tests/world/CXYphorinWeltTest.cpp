@@ -3,17 +3,23 @@
 #include "foundation/CXInfo.h"
 #include "foundation/CXSprache.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
+#include "sound/CXKrachVrw.h"
+#include "support/FakeEingabe.h"
 #include "world/input/CXBefehle.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/input/CXMausImSpiel.h"
 #include "world/main/YphorinHaupt.h"
 #include "world/store/CXLevelFertig.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -362,13 +368,21 @@ TEST(CXYphorinWelt, PictureNumbersSurviveARebuild)
 {
     auto welt = NeueWelt();
     welt->Schritt();
+    welt->bBildAnforderung = 1;
     welt->Zeichne();
     const std::uint32_t vorher = welt->lBildNummer;
+    ASSERT_FALSE(welt->pInfo->lstMeldungen.empty());
+    const CXString ersteDatei = *welt->pInfo->lstMeldungen.front();
     welt->bNeuLaden = 1;
     welt->SetzeStatistikZurueck();
     welt->Schritt();
+    // The rebuild restarted the frame counter, but not the picture numbers:
+    // a screenshot in the same frame of the new level gets a new name.
+    EXPECT_EQ(welt->lBildZaehler, 1u);
+    welt->bBildAnforderung = 1;
     welt->Zeichne();
     EXPECT_GT(welt->lBildNummer, vorher);
+    EXPECT_NE(*welt->pInfo->lstMeldungen.front(), ersteDatei);
 }
 
 TEST(CXYphorinWelt, FilmStartPausesAndStopKeepsThePause)
@@ -426,6 +440,113 @@ TEST(CXYphorinWelt, FieldTickFillsTheDisplayList)
     EXPECT_GT(welt->pZeichnen->lAnzahlObjekte, 0);
     welt->Zeichne();
     EXPECT_EQ(welt->pZeichnen->lAnzahlObjekte, 0);
+}
+
+TEST(CXYphorinWelt, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
+{
+    auto welt = NeueWelt();
+    welt->pKrach = new CXKrachVrw();
+    welt->pKrach->Registriere("Diingg1", 0);
+    welt->pKrach->Registriere("Diingg2", 0);
+    // No window to read: the file cannot be written, the tones still sound.
+    EXPECT_FALSE(welt->SchnappSchuss(true, 5, "Bild"));
+    EXPECT_EQ(welt->pKrach->Finde("Diingg1")->bSpielt, 1);
+    EXPECT_EQ(welt->pKrach->Finde("Diingg2")->bSpielt, 1);
+    welt->pKrach->StoppeAlle(false, false);
+    welt->bFilm = 1;
+    EXPECT_FALSE(welt->SchnappSchuss(true, 5, "Film"));
+    EXPECT_EQ(welt->pKrach->Finde("Diingg1")->bSpielt, 0);
+    EXPECT_EQ(welt->pKrach->Finde("Diingg2")->bSpielt, 0);
+}
+
+TEST(CXYphorinWelt, RebuildDeletesTheSpriteInstances)
+{
+    auto welt = NeueWelt();
+    auto* sprites = new CXSprite();
+    welt->pZeichnen->pSprite = sprites;
+    // A bare instance (a texture needs a display): owned by the manager.
+    auto* instanz = new SpriteInstanz();
+    instanz->ulSchluessel = 77;
+    sprites->pInstanzen = new std::list<SpriteInstanz*>{instanz};
+    sprites->pSchluessel = new std::map<std::uint32_t, SpriteInstanz*>{{77u, instanz}};
+    ASSERT_EQ(sprites->AnzahlInstanzen(), 1);
+    welt->bNeuLaden = 1;
+    welt->Schritt();
+    EXPECT_EQ(sprites->AnzahlInstanzen(), 0);
+    EXPECT_EQ(sprites->FindeInstanz(77), nullptr);
+}
+
+namespace
+{
+// A mouse poll that reports movement or nothing, without a device.
+struct TestMaus : CXMausQuelle
+{
+    bool bAktiv = false;
+    bool Abfrage(CXMaus& maus) override
+    {
+        maus.bBewegt = bAktiv;
+        maus.lBewegtDx = bAktiv ? 3 : 0;
+        return bAktiv;
+    }
+};
+}
+
+TEST(CXYphorinWelt, InputIsSeenOnlyWhileTheWindowHasTheFocus)
+{
+    FakeEingabe ein;
+    TestMaus maus;
+    auto welt = NeueWelt();
+    welt->pBefehle->GibMaus()->SetzeQuelle(&maus);
+    maus.bAktiv = true;
+    welt->pBefehle->SetzeZustand(20, 1);
+    welt->pBefehle->SetzeZustand(30, -2);
+    welt->pBefehle->bLetzteEingabe = 0;
+
+    // Without the focus nothing ages and the movement is not seen at all.
+    welt->pFenster->bFokus = 0;
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->bEnde, 0);
+    EXPECT_EQ(welt->pBefehle->GibZustand(20), 1);
+    EXPECT_EQ(welt->pBefehle->GibZustand(30), -2);
+    EXPECT_EQ(welt->pBefehle->bLetzteEingabe, 0);
+
+    // With the focus the same movement ends the program in this step.
+    welt->pFenster->bFokus = 1;
+    const std::uint32_t zaehler = welt->lBildZaehler;
+    EXPECT_EQ(welt->Schritt(), 1);
+    EXPECT_EQ(welt->bEnde, 1);
+    EXPECT_EQ(welt->pBefehle->GibZustand(20), 0);
+    EXPECT_EQ(welt->pBefehle->GibZustand(30), -1);
+    EXPECT_EQ(welt->pBefehle->bLetzteEingabe, 1);
+    EXPECT_EQ(welt->lBildZaehler, zaehler);
+    welt->pBefehle->GibMaus()->SetzeQuelle(nullptr);
+}
+
+TEST(CXYphorinWelt, TickerMovesUpEvery150FramesUnlessPaused)
+{
+    struct Fall
+    {
+        std::uint32_t zaehler;
+        bool pausiert;
+        std::uint8_t info;        // the active field's info switch
+        std::uint8_t sichtbar;    // bInfoSichtbar
+        std::size_t zeilen;       // lines afterwards (one before)
+    } const faelle[] = {
+        {150, false, 1, 1, 2}, {300, false, 1, 1, 2}, {151, false, 1, 1, 1}, {150, true, 1, 1, 1},
+        {150, false, 0, 1, 1}, {150, false, 2, 1, 2}, {150, false, 1, 0, 1},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.zaehler << " paused " << f.pausiert << " info " << int(f.info)
+                                        << " visible " << int(f.sichtbar));
+        auto welt = NeueWelt();
+        welt->pInfo->Melde("Zeile");
+        welt->lBildZaehler = f.zaehler;
+        welt->pAktivesFeld->bInfo = f.info;
+        welt->bInfoSichtbar = f.sichtbar;
+        EXPECT_TRUE(welt->InfoSchritt(f.pausiert));
+        EXPECT_EQ(welt->pInfo->lstMeldungen.size(), f.zeilen);
+    }
 }
 
 struct KennungsFall

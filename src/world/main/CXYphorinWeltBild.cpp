@@ -75,7 +75,8 @@ CXString CXYphorinWelt::BildDateiName(const bool& bTransparenz, const unsigned& 
 bool CXYphorinWelt::SchnappSchuss(const bool& bTransparenz, const unsigned& ulZaehler, const CXString& sArt)
 {
     const CXString name = BildDateiName(bTransparenz, ulZaehler, sArt);
-    bool ok = false;
+    sf::Image bild;
+    bool gelesen = false;
     sf::RenderWindow* fenster = pFenster ? pFenster->pFenster : nullptr;
     if (fenster && fenster->isOpen())
     {
@@ -84,16 +85,17 @@ bool CXYphorinWelt::SchnappSchuss(const bool& bTransparenz, const unsigned& ulZa
         if (groesse.x > 0 && groesse.y > 0 && textur.create(groesse.x, groesse.y))
         {
             textur.update(*fenster);
-            sf::Image bild = textur.copyToImage();
+            bild = textur.copyToImage();
+            gelesen = true;
             if (bTransparenz && !pFenster->bHell)
                 bild.createMaskFromColor(sf::Color(0, 0, 0, 255), 0);
-            if (!bFilm && pKrach)
-                pKrach->Spiele("Diingg1", true);
-            ok = bild.saveToFile(name.Std());
-            if (!bFilm && pKrach)
-                pKrach->Spiele("Diingg2", true);
         }
     }
+    if (!bFilm && pKrach)
+        pKrach->Spiele("Diingg1", true);
+    const bool ok = gelesen && bild.saveToFile(name.Std());
+    if (!bFilm && pKrach)
+        pKrach->Spiele("Diingg2", true);
     if (pInfo)
     {
         CXString zeile;

@@ -12,6 +12,7 @@
 #include "foundation/CXZeit.h"
 #include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "profile/CXSpieler.h"
 #include "scenes/CXLevelX.h"
@@ -190,6 +191,8 @@ void CXYphorinWelt::BaueLevel()
             pFenster->GibVgBildFrei();
         }
         pZeichnen->LoescheAlleObjekte();
+        if (pZeichnen->pSprite)
+            pZeichnen->pSprite->LoescheAlleInstanzen();
         pZeichnen->Zeichne();
     }
     lReserveWert = 0;
@@ -361,7 +364,7 @@ bool CXYphorinWelt::EingabeSchritt()
 
 bool CXYphorinWelt::InfoSchritt(const bool& pausiert)
 {
-    if (!pAktivesFeld || pAktivesFeld->bInfo != 1)
+    if (!pAktivesFeld || !pAktivesFeld->bInfo)
         return true;
     if (pBefehle && pBefehle->GibMaus())
         pBefehle->GibMaus()->ZeigePosition(pZeichnen);
