@@ -210,15 +210,14 @@ void SchreibeObjektListe(CXBinOStream& ar, const Liste& liste)
         SchreibeObjekt(ar, p);
 }
 
-// Reads a list of owned objects and appends the objects to liste (which is
-// not emptied first). Entries with a flag other than 1 add nothing. Reading
-// stops when the stream fails (count too large, unknown tag, early end).
-template <class Liste>
-void LiesObjektListe(CXBinOStream& ar, Liste& liste)
+// Reads anzahl owned-object entries of class T (the count already read) and
+// hands every object read to ablegen, which takes it over. Entries with a
+// flag other than 1 hand over nothing. Reading stops when the stream fails
+// (count too large, unknown tag or a class that is not a T, early end): an
+// entry has no length, so nothing after a bad one can be read in step.
+template <class T, class Ablegen>
+void LiesObjektEintraege(CXBinOStream& ar, std::int32_t anzahl, Ablegen ablegen)
 {
-    using T = std::remove_pointer_t<typename Liste::value_type>;
-    std::int32_t anzahl = 0;
-    ar.GetInt(anzahl);
     // Every entry takes at least its four-byte flag.
     if (anzahl <= 0 || ar.Failed() || !ar.CheckCount(anzahl, 4))
         return;
@@ -234,6 +233,17 @@ void LiesObjektListe(CXBinOStream& ar, Liste& liste)
         T* obj = ErzeugeUndLiesObjekt<T>(ar, tag);
         if (obj == nullptr)
             return;
-        liste.push_back(obj);
+        ablegen(obj);
     }
+}
+
+// Reads a list of owned objects (int32 count, then the entries) and appends
+// the objects to liste, which is not emptied first.
+template <class Liste>
+void LiesObjektListe(CXBinOStream& ar, Liste& liste)
+{
+    using T = std::remove_pointer_t<typename Liste::value_type>;
+    std::int32_t anzahl = 0;
+    ar.GetInt(anzahl);
+    LiesObjektEintraege<T>(ar, anzahl, [&liste](T* obj) { liste.push_back(obj); });
 }

@@ -147,29 +147,14 @@ void CXInfo::Lies(CXBinOStream& ar)
     if (ar.Failed())
         return;
     lKapazitaet = lKap;
-    // Every entry takes at least its four-byte flag.
-    if (lAnzahl <= 0 || !ar.CheckCount(lAnzahl, 4))
-        return;
-    for (std::int32_t i = 0; i < lAnzahl; ++i)
-    {
-        std::string sTag;
-        if (!LiesObjektKopf(ar, sTag))
-        {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        // An unknown class fails the stream: its record has no length, so
-        // nothing after it can be read in step.
-        std::unique_ptr<CXObjekt> pObjekt(ErzeugeObjekt(ar, sTag));
-        if (!pObjekt)
-            return;
-        pObjekt->Lies(ar);
-        auto* pText = dynamic_cast<CXString*>(pObjekt.get());
+    // Every object is read; only texts not starting with '#' are kept.
+    LiesObjektEintraege<CXObjekt>(ar, lAnzahl, [this](CXObjekt* p) {
+        std::unique_ptr<CXObjekt> pObjekt(p);
+        auto* pText = dynamic_cast<CXString*>(p);
         if (pText && !(pText->GetLength() > 0 && (*pText)[0] == '#'))
         {
             lstMeldungen.push_back(pText);
             pObjekt.release();
         }
-    }
+    });
 }

@@ -57,6 +57,17 @@ int Runde(const double& x)
     return static_cast<int>(std::clamp<std::int64_t>(k, INT_MIN, INT_MAX));
 }
 
+int GanzTeil(const double& x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(x);
+}
+
 double CosExakt(const double& winkel)
 {
     if (StriktNahe(winkel, gdPiHalbe, 1e-9) || StriktNahe(winkel, gdPiDreiHalbe, 1e-9))

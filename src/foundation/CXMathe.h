@@ -13,6 +13,9 @@ inline constexpr double gdZweiPi = 6.283185307179586;
 // exceeds 0.495, then the sign is restored. NaN gives 0; magnitudes beyond
 // the int range saturate at INT_MIN / INT_MAX.
 int Runde(const double& x);
+// Truncation toward zero. NaN gives 0; values beyond the int range saturate
+// at INT_MIN / INT_MAX, so no cast is ever undefined.
+int GanzTeil(const double& x);
 
 // cos(winkel), but exactly 0 strictly within 1e-9 of pi/2 and 3pi/2.
 double CosExakt(const double& winkel);

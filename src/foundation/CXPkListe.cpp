@@ -99,7 +99,7 @@ void CXPkListe::Init()
     bEigeneDarstellung = 0;
 }
 
-void CXPkListe::LoeschePunkte()
+void LoeschePunktListe(std::list<CXPunkt*>*& pListe)
 {
     if (!pListe)
         return;
@@ -107,6 +107,11 @@ void CXPkListe::LoeschePunkte()
         delete p;
     delete pListe;
     pListe = nullptr;
+}
+
+void CXPkListe::LoeschePunkte()
+{
+    LoeschePunktListe(pListe);
 }
 
 CXPkListe::Punkte* CXPkListe::Liste()
@@ -296,24 +301,7 @@ void CXPkListe::Lies(CXBinOStream& ar)
     if (lAnzahl <= 0 || ar.Failed())
         return;
     pListe = new Punkte;
-    // Every entry takes at least its four-byte flag.
-    if (!ar.CheckCount(lAnzahl, 4))
-        return;
-    for (std::int32_t i = 0; i < lAnzahl; ++i)
-    {
-        std::string sTag;
-        if (!LiesObjektKopf(ar, sTag))
-        {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        // An unknown class fails the stream; nothing after it lines up.
-        CXPunkt* p = ErzeugeUndLiesObjekt<CXPunkt>(ar, sTag);
-        if (!p)
-            return;
-        pListe->push_back(p);
-    }
+    LiesObjektEintraege<CXPunkt>(ar, lAnzahl, [this](CXPunkt* p) { pListe->push_back(p); });
 }
 
 CXYpPkListe::CXYpPkListe()

@@ -4,24 +4,11 @@
 #include "foundation/CXPkt.h"
 #include "graphics/CXZeichnen.h"
 
-#include <climits>
 #include <cmath>
 
 namespace
 {
 constexpr unsigned char kucRand = 253;
-
-// Truncation toward zero; NaN gives 0, huge values saturate.
-int Ganz(const double& d)
-{
-    if (std::isnan(d))
-        return 0;
-    if (d >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(d);
-}
 
 CXPunkt Versetzt(const CXPunkt& p, const double& dx, const double& dy)
 {
@@ -39,7 +26,7 @@ void Knoten(CXZeichnen* z, const int& e, const int& l, const int& prio, const CX
 void Pfeil(CXZeichnen* z, const int& e, const int& l, const int& prio, const CXPunkt& spitze, const double& ra,
            const int& lCode, CXPunkt* pMelden)
 {
-    z->FuegeGSDreiEckHinzu(e, l, prio, spitze, Ganz(ra), lCode);
+    z->FuegeGSDreiEckHinzu(e, l, prio, spitze, GanzTeil(ra), lCode);
     if (pMelden)
         pMelden->KopierePunkt(spitze);
 }

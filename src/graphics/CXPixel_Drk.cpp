@@ -229,6 +229,18 @@ bool CXPixel_Drk::ZeichneGSDreiEck(CXDrawSfmlDrawCollection* pSammlung, const CX
     }
 }
 
+void CXPixel_Drk::SetzeRandPixel(CXDrawSfmlDrawCollection* pSammlung, long long& l, long long& r, int y, int farbe)
+{
+    const long long W = GibBreite();
+    for (long long* ende : {&l, &r})
+    {
+        if (*ende >= 0 && *ende < W)
+            SetzePixel(pSammlung, static_cast<int>(*ende), y, farbe);
+        else
+            *ende = *ende < 0 ? 0 : W - 1;
+    }
+}
+
 void CXPixel_Drk::ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
                                             int farbe, int fuellung)
 {
@@ -255,14 +267,7 @@ void CXPixel_Drk::ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung,
             continue;
         const int yz = static_cast<int>(zeile);
         long long l = L, r = R;
-        if (l >= 0 && l < W)
-            SetzePixel(pSammlung, static_cast<int>(l), yz, f);
-        else
-            l = l < 0 ? 0 : W - 1;
-        if (r >= 0 && r < W)
-            SetzePixel(pSammlung, static_cast<int>(r), yz, f);
-        else
-            r = r < 0 ? 0 : W - 1;
+        SetzeRandPixel(pSammlung, l, r, yz, f);
         if (k < s)
         {
             if (bFuellen && r - l > 1)
@@ -293,19 +298,23 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
         if (b - a > 1)
             SetzeSpanne(pSammlung, static_cast<int>(a + 1), static_cast<int>(zeile), static_cast<int>(b - a - 1), fFuell);
     };
+    // The pixels of column X on rows v and u that are in the window; X itself
+    // clamped to the window.
+    auto spalte = [&](long long X, long long u, long long v) {
+        if (!imFenster(X))
+            return klemme(X);
+        if (zeileImFenster(v))
+            SetzePixel(pSammlung, static_cast<int>(X), static_cast<int>(v), f);
+        if (zeileImFenster(u))
+            SetzePixel(pSammlung, static_cast<int>(X), static_cast<int>(u), f);
+        return X;
+    };
 
     if (zeileImFenster(y))
     {
         long long e1 = std::max<long long>(x, xBasis);
         long long e2 = std::min<long long>(x, xBasis);
-        if (imFenster(e1))
-            SetzePixel(pSammlung, static_cast<int>(e1), y, f);
-        else
-            e1 = klemme(e1);
-        if (imFenster(e2))
-            SetzePixel(pSammlung, static_cast<int>(e2), y, f);
-        else
-            e2 = klemme(e2);
+        SetzeRandPixel(pSammlung, e1, e2, y, f);
         if (bFuellen)
             fuelleZwischen(e1, e2, y);
     }
@@ -320,30 +329,12 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
             --u;
             ++v;
         }
-        long long E = static_cast<long long>(x) + dx * k;
         if (!zeileImFenster(u) && !zeileImFenster(v))
             continue;
-        if (imFenster(E))
-        {
-            if (zeileImFenster(v))
-                SetzePixel(pSammlung, static_cast<int>(E), static_cast<int>(v), f);
-            if (zeileImFenster(u))
-                SetzePixel(pSammlung, static_cast<int>(E), static_cast<int>(u), f);
-        }
-        else
-            E = klemme(E);
+        const long long E = spalte(static_cast<long long>(x) + dx * k, u, v);
         if (!bSchritt)
             continue;
-        long long xb = xBasis;
-        if (imFenster(xb))
-        {
-            if (zeileImFenster(v))
-                SetzePixel(pSammlung, static_cast<int>(xb), static_cast<int>(v), f);
-            if (zeileImFenster(u))
-                SetzePixel(pSammlung, static_cast<int>(xb), static_cast<int>(u), f);
-        }
-        else
-            xb = klemme(xb);
+        const long long xb = spalte(xBasis, u, v);
         if (bFuellen)
         {
             if (zeileImFenster(v))

@@ -36,6 +36,10 @@ protected:
     // window; false when nothing of it is visible.
     bool SetzeGeklippteSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& y, int& xa, int& xb,
                               const int& farbe);
+    // The two edge pixels l and r of a figure row y that lies in the window:
+    // each is drawn when its column is in the window, else moved to the
+    // nearest window column, so that a fill between them stays inside.
+    void SetzeRandPixel(CXDrawSfmlDrawCollection* pSammlung, long long& l, long long& r, int y, int farbe);
     void ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
                                    int farbe, int fuellung);
     void ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,

@@ -43,6 +43,42 @@ struct Strichphase
             p = -b;
     }
 };
+
+// Sets the points of one traced line in the painter's colour: through the
+// dash phase when the style is dashed, else as a one-pixel run when there is
+// a run list, else as a pixel. Dashed lines never use the run list.
+struct LinienStift
+{
+    LinienStift(CXPixel_Lin& m, CXDrawSfmlDrawCollection* sammlung, Laufliste* lauf, int stil)
+        : maler(m), pSammlung(sammlung), bStrich(static_cast<signed char>(stil) != 0), pLauf(bStrich ? nullptr : lauf)
+    {
+        if (bStrich)
+        {
+            CXPixel_Lin::GibStrichMuster(stil, ph.a, ph.b);
+            ph.p = -ph.b;
+        }
+    }
+
+    void Punkt(int x, int y)
+    {
+        if (bStrich)
+        {
+            if (ph.An())
+                maler.SetzePixel(pSammlung, x, y, maler.lFarbe);
+            ph.Weiter();
+        }
+        else if (pLauf)
+            pLauf->push_back({y, x, x});
+        else
+            maler.SetzePixel(pSammlung, x, y, maler.lFarbe);
+    }
+
+    CXPixel_Lin& maler;
+    CXDrawSfmlDrawCollection* pSammlung;
+    const bool bStrich;
+    Laufliste* pLauf;
+    Strichphase ph{0, 0, 0};
+};
 }
 
 void CXPixel_Lin::GibStrichMuster(const int& stil, int& a, int& b)
@@ -187,20 +223,11 @@ bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int&
 void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2,
                              int y2, int stil)
 {
-    const bool bStrich = static_cast<signed char>(stil) != 0;
-    if (bStrich)
-        pLauf = nullptr;
-    Strichphase ph{0, 0, 0};
-    if (bStrich)
-    {
-        GibStrichMuster(stil, ph.a, ph.b);
-        ph.p = -ph.b;
-    }
-
+    LinienStift stift(*this, pSammlung, pLauf, stil);
     switch (art)
     {
     case 1:
-        if (!bStrich)
+        if (!stift.bStrich)
         {
             if (pLauf)
                 pLauf->push_back({y1, x1, x2});
@@ -209,26 +236,11 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
             return;
         }
         for (long long x = x1; x <= x2; ++x)
-        {
-            if (ph.An())
-                SetzePixel(pSammlung, static_cast<int>(x), y1, lFarbe);
-            ph.Weiter();
-        }
+            stift.Punkt(static_cast<int>(x), y1);
         return;
     case 2:
         for (long long y = y1; y <= y2; ++y)
-        {
-            if (bStrich)
-            {
-                if (ph.An())
-                    SetzePixel(pSammlung, x1, static_cast<int>(y), lFarbe);
-                ph.Weiter();
-            }
-            else if (pLauf)
-                pLauf->push_back({static_cast<int>(y), x1, x1});
-            else
-                SetzePixel(pSammlung, x1, static_cast<int>(y), lFarbe);
-        }
+            stift.Punkt(x1, static_cast<int>(y));
         return;
     case 3:
         ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
@@ -242,14 +254,8 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
 void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
                                    int y2, int stil)
 {
-    const bool bStrich = static_cast<signed char>(stil) != 0;
-    Strichphase ph{0, 0, 0};
-    if (bStrich)
-    {
-        GibStrichMuster(stil, ph.a, ph.b);
-        ph.p = -ph.b;
-        pLauf = nullptr;
-    }
+    LinienStift stift(*this, pSammlung, pLauf, stil);
+    pLauf = stift.pLauf;
     const long long dx = static_cast<long long>(x2) - x1;
     const long long dy = static_cast<long long>(y2) - y1;
     long long e = dy > 0 ? dx / 2 : -(dx / 2);
@@ -258,16 +264,11 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
         pLauf->push_back({y1, x1, x1});
     for (long long x = x1; x <= x2; ++x)
     {
-        if (bStrich)
-        {
-            if (ph.An())
-                SetzePixel(pSammlung, static_cast<int>(x), y, lFarbe);
-            ph.Weiter();
-        }
-        else if (pLauf)
+        // A solid line with a run list widens the run of its current row.
+        if (pLauf)
             pLauf->back().lXEnde = static_cast<int>(x);
         else
-            SetzePixel(pSammlung, static_cast<int>(x), y, lFarbe);
+            stift.Punkt(static_cast<int>(x), y);
         if (x == x2)
             break;
         e += dy;
@@ -294,17 +295,7 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
             pLauf->push_back({y, static_cast<int>(x + 1), static_cast<int>(x + 1)});
     }
     if (y != y2)
-    {
-        if (bStrich)
-        {
-            if (ph.An())
-                SetzePixel(pSammlung, x2, y2, lFarbe);
-        }
-        else if (pLauf)
-            pLauf->push_back({y2, x2, x2});
-        else
-            SetzePixel(pSammlung, x2, y2, lFarbe);
-    }
+        stift.Punkt(x2, y2);
 }
 
 void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
@@ -315,30 +306,14 @@ void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    const bool bStrich = static_cast<signed char>(stil) != 0;
-    Strichphase ph{0, 0, 0};
-    if (bStrich)
-    {
-        GibStrichMuster(stil, ph.a, ph.b);
-        ph.p = -ph.b;
-        pLauf = nullptr;
-    }
+    LinienStift stift(*this, pSammlung, pLauf, stil);
     const long long dy = static_cast<long long>(y2) - y1;
     const long long dx = static_cast<long long>(x2) - x1;
     long long e = dx > 0 ? dy / 2 : -(dy / 2);
     int x = x1;
     for (long long y = y1; y <= y2; ++y)
     {
-        if (bStrich)
-        {
-            if (ph.An())
-                SetzePixel(pSammlung, x, static_cast<int>(y), lFarbe);
-            ph.Weiter();
-        }
-        else if (pLauf)
-            pLauf->push_back({static_cast<int>(y), x, x});
-        else
-            SetzePixel(pSammlung, x, static_cast<int>(y), lFarbe);
+        stift.Punkt(x, static_cast<int>(y));
         if (y == y2)
             break;
         e += dx;
@@ -356,15 +331,5 @@ void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
         }
     }
     if (x != x2)
-    {
-        if (bStrich)
-        {
-            if (ph.An())
-                SetzePixel(pSammlung, x2, y2, lFarbe);
-        }
-        else if (pLauf)
-            pLauf->push_back({y2, x2, x2});
-        else
-            SetzePixel(pSammlung, x2, y2, lFarbe);
-    }
+        stift.Punkt(x2, y2);
 }

@@ -35,14 +35,7 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
             return;
         const int yz = static_cast<int>(y);
         long long l = L, r = R;
-        if (l >= 0 && l < W)
-            SetzePixel(pSammlung, static_cast<int>(l), yz, f);
-        else
-            l = l < 0 ? 0 : W - 1;
-        if (r >= 0 && r < W)
-            SetzePixel(pSammlung, static_cast<int>(r), yz, f);
-        else
-            r = r < 0 ? 0 : W - 1;
+        SetzeRandPixel(pSammlung, l, r, yz, f);
         if (fuellung > 3 && r - l > 1)
             SetzeSpanne(pSammlung, static_cast<int>(l + 1), yz, static_cast<int>(r - l - 1), fFuell);
     };

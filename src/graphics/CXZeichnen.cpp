@@ -200,12 +200,8 @@ bool CXZeichnen::FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, 
     if (!FindeZiel(lEbene, lLayer, pE, pL))
     {
         // A list that is not borrowed was handed over: nobody else frees it.
-        if (!bLeihen && pPunkte)
-        {
-            for (CXPunkt* p : *pPunkte)
-                delete p;
-            delete pPunkte;
-        }
+        if (!bLeihen)
+            LoeschePunktListe(pPunkte);
         return false;
     }
     if (!pL->FuegePLinieAusListeHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, lArt, pPunkte, ucFarbe1,

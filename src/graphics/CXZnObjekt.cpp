@@ -1,5 +1,6 @@
 #include "graphics/CXZnObjekt.h"
 
+#include "foundation/CXMathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
@@ -9,25 +10,11 @@
 #include "graphics/CXZnTexturPfad.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 
 namespace
 {
-// Truncation toward zero of a measure; NaN gives 0 and values beyond the int
-// range saturate, so no cast is ever undefined.
-int Ganz(const double& d)
-{
-    if (std::isnan(d))
-        return 0;
-    if (d >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(d);
-}
-
 std::list<CXPunkt*>* KopierePunkte(const std::list<CXPunkt*>* pQuelle)
 {
     auto* pNeu = new std::list<CXPunkt*>();
@@ -36,16 +23,6 @@ std::list<CXPunkt*>* KopierePunkte(const std::list<CXPunkt*>* pQuelle)
             if (p)
                 pNeu->push_back(new CXPunkt(*p));
     return pNeu;
-}
-
-void LoeschePunkte(std::list<CXPunkt*>*& pListe)
-{
-    if (!pListe)
-        return;
-    for (CXPunkt* p : *pListe)
-        delete p;
-    delete pListe;
-    pListe = nullptr;
 }
 
 const char* const gTypNamen[] = {"",      "Pixel",    "Kreis",   "Bogen",     "Linie",
@@ -99,7 +76,7 @@ void CXZnObjekt::GibTeileFrei()
     delete pPunkt3;
     pPunkt3 = nullptr;
     pGeliehen = nullptr;
-    LoeschePunkte(pEigen);
+    LoeschePunktListe(pEigen);
 }
 
 void CXZnObjekt::SetzeEllipse(const int& lArtArg, const CXPkt& punkt, const double& d1, const double& d2,
@@ -248,11 +225,11 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
     case 10:
         if (bTextur)
             return ZnTextur::FormGSDreiEck(pMaler, pS, f1, f2, stil, p1, dWert1, dWert4, 0);
-        return pMaler->ZeichneGSDreiEck(pS, p1, Ganz(dWert1), Ganz(dWert4), f1, f2);
+        return pMaler->ZeichneGSDreiEck(pS, p1, GanzTeil(dWert1), GanzTeil(dWert4), f1, f2);
     case 11:
         if (bTextur)
             return ZnTextur::FormSechsEck(pMaler, pS, f1, f2, stil, p1, dWert1);
-        return pMaler->ZeichneSechsEck(pS, p1.lX, p1.lY, Ganz(dWert1), f1, f2);
+        return pMaler->ZeichneSechsEck(pS, p1.lX, p1.lY, GanzTeil(dWert1), f1, f2);
     case 12:
         // Regular polygons exist on the textured path only.
         if (bTextur)
@@ -264,8 +241,8 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
     case 14:
         return pMaler->ZeichneEllipseMittelPunkt(pS, p1, dWert1, dWert2, dWert3, dWert4, lRadius, lGroesse, f1);
     case 15: {
-        const int r1 = Ganz(dWert1);
-        const int r2 = Ganz(dWert2);
+        const int r1 = GanzTeil(dWert1);
+        const int r2 = GanzTeil(dWert2);
         if (bTextur)
             return ZnTextur::FormEllipse(pMaler, pS, f1, f2, stil, p1, r1, r2);
         if (stil != 0)
@@ -313,7 +290,7 @@ bool CXZnLayer::FuegeKreisHinzu(const bool& bModus, ZnPalette pPalette, const in
 {
     if (bModus && IstTexturMaler())
     {
-        const bool b = pMalen->ZeichneKreis(EigeneSammlung(), mitte, Ganz(dRadius), ucF1);
+        const bool b = pMalen->ZeichneKreis(EigeneSammlung(), mitte, GanzTeil(dRadius), ucF1);
         lOffen += b ? 1 : 0;
         return b;
     }
@@ -328,7 +305,7 @@ bool CXZnLayer::FuegeKreisHinzu(const bool& bModus, ZnPalette pPalette, const in
     p->ucFarbe1 = ucF1;
     p->ucFarbe2 = ucF2;
     p->ucStil = ucS;
-    p->lRadius = Ganz(dRadius);
+    p->lRadius = GanzTeil(dRadius);
     p->pPunkt1 = new CXPunkt(mitte);
     return true;
 }
@@ -424,7 +401,7 @@ bool CXZnLayer::FuegePLinieAusListeHinzu(const bool& bModus, ZnPalette pPalette,
         // The list passes to the display list: the object keeps a copy and
         // the given list goes at once.
         p->pEigen = KopierePunkte(pPunkte);
-        LoeschePunkte(pPunkte);
+        LoeschePunktListe(pPunkte);
     }
     return true;
 }

@@ -3,6 +3,9 @@
 #include "foundation/CXString.h"
 #include "foundation/LoescheObjektListe.h"
 
+#include "support/TempOrdner.h"
+#include "support/TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +14,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <list>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -379,36 +380,13 @@ TEST(CXBinOStreamTest, EarlyEndInsideAListStopsReading)
 class CXArchiveTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char muster[] = "/tmp/yp_archiv_XXXXXX";
-        ASSERT_NE(::mkdtemp(muster), nullptr);
-        sOrdner = muster;
-    }
-    void TearDown() override
-    {
-        if (!sOrdner.empty())
-        {
-            ::chmod(sOrdner.c_str(), 0755);
-            std::string befehl = "rm -rf '" + sOrdner + "'";
-            EXPECT_EQ(std::system(befehl.c_str()), 0);
-        }
-    }
-    std::string Pfad(const std::string& name) const { return sOrdner + "/" + name; }
-    static std::string Inhalt(const std::string& pfad)
-    {
-        std::ifstream f(pfad, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-    static void Schreibe(const std::string& pfad, const std::string& daten)
-    {
-        std::ofstream f(pfad, std::ios::binary);
-        f << daten;
-    }
+    // A test may have made the folder read-only; it must go again.
+    void TearDown() override { ::chmod(tmpOrdner.Pfad().c_str(), 0755); }
+    std::string Pfad(const std::string& name) const { return tmpOrdner / name; }
     std::vector<std::string> Namen() const
     {
         std::vector<std::string> namen;
-        DIR* d = ::opendir(sOrdner.c_str());
+        DIR* d = ::opendir(tmpOrdner.Pfad().c_str());
         if (d == nullptr)
             return namen;
         while (dirent* e = ::readdir(d))
@@ -421,7 +399,7 @@ protected:
         std::sort(namen.begin(), namen.end());
         return namen;
     }
-    std::string sOrdner;
+    TempOrdner tmpOrdner{false, "yp_archiv"};
 };
 
 TEST_F(CXArchiveTest, WritesTheArchiveAndReadsItBack)
@@ -442,7 +420,7 @@ TEST_F(CXArchiveTest, WritesTheArchiveAndReadsItBack)
     EXPECT_EQ(Namen(), std::vector<std::string>{"spiel.yp3"}) << "no temporary file is left";
     const std::string erwartet = Str("3.0.0-13") + Int(-1) + std::string("\0\0\0\0\0\0\xf0\x3f", 8) + Int(1) +
                                  Str("CXMapStringToString") + Int(2) + Str("a") + Str("1") + Str("b") + Str("2");
-    EXPECT_EQ(Hex(Inhalt(pfad)), Hex(erwartet));
+    EXPECT_EQ(Hex(DateiInhalt(pfad)), Hex(erwartet));
 
     CXArchiveL al(pfad);
     ASSERT_TRUE(al.IsOpen());
@@ -474,15 +452,15 @@ TEST_F(CXArchiveTest, WritesTheArchiveAndReadsItBack)
 TEST_F(CXArchiveTest, ReplacesAnExistingFileAndCommitsOnDestruction)
 {
     const std::string pfad = Pfad("Yphorin.opt");
-    Schreibe(pfad, "alter Inhalt, viel laenger als der neue");
+    SchreibeDatei(pfad, "alter Inhalt, viel laenger als der neue");
     ::chmod(pfad.c_str(), 0640);
     {
         CXArchiveS ar(pfad);
         ASSERT_TRUE(ar.IsOpen());
-        EXPECT_EQ(Inhalt(pfad), "alter Inhalt, viel laenger als der neue") << "untouched while writing";
+        EXPECT_EQ(DateiInhalt(pfad), "alter Inhalt, viel laenger als der neue") << "untouched while writing";
         ar.PutInt(7);
     } // no Close: the destructor finishes the file
-    EXPECT_EQ(Inhalt(pfad), Int(7));
+    EXPECT_EQ(DateiInhalt(pfad), Int(7));
     EXPECT_EQ(Namen(), std::vector<std::string>{"Yphorin.opt"});
     struct stat st;
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
@@ -510,7 +488,7 @@ TEST_F(CXArchiveTest, PathInAMissingFolderIsNotOpenAndFailed)
 TEST_F(CXArchiveTest, FailedWriteLeavesTheOldFileIntact)
 {
     const std::string pfad = Pfad("spiel.yp3");
-    Schreibe(pfad, "alt");
+    SchreibeDatei(pfad, "alt");
 
     // Limit the file size so that a real write fails with EFBIG instead of
     // raising SIGXFSZ; both are restored afterwards.
@@ -536,7 +514,7 @@ TEST_F(CXArchiveTest, FailedWriteLeavesTheOldFileIntact)
 
     EXPECT_TRUE(fehlerNachSchreiben);
     EXPECT_TRUE(fehlerNachClose);
-    EXPECT_EQ(Inhalt(pfad), "alt");
+    EXPECT_EQ(DateiInhalt(pfad), "alt");
     EXPECT_EQ(Namen(), std::vector<std::string>{"spiel.yp3"}) << "the temporary file is removed";
 }
 
@@ -546,7 +524,7 @@ TEST_F(CXArchiveTest, FailedRenameLeavesTheTargetAndReportsFailure)
     // name.
     const std::string pfad = Pfad("Save");
     ASSERT_EQ(::mkdir(pfad.c_str(), 0755), 0);
-    Schreibe(pfad + "/drin", "x");
+    SchreibeDatei(pfad + "/drin", "x");
     CXArchiveS ar(pfad);
     ASSERT_TRUE(ar.IsOpen());
     ar.PutInt(1);
@@ -554,7 +532,7 @@ TEST_F(CXArchiveTest, FailedRenameLeavesTheTargetAndReportsFailure)
     ar.Close();
     EXPECT_TRUE(ar.Failed());
     EXPECT_EQ(Namen(), std::vector<std::string>{"Save"});
-    EXPECT_EQ(Inhalt(pfad + "/drin"), "x");
+    EXPECT_EQ(DateiInhalt(pfad + "/drin"), "x");
 }
 
 TEST_F(CXArchiveTest, ReadOnlyFolderKeepsTheOldFile)
@@ -562,19 +540,19 @@ TEST_F(CXArchiveTest, ReadOnlyFolderKeepsTheOldFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
     const std::string pfad = Pfad("spiel.yp3");
-    Schreibe(pfad, "alt");
-    ASSERT_EQ(::chmod(sOrdner.c_str(), 0555), 0);
+    SchreibeDatei(pfad, "alt");
+    ASSERT_EQ(::chmod(tmpOrdner.Pfad().c_str(), 0555), 0);
     CXArchiveS ar(pfad);
     ar.PutInt(5);
     ar.Close();
     EXPECT_TRUE(ar.Failed());
-    EXPECT_EQ(Inhalt(pfad), "alt");
+    EXPECT_EQ(DateiInhalt(pfad), "alt");
 }
 
 TEST_F(CXArchiveTest, FileReaderRefusesATooLongString)
 {
     const std::string pfad = Pfad("kaputt.yp3");
-    Schreibe(pfad, Int(50) + "kurz" + Int(3));
+    SchreibeDatei(pfad, Int(50) + "kurz" + Int(3));
     CXArchiveL al(pfad);
     std::string s = "vorher";
     al.GetString(s);
@@ -603,7 +581,7 @@ TEST_F(CXArchiveTest, ReaderRefusesWhatIsNoRegularFileWithoutWaiting)
     }
     EXPECT_FALSE(ergebnis.get());
 
-    CXArchiveL ordner(sOrdner);
+    CXArchiveL ordner(tmpOrdner.Pfad());
     EXPECT_FALSE(ordner.IsOpen());
     EXPECT_TRUE(ordner.Failed());
 }

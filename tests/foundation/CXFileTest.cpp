@@ -1,16 +1,15 @@
 #include "foundation/CXFile.h"
 
+#include "support/TempOrdner.h"
+#include "support/TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,44 +19,10 @@ namespace
 class CXFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char vorlage[] = "/tmp/yp-cxfile-XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
-        sOrdner = vorlage;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(sOrdner, ec);
-    }
-
-    std::string Pfad(const std::string& name) const { return sOrdner + "/" + name; }
-
-    void Schreibe(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream f(Pfad(name), std::ios::binary);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    std::string Inhalt(const std::string& name) const
-    {
-        std::ifstream f(Pfad(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-
-    void MacheSocket(const std::string& name) const
-    {
-        int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(s, 0);
-        sockaddr_un adr{};
-        adr.sun_family = AF_UNIX;
-        std::string p = Pfad(name);
-        ASSERT_LT(p.size(), sizeof(adr.sun_path));
-        p.copy(adr.sun_path, p.size());
-        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adr), sizeof(adr)), 0);
-        ::close(s);
-    }
+    std::string Pfad(const std::string& name) const { return ordner / name; }
+    void Schreibe(const std::string& name, const std::string& bytes) const { SchreibeDatei(Pfad(name), bytes); }
+    std::string Inhalt(const std::string& name) const { return DateiInhalt(Pfad(name)); }
+    void MacheSocket(const std::string& name) const { MacheSocketDatei(Pfad(name)); }
 
     // Every line ReadString delivers until it returns false.
     static std::vector<std::string> AlleZeilen(CXStdioFile& f)
@@ -72,7 +37,7 @@ protected:
         return zeilen;
     }
 
-    std::string sOrdner;
+    TempOrdner ordner{false, "yp-cxfile"};
 };
 
 int OffeneDeskriptoren()
@@ -222,7 +187,7 @@ TEST_F(CXFileTest, OpenFailures)
 
 TEST_F(CXFileTest, UnreadableFileDoesNotOpenOrExist)
 {
-    ASSERT_EQ(::chmod(sOrdner.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0755), 0);
     Schreibe("gesperrt", "geheim\n");
     Schreibe("offen", "frei\n");
     ASSERT_EQ(::chmod(Pfad("gesperrt").c_str(), 0), 0);
@@ -453,13 +418,13 @@ TEST_F(CXFileTest, VerzeichnisListeMatchesWithoutCaseSorted)
         std::vector<std::string> namen;
     };
     const Fall faelle[] = {
-        {sOrdner + "/*.yp3", {"Spiel1.YP3", "auto.Yp3", "ordner.yp3", "spiel2.yp3"}},
-        {sOrdner + "/*.LVL", {"level.lvl"}},
-        {sOrdner + "/SPIEL?.*", {"Spiel1.YP3", "spiel2.yp3"}},
-        {sOrdner + "/*", {".", "..", "Spiel1.YP3", "auto.Yp3", "level.lvl", "ordner.yp3", "spiel.yp3x", "spiel2.yp3"}},
-        {sOrdner + "/*.dat", {}},
-        {sOrdner + "/fehlt/*.yp3", {}},
-        {sOrdner + "/level.lvl/*", {}},
+        {ordner / "*.yp3", {"Spiel1.YP3", "auto.Yp3", "ordner.yp3", "spiel2.yp3"}},
+        {ordner / "*.LVL", {"level.lvl"}},
+        {ordner / "SPIEL?.*", {"Spiel1.YP3", "spiel2.yp3"}},
+        {ordner / "*", {".", "..", "Spiel1.YP3", "auto.Yp3", "level.lvl", "ordner.yp3", "spiel.yp3x", "spiel2.yp3"}},
+        {ordner / "*.dat", {}},
+        {ordner / "fehlt/*.yp3", {}},
+        {ordner / "level.lvl/*", {}},
         {"", {}},
     };
     for (const Fall& f : faelle) {
@@ -470,7 +435,7 @@ TEST_F(CXFileTest, VerzeichnisListeMatchesWithoutCaseSorted)
         EXPECT_EQ(Namen(liste), f.namen);
     }
     // The same folder gives the same list every time.
-    EXPECT_EQ(Namen(VerzeichnisListe((sOrdner + "/*").c_str())), Namen(VerzeichnisListe((sOrdner + "/*").c_str())));
+    EXPECT_EQ(Namen(VerzeichnisListe((ordner / "*").c_str())), Namen(VerzeichnisListe((ordner / "*").c_str())));
 }
 
 } // namespace

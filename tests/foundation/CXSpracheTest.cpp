@@ -1,11 +1,12 @@
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXSprache.h"
 
+#include "support/TempOrdner.h"
+#include "support/TestDateien.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -18,25 +19,10 @@ const char* const kBruecke = "Meldung von Brücke: Akkus in Bereitschaft.";
 class SpracheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char muster[] = "/tmp/yp_sprache_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        ordner = muster;
-        alt = fs::current_path();
-        fs::current_path(ordner);
-    }
-    void TearDown() override
-    {
-        fs::current_path(alt);
-        fs::remove_all(ordner);
-    }
-
     static void Sprachdatei(const std::string& inhalt)
     {
         fs::create_directories("Txt");
-        std::ofstream f("Txt/TextDaten.de", std::ios::binary);
-        f << inhalt;
+        SchreibeDatei("Txt/TextDaten.de", inhalt);
     }
 
     static std::string Text(const CXSprache& s, const char* schluessel, const char* vorgabe = "VORGABE")
@@ -44,8 +30,7 @@ protected:
         return s.Text(CXString(schluessel), CXString(vorgabe)).Std();
     }
 
-    fs::path ordner;
-    fs::path alt;
+    TempOrdner ordner{true, "yp_sprache"};
 };
 
 TEST_F(SpracheTest, BuiltInTextsWithoutFile)

@@ -3,12 +3,13 @@
 #include "foundation/CXTxtLeser.h"
 #include "ui/CXLevelDialog.h"
 
+#include "support/TempOrdner.h"
+#include "support/TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,26 +21,7 @@ namespace
 class TxtLeserTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char muster[] = "/tmp/yp_txtleser_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        ordner = muster;
-        alt = fs::current_path();
-        fs::current_path(ordner);
-        fs::create_directory("Lvl");
-    }
-    void TearDown() override
-    {
-        fs::current_path(alt);
-        fs::remove_all(ordner);
-    }
-
-    static void Schreibe(const std::string& pfad, const std::string& inhalt)
-    {
-        std::ofstream f(pfad, std::ios::binary);
-        f << inhalt;
-    }
+    void SetUp() override { fs::create_directory("Lvl"); }
 
     static std::vector<std::string> Saetze(const CXTxtLeser& leser)
     {
@@ -66,8 +48,7 @@ protected:
         return v;
     }
 
-    fs::path ordner;
-    fs::path alt;
+    TempOrdner ordner{true, "yp_txtleser"};
 };
 
 using Saetze_t = std::vector<std::string>;
@@ -97,7 +78,7 @@ TEST_F(TxtLeserTest, RecordsOfOneFile)
     for (const DateiFall& f : faelle)
     {
         SCOPED_TRACE(f.name);
-        Schreibe("t.dfi", f.inhalt);
+        SchreibeDatei("t.dfi", f.inhalt);
         CXTxtLeser leser;
         EXPECT_EQ(leser.LiesDatei(CXString("t.dfi")), !f.saetze.empty());
         EXPECT_EQ(Saetze(leser), f.saetze);
@@ -116,8 +97,8 @@ TEST_F(TxtLeserTest, MissingFileGivesNothing)
 
 TEST_F(TxtLeserTest, ReadingAgainForgetsTheFirstFile)
 {
-    Schreibe("a.dfi", "a1\n[DEFINITIONEN]\n@_X=1\n[]\nDIALOG(D,1,2)\nDIALOG()\n");
-    Schreibe("b.dfi", "b1\n");
+    SchreibeDatei("a.dfi", "a1\n[DEFINITIONEN]\n@_X=1\n[]\nDIALOG(D,1,2)\nDIALOG()\n");
+    SchreibeDatei("b.dfi", "b1\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("a.dfi")));
     ASSERT_NE(leser.pDefinitionen, nullptr);
@@ -133,8 +114,8 @@ TEST_F(TxtLeserTest, OverLongLineIsCut)
 {
     const std::string genau(2599, 'g');
     const std::string lang(3000, 'l');
-    Schreibe("genau.dfi", genau + "\nnext\n");
-    Schreibe("lang.dfi", lang + "\n");
+    SchreibeDatei("genau.dfi", genau + "\nnext\n");
+    SchreibeDatei("lang.dfi", lang + "\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("genau.dfi")));
     EXPECT_EQ(Saetze(leser), (Saetze_t{genau, "next"}));
@@ -145,8 +126,8 @@ TEST_F(TxtLeserTest, OverLongLineIsCut)
 
 TEST_F(TxtLeserTest, IncludeComesFromTheLevelFolder)
 {
-    Schreibe("Lvl/part.lvd", "p1\n// c\np2\n[DEFINITIONEN]\n@_R=7\n[]\n");
-    Schreibe("part.lvd", "falsch\n");
+    SchreibeDatei("Lvl/part.lvd", "p1\n// c\np2\n[DEFINITIONEN]\n@_R=7\n[]\n");
+    SchreibeDatei("part.lvd", "falsch\n");
     struct Fall
     {
         const char* zeile;
@@ -163,7 +144,7 @@ TEST_F(TxtLeserTest, IncludeComesFromTheLevelFolder)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.zeile);
-        Schreibe("t.lvl", std::string("a\n") + f.zeile + "\nb\n");
+        SchreibeDatei("t.lvl", std::string("a\n") + f.zeile + "\nb\n");
         CXTxtLeser leser;
         ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
         Saetze_t erwartet{"a"};
@@ -177,8 +158,8 @@ TEST_F(TxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
 {
     // The including file refers to a name defined later in an included file;
     // the included value replaces the including file's own.
-    Schreibe("Lvl/werte.lvx", "[DEFINITIONEN]\n@_R=7\n@_Q=9\n[]\n");
-    Schreibe("t.lvl", "[DEFINITIONEN]\n@_R=1\n@_E=eigen\n[]\ndRadius=@_R\n#Lade werte.lvx\ne=@_E\n");
+    SchreibeDatei("Lvl/werte.lvx", "[DEFINITIONEN]\n@_R=7\n@_Q=9\n[]\n");
+    SchreibeDatei("t.lvl", "[DEFINITIONEN]\n@_R=1\n@_E=eigen\n[]\ndRadius=@_R\n#Lade werte.lvx\ne=@_E\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
     ASSERT_EQ(Saetze(leser), (Saetze_t{"dRadius=@_R", "#Lade werte.lvx", "e=@_E"}));
@@ -192,8 +173,8 @@ TEST_F(TxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
 
 TEST_F(TxtLeserTest, IncludedDefinitionsCreateTheMap)
 {
-    Schreibe("Lvl/werte.lvd", "[DEFINITIONEN]\n@_R=7\n[]\n");
-    Schreibe("t.lvl", "#Lade werte.lvd\nx=@_R\n");
+    SchreibeDatei("Lvl/werte.lvd", "[DEFINITIONEN]\n@_R=7\n[]\n");
+    SchreibeDatei("t.lvl", "#Lade werte.lvd\nx=@_R\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
     ASSERT_NE(leser.pDefinitionen, nullptr);
@@ -202,14 +183,14 @@ TEST_F(TxtLeserTest, IncludedDefinitionsCreateTheMap)
 
 TEST_F(TxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
 {
-    Schreibe("draussen.lvd", "geheim\n");
+    SchreibeDatei("draussen.lvd", "geheim\n");
     fs::create_directory("Lvl/sub");
-    const std::string absolut = (ordner / "draussen.lvd").string();
+    const std::string absolut = ordner / "draussen.lvd";
     const std::string namen[] = {absolut, "../draussen.lvd", "sub/../../draussen.lvd", "sub/..", ".."};
     for (const std::string& name : namen)
     {
         SCOPED_TRACE(name);
-        Schreibe("t.lvl", "#Lade " + name + "\nweiter\n");
+        SchreibeDatei("t.lvl", "#Lade " + name + "\nweiter\n");
         CXInfo info;
         CXTxtLeser leser;
         leser.SetzeInfo(&info);
@@ -223,9 +204,9 @@ TEST_F(TxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
 
 TEST_F(TxtLeserTest, IncludeCyclesAreRefused)
 {
-    Schreibe("Lvl/selbst.lvd", "s\n#Lade selbst.lvd\n");
-    Schreibe("Lvl/a.lvd", "a\n#Lade b.lvd\n");
-    Schreibe("Lvl/b.lvd", "b\n#Lade ./a.lvd\n");
+    SchreibeDatei("Lvl/selbst.lvd", "s\n#Lade selbst.lvd\n");
+    SchreibeDatei("Lvl/a.lvd", "a\n#Lade b.lvd\n");
+    SchreibeDatei("Lvl/b.lvd", "b\n#Lade ./a.lvd\n");
     struct Fall
     {
         const char* datei;
@@ -248,8 +229,8 @@ TEST_F(TxtLeserTest, IncludeCyclesAreRefused)
 
 TEST_F(TxtLeserTest, CycleFromOutsideTheLevelFolderIsRefused)
 {
-    Schreibe("Lvl/x.lvd", "x\n#Lade x.lvd\n");
-    Schreibe("t.lvl", "#Lade x.lvd\n");
+    SchreibeDatei("Lvl/x.lvd", "x\n#Lade x.lvd\n");
+    SchreibeDatei("t.lvl", "#Lade x.lvd\n");
     CXInfo info;
     CXTxtLeser leser;
     leser.SetzeInfo(&info);
@@ -262,9 +243,9 @@ TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
 {
     const int kette = CXTxtLeser::klMaxTiefe + 4;
     for (int i = 0; i < kette; ++i)
-        Schreibe("Lvl/d" + std::to_string(i) + ".lvd",
+        SchreibeDatei("Lvl/d" + std::to_string(i) + ".lvd",
                  "d" + std::to_string(i) + "\n#Lade d" + std::to_string(i + 1) + ".lvd\n");
-    Schreibe("t.lvl", "#Lade d0.lvd\n");
+    SchreibeDatei("t.lvl", "#Lade d0.lvd\n");
     CXInfo info;
     CXTxtLeser leser;
     leser.SetzeInfo(&info);
@@ -284,7 +265,7 @@ TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
 
 TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 {
-    Schreibe("t.lvl", "#Lade /etc/passwd\n");
+    SchreibeDatei("t.lvl", "#Lade /etc/passwd\n");
     CXTxtLeser leser;
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
@@ -295,7 +276,7 @@ TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 
 TEST_F(TxtLeserTest, DefinitionsSection)
 {
-    Schreibe("t.dfi",
+    SchreibeDatei("t.dfi",
              "vorher=@_R\n"
              "[DEFINITIONEN]\n"
              "@_R=5\n"
@@ -332,7 +313,7 @@ TEST_F(TxtLeserTest, DefinitionsSection)
 
 TEST_F(TxtLeserTest, FileEndingInsideSectionLeavesValuesUnresolved)
 {
-    Schreibe("t.dfi", "x=@_A\n[DEFINITIONEN]\n@_A=1\n");
+    SchreibeDatei("t.dfi", "x=@_A\n[DEFINITIONEN]\n@_A=1\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.dfi")));
     EXPECT_EQ(leser.bInDefinitionen, 1);
@@ -365,7 +346,7 @@ TEST_F(TxtLeserTest, KeyAndValueParts)
 
 TEST_F(TxtLeserTest, DialogBlock)
 {
-    Schreibe("t.lvl",
+    SchreibeDatei("t.lvl",
              "vorher\n"
              "DIALOG(Start,10s,3) //> head remark\n"
              "   HINWEIS(00100| Ja) //> remark  \n"
@@ -421,7 +402,7 @@ TEST_F(TxtLeserTest, DialogHeads)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.kopf);
-        Schreibe("t.lvl", std::string(f.kopf) + "\nDIALOG()\n");
+        SchreibeDatei("t.lvl", std::string(f.kopf) + "\nDIALOG()\n");
         CXTxtLeser leser;
         leser.LiesDatei(CXString("t.lvl"));
         ASSERT_NE(leser.pDialoge, nullptr);
@@ -454,7 +435,7 @@ TEST_F(TxtLeserTest, DialogBlockEnds)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
-        Schreibe("t.lvl", f.inhalt);
+        SchreibeDatei("t.lvl", f.inhalt);
         CXTxtLeser leser;
         leser.LiesDatei(CXString("t.lvl"));
         EXPECT_EQ(Saetze(leser), f.saetze);
@@ -468,8 +449,8 @@ TEST_F(TxtLeserTest, DialogBlockEnds)
 
 TEST_F(TxtLeserTest, DialogsOfIncludedFilesStayWithTheirReader)
 {
-    Schreibe("Lvl/d.lvd", "DIALOG(Innen,1,2)\nx\nDIALOG()\ninnen\n");
-    Schreibe("t.lvl", "#Lade d.lvd\n");
+    SchreibeDatei("Lvl/d.lvd", "DIALOG(Innen,1,2)\nx\nDIALOG()\ninnen\n");
+    SchreibeDatei("t.lvl", "#Lade d.lvd\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
     EXPECT_EQ(Saetze(leser), (Saetze_t{"innen", "#Lade d.lvd"}));

@@ -7,6 +7,8 @@
 #include "foundation/CXTastatur.h"
 #include "graphics/CXSfmlWindow.h"
 
+#include "support/TempOrdner.h"
+
 #include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -272,24 +273,10 @@ TEST(CXZeit, OtherEventsAreIgnored)
 class ProtokollTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char muster[] = "/tmp/yp_zeit_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        ordner = muster;
-        ASSERT_NE(getcwd(alt, sizeof alt), nullptr);
-        ASSERT_EQ(chdir(ordner.c_str()), 0);
-        ASSERT_EQ(system("mkdir -p logs"), 0);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(alt), 0);
-        std::system(("rm -rf " + ordner).c_str());
-    }
+    void SetUp() override { ASSERT_EQ(system("mkdir -p logs"), 0); }
     static bool Existiert(const char* pfad) { return std::ifstream(pfad).good(); }
 
-    std::string ordner;
-    char alt[4096] = {};
+    TempOrdner ordner{true, "yp_zeit"};
 };
 
 TEST_F(ProtokollTest, PathJoinsFolderUnlessItContainsIt)

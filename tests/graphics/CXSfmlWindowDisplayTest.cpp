@@ -3,6 +3,8 @@
 #include "foundation/CXCursor.h"
 #include "graphics/CXFarbTab.h"
 
+#include "support/TempOrdner.h"
+
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -22,17 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
-        char muster[] = "/tmp/yp_fenster_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        ordner = muster;
-        ASSERT_NE(getcwd(alt, sizeof alt), nullptr);
-        ASSERT_EQ(chdir(ordner.c_str()), 0);
         ASSERT_EQ(std::system("mkdir -p FilmUndBild/HgBilder FilmUndBild/VgBilder"), 0);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(alt), 0);
-        std::system(("rm -rf " + ordner).c_str());
     }
 
     // A picture w x h in one colour; pixel (0, 0) in the second colour.
@@ -54,8 +45,7 @@ protected:
         return t.copyToImage().getPixel(x, y);
     }
 
-    std::string ordner;
-    char alt[4096] = {};
+    TempOrdner ordner{true, "yp_fenster"};
 };
 
 std::string Farbe(sf::Color c)

@@ -1,15 +1,14 @@
 #include "platform/Dateisystem.h"
 
+#include "support/TempOrdner.h"
+#include "support/TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -18,42 +17,12 @@ namespace
 class DateisystemTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char vorlage[] = "/tmp/yp-dateisystem-XXXXXX";
-        ASSERT_NE(::mkdtemp(vorlage), nullptr);
-        sOrdner = vorlage;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(sOrdner, ec);
-    }
+    std::string Pfad(const std::string& name) const { return ordner / name; }
+    void Schreibe(const std::string& name, const std::string& bytes) const { SchreibeDatei(Pfad(name), bytes); }
+    // A path that exists but can never be opened as a file.
+    void MacheSocket(const std::string& name) const { MacheSocketDatei(Pfad(name)); }
 
-    std::string Pfad(const std::string& name) const { return sOrdner + "/" + name; }
-
-    void Schreibe(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream f(Pfad(name), std::ios::binary);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    // A socket file: a path that exists but can never be opened as a file,
-    // whoever the caller is.
-    void MacheSocket(const std::string& name) const
-    {
-        int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(s, 0);
-        sockaddr_un adr{};
-        adr.sun_family = AF_UNIX;
-        std::string p = Pfad(name);
-        ASSERT_LT(p.size(), sizeof(adr.sun_path));
-        p.copy(adr.sun_path, p.size());
-        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adr), sizeof(adr)), 0);
-        ::close(s);
-    }
-
-    std::string sOrdner;
+    TempOrdner ordner{false, "yp-dateisystem"};
 };
 
 TEST(PasstMuster, WildcardsAndCase)
@@ -189,7 +158,7 @@ TEST_F(DateisystemTest, ListsFolderWithDotEntries)
     Schreibe("a", "");
     ASSERT_EQ(::mkdir(Pfad("sub").c_str(), 0755), 0);
     std::vector<std::string> namen;
-    ASSERT_TRUE(Dateisystem::ListeOrdner(sOrdner, namen));
+    ASSERT_TRUE(Dateisystem::ListeOrdner(ordner.Pfad(), namen));
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, (std::vector<std::string>{".", "..", "a", "b", "sub"}));
 
@@ -212,14 +181,14 @@ TEST_F(DateisystemTest, SearchMatchesWithoutCaseAndSorts)
         std::vector<std::string> namen;
     };
     const Fall faelle[] = {
-        {sOrdner + "/*.yp3", true, {"A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "sub.yp3"}},
-        {sOrdner + "/*.LVL", true, {"d.lvl"}},
-        {sOrdner + "/?.yp3", true, {"A.YP3", "b.yp3", "c.Yp3"}},
-        {sOrdner + "/*.dat", true, {}},
-        {sOrdner + "/*", true, {".", "..", "A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "d.lvl", "e.yp3x", "sub.yp3"}},
-        {sOrdner + "/", false, {}},
-        {sOrdner + "/fehlt/*.yp3", false, {}},
-        {sOrdner + "/d.lvl/*", false, {}},
+        {ordner / "*.yp3", true, {"A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "sub.yp3"}},
+        {ordner / "*.LVL", true, {"d.lvl"}},
+        {ordner / "?.yp3", true, {"A.YP3", "b.yp3", "c.Yp3"}},
+        {ordner / "*.dat", true, {}},
+        {ordner / "*", true, {".", "..", "A.YP3", "_x.yp3", "b.yp3", "c.Yp3", "d.lvl", "e.yp3x", "sub.yp3"}},
+        {ordner / "", false, {}},
+        {ordner / "fehlt/*.yp3", false, {}},
+        {ordner / "d.lvl/*", false, {}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> namen{"alt"};
@@ -234,7 +203,7 @@ TEST_F(DateisystemTest, SearchWithoutFolderUsesCurrentFolder)
     Schreibe("zwei.LVL", "");
     char alt[4096];
     ASSERT_NE(::getcwd(alt, sizeof(alt)), nullptr);
-    ASSERT_EQ(::chdir(sOrdner.c_str()), 0);
+    ASSERT_EQ(::chdir(ordner.Pfad().c_str()), 0);
     std::vector<std::string> namen;
     bool ok = Dateisystem::SucheMuster("*.lvl", namen);
     ASSERT_EQ(::chdir(alt), 0);

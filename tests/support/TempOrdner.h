@@ -17,7 +17,9 @@ public:
     {
         std::string muster = std::string("/tmp/") + praefix + "_XXXXXX";
         if (!mkdtemp(muster.data())) {
-            ADD_FAILURE() << "mkdtemp failed";
+            // A fatal failure: a fixture holding the folder then skips its
+            // test instead of writing beside it.
+            [] { FAIL() << "mkdtemp failed"; }();
             return;
         }
         pfad = muster;

@@ -9,9 +9,10 @@
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "support/TempOrdner.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -177,9 +178,9 @@ TEST_F(FertigFixture, ClearingTheAnswerFlagSetsLatch31)
 
 TEST(RechnerKennung, DiskSerialFromBlockFolder)
 {
-    char muster[] = "/tmp/yp_block_XXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    const std::string wurzel = muster;
+    TempOrdner block(false, "yp_block");
+    const std::string wurzel = block.Pfad();
+    ASSERT_FALSE(wurzel.empty());
     EXPECT_EQ(LiesFestplattenKennungAus(wurzel.c_str()), 0);
     auto schreibe = [&](const std::string& geraet, const std::string& serie) {
         const std::string ordner = wurzel + "/" + geraet;
@@ -196,5 +197,4 @@ TEST(RechnerKennung, DiskSerialFromBlockFolder)
     EXPECT_NE(FalteSeriennummer("ZZZ", 3), 0);
     EXPECT_EQ(LiesFestplattenKennungAus("/nicht/vorhanden"), 0);
     EXPECT_EQ(LiesLaufwerksSeriennummer("c:/"), 0);
-    std::system(("rm -rf '" + wurzel + "'").c_str());
 }

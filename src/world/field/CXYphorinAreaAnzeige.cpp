@@ -4,27 +4,13 @@
 
 #include "world/field/CXYphorinArea.h"
 
+#include "foundation/CXMathe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/main/CXYphorinWelt.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
-
-namespace
-{
-// Truncates toward zero, saturating at the int range (NaN gives 0).
-int Ganz(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-}
 
 void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
 {
@@ -50,14 +36,14 @@ void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
         {
             // Exponents beyond 64 give no drawable ring; the cap keeps U from
             // overflowing on a degenerate scale or view.
-            const int S = std::max(0, std::min(Ganz(std::log(0.25 / dMassstab) / std::log(2.0)), 64));
-            const int U = std::max(S, std::min(Ganz(std::log(H / 200.0) / std::log(2.0)), 64)) + 2;
-            const int breite = Ganz(dMassstab * W);
+            const int S = std::max(0, std::min(GanzTeil(std::log(0.25 / dMassstab) / std::log(2.0)), 64));
+            const int U = std::max(S, std::min(GanzTeil(std::log(H / 200.0) / std::log(2.0)), 64)) + 2;
+            const int breite = GanzTeil(dMassstab * W);
             const CXPunkt mitte = FeldZuBildschirmPunkt(c);
             for (int i = S; i < U && i < 64; ++i)
             {
                 const double r = 50.0 * std::ldexp(1.0, i);
-                const int p = Ganz(r * dMassstab);
+                const int p = GanzTeil(r * dMassstab);
                 if (!(25 < p && p < breite))
                     continue;
                 pZ->FuegeKreisHinzu(10, lLinie, 127, mitte, static_cast<double>(p), 1, 2, 127);

@@ -77,23 +77,10 @@ void LiesObjekte(CXBinOStream& ar, Einfuegen einfuegen)
 {
     std::int32_t anzahl = 0;
     ar.GetInt(anzahl);
-    if (anzahl <= 0 || ar.Failed() || !ar.CheckCount(anzahl, 4))
-        return;
-    for (std::int32_t i = 0; i < anzahl; ++i)
-    {
-        std::string tag;
-        if (!LiesObjektKopf(ar, tag))
-        {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        T* p = ErzeugeUndLiesObjekt<T>(ar, tag);
-        if (p == nullptr)
-            return;
+    LiesObjektEintraege<T>(ar, anzahl, [&einfuegen](T* p) {
         if (!einfuegen(p))
             delete p;
-    }
+    });
 }
 
 template <class T>
