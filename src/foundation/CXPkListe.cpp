@@ -99,7 +99,7 @@ void CXPkListe::Init()
     bEigeneDarstellung = 0;
 }
 
-void LoeschePunktListe(std::list<CXPunkt*>*& pListe)
+void LoescheListeMitPunkten(std::list<CXPunkt*>*& pListe)
 {
     if (!pListe)
         return;
@@ -111,7 +111,7 @@ void LoeschePunktListe(std::list<CXPunkt*>*& pListe)
 
 void CXPkListe::LoeschePunkte()
 {
-    LoeschePunktListe(pListe);
+    LoescheListeMitPunkten(pListe);
 }
 
 CXPkListe::Punkte* CXPkListe::Liste()

@@ -18,7 +18,7 @@ class Texture;
 class CXMobGeo;
 
 // Deletes an owned point list with its points; the pointer becomes null.
-void LoeschePunktListe(std::list<CXPunkt*>*& pListe);
+void LoescheListeMitPunkten(std::list<CXPunkt*>*& pListe);
 
 // Part of a texture in texture pixels.
 struct TexturRechteck

@@ -15,14 +15,6 @@ namespace
 constexpr double kGradProRad = 57.29577951308232;
 constexpr double kPi = 3.14159265358979323846;
 
-void LoescheMitPunkten(std::list<CXPunkt*>* pListe)
-{
-    if (!pListe)
-        return;
-    for (CXPunkt* p : *pListe)
-        delete p;
-    delete pListe;
-}
 } // namespace
 
 // --- texture request ---------------------------------------------------------
@@ -169,7 +161,7 @@ bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, co
     default:
         // The list was handed over: it must not be lost.
         if (bBesitzt)
-            LoescheMitPunkten(pListe);
+            LoescheListeMitPunkten(pListe);
         return false;
     }
 
@@ -180,7 +172,7 @@ bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, co
         pNutz = BaueUmriss(lArt, *pListe);
         bNutzLoeschen = true;
         if (bBesitzt)
-            LoescheMitPunkten(pListe);
+            LoescheListeMitPunkten(pListe);
     }
 
     if (bFuellung)
@@ -194,7 +186,7 @@ bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, co
     }
 
     if (bNutzLoeschen)
-        LoescheMitPunkten(pNutz);
+        LoescheListeMitPunkten(pNutz);
     return true;
 }
 

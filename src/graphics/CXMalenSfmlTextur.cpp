@@ -4,6 +4,8 @@
 
 #include "graphics/CXMalenSfml.h"
 
+#include "foundation/CXMathe.h"
+
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
@@ -25,15 +27,6 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-// Truncation toward zero that stays defined for NaN and huge values.
-int Ganz(const double& v)
-{
-    if (!(v == v))
-        return 0;
-    constexpr double kMax = std::numeric_limits<int>::max();
-    constexpr double kMin = std::numeric_limits<int>::min();
-    return static_cast<int>(std::clamp(std::trunc(v), kMin, kMax));
-}
 
 template <class T>
 T* Batch(CXDrawSfmlDrawCollection& s, int slot)
@@ -156,7 +149,7 @@ bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& lini
     }
     if (k == 1)
     {
-        bGezeichnet |= ZeichneGSDreiEck(pS, spitze, Ganz(groesse), Ganz(richtung), linie, fuellung);
+        bGezeichnet |= ZeichneGSDreiEck(pS, spitze, GanzTeil(groesse), GanzTeil(richtung), linie, fuellung);
     }
     return bGezeichnet;
 }
@@ -216,7 +209,7 @@ bool CXMalenSfml::FormKreis(CXDrawSfmlDrawCollection* pZiel, const int& linie, c
         bGezeichnet = Batch<CXDrawSfmlCircle>(*pS, CXDrawSfmlDrawCollection::SlotCircle)
                           ->FuegeFormHinzu(BaueKreisForm(rand, fuell, static_cast<float>(radius), mitte));
     if (stil != 0)
-        bGezeichnet |= ZeichneKreisGestrichelt(pS, mitte, Ganz(radius), linie, stil);
+        bGezeichnet |= ZeichneKreisGestrichelt(pS, mitte, GanzTeil(radius), linie, stil);
     return bGezeichnet;
 }
 

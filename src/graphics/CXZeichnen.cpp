@@ -201,7 +201,7 @@ bool CXZeichnen::FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, 
     {
         // A list that is not borrowed was handed over: nobody else frees it.
         if (!bLeihen)
-            LoeschePunktListe(pPunkte);
+            LoescheListeMitPunkten(pPunkte);
         return false;
     }
     if (!pL->FuegePLinieAusListeHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, lArt, pPunkte, ucFarbe1,

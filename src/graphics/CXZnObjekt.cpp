@@ -76,7 +76,7 @@ void CXZnObjekt::GibTeileFrei()
     delete pPunkt3;
     pPunkt3 = nullptr;
     pGeliehen = nullptr;
-    LoeschePunktListe(pEigen);
+    LoescheListeMitPunkten(pEigen);
 }
 
 void CXZnObjekt::SetzeEllipse(const int& lArtArg, const CXPkt& punkt, const double& d1, const double& d2,
@@ -401,7 +401,7 @@ bool CXZnLayer::FuegePLinieAusListeHinzu(const bool& bModus, ZnPalette pPalette,
         // The list passes to the display list: the object keeps a copy and
         // the given list goes at once.
         p->pEigen = KopierePunkte(pPunkte);
-        LoeschePunktListe(pPunkte);
+        LoescheListeMitPunkten(pPunkte);
     }
     return true;
 }
