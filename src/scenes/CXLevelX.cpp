@@ -48,8 +48,8 @@ bool CXLevelX::BaueStartSzene(CXYphorinArea& area, const bool& bSolo)
         welt.SetzeAktuellenLevelName("1002:BILDSCHIRM_SCHONER_1_AM");
         welt.SetzeFolgeLevel("1003:BILDSCHIRM_SCHONER_1");
     }
-    welt.lZeitLimit = 3000;
-    welt.lRestZeit = 3000;
+    welt.lZeitLimit = klSzenenZeitOhneEnde;
+    welt.lRestZeit = klSzenenZeitOhneEnde;
     welt.SetzePause(false);
 
     const double W = welt.pFenster ? welt.pFenster->lBreite : 0;

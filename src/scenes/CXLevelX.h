@@ -20,6 +20,11 @@ public:
     // statistics, then builds the scene. True when a builder for the number
     // exists.
     bool BaueDemoSzene(const int& lSzene, const bool& bSolo);
+
+    // Scene time of the empty start area until the scene builders land: so
+    // long that it never runs out (without a scene time the empty demo level
+    // would count as lost at once and end the program).
+    static constexpr int klSzenenZeitOhneEnde = 1000000000;
     // Scene 1002, the start scene: names, scene time, view and switches of
     // the empty start area.
     bool BaueStartSzene(CXYphorinArea& area, const bool& bSolo);

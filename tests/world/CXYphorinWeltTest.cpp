@@ -15,6 +15,8 @@
 #include "world/main/YphorinHaupt.h"
 #include "world/store/CXLevelFertig.h"
 
+#include "scenes/CXLevelX.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -80,11 +82,22 @@ TEST(CXYphorinWelt, ConstructionBuildsTheScreenSaverArea)
     EXPECT_EQ(welt->sAntwort, "Nein");
     // The start scene runs unpaused with its scene time and solo names.
     EXPECT_EQ(welt->bPause, 0);
-    EXPECT_EQ(welt->lZeitLimit, 3000);
+    EXPECT_EQ(welt->lZeitLimit, CXLevelX::klSzenenZeitOhneEnde);
     EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_NE(welt->pBefehle, nullptr);
     EXPECT_NE(welt->pStatistik, nullptr);
+}
+
+TEST(CXYphorinWelt, EmptyStartAreaNeverEndsItsLevel)
+{
+    auto welt = NeueWelt();
+    const CXString level = welt->sAktuellerLevel;
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(welt->Schritt(), 0) << "step " << i;
+    EXPECT_EQ(welt->sAktuellerLevel, level);
+    EXPECT_EQ(welt->lWeltTakt, 5000u);  // no rebuild restarted the tick
+    EXPECT_GT(welt->lRestZeit, 0);
 }
 
 TEST(CXYphorinWelt, WorldWithoutWrapperKeepsItsDefaults)
@@ -195,7 +208,7 @@ TEST(CXYphorinWelt, NextLevelIsBuiltInTheSameStep)
     // The solo start scene names itself again.
     EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
-    EXPECT_EQ(welt->lRestZeit, 2999);
+    EXPECT_EQ(welt->lRestZeit, CXLevelX::klSzenenZeitOhneEnde - 1);
     EXPECT_EQ(welt->bNeuLaden, 0);
     // The tick restarts at 0 with the rebuild and the step then counts it.
     EXPECT_EQ(welt->lWeltTakt, 1u);
