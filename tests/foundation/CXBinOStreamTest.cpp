@@ -537,15 +537,15 @@ TEST_F(CXArchiveTest, FailedRenameLeavesTheTargetAndReportsFailure)
 
 TEST_F(CXArchiveTest, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     const std::string pfad = Pfad("spiel.yp3");
     SchreibeDatei(pfad, "alt");
     ASSERT_EQ(::chmod(tmpOrdner.Pfad().c_str(), 0555), 0);
-    CXArchiveS ar(pfad);
-    ar.PutInt(5);
-    ar.Close();
-    EXPECT_TRUE(ar.Failed());
+    OhneVorrechte([&] {
+        CXArchiveS ar(pfad);
+        ar.PutInt(5);
+        ar.Close();
+        EXPECT_TRUE(ar.Failed());
+    });
     EXPECT_EQ(DateiInhalt(pfad), "alt");
 }
 

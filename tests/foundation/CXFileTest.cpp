@@ -47,20 +47,6 @@ int OffeneDeskriptoren()
     return n;
 }
 
-// Runs the body as an unprivileged user when the tests run as root, since
-// root reads files whatever their permission bits say.
-template <class F>
-void OhneVorrechte(F&& rumpf)
-{
-    bool warRoot = ::geteuid() == 0;
-    if (warRoot) {
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
-    rumpf();
-    if (warRoot) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
-}
 
 TEST_F(CXFileTest, ReadsLinesOfEveryShape)
 {

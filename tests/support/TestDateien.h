@@ -37,3 +37,18 @@ inline void MacheSocketDatei(const std::string& pfad)
     ::close(s);
     ASSERT_EQ(ergebnis, 0);
 }
+
+// Runs the body as an unprivileged user when the tests run as root (as CI
+// does), since root reads and writes files whatever their permission bits say.
+template <class F>
+void OhneVorrechte(F&& rumpf)
+{
+    const bool warRoot = ::geteuid() == 0;
+    if (warRoot) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    rumpf();
+    if (warRoot) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+}
