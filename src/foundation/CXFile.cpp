@@ -56,7 +56,11 @@ bool CXStdioFile::Open(const CXString& pfad, const CXString& modus, CXFileExcept
         pAusgabe = new std::ofstream;
         std::ios::openmode art = std::ios::out | std::ios::binary;
         art |= (modus == "w") ? std::ios::trunc : std::ios::app;
-        pAusgabe->open(pfad.GetBuffer(), art);
+        // Only regular files (or new ones) are written: opening a pipe for
+        // writing would block until something reads from it.
+        Dateisystem::Status st;
+        if (!Dateisystem::GibStatus(pfad.GetBuffer(), st) || Dateisystem::IstDatei(pfad.GetBuffer()))
+            pAusgabe->open(pfad.GetBuffer(), art);
         ok = pAusgabe->is_open() && pAusgabe->good();
     }
 

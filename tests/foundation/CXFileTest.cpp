@@ -137,6 +137,8 @@ TEST_F(CXFileTest, OpenFailures)
     Schreibe("datei", "inhalt\n");
     ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
     MacheSocket("sock");
+    // Opening a pipe for writing would wait for a reader forever.
+    ASSERT_EQ(::mkfifo(Pfad("rohr").c_str(), 0644), 0);
 
     struct Fall
     {
@@ -152,6 +154,9 @@ TEST_F(CXFileTest, OpenFailures)
         {Pfad("ordner"), "a"},
         {Pfad("fehlt/neu.txt"), "w"},
         {Pfad("datei/neu.txt"), "a"},
+        {Pfad("rohr"), "w"},
+        {Pfad("rohr"), "a"},
+        {Pfad("sock"), "w"},
         {"", "w"},
     };
     for (const Fall& f : faelle) {
