@@ -37,6 +37,56 @@ bool CXKantenSchritt::Schritt()
 
 namespace
 {
+// One cycle of the edge stepping: rows and steps, and the number of rows
+// after which the state has entered the cycle (the group counter is then 4
+// or more and returns to the same values every cycle).
+constexpr long long kZyklusZeilen = 97;
+constexpr long long kZyklusSchritte = 56;
+constexpr int kZyklusGruppe = 4;
+}
+
+long long CXKantenSchritt::Vorspulen(long long n)
+{
+    long long schritte = 0;
+    for (; n > 0 && g < kZyklusGruppe; --n)
+        schritte += Schritt();
+    if (n <= 0)
+        return schritte;
+    schritte += n / kZyklusZeilen * kZyklusSchritte;
+    for (n %= kZyklusZeilen; n > 0; --n)
+        schritte += Schritt();
+    return schritte;
+}
+
+long long CXKantenSchritt::VorspulenVorSchritt(long long n, long long& schritte)
+{
+    long long zeilen = 0;
+    schritte = 0;
+    if (n <= 0)
+        return 0;
+    for (;;)
+    {
+        // Whole cycles while at least one more step is left before the n-th.
+        if (g >= kZyklusGruppe && n - schritte > kZyklusSchritte)
+        {
+            const long long q = (n - schritte - 1) / kZyklusSchritte;
+            zeilen += q * kZyklusZeilen;
+            schritte += q * kZyklusSchritte;
+        }
+        CXKantenSchritt naechster = *this;
+        if (naechster.Schritt())
+        {
+            if (schritte + 1 >= n)
+                return zeilen;
+            ++schritte;
+        }
+        *this = naechster;
+        ++zeilen;
+    }
+}
+
+namespace
+{
 using i128 = __int128;
 
 // Ceiling division for a positive divisor.
@@ -252,10 +302,18 @@ void CXPixel_Drk::ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung,
     if (x >= 0 && x < W && y >= 0 && y < H)
         SetzePixel(pSammlung, x, y, f);
 
-    CXKantenSchritt schritt;
-    long long L = x, R = x;
+    // Only the rows k that lie in the window are traced; the stepping is
+    // fast-forwarded over the rows before them.
     const int dy = richtung == 1 ? 1 : -1;
-    for (long long k = 1; k <= s; ++k)
+    const long long yl = y;
+    const long long kAnf = std::max<long long>(1, dy > 0 ? -yl : yl - H + 1);
+    const long long kEnd = std::min<long long>(s, dy > 0 ? H - 1 - yl : yl);
+    if (kAnf > kEnd)
+        return;
+    CXKantenSchritt schritt;
+    const long long vor = schritt.Vorspulen(kAnf - 1);
+    long long L = x - vor, R = x + vor;
+    for (long long k = kAnf; k <= kEnd; ++k)
     {
         if (schritt.Schritt())
         {
@@ -319,9 +377,29 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
             fuelleZwischen(e1, e2, y);
     }
 
+    // Rows u = y - n and v = y + n are in the window for the n of one range
+    // [nAnf, nEnd]; the columns k whose rows lie outside it draw nothing, so
+    // the stepping is fast-forwarded to the first k with n >= nAnf and the
+    // loop ends once n passes nEnd.
+    const long long yl = y;
+    long long nAnf = LLONG_MAX, nEnd = -1;
+    auto vereine = [&](long long a, long long b) {
+        a = std::max<long long>(a, 0);
+        if (a <= b)
+        {
+            nAnf = std::min(nAnf, a);
+            nEnd = std::max(nEnd, b);
+        }
+    };
+    vereine(yl - H + 1, yl);  // u in the window
+    vereine(-yl, H - 1 - yl); // v in the window
+    if (nAnf > nEnd)
+        return;
     CXKantenSchritt schritt;
-    long long u = y, v = y;
-    for (long long k = 1; k <= s; ++k)
+    long long n0 = 0;
+    const long long k0 = schritt.VorspulenVorSchritt(nAnf, n0);
+    long long u = yl - n0, v = yl + n0;
+    for (long long k = k0 + 1; k <= s; ++k)
     {
         const bool bSchritt = schritt.Schritt();
         if (bSchritt)
@@ -329,6 +407,8 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
             --u;
             ++v;
         }
+        if (v - yl > nEnd)
+            break;
         if (!zeileImFenster(u) && !zeileImFenster(v))
             continue;
         const long long E = spalte(static_cast<long long>(x) + dx * k, u, v);

@@ -14,6 +14,14 @@ struct CXKantenSchritt
     int g = 2;
     // Advances one row; true when the edges step outward on it.
     bool Schritt();
+    // Advances n rows at once, exactly as n calls of Schritt would, and
+    // returns how many of them stepped. The stepping repeats every 97 rows
+    // (56 steps) after its first 8, so the cost does not grow with n.
+    long long Vorspulen(long long n);
+    // Advances over all rows before the one that makes the n-th step counted
+    // from now (nothing when n <= 0); returns the rows advanced and sets
+    // schritte to the steps among them (n - 1 when n >= 1).
+    long long VorspulenVorSchritt(long long n, long long& schritte);
 };
 
 class CXPixel_Drk : public CXPixel_Lin

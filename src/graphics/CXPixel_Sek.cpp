@@ -3,6 +3,7 @@
 #include "foundation/CXMathe.h"
 
 #include <algorithm>
+#include <climits>
 
 bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int& cx_, const int& cy_, const int& d_,
                                   const int& farbe, const int& fuellung)
@@ -27,9 +28,26 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
     seite(cy - d);
     seite(cy + d);
 
-    // The slanted sides widen like the marker triangle's edges.
+    // The slanted sides widen like the marker triangle's edges. Row k is
+    // cy - d + k in the upper half and cy + d - k (k < d) in the lower half;
+    // only the k whose rows can lie in the window are traced, the stepping is
+    // fast-forwarded over the ones before.
+    long long kAnf = LLONG_MAX, kEnd = 0;
+    auto vereine = [&](long long a, long long b) {
+        a = std::max<long long>(a, 1);
+        if (a <= b)
+        {
+            kAnf = std::min(kAnf, a);
+            kEnd = std::max(kEnd, b);
+        }
+    };
+    vereine(d - cy, std::min(d, d - cy + H - 1));
+    vereine(cy + d - H + 1, std::min(d - 1, cy + d));
+    if (kAnf > kEnd)
+        return true;
     CXKantenSchritt schritt;
-    long long L = cx - e, R = cx + e;
+    const long long vor = schritt.Vorspulen(kAnf - 1);
+    long long L = cx - e - vor, R = cx + e + vor;
     auto zeile = [&](long long y) {
         if (!zeileImFenster(y))
             return;
@@ -39,7 +57,7 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
         if (fuellung > 3 && r - l > 1)
             SetzeSpanne(pSammlung, static_cast<int>(l + 1), yz, static_cast<int>(r - l - 1), fFuell);
     };
-    for (long long k = 1; k <= d; ++k)
+    for (long long k = kAnf; k <= kEnd; ++k)
     {
         if (schritt.Schritt())
         {
