@@ -1,6 +1,6 @@
 #pragma once
 // Start-up constants: data folder names, file kinds, the language code,
-// picture specifications, constant points and numbers. All are built before
+// picture descriptions, constant points and numbers. All are built before
 // main runs, in the order of their definitions in CXKonstanten.cpp, and
 // destroyed in reverse order after it returns. Other static initialisers
 // must not read them (their order across files is undefined).
@@ -42,7 +42,7 @@ extern const double gdKubikWurzel3;     // pow(3.0, 0.3333333333333333)
 
 extern const CXString gsAreaMobil; // "AREAMOBIL"
 extern const CXString gsLeer1;     // empty
-// Picture specifications "name|tint and mask colour" (the bar is a plain
+// Picture descriptions "name|tint and mask colour" (the bar is a plain
 // character here; the main window reads the format).
 extern const CXString gsHgBildSpec; // default background picture
 extern const CXString gsVgBildSpec; // default foreground picture, shown at a level's end

@@ -467,7 +467,7 @@ void CXSfmlWindow::GibVgBildFrei()
 
 namespace
 {
-// Next number of a picture specification: the text before the first comma;
+// Next number of a picture description: the text before the first comma;
 // the rest loses that text, the comma and leading blanks.
 CXString NaechsterTeil(CXString& rest)
 {

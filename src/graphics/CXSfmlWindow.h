@@ -88,13 +88,13 @@ public:
     void BeendeBild();
 
     // Store the fit flag, then load the picture of sHgBild (sVgBild); an empty
-    // specification frees the picture. True when a picture is loaded.
+    // description frees the picture. True when a picture is loaded.
     bool SchalteHgBild(const bool& einpassen);
     bool SchalteVgBild(const bool& einpassen);
     void GibSchirmBildFrei();
     void GibHgBildFrei();
     void GibVgBildFrei();
-    // Loads one picture of a specification "name.ext[|r,g,b,a[,mr,mg,mb]]"
+    // Loads one picture of a description "name.ext[|r,g,b,a[,mr,mg,mb]]"
     // from the background or foreground picture folder, preferring the
     // variant with the size suffix of the window's aspect ratio.
     bool LadeBild(const bool& hintergrund, const CXString& spezifikation, const bool& einpassen,

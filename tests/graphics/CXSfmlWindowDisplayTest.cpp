@@ -168,7 +168,7 @@ TEST_F(FensterTest, SizeSuffixByAspectRatio)
     EXPECT_EQ(w.bildHg.pBild->getSize().x, 7u);
 }
 
-TEST_F(FensterTest, SpecificationTintAndMask)
+TEST_F(FensterTest, DescriptionTintAndMask)
 {
     const sf::Color grau(192, 192, 192);
     Bild("FilmUndBild/VgBilder/_VgBild_.png", 4, 4, sf::Color::Blue, grau);
@@ -251,7 +251,7 @@ TEST_F(FensterTest, SwitchesAndFrameDrawing)
     Bild("FilmUndBild/HgBilder/Hg.png", 8, 8, sf::Color(0, 0, 200));
     Bild("FilmUndBild/VgBilder/Vg.png", 8, 8, sf::Color(200, 0, 0), sf::Color(1, 1, 1));
 
-    // Empty specifications free the pictures.
+    // Empty descriptions free the pictures.
     EXPECT_FALSE(w.SchalteHgBild(false));
     EXPECT_EQ(w.bHgBildEinpassen, 0);
     EXPECT_FALSE(w.SchalteVgBild(true));
