@@ -37,18 +37,18 @@ std::string PortableFormat(const char* fmt)
             out += *p;
             continue;
         }
-        std::string spec = "%";
+        std::string umwandlung = "%";
         ++p;
         if (*p == '%') {
             out += "%%";
             continue;
         }
-        while (*p && std::string("-+ #0'").find(*p) != std::string::npos) spec += *p++;
-        while (*p && ((*p >= '0' && *p <= '9') || *p == '*' || *p == '.')) spec += *p++;
+        while (*p && std::string("-+ #0'").find(*p) != std::string::npos) umwandlung += *p++;
+        while (*p && ((*p >= '0' && *p <= '9') || *p == '*' || *p == '.')) umwandlung += *p++;
         std::string len;
         while (*p && std::string("hlLqjzt").find(*p) != std::string::npos) len += *p++;
         if (!*p) {
-            out += spec + len;
+            out += umwandlung + len;
             break;
         }
         char conv = *p;
@@ -60,7 +60,7 @@ std::string PortableFormat(const char* fmt)
         }
         bool integer = std::string("diouxXc").find(conv) != std::string::npos;
         if (integer && len == "l") len.clear();
-        out += spec + len + conv;
+        out += umwandlung + len + conv;
     }
     return out;
 }
