@@ -46,6 +46,18 @@ public:
     // and poly-line kinds. False (batch not taken) when the slot is in use or
     // is the sprite slot.
     bool SetzeBatch(int slot, CXDrawSfml* pBatch);
+    // The batch of a slot as its kind, made and put in on first use.
+    template <class T>
+    T* HoleBatch(int slot)
+    {
+        CXDrawSfml* p = GibBatch(slot);
+        if (!p)
+        {
+            p = new T();
+            SetzeBatch(slot, p);
+        }
+        return static_cast<T*>(p);
+    }
 
     // The Points and Lines batches, created when the slot is still empty.
     CXDrawSfmlPoints* GibPoints()

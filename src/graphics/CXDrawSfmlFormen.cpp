@@ -39,18 +39,6 @@ sf::String Breit(const CXString& s)
         w.push_back(static_cast<unsigned char>(s[i]));
     return sf::String(w);
 }
-
-template <class T>
-T* Batch(CXDrawSfmlDrawCollection& s, int slot)
-{
-    CXDrawSfml* p = s.GibBatch(slot);
-    if (!p)
-    {
-        p = new T();
-        s.SetzeBatch(slot, p);
-    }
-    return static_cast<T*>(p);
-}
 } // namespace
 
 // --- shape batches -----------------------------------------------------------
@@ -272,7 +260,7 @@ bool CXDrawSfmlDrawCollection::FuegeKonvexHinzu(const sf::Color& rand, const sf:
     sf::ConvexShape* pForm = BaueKonvexForm(rand, fuellung, pPunkte, bBesitzt);
     if (bBesitzt)
         delete pPunkte;
-    return Batch<CXDrawSfmlConvex>(*this, SlotConvex)->FuegeFormHinzu(pForm);
+    return HoleBatch<CXDrawSfmlConvex>(SlotConvex)->FuegeFormHinzu(pForm);
 }
 
 bool CXDrawSfmlDrawCollection::FuegeVieleckHinzu(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte,
@@ -281,5 +269,5 @@ bool CXDrawSfmlDrawCollection::FuegeVieleckHinzu(const sf::Color& rand, const sf
     sf::CircleShape* pForm = BaueVieleckForm(rand, fuellung, mitte, r, n, t);
     if (!pForm)
         return false;
-    return Batch<CXDrawSfmlPolygon>(*this, SlotPolygon)->FuegeFormHinzu(pForm);
+    return HoleBatch<CXDrawSfmlPolygon>(SlotPolygon)->FuegeFormHinzu(pForm);
 }

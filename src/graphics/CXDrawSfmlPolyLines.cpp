@@ -429,13 +429,7 @@ bool CXDrawSfmlDrawCollection::FuegePolyLinieHinzu(const int& lArt, const sf::Co
                                                    const int& stil, const SpriteAuftrag* pAuftrag,
                                                    std::list<CXPunkt*>* pListe, const bool& bBesitzt)
 {
-    CXDrawSfml* pBatch = GibBatch(SlotPolyLines);
-    if (!pBatch)
-    {
-        pBatch = new CXDrawSfmlPolyLines();
-        SetzeBatch(SlotPolyLines, pBatch);
-    }
-    auto* pPoly = static_cast<CXDrawSfmlPolyLines*>(pBatch);
+    auto* pPoly = HoleBatch<CXDrawSfmlPolyLines>(SlotPolyLines);
     // A new add starts from the batch's initial state.
     pPoly->lPrimitiv = sf::LineStrip;
     pPoly->lAuslassen = -1;

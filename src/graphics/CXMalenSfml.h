@@ -27,6 +27,9 @@ public:
     // own); the pixel rasteriser draws what a shape cannot show (dashed
     // borders, arcs, large dots, fill patterns). Colours are palette indexes.
     // False without window or collection, else true when anything was drawn.
+    // The batches a textured operation draws into: the given ones or the
+    // painter's own; none without a window.
+    CXDrawSfmlDrawCollection* FormZiel(CXDrawSfmlDrawCollection* pZiel) const;
     bool FormPixel(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const int& groesse, const CXPkt& pos);
     bool FormLinie(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const int& stil, const CXPkt& von,
                    const CXPkt& bis);

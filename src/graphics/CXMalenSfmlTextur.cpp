@@ -27,19 +27,6 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-
-template <class T>
-T* Batch(CXDrawSfmlDrawCollection& s, int slot)
-{
-    CXDrawSfml* p = s.GibBatch(slot);
-    if (!p)
-    {
-        p = new T();
-        s.SetzeBatch(slot, p);
-    }
-    return static_cast<T*>(p);
-}
-
 // Shared rule of the closed shapes: with a dashed border (style not 0) the
 // shape shows only its fill, and without a fill there is no shape at all.
 bool Randfarbe(const sf::Color& linie, const sf::Color& fuellung, const int& stil, sf::Color& rand)
@@ -61,10 +48,17 @@ std::uint8_t Alpha(const int& v)
 }
 } // namespace
 
+CXDrawSfmlDrawCollection* CXMalenSfml::FormZiel(CXDrawSfmlDrawCollection* pZiel) const
+{
+    if (!pFenster)
+        return nullptr;
+    return pZiel ? pZiel : pSammlung;
+}
+
 bool CXMalenSfml::FormPixel(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const int& groesse, const CXPkt& pos)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     if (groesse != 0)
         return SetzeMarke(pS, groesse, pos.lX, pos.lY, farbe);
@@ -78,8 +72,8 @@ bool CXMalenSfml::FormPixel(CXDrawSfmlDrawCollection* pZiel, const int& farbe, c
 bool CXMalenSfml::FormLinie(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const int& stil, const CXPkt& von,
                             const CXPkt& bis)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     return pS->FuegeLinieHinzu(GibRGBA(farbe), stil, von, bis);
 }
@@ -88,8 +82,8 @@ bool CXMalenSfml::FormPLinie(CXDrawSfmlDrawCollection* pZiel, const int& linie, 
                              const SpriteAuftrag* pAuftrag, const unsigned char& bBehalten, const int& art,
                              std::list<CXPunkt*>* pPunkte)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
     {
         // A list handed over is ours even when nothing can be drawn.
         if (bBehalten == 0 && pPunkte)
@@ -106,8 +100,8 @@ bool CXMalenSfml::FormRechtEck(CXDrawSfmlDrawCollection* pZiel, const int& linie
                                const int& muster1, const int& muster2, const int& stil, const CXPkt& ecke1,
                                const CXPkt& ecke2)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     bool bGezeichnet = false;
     if (muster2 == 201 || muster2 == 202 || muster2 == 203 || (muster1 == 0 && muster2 == 0))
@@ -120,7 +114,7 @@ bool CXMalenSfml::FormRechtEck(CXDrawSfmlDrawCollection* pZiel, const int& linie
                 rand.a = Alpha(muster1);
             if (muster2 == 202 || muster2 == 203)
                 fuell.a = Alpha(muster1);
-            bGezeichnet = Batch<CXDrawSfmlRectangle>(*pS, CXDrawSfmlDrawCollection::SlotRectangle)
+            bGezeichnet = pS->HoleBatch<CXDrawSfmlRectangle>(CXDrawSfmlDrawCollection::SlotRectangle)
                               ->FuegeFormHinzu(BaueRechteckForm(rand, fuell, ecke1, ecke2));
         }
     }
@@ -134,8 +128,8 @@ bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& lini
                                 const int& stil, const CXPkt& spitze, const double& groesse, const double& richtung,
                                 const unsigned char& bUmriss)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     const int k = stil != 0 ? 1 : bUmriss;
     const sf::Color fuell = GibRGBA(fuellung);
@@ -143,7 +137,7 @@ bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& lini
     if (!(k != 0 && fuell == KeineFarbe))
     {
         const sf::Color rand = k == 1 ? fuell : GibRGBA(linie);
-        bGezeichnet = Batch<CXDrawSfmlGSTriangle>(*pS, CXDrawSfmlDrawCollection::SlotGSTriangle)
+        bGezeichnet = pS->HoleBatch<CXDrawSfmlGSTriangle>(CXDrawSfmlDrawCollection::SlotGSTriangle)
                           ->FuegeFormHinzu(BaueGSDreieckForm(rand, fuell, spitze, static_cast<float>(groesse),
                                                              static_cast<float>(richtung)));
     }
@@ -157,8 +151,8 @@ bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& lini
 bool CXMalenSfml::FormDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
                               const CXPkt& ecke1, const CXPkt& ecke2, const CXPkt& ecke3)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     const sf::Color farbeLinie = GibRGBA(linie);
     const sf::Color fuell = GibRGBA(fuellung);
@@ -181,14 +175,14 @@ bool CXMalenSfml::FormDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& linie,
 bool CXMalenSfml::FormEllipse(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
                               const CXPkt& mitte, const int& rx, const int& ry)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     const sf::Color fuell = GibRGBA(fuellung);
     sf::Color rand;
     bool bGezeichnet = false;
     if (Randfarbe(GibRGBA(linie), fuell, stil, rand))
-        bGezeichnet = Batch<CXDrawSfmlEllipse>(*pS, CXDrawSfmlDrawCollection::SlotEllipse)
+        bGezeichnet = pS->HoleBatch<CXDrawSfmlEllipse>(CXDrawSfmlDrawCollection::SlotEllipse)
                           ->FuegeFormHinzu(BaueEllipsenForm(rand, fuell, static_cast<float>(rx),
                                                             static_cast<float>(ry), mitte));
     if (stil != 0)
@@ -199,14 +193,14 @@ bool CXMalenSfml::FormEllipse(CXDrawSfmlDrawCollection* pZiel, const int& linie,
 bool CXMalenSfml::FormKreis(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
                             const CXPkt& mitte, const double& radius)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     const sf::Color fuell = GibRGBA(fuellung);
     sf::Color rand;
     bool bGezeichnet = false;
     if (Randfarbe(GibRGBA(linie), fuell, stil, rand))
-        bGezeichnet = Batch<CXDrawSfmlCircle>(*pS, CXDrawSfmlDrawCollection::SlotCircle)
+        bGezeichnet = pS->HoleBatch<CXDrawSfmlCircle>(CXDrawSfmlDrawCollection::SlotCircle)
                           ->FuegeFormHinzu(BaueKreisForm(rand, fuell, static_cast<float>(radius), mitte));
     if (stil != 0)
         bGezeichnet |= ZeichneKreisGestrichelt(pS, mitte, GanzTeil(radius), linie, stil);
@@ -216,8 +210,8 @@ bool CXMalenSfml::FormKreis(CXDrawSfmlDrawCollection* pZiel, const int& linie, c
 bool CXMalenSfml::FormSechsEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung,
                                const int& stil, const CXPkt& mitte, const double& radius)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     const sf::Color farbeLinie = GibRGBA(linie);
     const sf::Color fuell = GibRGBA(fuellung);
@@ -245,8 +239,8 @@ bool CXMalenSfml::FormSechsEck(CXDrawSfmlDrawCollection* pZiel, const int& linie
 bool CXMalenSfml::FormVieleck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
                               const CXPkt& mitte, const double& radius, const int& ecken, const double& start)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
     // Fewer than three corners make no polygon (and would divide by zero).
     if (ecken < 3)
@@ -286,10 +280,10 @@ bool CXMalenSfml::FormBogen(CXDrawSfmlDrawCollection* pZiel, const int& farbe, c
 bool CXMalenSfml::FormText(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const unsigned char& schrift,
                            const CXString& text, const CXPkt& pos)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return false;
-    return Batch<CXDrawSfmlTexte>(*pS, CXDrawSfmlDrawCollection::SlotTexte)
+    return pS->HoleBatch<CXDrawSfmlTexte>(CXDrawSfmlDrawCollection::SlotTexte)
         ->FuegeTextHinzu(pFenster, text, pos, schrift, GibRGBA(farbe));
 }
 
@@ -299,8 +293,8 @@ std::uint32_t CXMalenSfml::FormSprite(const int& lEbene, const int& lLayer, CXDr
                                       const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
                                       const double& dWinkel)
 {
-    CXDrawSfmlDrawCollection* pS = pZiel ? pZiel : pSammlung;
-    if (!pFenster || !pS)
+    CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
+    if (!pS)
         return 0;
     if (!pS->pSprites)
         pS->pSprites = pSprite;
