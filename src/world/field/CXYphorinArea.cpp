@@ -260,12 +260,9 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
     // one cannot be skipped, so the stream fails.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
-        std::int32_t flag = 0;
-        ar.GetInt(flag);
-        if (flag != 1)
-            continue;
         std::string name;
-        ar.GetString(name);
+        if (!LiesObjektKopf(ar, name))
+            continue;
         if (teil != 3)
         {
             ar.SetFailed();

@@ -287,12 +287,9 @@ void CXLevelFertig::Lies(CXBinOStream& ar)
         return;
     for (std::int32_t i = 0; i < anzahl && !ar.Failed(); ++i)
     {
-        std::int32_t flag = 0;
-        ar.GetInt(flag);
-        if (flag != 1)
-            continue;
         std::string name;
-        ar.GetString(name);
+        if (!LiesObjektKopf(ar, name))
+            continue;
         CXLvlFtg* b = new CXLvlFtg();
         b->Lies(ar);
         pBedingungen->push_back(b);
