@@ -35,45 +35,53 @@ void Messe(benchmark::State& state, Fn zeichne)
 
 void BM_Linien(benchmark::State& state)
 {
-    Messe(state, [](CXMalenSfml& m) {
-        for (int i = 0; i < 200; ++i)
-            m.ZeichneLinie(m.pSammlung, nullptr, (i * 37) % 1920, (i * 53) % 1200, 1919 - (i * 71) % 1920,
-                           1199 - (i * 29) % 1200, 4 + i % 200, 0);
-    });
+    Messe(state,
+          [](CXMalenSfml& m)
+          {
+              for (int i = 0; i < 200; ++i)
+                  m.ZeichneLinie(m.pSammlung, nullptr, (i * 37) % 1920, (i * 53) % 1200, 1919 - (i * 71) % 1920,
+                                 1199 - (i * 29) % 1200, 4 + i % 200, 0);
+          });
 }
 BENCHMARK(BM_Linien);
 
 void BM_GefuellteDreiecke(benchmark::State& state)
 {
-    Messe(state, [](CXMalenSfml& m) {
-        for (int i = 0; i < 50; ++i)
-            m.FuelleDreiEck(m.pSammlung, (i * 37) % 1920, (i * 53) % 1200, (i * 91) % 1920, (i * 17) % 1200,
-                            (i * 13) % 1920, (i * 67) % 1200, 9);
-    });
+    Messe(state,
+          [](CXMalenSfml& m)
+          {
+              for (int i = 0; i < 50; ++i)
+                  m.FuelleDreiEck(m.pSammlung, (i * 37) % 1920, (i * 53) % 1200, (i * 91) % 1920, (i * 17) % 1200,
+                                  (i * 13) % 1920, (i * 67) % 1200, 9);
+          });
 }
 BENCHMARK(BM_GefuellteDreiecke);
 
 void BM_Kreise(benchmark::State& state)
 {
-    Messe(state, [](CXMalenSfml& m) {
-        for (int i = 0; i < 100; ++i)
-        {
-            const CXPkt mitte((i * 37) % 1920, (i * 53) % 1200);
-            m.ZeichneKreis(m.pSammlung, mitte, 10 + i * 5, 4);
-        }
-    });
+    Messe(state,
+          [](CXMalenSfml& m)
+          {
+              for (int i = 0; i < 100; ++i)
+              {
+                  const CXPkt mitte((i * 37) % 1920, (i * 53) % 1200);
+                  m.ZeichneKreis(m.pSammlung, mitte, 10 + i * 5, 4);
+              }
+          });
 }
 BENCHMARK(BM_Kreise);
 
 void BM_GefuellteKreise(benchmark::State& state)
 {
-    Messe(state, [](CXMalenSfml& m) {
-        for (int i = 0; i < 20; ++i)
-        {
-            const CXPkt mitte((i * 97) % 1920, (i * 53) % 1200);
-            m.ZeichneKreisGefuellt(m.pSammlung, mitte, 20 + i * 10, 4, 9);
-        }
-    });
+    Messe(state,
+          [](CXMalenSfml& m)
+          {
+              for (int i = 0; i < 20; ++i)
+              {
+                  const CXPkt mitte((i * 97) % 1920, (i * 53) % 1200);
+                  m.ZeichneKreisGefuellt(m.pSammlung, mitte, 20 + i * 10, 4, 9);
+              }
+          });
 }
 BENCHMARK(BM_GefuellteKreise);
 }

@@ -1,6 +1,6 @@
 #include "font/CXPixel_Txt.h"
 
-#include "font/CXGlyphen.h"
+#include "font/Glyphen.h"
 #include "foundation/CXString.h"
 
 #include <climits>
@@ -45,8 +45,8 @@ int Begrenzt(long long a, long long b)
 }
 } // namespace
 
-bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXString& text, const int& x,
-                              const int& y, const int& groesse, const unsigned char& vg, const unsigned char& hg)
+bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXString& text, const int& x, const int& y,
+                              const int& groesse, const unsigned char& vg, const unsigned char& hg)
 {
     lStiftX = x;
     lStiftY = y;
@@ -60,9 +60,9 @@ bool CXPixel_Txt::ZeichneText(CXDrawSfmlDrawCollection* pSammlung, const CXStrin
     // Cell tests against the window, and the background box, per size.
     const int breite = GibBreite();
     const int hoehe = GibHoehe();
-    const int rechterRand = breite - mass->lBreite;  // pen x must stay below
-    const int obererRand = -mass->lOberZeile;        // pen y must reach this
-    const int boxAb = (groesse == 9) ? 9 : 12;       // box only below this pen y
+    const int rechterRand = breite - mass->lBreite; // pen x must stay below
+    const int obererRand = -mass->lOberZeile; // pen y must reach this
+    const int boxAb = (groesse == 9) ? 9 : 12; // box only below this pen y
     const int boxBreite = mass->lBreite + 3;
     const int boxOben = (groesse == 9) ? -9 : -12;
     const int boxUnten = 2;

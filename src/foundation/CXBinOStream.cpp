@@ -43,10 +43,7 @@ CXBinOStream& CXBinOStream::PutByte(int value)
     return *this;
 }
 
-CXBinOStream& CXBinOStream::PutBool(bool value)
-{
-    return PutByte(value ? 1 : 0);
-}
+CXBinOStream& CXBinOStream::PutBool(bool value) { return PutByte(value ? 1 : 0); }
 
 CXBinOStream& CXBinOStream::PutUInt(std::uint32_t value)
 {
@@ -57,10 +54,7 @@ CXBinOStream& CXBinOStream::PutUInt(std::uint32_t value)
     return *this;
 }
 
-CXBinOStream& CXBinOStream::PutInt(std::int32_t value)
-{
-    return PutUInt(static_cast<std::uint32_t>(value));
-}
+CXBinOStream& CXBinOStream::PutInt(std::int32_t value) { return PutUInt(static_cast<std::uint32_t>(value)); }
 
 CXBinOStream& CXBinOStream::PutDouble(double value)
 {
@@ -179,8 +173,7 @@ mode_t ZielRechte(const std::string& pfad)
 }
 } // namespace
 
-CXArchiveS::CXArchiveS(const std::string& path)
-    : sPfad(path)
+CXArchiveS::CXArchiveS(const std::string& path) : sPfad(path)
 {
     std::string muster = path + ".XXXXXX";
     const int fd = ::mkstemp(muster.data());
@@ -357,10 +350,7 @@ void CXMemoryS::SetFailed() { bFehler = true; }
 // ---------------------------------------------------------------------------
 // CXMemoryL
 
-CXMemoryL::CXMemoryL(std::string bytes)
-    : sDaten(std::move(bytes))
-{
-}
+CXMemoryL::CXMemoryL(std::string bytes) : sDaten(std::move(bytes)) {}
 
 void CXMemoryL::Transfer(void* data, std::int64_t count)
 {

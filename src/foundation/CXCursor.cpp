@@ -15,15 +15,9 @@ CXCursor::CXCursor(sf::Window* fenster) : pFenster(fenster)
     }
 }
 
-CXCursor::~CXCursor()
-{
-    std::printf("~CXCursor\n");
-}
+CXCursor::~CXCursor() { std::printf("~CXCursor\n"); }
 
-ZeigerHandle CXCursor::Handle()
-{
-    return hCursor;
-}
+ZeigerHandle CXCursor::Handle() { return hCursor; }
 
 CXString CXCursor::ArtName(const int& art)
 {
@@ -62,10 +56,7 @@ bool CXCursor::Setze(const int& art)
     return true;
 }
 
-void CXCursor::SetzeFensterCursor()
-{
-    SetzeFensterZeiger(pFenster, hCursor);
-}
+void CXCursor::SetzeFensterCursor() { SetzeFensterZeiger(pFenster, hCursor); }
 
 void CXCursor::StupseMaus()
 {

@@ -12,22 +12,15 @@ namespace
 {
 // Palette index by age: bright for the newest rows, darker further up.
 constexpr unsigned char kFarbeNachAlter[20] = {
-    181, 181, 181, 180, 179, 176, 177, 176, 175, 174,
-    173, 172, 171, 129, 93, 63, 39, 21, 8, 6,
+    181, 181, 181, 180, 179, 176, 177, 176, 175, 174, 173, 172, 171, 129, 93, 63, 39, 21, 8, 6,
 };
 constexpr unsigned char kFarbeAlt = 251;
 constexpr unsigned char kFarbeOhneVerblassen = 252;
 }
 
-CXInfo::CXInfo()
-{
-    Init();
-}
+CXInfo::CXInfo() { Init(); }
 
-CXInfo::CXInfo(CXYphorinWelt* pWelt) : pBesitzer(pWelt)
-{
-    Init();
-}
+CXInfo::CXInfo(CXYphorinWelt* pWelt) : pBesitzer(pWelt) { Init(); }
 
 CXInfo::~CXInfo()
 {
@@ -101,8 +94,7 @@ bool CXInfo::Zeichne(CXZeichnen* pZn, const CXPunkt& pkOrg)
 {
     if (!pBesitzer)
         return false;
-    const bool bVerblassen =
-        pBesitzer->lWeltModus == CXYphorinWelt::klModusSpiel && pBesitzer->lWeltTakt >= 25;
+    const bool bVerblassen = pBesitzer->lWeltModus == CXYphorinWelt::klModusSpiel && pBesitzer->lWeltTakt >= 25;
     return ZeichneMit(pZn, pkOrg, pBesitzer->bAnzeigenAus != 0, bVerblassen);
 }
 
@@ -115,8 +107,8 @@ bool CXInfo::ZeichneMit(CXZeichnen* pZn, const CXPunkt& pkOrg, bool bVerborgen, 
     for (const Zeile& z : GibZeilen(pkOrg.dX, pkOrg.dY, bVerblassen))
     {
         pkStift.SetzeY(z.dY);
-        pZn->FuegeTextHinzuMitModus(pZn->IstPixelModus(), 20, 10001, 127, z.sText, sAusrichtung, pkStift, 9,
-                                    z.ucFarbe, 3);
+        pZn->FuegeTextHinzuMitModus(pZn->IstPixelModus(), 20, 10001, 127, z.sText, sAusrichtung, pkStift, 9, z.ucFarbe,
+                                    3);
     }
     return true;
 }
@@ -148,13 +140,15 @@ void CXInfo::Lies(CXBinOStream& ar)
         return;
     lKapazitaet = lKap;
     // Every object is read; only texts not starting with '#' are kept.
-    LiesObjektEintraege<CXObjekt>(ar, lAnzahl, [this](CXObjekt* p) {
-        std::unique_ptr<CXObjekt> pObjekt(p);
-        auto* pText = dynamic_cast<CXString*>(p);
-        if (pText && !(pText->GetLength() > 0 && (*pText)[0] == '#'))
-        {
-            lstMeldungen.push_back(pText);
-            pObjekt.release();
-        }
-    });
+    LiesObjektEintraege<CXObjekt>(ar, lAnzahl,
+                                  [this](CXObjekt* p)
+                                  {
+                                      std::unique_ptr<CXObjekt> pObjekt(p);
+                                      auto* pText = dynamic_cast<CXString*>(p);
+                                      if (pText && !(pText->GetLength() > 0 && (*pText)[0] == '#'))
+                                      {
+                                          lstMeldungen.push_back(pText);
+                                          pObjekt.release();
+                                      }
+                                  });
 }

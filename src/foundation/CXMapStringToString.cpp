@@ -7,10 +7,7 @@
 // ---------------------------------------------------------------------------
 // CXMapStringToString
 
-CXMapStringToString::CXMapStringToString()
-{
-    sKlassenName = "CXMapStringToString";
-}
+CXMapStringToString::CXMapStringToString() { sKlassenName = "CXMapStringToString"; }
 
 CXMapStringToString::~CXMapStringToString() = default;
 

@@ -56,22 +56,13 @@ std::int32_t Differenz(std::int32_t a, std::int32_t b)
 }
 }
 
-CXMaus::CXMaus()
-{
-    Zuruecksetzen();
-}
+CXMaus::CXMaus() { Zuruecksetzen(); }
 
 CXMaus::~CXMaus() = default;
 
-void CXMaus::SetzePosition(const int& x, const int& y)
-{
-    SetzeZeigerPosition(x, y);
-}
+void CXMaus::SetzePosition(const int& x, const int& y) { SetzeZeigerPosition(x, y); }
 
-void CXMaus::SetzePositionPkt(const CXPkt& p)
-{
-    SetzeZeigerPosition(p.lX, p.lY);
-}
+void CXMaus::SetzePositionPkt(const CXPkt& p) { SetzeZeigerPosition(p.lX, p.lY); }
 
 void CXMaus::Zuruecksetzen()
 {

@@ -1,8 +1,8 @@
 #include "foundation/CXPkListe.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXGeometrie.h"
-#include "foundation/CXMathe.h"
+#include "foundation/Geometrie.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXZufall.h"
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
@@ -109,10 +109,7 @@ void LoescheListeMitPunkten(std::list<CXPunkt*>*& pListe)
     pListe = nullptr;
 }
 
-void CXPkListe::LoeschePunkte()
-{
-    LoescheListeMitPunkten(pListe);
-}
+void CXPkListe::LoeschePunkte() { LoescheListeMitPunkten(pListe); }
 
 CXPkListe::Punkte* CXPkListe::Liste()
 {
@@ -127,10 +124,7 @@ int CXPkListe::FuegeVorneEin(CXPunkt* p)
     return Anzahl();
 }
 
-int CXPkListe::FuegeKopieVorneEin(const CXPunkt& p)
-{
-    return FuegeVorneEin(new CXPunkt(p));
-}
+int CXPkListe::FuegeKopieVorneEin(const CXPunkt& p) { return FuegeVorneEin(new CXPunkt(p)); }
 
 int CXPkListe::HaengeAn(CXPunkt* p)
 {
@@ -138,10 +132,7 @@ int CXPkListe::HaengeAn(CXPunkt* p)
     return Anzahl();
 }
 
-int CXPkListe::HaengeKopieAn(const CXPunkt& p)
-{
-    return HaengeAn(new CXPunkt(p));
-}
+int CXPkListe::HaengeKopieAn(const CXPunkt& p) { return HaengeAn(new CXPunkt(p)); }
 
 CXPunkt CXPkListe::HolePunkt(int index) const
 {
@@ -304,10 +295,7 @@ void CXPkListe::Lies(CXBinOStream& ar)
     LiesObjektEintraege<CXPunkt>(ar, lAnzahl, [this](CXPunkt* p) { pListe->push_back(p); });
 }
 
-CXYpPkListe::CXYpPkListe()
-{
-    sKlassenName = "CXYpPkListe";
-}
+CXYpPkListe::CXYpPkListe() { sKlassenName = "CXYpPkListe"; }
 
 CXYpPkListe::~CXYpPkListe()
 {
@@ -336,7 +324,8 @@ void CXPkListe::WaehleTextur(CXMobGeo* pKoerper)
     SpriteEintrag* eintrag = nullptr;
     if (name.GetLength() > 0 && name[0] == 'R')
         eintrag = katalog->FindeEintrag(name);
-    else {
+    else
+    {
         eintrag = katalog->FindeEintrag("R" + name.Mid(1, -1));
         if (!eintrag)
             eintrag = katalog->FindeEintrag("RStandardAsteroid");

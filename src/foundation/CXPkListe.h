@@ -85,7 +85,7 @@ public:
     Punkte* pListe = nullptr;
     CXString sName;
     CXString sTextur;
-    sf::Texture* pTextur = nullptr;  // not owned, not archived
+    sf::Texture* pTextur = nullptr; // not owned, not archived
     TexturRechteck* pTexturRechteck = nullptr;
     std::uint8_t bTextur = 0;
     std::int32_t lArt = 0;

@@ -1,33 +1,23 @@
 #include "foundation/CXPkt.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <cmath>
 
 // ---------------------------------------------------------------- CXPkt
 
-CXPkt::CXPkt()
-{
-    sKlassenName = "CXPkt";
-}
+CXPkt::CXPkt() { sKlassenName = "CXPkt"; }
 
-CXPkt::CXPkt(double x, double y)
-    : dX(x), dY(y)
+CXPkt::CXPkt(double x, double y) : dX(x), dY(y)
 {
     sKlassenName = "CXPkt";
     RundeKoordinaten();
 }
 
-CXPkt::CXPkt(int x, int y)
-    : dX(x), dY(y), lX(x), lY(y), bGanz(1)
-{
-    sKlassenName = "CXPkt";
-}
+CXPkt::CXPkt(int x, int y) : dX(x), dY(y), lX(x), lY(y), bGanz(1) { sKlassenName = "CXPkt"; }
 
-CXPkt::CXPkt(const CXPkt& o)
-    : CXObjekt(),
-      dX(o.dX), dY(o.dY), dZ(o.dZ), lX(o.lX), lY(o.lY), lZ(o.lZ), bGanz(o.bGanz)
+CXPkt::CXPkt(const CXPkt& o) : CXObjekt(), dX(o.dX), dY(o.dY), dZ(o.dZ), lX(o.lX), lY(o.lY), lZ(o.lZ), bGanz(o.bGanz)
 {
     sKlassenName = "CXPkt";
 }
@@ -68,24 +58,21 @@ void CXPkt::KopierePosition(const CXPkt& o)
     dY = o.dY;
     dZ = o.dZ;
     bGanz = o.bGanz;
-    if (bGanz == 1) {
+    if (bGanz == 1)
+    {
         lX = o.lX;
         lY = o.lY;
         lZ = o.lZ;
-    } else {
+    }
+    else
+    {
         RundeKoordinaten();
     }
 }
 
-void CXPkt::Setze(const CXPkt& o)
-{
-    KopierePosition(o);
-}
+void CXPkt::Setze(const CXPkt& o) { KopierePosition(o); }
 
-void CXPkt::Kopiere(const CXPkt& o)
-{
-    KopierePosition(o);
-}
+void CXPkt::Kopiere(const CXPkt& o) { KopierePosition(o); }
 
 void CXPkt::SetzeGanzXY(const int& x, const int& y)
 {
@@ -153,8 +140,7 @@ void CXPkt::AddiereXY(const double& dx, const double& dy)
 
 bool CXPkt::IstGleichXYZ(const CXPkt& o, const double& tol) const
 {
-    return std::fabs(o.dX - dX) < tol && std::fabs(o.dY - dY) < tol
-        && std::fabs(o.dZ - dZ) < tol;
+    return std::fabs(o.dX - dX) < tol && std::fabs(o.dY - dY) < tol && std::fabs(o.dZ - dZ) < tol;
 }
 
 bool CXPkt::IstGleichXY(const CXPkt& o, const double& tol) const
@@ -207,22 +193,19 @@ CXPunkt::CXPunkt()
     LoescheAttribute();
 }
 
-CXPunkt::CXPunkt(double x, double y)
-    : CXPkt(x, y)
+CXPunkt::CXPunkt(double x, double y) : CXPkt(x, y)
 {
     sKlassenName = "CXPunkt";
     LoescheAttribute();
 }
 
-CXPunkt::CXPunkt(const CXPunkt& o)
-    : CXPkt(o)
+CXPunkt::CXPunkt(const CXPunkt& o) : CXPkt(o)
 {
     sKlassenName = "CXPunkt";
     KopiereAttribute(o);
 }
 
-CXPunkt::CXPunkt(const CXPkt& o)
-    : CXPkt(o)
+CXPunkt::CXPunkt(const CXPkt& o) : CXPkt(o)
 {
     sKlassenName = "CXPunkt";
     LoescheAttribute();
@@ -230,7 +213,8 @@ CXPunkt::CXPunkt(const CXPkt& o)
 
 CXPunkt& CXPunkt::operator=(const CXPunkt& o)
 {
-    if (this != &o) {
+    if (this != &o)
+    {
         CXPkt::operator=(o);
         KopiereAttribute(o);
     }
@@ -332,20 +316,11 @@ void CXPunkt::SetzePunkt(const CXPunkt& o)
     KopiereAttribute(o);
 }
 
-void CXPunkt::KopierePunkt(const CXPunkt& o)
-{
-    SetzePunkt(o);
-}
+void CXPunkt::KopierePunkt(const CXPunkt& o) { SetzePunkt(o); }
 
-double CXPunkt::Abstand(const CXPunkt& o) const
-{
-    return std::hypot(std::fabs(o.dX - dX), std::fabs(o.dY - dY));
-}
+double CXPunkt::Abstand(const CXPunkt& o) const { return std::hypot(std::fabs(o.dX - dX), std::fabs(o.dY - dY)); }
 
-double CXPunkt::RichtungZu(const CXPunkt& o) const
-{
-    return NormiereWinkel(std::atan2(o.dY - dY, o.dX - dX));
-}
+double CXPunkt::RichtungZu(const CXPunkt& o) const { return NormiereWinkel(std::atan2(o.dY - dY, o.dX - dX)); }
 
 void CXPunkt::BewegePolar(const double& winkel, const double& weg)
 {

@@ -1,6 +1,6 @@
 #include "foundation/CXSprache.h"
 
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXMapStringToString.h"
 
 #include <cstring>
@@ -190,10 +190,7 @@ bool CXSprache::EingebauterText(const CXString& sSchluessel, CXString& sText)
     return false;
 }
 
-int CXSprache::AnzahlEingebauteTexte()
-{
-    return static_cast<int>(sizeof(kTexte) / sizeof(kTexte[0]));
-}
+int CXSprache::AnzahlEingebauteTexte() { return static_cast<int>(sizeof(kTexte) / sizeof(kTexte[0])); }
 
 void CXSprache::Lade()
 {

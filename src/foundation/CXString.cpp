@@ -12,7 +12,8 @@
 #include <locale.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Conversions always read and write the decimal point, whatever the process
 // locale says.
@@ -32,34 +33,43 @@ unsigned char FoldLower(unsigned char c) { return IsAsciiUpper(c) ? static_cast<
 std::string PortableFormat(const char* fmt)
 {
     std::string out;
-    for (const char* p = fmt; *p; ++p) {
-        if (*p != '%') {
+    for (const char* p = fmt; *p; ++p)
+    {
+        if (*p != '%')
+        {
             out += *p;
             continue;
         }
         std::string umwandlung = "%";
         ++p;
-        if (*p == '%') {
+        if (*p == '%')
+        {
             out += "%%";
             continue;
         }
-        while (*p && std::string("-+ #0'").find(*p) != std::string::npos) umwandlung += *p++;
-        while (*p && ((*p >= '0' && *p <= '9') || *p == '*' || *p == '.')) umwandlung += *p++;
+        while (*p && std::string("-+ #0'").find(*p) != std::string::npos)
+            umwandlung += *p++;
+        while (*p && ((*p >= '0' && *p <= '9') || *p == '*' || *p == '.'))
+            umwandlung += *p++;
         std::string len;
-        while (*p && std::string("hlLqjzt").find(*p) != std::string::npos) len += *p++;
-        if (!*p) {
+        while (*p && std::string("hlLqjzt").find(*p) != std::string::npos)
+            len += *p++;
+        if (!*p)
+        {
             out += umwandlung + len;
             break;
         }
         char conv = *p;
         // "%n" would write through its argument: take the pointer and print
         // nothing, so the conversions after it still get their own values.
-        if (conv == 'n') {
+        if (conv == 'n')
+        {
             out += "%.0s";
             continue;
         }
         bool integer = std::string("diouxXc").find(conv) != std::string::npos;
-        if (integer && len == "l") len.clear();
+        if (integer && len == "l")
+            len.clear();
         out += umwandlung + len + conv;
     }
     return out;
@@ -72,14 +82,16 @@ CXString::CXString() { Init(); }
 CXString::CXString(const char* sz)
 {
     Init();
-    if (sz) sWert = sz;
+    if (sz)
+        sWert = sz;
     Sync();
 }
 
 CXString::CXString(const char* bytes, int count)
 {
     Init();
-    if (bytes && count > 0) sWert.assign(bytes, static_cast<size_t>(count));
+    if (bytes && count > 0)
+        sWert.assign(bytes, static_cast<size_t>(count));
     Sync();
 }
 
@@ -123,7 +135,8 @@ void CXString::Empty()
 char& CXString::operator[](int i)
 {
     static char dummy = 0;
-    if (lLaenge == 0 || i < 0) {
+    if (lLaenge == 0 || i < 0)
+    {
         dummy = 0;
         return dummy;
     }
@@ -132,7 +145,8 @@ char& CXString::operator[](int i)
 
 char CXString::operator[](int i) const
 {
-    if (lLaenge == 0 || i < 0) return 0;
+    if (lLaenge == 0 || i < 0)
+        return 0;
     return sWert[static_cast<size_t>(std::min(i, lLaenge - 1))];
 }
 
@@ -144,7 +158,8 @@ void CXString::Assign(const CXString& other)
 
 CXString& CXString::operator=(const CXString& other)
 {
-    if (this != &other) Assign(other);
+    if (this != &other)
+        Assign(other);
     return *this;
 }
 
@@ -197,11 +212,13 @@ int CXString::Compare(const CXString& other) const
     // end of the text.
     const unsigned char* a = reinterpret_cast<const unsigned char*>(sWert.c_str());
     const unsigned char* b = reinterpret_cast<const unsigned char*>(other.sWert.c_str());
-    while (*a && *a == *b) {
+    while (*a && *a == *b)
+    {
         ++a;
         ++b;
     }
-    if (*a == *b) return 0;
+    if (*a == *b)
+        return 0;
     return *a < *b ? -1 : 1;
 }
 
@@ -211,7 +228,8 @@ int CXString::CompareNoCase(const CXString& other) const
 {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(sWert.c_str());
     const unsigned char* b = reinterpret_cast<const unsigned char*>(other.sWert.c_str());
-    while (*a && FoldLower(*a) == FoldLower(*b)) {
+    while (*a && FoldLower(*a) == FoldLower(*b))
+    {
         ++a;
         ++b;
     }
@@ -226,32 +244,41 @@ CXString CXString::Left(int n) const
 
 CXString CXString::Right(int n) const
 {
-    if (n <= 0) return CXString();
+    if (n <= 0)
+        return CXString();
     size_t k = std::min(static_cast<size_t>(n), sWert.size());
     return CXString(sWert.substr(sWert.size() - k));
 }
 
 CXString CXString::Mid(int start, int count) const
 {
-    if (count == 0) return CXString();
-    if (start < 0) start = 0;
-    if (start > lLaenge) return *this;
-    if (count < 0) return CXString(sWert.substr(static_cast<size_t>(start)));
+    if (count == 0)
+        return CXString();
+    if (start < 0)
+        start = 0;
+    if (start > lLaenge)
+        return *this;
+    if (count < 0)
+        return CXString(sWert.substr(static_cast<size_t>(start)));
     return CXString(sWert.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
 }
 
 CXString CXString::LeftOf(const CXString& sub) const
 {
-    if (sub.lLaenge == 0) return CXString();
+    if (sub.lLaenge == 0)
+        return CXString();
     size_t f = sWert.find(sub.sWert);
-    if (f == std::string::npos) return *this;
+    if (f == std::string::npos)
+        return *this;
     return CXString(sWert.substr(0, f));
 }
 
 int CXString::Find(const CXString& sub, int start) const
 {
-    if (start < 0 || start > lLaenge) return -1;
-    if (sub.lLaenge == 0) return start;
+    if (start < 0 || start > lLaenge)
+        return -1;
+    if (sub.lLaenge == 0)
+        return start;
     size_t f = sWert.find(sub.sWert, static_cast<size_t>(start));
     return f == std::string::npos ? -1 : static_cast<int>(f);
 }
@@ -259,21 +286,24 @@ int CXString::Find(const CXString& sub, int start) const
 CXString CXString::MakeLower()
 {
     for (char& c : sWert)
-        if (IsAsciiUpper(static_cast<unsigned char>(c))) c = static_cast<char>(c + 32);
+        if (IsAsciiUpper(static_cast<unsigned char>(c)))
+            c = static_cast<char>(c + 32);
     return *this;
 }
 
 CXString CXString::MakeUpper()
 {
     for (char& c : sWert)
-        if (IsAsciiLower(static_cast<unsigned char>(c))) c = static_cast<char>(c - 32);
+        if (IsAsciiLower(static_cast<unsigned char>(c)))
+            c = static_cast<char>(c - 32);
     return *this;
 }
 
 CXString CXString::TrimLeft()
 {
     size_t f = sWert.find_first_not_of(' ');
-    if (f != std::string::npos) sWert.erase(0, f);
+    if (f != std::string::npos)
+        sWert.erase(0, f);
     Sync();
     return *this;
 }
@@ -281,9 +311,11 @@ CXString CXString::TrimLeft()
 CXString CXString::TrimRight()
 {
     size_t f = sWert.find_last_not_of(' ');
-    if (f != std::string::npos) sWert.erase(f + 1);
+    if (f != std::string::npos)
+        sWert.erase(f + 1);
     f = sWert.find_last_not_of('\n');
-    if (f != std::string::npos) sWert.erase(f + 1);
+    if (f != std::string::npos)
+        sWert.erase(f + 1);
     Sync();
     return *this;
 }
@@ -291,7 +323,8 @@ CXString CXString::TrimRight()
 CXString CXString::Trim()
 {
     size_t f = sWert.find_first_not_of(' ');
-    if (f != std::string::npos) {
+    if (f != std::string::npos)
+    {
         sWert.erase(0, f);
         sWert.erase(sWert.find_last_not_of(' ') + 1);
     }
@@ -301,7 +334,8 @@ CXString CXString::Trim()
 
 void CXString::Delete(int start, int count)
 {
-    if (start < 0 || start > lLaenge) return;
+    if (start < 0 || start > lLaenge)
+        return;
     size_t n = std::min(static_cast<size_t>(static_cast<unsigned>(count)), sWert.size() - static_cast<size_t>(start));
     sWert.erase(static_cast<size_t>(start), n);
     Sync();
@@ -317,20 +351,25 @@ int CXString::Remove(char c)
 
 void CXString::Insert(int pos, const CXString& text, int count)
 {
-    if (pos < 0 || count < 0) return;
+    if (pos < 0 || count < 0)
+        return;
     size_t p = static_cast<size_t>(pos);
-    if (sWert.size() < p) sWert.resize(p + static_cast<size_t>(count), ' ');
-    if (count > 0) sWert.erase(p, static_cast<size_t>(count));
+    if (sWert.size() < p)
+        sWert.resize(p + static_cast<size_t>(count), ' ');
+    if (count > 0)
+        sWert.erase(p, static_cast<size_t>(count));
     sWert.insert(p, text.sWert);
     Sync();
 }
 
 int CXString::Replace(const CXString& oldText, const CXString& newText)
 {
-    if (oldText.lLaenge == 0) return 0;
+    if (oldText.lLaenge == 0)
+        return 0;
     int n = 0;
     size_t at = 0;
-    while ((at = sWert.find(oldText.sWert, at)) != std::string::npos) {
+    while ((at = sWert.find(oldText.sWert, at)) != std::string::npos)
+    {
         sWert.replace(at, oldText.sWert.size(), newText.sWert);
         at += newText.sWert.size();
         ++n;
@@ -346,13 +385,17 @@ CXString CXString::GetField(int n, const CXString& sep, const CXString& src) con
     w.TrimRight();
     w += sep;
     CXString result;
-    if (w.lLaenge == 0 || n == 0) return result;
+    if (w.lLaenge == 0 || n == 0)
+        return result;
     int i = 0;
-    for (;;) {
+    for (;;)
+    {
         int f = sep.lLaenge == 0 ? -1 : w.Find(sep, 0);
-        if (f <= 0) return result;
+        if (f <= 0)
+            return result;
         ++i;
-        if (i == n) return w.Left(f);
+        if (i == n)
+            return w.Left(f);
         w.sWert.erase(0, static_cast<size_t>(f + sep.lLaenge));
         while (w.sWert.compare(0, sep.sWert.size(), sep.sWert) == 0 && !w.sWert.empty())
             w.sWert.erase(0, sep.sWert.size());
@@ -372,10 +415,14 @@ int CXString::ToInt() const
 
 int CXString::ToIntMid(int start, int count) const
 {
-    if (start < 0) return ToInt();
-    if (count < 0) return 0;
-    if (start >= lLaenge) return 0;
-    if (count == 0) return Mid(start, -1).ToInt();
+    if (start < 0)
+        return ToInt();
+    if (count < 0)
+        return 0;
+    if (start >= lLaenge)
+        return 0;
+    if (count == 0)
+        return Mid(start, -1).ToInt();
     return Mid(start, count).ToInt();
 }
 
@@ -389,7 +436,8 @@ void CXString::Format(const char* fmt, ...)
 
 void CXString::FormatV(const char* fmt, va_list args)
 {
-    if (!fmt || !*fmt) {
+    if (!fmt || !*fmt)
+    {
         Empty();
         return;
     }
@@ -399,7 +447,8 @@ void CXString::FormatV(const char* fmt, va_list args)
     va_copy(copy, args);
     std::vector<char> buf(1024);
     int n = std::vsnprintf(buf.data(), buf.size(), f.c_str(), args);
-    if (n >= static_cast<int>(buf.size())) {
+    if (n >= static_cast<int>(buf.size()))
+    {
         buf.resize(static_cast<size_t>(n) + 1);
         std::vsnprintf(buf.data(), buf.size(), f.c_str(), copy);
     }
@@ -409,11 +458,12 @@ void CXString::FormatV(const char* fmt, va_list args)
     Sync();
 }
 
-namespace {
+namespace
+{
 
 const char* const kTage[7] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-const char* const kMonate[12] = {"Januar", "Februar", "März", "April", "Mai", "Juni",
-                                 "Juli", "August", "September", "Oktober", "November", "Dezember"};
+const char* const kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 std::string Zwei(int v)
 {
@@ -426,13 +476,16 @@ std::string Zwei(int v)
 std::string Zeitformat(const char* fmt, const std::tm& t)
 {
     std::string out;
-    for (const char* p = fmt; *p; ++p) {
-        if (*p != '%' || !p[1]) {
+    for (const char* p = fmt; *p; ++p)
+    {
+        if (*p != '%' || !p[1])
+        {
             out += *p;
             continue;
         }
         ++p;
-        switch (*p) {
+        switch (*p)
+        {
         case 'Y': out += std::to_string(t.tm_year + 1900); break;
         case 'm': out += Zwei(t.tm_mon + 1); break;
         case 'd': out += Zwei(t.tm_mday); break;
@@ -446,7 +499,10 @@ std::string Zeitformat(const char* fmt, const std::tm& t)
             break;
         case 'A': out += kTage[((t.tm_wday % 7) + 7) % 7]; break;
         case 'B': out += kMonate[((t.tm_mon % 12) + 12) % 12]; break;
-        default: out += '%'; out += *p; break;
+        default:
+            out += '%';
+            out += *p;
+            break;
         }
     }
     return out;
@@ -456,12 +512,25 @@ std::string Zeitformat(const char* fmt, const std::tm& t)
 
 CXString DatumZeitText(int index)
 {
-    static const char* const kFormen[14] = {
-        "%c", "%Y", "%m", "%d", "%X", "%A", "%B", "%A, %d. %B, %Y, %X", "%d_%m_%Y_%H_%M_%S",
-        "%A, %d. %B, %Y", "%d_%m_%Y", "%d.%m.%Y", "%d.%m.%Y %H:%M", "%Y-%m-%d"};
-    if (index < 0 || index > 14) return CXString();
+    static const char* const kFormen[14] = {"%c",
+                                            "%Y",
+                                            "%m",
+                                            "%d",
+                                            "%X",
+                                            "%A",
+                                            "%B",
+                                            "%A, %d. %B, %Y, %X",
+                                            "%d_%m_%Y_%H_%M_%S",
+                                            "%A, %d. %B, %Y",
+                                            "%d_%m_%Y",
+                                            "%d.%m.%Y",
+                                            "%d.%m.%Y %H:%M",
+                                            "%Y-%m-%d"};
+    if (index < 0 || index > 14)
+        return CXString();
     std::time_t now = std::time(nullptr);
-    if (index == 14) return CXString(std::to_string(static_cast<long long>(now)));
+    if (index == 14)
+        return CXString(std::to_string(static_cast<long long>(now)));
     std::tm t{};
     localtime_r(&now, &t);
     return CXString(Zeitformat(kFormen[index], t));
@@ -472,17 +541,21 @@ CXString ZahlKurzText(double value, int decimals)
     double d = value < 0 ? -value : value;
     CXString suffix;
     // Infinity would never shrink below the limits; it is printed as it is.
-    if (d > 1000 && std::isfinite(d)) {
+    if (d > 1000 && std::isfinite(d))
+    {
         d /= 1000;
         suffix = "T";
-        while (d > 10000) {
+        while (d > 10000)
+        {
             d /= 1000;
             suffix += 'T';
         }
     }
-    if (value < 0) d = -d;
+    if (value < 0)
+        d = -d;
     unsigned stellen = static_cast<unsigned>(decimals);
-    if (stellen > 12) stellen = 12;
+    if (stellen > 12)
+        stellen = 12;
     CXString fmt;
     fmt.Format("%%0.%df%%s", static_cast<int>(stellen));
     CXString r;

@@ -12,20 +12,16 @@ using K = sf::Keyboard;
 
 // Order in which released keys give their tokens; the last one stays in sZeichen.
 const int kReihenfolge[] = {
-    K::Space,
-    K::A, K::B, K::C, K::D, K::E, K::F, K::G, K::H, K::I, K::J, K::K, K::L, K::M,
-    K::N, K::O, K::P, K::Q, K::R, K::S, K::T, K::U, K::V, K::W, K::X, K::Y, K::Z,
-    K::Num0, K::Num1, K::Num2, K::Num3, K::Num4, K::Num5, K::Num6, K::Num7, K::Num8, K::Num9,
-    K::Numpad0, K::Numpad1, K::Numpad2, K::Numpad3, K::Numpad4,
-    K::Numpad5, K::Numpad6, K::Numpad7, K::Numpad8, K::Numpad9,
-    K::SemiColon, K::Tilde, K::Quote, K::Dash, K::Subtract, K::Period, K::Comma, K::BackSlash,
-    K::LBracket, K::RBracket, K::Equal, K::Add, K::Multiply, K::Divide, K::Slash,
-    K::Return,
-    K::Escape,
-    K::Tab, K::PageUp, K::PageDown, K::End, K::Home, K::Insert, K::Delete,
-    K::Left, K::Right, K::Up, K::Down,
-    K::F1, K::F2, K::F3, K::F4, K::F5, K::F6, K::F7, K::F8, K::F9, K::F10,
-    K::F11, K::F12, K::F13, K::F14, K::F15,
+    K::Space,     K::A,        K::B,         K::C,        K::D,       K::E,        K::F,        K::G,       K::H,
+    K::I,         K::J,        K::K,         K::L,        K::M,       K::N,        K::O,        K::P,       K::Q,
+    K::R,         K::S,        K::T,         K::U,        K::V,       K::W,        K::X,        K::Y,       K::Z,
+    K::Num0,      K::Num1,     K::Num2,      K::Num3,     K::Num4,    K::Num5,     K::Num6,     K::Num7,    K::Num8,
+    K::Num9,      K::Numpad0,  K::Numpad1,   K::Numpad2,  K::Numpad3, K::Numpad4,  K::Numpad5,  K::Numpad6, K::Numpad7,
+    K::Numpad8,   K::Numpad9,  K::SemiColon, K::Tilde,    K::Quote,   K::Dash,     K::Subtract, K::Period,  K::Comma,
+    K::BackSlash, K::LBracket, K::RBracket,  K::Equal,    K::Add,     K::Multiply, K::Divide,   K::Slash,   K::Return,
+    K::Escape,    K::Tab,      K::PageUp,    K::PageDown, K::End,     K::Home,     K::Insert,   K::Delete,  K::Left,
+    K::Right,     K::Up,       K::Down,      K::F1,       K::F2,      K::F3,       K::F4,       K::F5,      K::F6,
+    K::F7,        K::F8,       K::F9,        K::F10,      K::F11,     K::F12,      K::F13,      K::F14,     K::F15,
     K::Pause,
 };
 
@@ -76,10 +72,7 @@ const Zeichenpaar kZeichen[] = {
 };
 }
 
-CXTastatur::CXTastatur()
-{
-    LoescheTasten();
-}
+CXTastatur::CXTastatur() { LoescheTasten(); }
 
 CXTastatur::~CXTastatur() = default;
 

@@ -28,9 +28,9 @@ public:
 
     struct Taste
     {
-        std::int32_t lGehalten = 0;    // frames held
+        std::int32_t lGehalten = 0; // frames held
         std::int32_t lLosgelassen = 0; // 1 once released, until cleared
-        std::int32_t lAnzahl = 0;      // releases (wraps at 2^32)
+        std::int32_t lAnzahl = 0; // releases (wraps at 2^32)
     };
     Taste tabTasten[kTasten];
 

@@ -2,7 +2,7 @@
 
 #include "foundation/CXFile.h"
 #include "foundation/CXInfo.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXMapStringToString.h"
 #include "ui/CXLevelDialog.h"
 
@@ -13,16 +13,10 @@
 
 namespace
 {
-bool BeginntMit(const CXString& s, const char* szAnfang)
-{
-    return s.Std().rfind(szAnfang, 0) == 0;
-}
+bool BeginntMit(const CXString& s, const char* szAnfang) { return s.Std().rfind(szAnfang, 0) == 0; }
 
 // True for a text of blanks only (the trims leave such a text unchanged).
-bool IstLeer(const CXString& s)
-{
-    return s.Std().find_first_not_of(' ') == std::string::npos;
-}
+bool IstLeer(const CXString& s) { return s.Std().find_first_not_of(' ') == std::string::npos; }
 
 // Path with "." and empty components removed, for comparing the files of an
 // include chain.
@@ -91,10 +85,7 @@ void LoescheTexte(std::list<CXString*>& lst)
 
 CXTxtLeser::CXTxtLeser() = default;
 
-CXTxtLeser::~CXTxtLeser()
-{
-    Leere();
-}
+CXTxtLeser::~CXTxtLeser() { Leere(); }
 
 void CXTxtLeser::Leere()
 {
@@ -106,10 +97,7 @@ void CXTxtLeser::Leere()
     pDialoge = nullptr;
 }
 
-bool CXTxtLeser::LiesDatei(const CXString& sPfad)
-{
-    return LiesDateiMitKette(sPfad, {});
-}
+bool CXTxtLeser::LiesDatei(const CXString& sPfad) { return LiesDateiMitKette(sPfad, {}); }
 
 bool CXTxtLeser::LiesDateiMitKette(const CXString& sPfad, const std::vector<std::string>& vAeussere)
 {
@@ -359,10 +347,7 @@ CXString SchluesselVon(const CXString& sZeile)
     return sZeile.Left(lGleich);
 }
 
-CXVrsLeser::~CXVrsLeser()
-{
-    LeereZusatz();
-}
+CXVrsLeser::~CXVrsLeser() { LeereZusatz(); }
 
 void CXVrsLeser::LeereZusatz()
 {

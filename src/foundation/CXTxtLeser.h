@@ -47,7 +47,7 @@ public:
     std::list<CXString*> lstSaetze;
     std::list<CXString*> lstZeilen;
     CXMapStringToString* pDefinitionen = nullptr;
-    CXLevelDialogs* pDialoge = nullptr;  // owned by the reader
+    CXLevelDialogs* pDialoge = nullptr; // owned by the reader
     CXString sDateiPfad;
     unsigned char bInDefinitionen = 0;
 

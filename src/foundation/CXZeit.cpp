@@ -3,7 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXCursor.h"
 #include "foundation/CXFile.h"
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "graphics/CXSfmlWindow.h"
@@ -68,15 +68,9 @@ double CXZeit::GibZeit()
     return static_cast<double>(ZeitMsGanz());
 }
 
-void CXZeit::SetzeZeitQuelle(std::function<double()> quelle)
-{
-    fnZeitQuelle = std::move(quelle);
-}
+void CXZeit::SetzeZeitQuelle(std::function<double()> quelle) { fnZeitQuelle = std::move(quelle); }
 
-void CXZeit::Neustart()
-{
-    dStart = dJetzt = GibZeit();
-}
+void CXZeit::Neustart() { dStart = dJetzt = GibZeit(); }
 
 double CXZeit::Vergangen()
 {
@@ -119,8 +113,8 @@ void CXZeit::VerarbeiteEreignisse(sf::Window* quelle, CXSfmlWindow* fenster, CXT
         VerarbeiteEreignis(e, quelle, fenster, tastatur, maus);
 }
 
-void CXZeit::VerarbeiteEreignis(const sf::Event& e, sf::Window* quelle, CXSfmlWindow* fenster,
-                                CXTastatur* tastatur, CXMaus* maus)
+void CXZeit::VerarbeiteEreignis(const sf::Event& e, sf::Window* quelle, CXSfmlWindow* fenster, CXTastatur* tastatur,
+                                CXMaus* maus)
 {
     switch (e.type)
     {
@@ -168,8 +162,7 @@ void CXZeit::VerarbeiteEreignis(const sf::Event& e, sf::Window* quelle, CXSfmlWi
             maus->AddiereRad(ZuInt32(t));
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

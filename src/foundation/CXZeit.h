@@ -45,8 +45,8 @@ public:
     // Drains the source window's event queue (nothing without a source).
     void VerarbeiteEreignisse(sf::Window* quelle, CXSfmlWindow* fenster, CXTastatur* tastatur, CXMaus* maus);
     // Handles one event as VerarbeiteEreignisse does.
-    void VerarbeiteEreignis(const sf::Event& ereignis, sf::Window* quelle, CXSfmlWindow* fenster,
-                            CXTastatur* tastatur, CXMaus* maus);
+    void VerarbeiteEreignis(const sf::Event& ereignis, sf::Window* quelle, CXSfmlWindow* fenster, CXTastatur* tastatur,
+                            CXMaus* maus);
     // Opens (creates or empties) the log file; false when one is open, the
     // path is empty or the file cannot be opened.
     bool OeffneProtokoll(const CXString& ordner, const CXString& pfad);

@@ -8,10 +8,7 @@
 
 namespace
 {
-double FrischerWert()
-{
-    return CrtRand() / 32767.0 * 100.0;
-}
+double FrischerWert() { return CrtRand() / 32767.0 * 100.0; }
 
 // floor(v) as an int, saturated at the int range (NaN gives 0).
 int GanzBoden(double v)
@@ -27,20 +24,11 @@ int GanzBoden(double v)
 }
 } // namespace
 
-CXZufall::CXZufall()
-{
-    Starte(SaatAusZeit(static_cast<std::int64_t>(std::time(nullptr))));
-}
+CXZufall::CXZufall() { Starte(SaatAusZeit(static_cast<std::int64_t>(std::time(nullptr)))); }
 
-CXZufall::CXZufall(std::uint32_t saat)
-{
-    Starte(saat);
-}
+CXZufall::CXZufall(std::uint32_t saat) { Starte(saat); }
 
-CXZufall::~CXZufall()
-{
-    Leere();
-}
+CXZufall::~CXZufall() { Leere(); }
 
 void CXZufall::Starte(std::uint32_t saat)
 {
@@ -58,7 +46,8 @@ std::uint32_t CXZufall::SaatAusZeit(std::int64_t t)
     // signed 64-bit integer; reduce it modulo 2^64 instead.
     constexpr double zwei63 = 9223372036854775808.0;
     constexpr double zwei64 = 18446744073709551616.0;
-    if (!(quadrat < zwei63)) {
+    if (!(quadrat < zwei63))
+    {
         if (std::isnan(quadrat) || std::isinf(quadrat))
             return 0u;
         const double rest = std::fmod(quadrat, zwei64);
@@ -68,10 +57,7 @@ std::uint32_t CXZufall::SaatAusZeit(std::int64_t t)
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ganz));
 }
 
-void CXZufall::Leere()
-{
-    pWerte.reset();
-}
+void CXZufall::Leere() { pWerte.reset(); }
 
 void CXZufall::Fuelle()
 {
@@ -91,10 +77,7 @@ double CXZufall::Naechster()
     return v;
 }
 
-int CXZufall::NaechsterGanz()
-{
-    return GanzBoden(Naechster());
-}
+int CXZufall::NaechsterGanz() { return GanzBoden(Naechster()); }
 
 int CXZufall::GanzZahl(const int& min, const int& spanne)
 {

@@ -24,24 +24,13 @@ void CXDrawSfml::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
     aEcken.clear();
 }
 
-void CXDrawSfml::Leere()
-{
-    aEcken.clear();
-}
+void CXDrawSfml::Leere() { aEcken.clear(); }
 
-int CXDrawSfml::Anzahl() const
-{
-    return static_cast<int>(aEcken.size());
-}
+int CXDrawSfml::Anzahl() const { return static_cast<int>(aEcken.size()); }
 
-int CXDrawSfml::AnzahlPunkte() const
-{
-    return static_cast<int>(aEcken.size());
-}
+int CXDrawSfml::AnzahlPunkte() const { return static_cast<int>(aEcken.size()); }
 
-void CXDrawSfml::ZeichneFormen(CXSfmlWindow*)
-{
-}
+void CXDrawSfml::ZeichneFormen(CXSfmlWindow*) {}
 
 namespace
 {
@@ -76,15 +65,42 @@ bool CXDrawSfmlLines::GibStrichelMuster(const int& stil, const int*& pMuster, in
     lAnzahl = lPeriode = lLetzteLuecke = 0;
     switch (static_cast<signed char>(stil))
     {
-    case 1: pMuster = kMuster1; lAnzahl = 2; break;
-    case 2: pMuster = kMuster2; lAnzahl = 2; break;
-    case 3: pMuster = kMuster3; lAnzahl = 2; break;
-    case 4: pMuster = kMuster4; lAnzahl = 2; break;
-    case 5: pMuster = kMuster5; lAnzahl = 2; break;
-    case 6: pMuster = kMuster6; lAnzahl = 4; break;
-    case 8: pMuster = kMuster8; lAnzahl = 2; break;
-    case 16: pMuster = kMuster16; lAnzahl = 2; break;
-    case 32: pMuster = kMuster32; lAnzahl = 2; break;
+    case 1:
+        pMuster = kMuster1;
+        lAnzahl = 2;
+        break;
+    case 2:
+        pMuster = kMuster2;
+        lAnzahl = 2;
+        break;
+    case 3:
+        pMuster = kMuster3;
+        lAnzahl = 2;
+        break;
+    case 4:
+        pMuster = kMuster4;
+        lAnzahl = 2;
+        break;
+    case 5:
+        pMuster = kMuster5;
+        lAnzahl = 2;
+        break;
+    case 6:
+        pMuster = kMuster6;
+        lAnzahl = 4;
+        break;
+    case 8:
+        pMuster = kMuster8;
+        lAnzahl = 2;
+        break;
+    case 16:
+        pMuster = kMuster16;
+        lAnzahl = 2;
+        break;
+    case 32:
+        pMuster = kMuster32;
+        lAnzahl = 2;
+        break;
     default: return false;
     }
     for (int i = 0; i < lAnzahl; ++i)
@@ -110,8 +126,8 @@ bool CXDrawSfmlLines::FuegeLinienHinzu(const sf::Color& farbe, std::vector<CXPkt
     return bHinzu;
 }
 
-bool CXDrawSfmlLines::FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil,
-                                                  std::vector<CXPkt*>* pPunkte, const bool& bBesitzt)
+bool CXDrawSfmlLines::FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil, std::vector<CXPkt*>* pPunkte,
+                                                  const bool& bBesitzt)
 {
     if (!pPunkte)
         return false;

@@ -63,8 +63,8 @@ public:
     bool FuegeLinienHinzu(const sf::Color& farbe, std::vector<CXPkt*>* pPunkte, const bool& bBesitzt);
     // The dashes of every segment between consecutive points; style 0 draws
     // solid lines. Same ownership rule; true when a dash was appended.
-    bool FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil,
-                                     std::vector<CXPkt*>* pPunkte, const bool& bBesitzt);
+    bool FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil, std::vector<CXPkt*>* pPunkte,
+                                     const bool& bBesitzt);
 
     // Dash pattern of a style (read as a signed byte): dash and gap lengths
     // alternating, their count, the period and the trailing gap. False (and

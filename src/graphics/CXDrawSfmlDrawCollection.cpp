@@ -59,12 +59,8 @@ void CXDrawSfmlDrawCollection::Zeichne(CXSfmlWindow* pZiel, const int& lEbene, c
             continue;
         switch (slot)
         {
-        case SlotLines:
-            pBatch->Zeichne(pZiel, sf::Lines);
-            break;
-        case SlotPoints:
-            pBatch->Zeichne(pZiel, sf::Points);
-            break;
+        case SlotLines: pBatch->Zeichne(pZiel, sf::Lines); break;
+        case SlotPoints: pBatch->Zeichne(pZiel, sf::Points); break;
         default:
             // Shapes, strips and texts flush the objects they hold.
             pBatch->ZeichneFormen(pZiel);

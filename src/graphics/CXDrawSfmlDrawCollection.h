@@ -38,10 +38,7 @@ public:
 
     // The batch of a slot, or null while it is unused (always null for the
     // sprite slot, which holds no batch).
-    CXDrawSfml* GibBatch(int slot) const
-    {
-        return (slot >= 0 && slot < SlotAnzahl) ? apBatch[slot] : nullptr;
-    }
+    CXDrawSfml* GibBatch(int slot) const { return (slot >= 0 && slot < SlotAnzahl) ? apBatch[slot] : nullptr; }
     // Puts a batch into an empty slot and takes it over; for the shape, text
     // and poly-line kinds. False (batch not taken) when the slot is in use or
     // is the sprite slot.

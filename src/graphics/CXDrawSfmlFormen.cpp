@@ -50,15 +50,9 @@ CXDrawSfmlFormen::~CXDrawSfmlFormen()
     aFormen.clear();
 }
 
-int CXDrawSfmlFormen::Anzahl() const
-{
-    return static_cast<int>(aFormen.size());
-}
+int CXDrawSfmlFormen::Anzahl() const { return static_cast<int>(aFormen.size()); }
 
-int CXDrawSfmlFormen::AnzahlPunkte() const
-{
-    return static_cast<int>(aFormen.size());
-}
+int CXDrawSfmlFormen::AnzahlPunkte() const { return static_cast<int>(aFormen.size()); }
 
 void CXDrawSfmlFormen::ZeichneFormen(CXSfmlWindow* pZiel)
 {
@@ -102,8 +96,7 @@ sf::CircleShape* BaueEllipsenForm(const sf::Color& rand, const sf::Color& fuellu
     return p;
 }
 
-sf::RectangleShape* BaueRechteckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& a,
-                                     const CXPkt& b)
+sf::RectangleShape* BaueRechteckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& a, const CXPkt& b)
 {
     auto* p = new sf::RectangleShape(sf::Vector2f(static_cast<float>(b.dX - a.dX), static_cast<float>(b.dY - a.dY)));
     Farben(*p, rand, fuellung);
@@ -145,8 +138,8 @@ sf::ConvexShape* BaueKonvexForm(const sf::Color& rand, const sf::Color& fuellung
     return p;
 }
 
-sf::CircleShape* BaueVieleckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte,
-                                 const double& r, const int& n, const float& t)
+sf::CircleShape* BaueVieleckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte, const double& r,
+                                 const int& n, const float& t)
 {
     if (n < 3)
         return nullptr;

@@ -76,8 +76,7 @@ sf::CircleShape* BaueKreisForm(const sf::Color& rand, const sf::Color& fuellung,
 // Null for a horizontal radius of 0 (no defined scale).
 sf::CircleShape* BaueEllipsenForm(const sf::Color& rand, const sf::Color& fuellung, const float& rx, const float& ry,
                                   const CXPkt& mitte);
-sf::RectangleShape* BaueRechteckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& a,
-                                     const CXPkt& b);
+sf::RectangleShape* BaueRechteckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& a, const CXPkt& b);
 // Equilateral triangle with its first corner on the apex; its centre lies
 // 2h/3 from the apex in direction d (radians).
 sf::CircleShape* BaueGSDreieckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& spitze,
@@ -87,8 +86,8 @@ sf::ConvexShape* BaueKonvexForm(const sf::Color& rand, const sf::Color& fuellung
                                 const bool& bBesitzt);
 // Regular polygon of n corners about the centre, turned by t radians. Null
 // for fewer than three corners.
-sf::CircleShape* BaueVieleckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte,
-                                 const double& r, const int& n, const float& t);
+sf::CircleShape* BaueVieleckForm(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte, const double& r,
+                                 const int& n, const float& t);
 // Text object of font code 9, 13, 25 or 40 in the window's "courbd.ttf" font,
 // one character size below pos' top; any other code has no font and draws
 // nothing.

@@ -19,10 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // --- texture request ---------------------------------------------------------
 
-SpriteAuftrag::SpriteAuftrag()
-{
-    BaueSpriteAuftrag(*this);
-}
+SpriteAuftrag::SpriteAuftrag() { BaueSpriteAuftrag(*this); }
 
 SpriteAuftrag::SpriteAuftrag(const SpriteAuftrag& o)
     : sName(o.sName), pTextur(o.pTextur), punkt(o.punkt), dWinkel(o.dWinkel), dGroesse(o.dGroesse)
@@ -43,10 +40,7 @@ SpriteAuftrag& SpriteAuftrag::operator=(const SpriteAuftrag& o)
     return *this;
 }
 
-SpriteAuftrag::~SpriteAuftrag()
-{
-    delete pRechteck;
-}
+SpriteAuftrag::~SpriteAuftrag() { delete pRechteck; }
 
 void SpriteAuftrag::SetzeRechteck(const TexturRechteck* r)
 {
@@ -62,24 +56,15 @@ void BaueSpriteAuftrag(SpriteAuftrag& auftrag)
     auftrag.punkt.LoescheAttribute();
 }
 
-void LoeschePunktListe(std::list<CXPunkt*>* pListe)
-{
-    delete pListe;
-}
+void LoeschePunktListe(std::list<CXPunkt*>* pListe) { delete pListe; }
 
-void LoeschePunktVektor(std::vector<CXPkt*>* pVektor)
-{
-    delete pVektor;
-}
+void LoeschePunktVektor(std::vector<CXPkt*>* pVektor) { delete pVektor; }
 
 // --- poly-line batch ---------------------------------------------------------
 
 CXDrawSfmlPolyLines::CXDrawSfmlPolyLines() = default;
 
-CXDrawSfmlPolyLines::~CXDrawSfmlPolyLines()
-{
-    Leere();
-}
+CXDrawSfmlPolyLines::~CXDrawSfmlPolyLines() { Leere(); }
 
 void CXDrawSfmlPolyLines::Leere()
 {
@@ -90,10 +75,7 @@ void CXDrawSfmlPolyLines::Leere()
     aAuftraege.clear();
 }
 
-int CXDrawSfmlPolyLines::Anzahl() const
-{
-    return static_cast<int>(aStreifen.size());
-}
+int CXDrawSfmlPolyLines::Anzahl() const { return static_cast<int>(aStreifen.size()); }
 
 int CXDrawSfmlPolyLines::AnzahlPunkte() const
 {
@@ -103,10 +85,7 @@ int CXDrawSfmlPolyLines::AnzahlPunkte() const
     return static_cast<int>(n);
 }
 
-void CXDrawSfmlPolyLines::ZeichneFormen(CXSfmlWindow* pZiel)
-{
-    ZeichneStreifen(pZiel);
-}
+void CXDrawSfmlPolyLines::ZeichneFormen(CXSfmlWindow* pZiel) { ZeichneStreifen(pZiel); }
 
 bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, const sf::Color& fuellung,
                                      const int& stil, const SpriteAuftrag* pAuftrag, std::list<CXPunkt*>* pListe,
@@ -123,9 +102,7 @@ bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, co
 
     switch (lArt)
     {
-    case 0:
-        lPrimitiv = sf::LineStrip;
-        break;
+    case 0: lPrimitiv = sf::LineStrip; break;
     case 1:
         lPrimitiv = bMitFuellung ? sf::TriangleFan : sf::LineStrip;
         if (!bMitFuellung)
@@ -151,9 +128,7 @@ bool CXDrawSfmlPolyLines::FuegeHinzu(const int& lArt, const sf::Color& linie, co
         lPrimitiv = sf::Lines;
         bWieGegeben = 0;
         break;
-    case 7:
-        lPrimitiv = sf::Lines;
-        break;
+    case 7: lPrimitiv = sf::Lines; break;
     case 8:
         lPrimitiv = sf::Points;
         bWieGegeben = 0;
@@ -199,8 +174,8 @@ void CXDrawSfmlPolyLines::FuegeStreifenHinzu(const SpriteAuftrag* pAuftrag, cons
     for (const CXPunkt* p : liste)
     {
         if (p && i != lAuslassen)
-            pStreifen->emplace_back(
-                sf::Vector2f(static_cast<float>(p->dX + 0.5), static_cast<float>(p->dY + 0.5)), farbe);
+            pStreifen->emplace_back(sf::Vector2f(static_cast<float>(p->dX + 0.5), static_cast<float>(p->dY + 0.5)),
+                                    farbe);
         ++i;
     }
     aStreifen.push_back(pStreifen);
@@ -291,10 +266,10 @@ void CXDrawSfmlPolyLines::ZeichneStreifen(CXSfmlWindow* pZiel)
                 const TexturRechteck& r = *auftrag.pRechteck;
                 for (sf::Vertex& e : streifen)
                 {
-                    e.texCoords.x = (e.position.x - x0) * static_cast<float>(r.lBreite) / (x1 - x0) +
-                                    static_cast<float>(r.lLinks);
-                    e.texCoords.y = (e.position.y - y0) * static_cast<float>(r.lHoehe) / (y1 - y0) +
-                                    static_cast<float>(r.lOben);
+                    e.texCoords.x =
+                        (e.position.x - x0) * static_cast<float>(r.lBreite) / (x1 - x0) + static_cast<float>(r.lLinks);
+                    e.texCoords.y =
+                        (e.position.y - y0) * static_cast<float>(r.lHoehe) / (y1 - y0) + static_cast<float>(r.lOben);
                 }
                 zustand.texture = auftrag.pTextur;
                 zustand.transform.rotate(static_cast<float>(auftrag.dWinkel * kGradProRad),
@@ -323,7 +298,8 @@ std::list<CXPunkt*>* CXDrawSfmlPolyLines::BaueUmriss(const int& lArt, const std:
 
     switch (lArt)
     {
-    case 2: {
+    case 2:
+    {
         if (n == 0)
             break;
         Kopie(*p[0]);
@@ -381,7 +357,8 @@ std::list<CXPunkt*>* CXDrawSfmlPolyLines::BaueUmriss(const int& lArt, const std:
             Kopie(*p[k + 1]);
         }
         break;
-    case 8: {
+    case 8:
+    {
         if (n == 0)
             break;
         const double rho = p[0]->dRadius;

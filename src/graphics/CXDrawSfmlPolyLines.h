@@ -30,10 +30,10 @@ struct SpriteAuftrag
     void SetzeRechteck(const TexturRechteck* r);
 
     CXString sName;
-    sf::Texture* pTextur = nullptr;      // not owned
+    sf::Texture* pTextur = nullptr; // not owned
     TexturRechteck* pRechteck = nullptr; // owned copy, or none
-    CXPunkt punkt;                       // sprite position; turning point of a strip
-    double dWinkel = 0.0;                // radians
+    CXPunkt punkt; // sprite position; turning point of a strip
+    double dWinkel = 0.0; // radians
     double dGroesse = 0.0;
 };
 

@@ -85,10 +85,7 @@ CXFarbTabSchale::CXFarbTabSchale(int anzahl, const std::uint8_t* indizes, const 
     }
 }
 
-CXFarbTabSchale::~CXFarbTabSchale()
-{
-    delete[] tabEintraege;
-}
+CXFarbTabSchale::~CXFarbTabSchale() { delete[] tabEintraege; }
 
 std::uint8_t CXFarbTabSchale::FarbeBeiProzent(const double& wert, const bool& bruchteil)
 {
@@ -110,16 +107,14 @@ void CXFarbTabSchale::FarbPaarBeiProzent(const double& wert, const bool& bruchte
     zweite = tabEintraege[haelfte + pos < letzte ? haelfte + pos : letzte].bIndex;
 }
 
-#define YP_SCHALE_AUS(Name, tabelle)                                                                  \
-    Name::Name(const CXPalettenEintrag* palette)                                                     \
-        : CXFarbTabSchale(static_cast<int>(std::size(tabelle)), tabelle, palette)                    \
-    {                                                                                                \
+#define YP_SCHALE_AUS(Name, tabelle)                                                                                   \
+    Name::Name(const CXPalettenEintrag* palette)                                                                       \
+        : CXFarbTabSchale(static_cast<int>(std::size(tabelle)), tabelle, palette)                                      \
+    {                                                                                                                  \
     }
 
-#define YP_SCHALE_RING(Name, o)                                                                       \
-    Name::Name(const CXPalettenEintrag* palette) : CXFarbTabSchale(Ring(o).anzahl, Ring(o).tab, palette) \
-    {                                                                                                \
-    }
+#define YP_SCHALE_RING(Name, o)                                                                                        \
+    Name::Name(const CXPalettenEintrag* palette) : CXFarbTabSchale(Ring(o).anzahl, Ring(o).tab, palette) {}
 
 YP_SCHALE_AUS(CXFarbTabAsteroiden, kAsteroiden)
 YP_SCHALE_AUS(CXFarbTabPlaneten, kPlaneten)

@@ -31,11 +31,11 @@ public:
     CXPalettenEintrag* tabEintraege = nullptr;
 };
 
-#define YP_FARBTAB_SCHALE(Name)                                   \
-    class Name : public CXFarbTabSchale                          \
-    {                                                            \
-    public:                                                      \
-        explicit Name(const CXPalettenEintrag* palette);         \
+#define YP_FARBTAB_SCHALE(Name)                                                                                        \
+    class Name : public CXFarbTabSchale                                                                                \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        explicit Name(const CXPalettenEintrag* palette);                                                               \
     };
 
 YP_FARBTAB_SCHALE(CXFarbTabAsteroiden)

@@ -54,15 +54,15 @@ public:
                      const CXPkt& mitte, const double& radius, const int& ecken, const double& start);
     bool FormBogen(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const int& stil, const CXPkt& mitte,
                    const double& radius, const double& von, const double& bis);
-    bool FormText(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const unsigned char& schrift,
-                  const CXString& text, const CXPkt& pos);
+    bool FormText(CXDrawSfmlDrawCollection* pZiel, const int& farbe, const unsigned char& schrift, const CXString& text,
+                  const CXPkt& pos);
     // A sprite instance of a catalogue picture (cut to the rectangle) in the
     // collection's sprite manager (pSprite is installed when it has none);
     // the key when an instance exists afterwards, else 0.
-    std::uint32_t FormSprite(const int& lEbene, const int& lLayer, CXDrawSfmlDrawCollection* pZiel,
-                             CXSprite* pSprite, const std::uint32_t& ulSchluessel, const sf::Color& farbe,
-                             const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck, const CXPunkt& pos,
-                             const double& dGroesse, const double& dMinGroesse, const double& dWinkel);
+    std::uint32_t FormSprite(const int& lEbene, const int& lLayer, CXDrawSfmlDrawCollection* pZiel, CXSprite* pSprite,
+                             const std::uint32_t& ulSchluessel, const sf::Color& farbe, const SpriteAuftrag& auftrag,
+                             const TexturRechteck* pRechteck, const CXPunkt& pos, const double& dGroesse,
+                             const double& dMinGroesse, const double& dWinkel);
 
     // Owned; null in textured mode.
     CXDrawSfmlDrawCollection* pSammlung = nullptr;

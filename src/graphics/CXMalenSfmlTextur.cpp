@@ -4,7 +4,7 @@
 
 #include "graphics/CXMalenSfml.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
@@ -42,10 +42,7 @@ bool Randfarbe(const sf::Color& linie, const sf::Color& fuellung, const int& sti
     return true;
 }
 
-std::uint8_t Alpha(const int& v)
-{
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
-}
+std::uint8_t Alpha(const int& v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 } // namespace
 
 CXDrawSfmlDrawCollection* CXMalenSfml::FormZiel(CXDrawSfmlDrawCollection* pZiel) const
@@ -119,13 +116,13 @@ bool CXMalenSfml::FormRechtEck(CXDrawSfmlDrawCollection* pZiel, const int& linie
         }
     }
     if (stil != 0 || muster1 != 0 || muster2 != 0)
-        bGezeichnet |= ZeichneRechtEck(pS, ecke1.lX, ecke1.lY, ecke2.lX, ecke2.lY, linie, fuellung, muster1, muster2,
-                                       stil);
+        bGezeichnet |=
+            ZeichneRechtEck(pS, ecke1.lX, ecke1.lY, ecke2.lX, ecke2.lY, linie, fuellung, muster1, muster2, stil);
     return bGezeichnet;
 }
 
-bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung,
-                                const int& stil, const CXPkt& spitze, const double& groesse, const double& richtung,
+bool CXMalenSfml::FormGSDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
+                                const CXPkt& spitze, const double& groesse, const double& richtung,
                                 const unsigned char& bUmriss)
 {
     CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
@@ -165,8 +162,8 @@ bool CXMalenSfml::FormDreiEck(CXDrawSfmlDrawCollection* pZiel, const int& linie,
     }
     if (stil != 0)
     {
-        auto* pRand = new std::list<CXPunkt*>{new CXPunkt(ecke1), new CXPunkt(ecke2), new CXPunkt(ecke3),
-                                              new CXPunkt(ecke1)};
+        auto* pRand =
+            new std::list<CXPunkt*>{new CXPunkt(ecke1), new CXPunkt(ecke2), new CXPunkt(ecke3), new CXPunkt(ecke1)};
         bGezeichnet |= pS->FuegePolyLinieHinzu(0, farbeLinie, KeineFarbe, stil, nullptr, pRand, true);
     }
     return bGezeichnet;
@@ -182,9 +179,9 @@ bool CXMalenSfml::FormEllipse(CXDrawSfmlDrawCollection* pZiel, const int& linie,
     sf::Color rand;
     bool bGezeichnet = false;
     if (Randfarbe(GibRGBA(linie), fuell, stil, rand))
-        bGezeichnet = pS->HoleBatch<CXDrawSfmlEllipse>(CXDrawSfmlDrawCollection::SlotEllipse)
-                          ->FuegeFormHinzu(BaueEllipsenForm(rand, fuell, static_cast<float>(rx),
-                                                            static_cast<float>(ry), mitte));
+        bGezeichnet =
+            pS->HoleBatch<CXDrawSfmlEllipse>(CXDrawSfmlDrawCollection::SlotEllipse)
+                ->FuegeFormHinzu(BaueEllipsenForm(rand, fuell, static_cast<float>(rx), static_cast<float>(ry), mitte));
     if (stil != 0)
         bGezeichnet |= ZeichneAchsenEllipseGestrichelt(pS, mitte, rx, ry, linie, stil);
     return bGezeichnet;
@@ -207,8 +204,8 @@ bool CXMalenSfml::FormKreis(CXDrawSfmlDrawCollection* pZiel, const int& linie, c
     return bGezeichnet;
 }
 
-bool CXMalenSfml::FormSechsEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung,
-                               const int& stil, const CXPkt& mitte, const double& radius)
+bool CXMalenSfml::FormSechsEck(CXDrawSfmlDrawCollection* pZiel, const int& linie, const int& fuellung, const int& stil,
+                               const CXPkt& mitte, const double& radius)
 {
     CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
     if (!pS)
@@ -289,9 +286,8 @@ bool CXMalenSfml::FormText(CXDrawSfmlDrawCollection* pZiel, const int& farbe, co
 
 std::uint32_t CXMalenSfml::FormSprite(const int& lEbene, const int& lLayer, CXDrawSfmlDrawCollection* pZiel,
                                       CXSprite* pSprite, const std::uint32_t& ulSchluessel, const sf::Color& farbe,
-                                      const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck,
-                                      const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
-                                      const double& dWinkel)
+                                      const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck, const CXPunkt& pos,
+                                      const double& dGroesse, const double& dMinGroesse, const double& dWinkel)
 {
     CXDrawSfmlDrawCollection* pS = FormZiel(pZiel);
     if (!pS)
@@ -306,8 +302,7 @@ std::uint32_t CXMalenSfml::FormSprite(const int& lEbene, const int& lLayer, CXDr
     {
         pManager->pAktuell = pManager->GibEintragKopie(pRechteck, auftrag.sName);
         if (pManager->pAktuell)
-            ul = pManager->FuegeInstanzHinzu(lEbene, lLayer, ulSchluessel, farbe, pos, dGroesse, dMinGroesse,
-                                             dWinkel);
+            ul = pManager->FuegeInstanzHinzu(lEbene, lLayer, ulSchluessel, farbe, pos, dGroesse, dMinGroesse, dWinkel);
     }
     LoescheEintragKopie(pManager->pAktuell);
     pManager->pAktuell = nullptr;

@@ -2,22 +2,14 @@
 
 #include "graphics/CXSfmlWindow.h"
 
-CXPixel::CXPixel(CXSfmlWindow* pZielFenster) : pFenster(pZielFenster)
-{
-}
+CXPixel::CXPixel(CXSfmlWindow* pZielFenster) : pFenster(pZielFenster) {}
 
 // The window belongs to the caller.
 CXPixel::~CXPixel() = default;
 
-int CXPixel::GibBreite() const
-{
-    return pFenster ? pFenster->lBreite : 0;
-}
+int CXPixel::GibBreite() const { return pFenster ? pFenster->lBreite : 0; }
 
-int CXPixel::GibHoehe() const
-{
-    return pFenster ? pFenster->lHoehe : 0;
-}
+int CXPixel::GibHoehe() const { return pFenster ? pFenster->lHoehe : 0; }
 
 int CXPixel::GibFarbIndex(const int& farbe) const
 {

@@ -1,6 +1,6 @@
 #include "graphics/CXPixel_Bog.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 
 #include <algorithm>
@@ -24,10 +24,7 @@ long long TruncSat(double v)
     return static_cast<long long>(v);
 }
 
-int AlsInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int AlsInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 // Phase of a dashed circle quarter: a dash of a + 1 pixels, a gap of b.
 struct KreisPhase
@@ -107,7 +104,8 @@ bool CXPixel_Bog::ZieheRundeZeilen(CXDrawSfmlDrawCollection* pSammlung, int cx_,
     // Only the rows that can lie in the window are visited: rows cy - i for
     // i in [cy - H + 1, cy] and rows cy + i for i in [-cy, H - 1 - cy].
     long long iAnf = LLONG_MAX, iEnd = LLONG_MIN;
-    auto nimm = [&](long long a, long long b) {
+    auto nimm = [&](long long a, long long b)
+    {
         a = std::max<long long>(a, 1);
         b = std::min<long long>(b, ry);
         if (a <= b)
@@ -156,7 +154,8 @@ bool CXPixel_Bog::ZieheRundeZeilen(CXDrawSfmlDrawCollection* pSammlung, int cx_,
             rAnf = cx + 1;
             rLen = PR - 1 - cx;
         }
-        auto klippe = [&](long long& anf, long long& len) {
+        auto klippe = [&](long long& anf, long long& len)
+        {
             if (anf < 0)
             {
                 len -= -anf;
@@ -246,8 +245,7 @@ bool CXPixel_Bog::ZieheKreisFlaeche(CXDrawSfmlDrawCollection* pSammlung, const i
     return ZieheRundeZeilen(pSammlung, cx, cy, r, r, farbe, Rand::Gefuellt, fuellung, 0);
 }
 
-bool CXPixel_Bog::ZeichneKreis(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& r,
-                               const int& farbe)
+bool CXPixel_Bog::ZeichneKreis(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& r, const int& farbe)
 {
     if (UmschliesstFenster(mitte.lX, mitte.lY, r))
         return true;
@@ -276,7 +274,8 @@ bool CXPixel_Bog::ZeichneBogen(CXDrawSfmlDrawCollection* pSammlung, const CXPkt&
     const long long cx = mitte.lX, cy = mitte.lY;
     if (UmschliesstFenster(cx, cy, r))
         return true;
-    auto punkt = [&](double winkel, int& x, int& y) {
+    auto punkt = [&](double winkel, int& x, int& y)
+    {
         x = AlsInt(cx + TruncSat(r * CosExakt(winkel)));
         y = AlsInt(cy + TruncSat(r * SinExakt(winkel)));
     };
@@ -314,7 +313,8 @@ bool CXPixel_Bog::ZeichneBogenGepunktet(CXDrawSfmlDrawCollection* pSammlung, con
     const long long W = GibBreite(), H = GibHoehe();
     // Puts the dot at an angle; returns how far (in pixels, per axis) it lies
     // outside the window, 0 when it is inside.
-    auto punkt = [&](double winkel, bool& bErgebnis) -> long long {
+    auto punkt = [&](double winkel, bool& bErgebnis) -> long long
+    {
         const int x = AlsInt(cx + TruncSat(r * CosExakt(winkel)));
         const int y = AlsInt(cy + TruncSat(r * SinExakt(winkel)));
         bErgebnis = SetzeMarke(pSammlung, 1, x, y, farbe);

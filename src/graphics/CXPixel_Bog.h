@@ -17,13 +17,13 @@ public:
     bool ZeichneKreisGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& r,
                                  const int& farbe, const int& stil);
     // With a real fill (index above 3) the enclosing test is skipped.
-    bool ZeichneKreisGefuellt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& r,
-                              const int& farbe, const int& fuellung);
+    bool ZeichneKreisGefuellt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& r, const int& farbe,
+                              const int& fuellung);
 
     // Arc from angle start to angle ende (radians, the turn toward increasing
     // angles) as lines of 2 degrees; false when no line was drawn.
-    bool ZeichneBogen(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const double& r,
-                      const double& start, const double& ende, const int& farbe);
+    bool ZeichneBogen(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const double& r, const double& start,
+                      const double& ende, const int& farbe);
     // The same arc as dots (marks of size code 1) spaced by the style's dash length.
     bool ZeichneBogenGepunktet(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const double& r,
                                const double& start, const double& ende, const int& farbe, const int& stil);
@@ -31,8 +31,8 @@ public:
     // Row rasterisers of the circles.
     bool ZieheKreisRand(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy, const int& r,
                         const int& farbe);
-    bool ZieheKreisRandGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy,
-                                   const int& r, const int& farbe, const int& stil);
+    bool ZieheKreisRandGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy, const int& r,
+                                   const int& farbe, const int& stil);
     bool ZieheKreisFlaeche(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy, const int& r,
                            const int& farbe, const int& fuellung);
 
@@ -40,9 +40,14 @@ protected:
     // The rows of a circle (rx == ry) or an axis-aligned ellipse, shared by the
     // circles and the ellipses: outline (fuellung < 0), filled outline, or
     // dashed outline (stil != 0). False when rejected.
-    enum class Rand { Voll, Gestrichelt, Gefuellt };
-    bool ZieheRundeZeilen(CXDrawSfmlDrawCollection* pSammlung, int cx, int cy, int rx, int ry, int farbe,
-                          Rand art, int fuellung, int stil);
+    enum class Rand
+    {
+        Voll,
+        Gestrichelt,
+        Gefuellt
+    };
+    bool ZieheRundeZeilen(CXDrawSfmlDrawCollection* pSammlung, int cx, int cy, int rx, int ry, int farbe, Rand art,
+                          int fuellung, int stil);
     // Half-width of row i: table lookup of a circle (rx == ry) or an ellipse row.
     long long HalbeBreite(long long i, int rx, int ry) const;
     // True when the curve of radius r about (cx, cy) runs wholly outside the

@@ -90,16 +90,10 @@ namespace
 using i128 = __int128;
 
 // Ceiling division for a positive divisor.
-i128 CeilDiv(i128 a, i128 b)
-{
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
+i128 CeilDiv(i128 a, i128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 // Floor division for a positive divisor.
-i128 FloorDiv(i128 a, i128 b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
+i128 FloorDiv(i128 a, i128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // An edge of a filled triangle: answers, for any row, the run that the solid
 // line between its corners records on that row, without walking the line.
@@ -144,9 +138,7 @@ public:
             xa = x1;
             xb = x2;
             return;
-        case 2:
-            xa = xb = x1;
-            return;
+        case 2: xa = xb = x1; return;
         case 3:
         {
             const i128 dx = x2 - x1; // > 0
@@ -239,7 +231,8 @@ bool CXPixel_Drk::FuelleDreiEck(CXDrawSfmlDrawCollection* pSammlung, const int& 
     // Each half fills between the long edge and its short edge, row by row;
     // a short edge of a single row fills nothing. Only rows in the window
     // are visited.
-    auto fuelle = [&](const Kante& kurz) -> bool {
+    auto fuelle = [&](const Kante& kurz) -> bool
+    {
         if (kurz.lYMin == kurz.lYMax)
             return false;
         const long long yAnf = std::max<long long>(kurz.lYMin, 0);
@@ -267,15 +260,10 @@ bool CXPixel_Drk::ZeichneGSDreiEck(CXDrawSfmlDrawCollection* pSammlung, const CX
     switch (richtung)
     {
     case 1:
-    case 3:
-        ZeichneGSDreiEckSenkrecht(pSammlung, spitze.lX, spitze.lY, groesse, richtung, farbe, fuellung);
-        return true;
+    case 3: ZeichneGSDreiEckSenkrecht(pSammlung, spitze.lX, spitze.lY, groesse, richtung, farbe, fuellung); return true;
     case 2:
-    case 4:
-        ZeichneGSDreiEckWaagrecht(pSammlung, spitze.lX, spitze.lY, groesse, richtung, farbe, fuellung);
-        return true;
-    default:
-        return false;
+    case 4: ZeichneGSDreiEckWaagrecht(pSammlung, spitze.lX, spitze.lY, groesse, richtung, farbe, fuellung); return true;
+    default: return false;
     }
 }
 
@@ -350,15 +338,18 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
     auto klemme = [&](long long v) { return v < 0 ? 0 : W - 1; };
     auto zeileImFenster = [&](long long v) { return v >= 0 && v < H; };
     // Fill strictly between two clamped columns of a row.
-    auto fuelleZwischen = [&](long long a, long long b, long long zeile) {
+    auto fuelleZwischen = [&](long long a, long long b, long long zeile)
+    {
         if (a > b)
             std::swap(a, b);
         if (b - a > 1)
-            SetzeSpanne(pSammlung, static_cast<int>(a + 1), static_cast<int>(zeile), static_cast<int>(b - a - 1), fFuell);
+            SetzeSpanne(pSammlung, static_cast<int>(a + 1), static_cast<int>(zeile), static_cast<int>(b - a - 1),
+                        fFuell);
     };
     // The pixels of column X on rows v and u that are in the window; X itself
     // clamped to the window.
-    auto spalte = [&](long long X, long long u, long long v) {
+    auto spalte = [&](long long X, long long u, long long v)
+    {
         if (!imFenster(X))
             return klemme(X);
         if (zeileImFenster(v))
@@ -383,7 +374,8 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
     // loop ends once n passes nEnd.
     const long long yl = y;
     long long nAnf = LLONG_MAX, nEnd = -1;
-    auto vereine = [&](long long a, long long b) {
+    auto vereine = [&](long long a, long long b)
+    {
         a = std::max<long long>(a, 0);
         if (a <= b)
         {
@@ -391,7 +383,7 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
             nEnd = std::max(nEnd, b);
         }
     };
-    vereine(yl - H + 1, yl);  // u in the window
+    vereine(yl - H + 1, yl); // u in the window
     vereine(-yl, H - 1 - yl); // v in the window
     if (nAnf > nEnd)
         return;

@@ -31,8 +31,8 @@ public:
 
     // Filled triangle in colour farbe; false when two corners coincide or the
     // lower part of the triangle has fewer than two rows.
-    bool FuelleDreiEck(CXDrawSfmlDrawCollection* pSammlung, const int& x0, const int& y0, const int& x1,
-                       const int& y1, const int& x2, const int& y2, const int& farbe);
+    bool FuelleDreiEck(CXDrawSfmlDrawCollection* pSammlung, const int& x0, const int& y0, const int& x1, const int& y1,
+                       const int& x2, const int& y2, const int& farbe);
     // Equilateral marker triangle with its apex at spitze, groesse rows deep,
     // pointing by richtung (1 down from the apex, 2 left, 3 up, 4 right).
     // False for any other direction.
@@ -42,14 +42,13 @@ public:
 protected:
     // Span of a fill row from xa to xb (ordered, written back), clipped to the
     // window; false when nothing of it is visible.
-    bool SetzeGeklippteSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& y, int& xa, int& xb,
-                              const int& farbe);
+    bool SetzeGeklippteSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& y, int& xa, int& xb, const int& farbe);
     // The two edge pixels l and r of a figure row y that lies in the window:
     // each is drawn when its column is in the window, else moved to the
     // nearest window column, so that a fill between them stays inside.
     void SetzeRandPixel(CXDrawSfmlDrawCollection* pSammlung, long long& l, long long& r, int y, int farbe);
-    void ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
-                                   int farbe, int fuellung);
-    void ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung,
-                                   int farbe, int fuellung);
+    void ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung, int farbe,
+                                   int fuellung);
+    void ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung, int x, int y, int s, int richtung, int farbe,
+                                   int fuellung);
 };

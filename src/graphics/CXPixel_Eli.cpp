@@ -1,6 +1,6 @@
 #include "graphics/CXPixel_Eli.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 
 #include <algorithm>
@@ -61,9 +61,8 @@ bool CXPixel_Eli::ZieheAchsenEllipseRand(CXDrawSfmlDrawCollection* pSammlung, co
     return ZieheRundeZeilen(pSammlung, cx, cy, rx, ry, farbe, Rand::Voll, 0, 0);
 }
 
-bool CXPixel_Eli::ZieheAchsenEllipseRandGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const int& cx,
-                                                    const int& cy, const int& rx, const int& ry, const int& farbe,
-                                                    const int& stil)
+bool CXPixel_Eli::ZieheAchsenEllipseRandGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy,
+                                                    const int& rx, const int& ry, const int& farbe, const int& stil)
 {
     return ZieheRundeZeilen(pSammlung, cx, cy, rx, ry, farbe, Rand::Gestrichelt, 0, stil);
 }

@@ -14,20 +14,20 @@ public:
     // the focus (or the centre). No marks when the values describe no ellipse
     // (c >= a, a <= 0). Always true.
     bool ZeichneEllipseBrennPunkt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& fokus, const double& a,
-                                  const double& b, const double& c, const double& phi, const int& n,
-                                  const int& groesse, const int& farbe);
+                                  const double& b, const double& c, const double& phi, const int& n, const int& groesse,
+                                  const int& farbe);
     bool ZeichneEllipseMittelPunkt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const double& a,
                                    const double& b, const double& c, const double& phi, const int& n,
                                    const int& groesse, const int& farbe);
 
     // Axis-aligned ellipse: true without drawing when it encloses the window
     // (tested with the smaller radius), else the row rasteriser's result.
-    bool ZeichneAchsenEllipse(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& rx,
-                              const int& ry, const int& farbe);
+    bool ZeichneAchsenEllipse(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& rx, const int& ry,
+                              const int& farbe);
     bool ZeichneAchsenEllipseGestrichelt(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& mitte, const int& rx,
                                          const int& ry, const int& farbe, const int& stil);
-    bool ZieheAchsenEllipseFlaeche(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy,
-                                   const int& rx, const int& ry, const int& farbe, const int& fuellung);
+    bool ZieheAchsenEllipseFlaeche(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy, const int& rx,
+                                   const int& ry, const int& farbe, const int& fuellung);
 
     bool ZieheAchsenEllipseRand(CXDrawSfmlDrawCollection* pSammlung, const int& cx, const int& cy, const int& rx,
                                 const int& ry, const int& farbe);
@@ -35,7 +35,6 @@ public:
                                            const int& rx, const int& ry, const int& farbe, const int& stil);
 
 private:
-    bool ZeichneEllipsenRing(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& bezug, bool bBrennPunkt,
-                             const double& a, const double& b, const double& c, const double& phi, int n,
-                             int groesse, int farbe);
+    bool ZeichneEllipsenRing(CXDrawSfmlDrawCollection* pSammlung, const CXPkt& bezug, bool bBrennPunkt, const double& a,
+                             const double& b, const double& c, const double& phi, int n, int groesse, int farbe);
 };

@@ -20,15 +20,9 @@ long long Trunc(double v)
     return static_cast<long long>(v);
 }
 
-long long Klemme(long long v, long long lo, long long hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
+long long Klemme(long long v, long long lo, long long hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-int AlsInt(long long v)
-{
-    return static_cast<int>(Klemme(v, INT_MIN, INT_MAX));
-}
+int AlsInt(long long v) { return static_cast<int>(Klemme(v, INT_MIN, INT_MAX)); }
 
 // Phase of a dashed line: a pixels on, b off, beginning with the gap.
 struct Strichphase
@@ -85,16 +79,43 @@ void CXPixel_Lin::GibStrichMuster(const int& stil, int& a, int& b)
 {
     switch (static_cast<signed char>(stil))
     {
-    case 1: a = 1; b = 3; break;
-    case 2: a = 2; b = 3; break;
-    case 3: a = 3; b = 7; break;
-    case 4: a = 4; b = 6; break;
-    case 5: a = 5; b = 11; break;
+    case 1:
+        a = 1;
+        b = 3;
+        break;
+    case 2:
+        a = 2;
+        b = 3;
+        break;
+    case 3:
+        a = 3;
+        b = 7;
+        break;
+    case 4:
+        a = 4;
+        b = 6;
+        break;
+    case 5:
+        a = 5;
+        b = 11;
+        break;
     case 6:
-    case 8: a = 8; b = 12; break;
-    case 16: a = 16; b = 22; break;
-    case 32: a = 32; b = 40; break;
-    default: a = 10; b = 10; break;
+    case 8:
+        a = 8;
+        b = 12;
+        break;
+    case 16:
+        a = 16;
+        b = 22;
+        break;
+    case 32:
+        a = 32;
+        b = 40;
+        break;
+    default:
+        a = 10;
+        b = 10;
+        break;
     }
 }
 
@@ -125,8 +146,8 @@ bool CXPixel_Lin::ZeichneLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* p
     return true;
 }
 
-bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int& y2_, const double& m,
-                              const int& links, const int& oben, const int& breite, const int& hoehe)
+bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int& y2_, const double& m, const int& links,
+                              const int& oben, const int& breite, const int& hoehe)
 {
     long long x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
     const long long L = links, O = oben, R = static_cast<long long>(breite) - 1, U = static_cast<long long>(hoehe) - 1;
@@ -242,12 +263,8 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
         for (long long y = y1; y <= y2; ++y)
             stift.Punkt(x1, static_cast<int>(y));
         return;
-    case 3:
-        ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
-        return;
-    default:
-        ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
-        return;
+    case 3: ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
+    default: ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
     }
 }
 

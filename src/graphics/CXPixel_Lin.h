@@ -30,17 +30,17 @@ public:
     // Clips a line of kind art (1 horizontal, 2 vertical, 3 flat, 4 steep) with
     // ordered ends and slope m to the rectangle links <= x <= breite-1,
     // oben <= y <= hoehe-1. True when a visible part remains.
-    static bool KlippeLinie(const int& art, int& x1, int& y1, int& x2, int& y2, const double& m,
-                            const int& links, const int& oben, const int& breite, const int& hoehe);
+    static bool KlippeLinie(const int& art, int& x1, int& y1, int& x2, int& y2, const double& m, const int& links,
+                            const int& oben, const int& breite, const int& hoehe);
 
     // Dash length a and gap length b of a style (read as a signed byte).
     static void GibStrichMuster(const int& stil, int& a, int& b);
 
 protected:
-    void ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2,
-                    int y2, int stil);
-    void ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
-                          int y2, int stil);
-    void ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2,
-                          int y2, int stil);
+    void ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2, int y2,
+                    int stil);
+    void ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2, int y2,
+                          int stil);
+    void ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int x1, int y1, int x2, int y2,
+                          int stil);
 };

@@ -86,16 +86,41 @@ bool PictogrammImFenster(int code, int x, int y, int W, int H)
     int xa, xb, ya, yb;
     switch (code)
     {
-    case 100: case 102: case 104: case 105: case 106: case 107: case 108:
-        xa = xb = ya = yb = 4; break;
-    case 101: xa = 3; xb = 3; ya = 4; yb = 3; break;
+    case 100:
+    case 102:
+    case 104:
+    case 105:
+    case 106:
+    case 107:
+    case 108: xa = xb = ya = yb = 4; break;
+    case 101:
+        xa = 3;
+        xb = 3;
+        ya = 4;
+        yb = 3;
+        break;
     case 103: xa = xb = ya = yb = 3; break;
-    case 109: xa = 4; xb = 4; ya = 2; yb = 2; break;
-    case 200: case 202: case 204: case 205: case 206: case 207: case 208:
-        xa = xb = ya = yb = 7; break;
+    case 109:
+        xa = 4;
+        xb = 4;
+        ya = 2;
+        yb = 2;
+        break;
+    case 200:
+    case 202:
+    case 204:
+    case 205:
+    case 206:
+    case 207:
+    case 208: xa = xb = ya = yb = 7; break;
     case 201: xa = xb = ya = yb = 6; break;
     case 203: xa = xb = ya = yb = 5; break;
-    case 209: xa = 6; xb = 6; ya = 3; yb = 3; break;
+    case 209:
+        xa = 6;
+        xb = 6;
+        ya = 3;
+        yb = 3;
+        break;
     default: return true;
     }
     return x >= xa && static_cast<long long>(x) <= static_cast<long long>(W) - xb && y >= ya &&
@@ -111,8 +136,8 @@ void CXPixel_Pix::SetzePixel(CXDrawSfmlDrawCollection* pSammlung, const int& x, 
     const sf::Color c = farbe >= 0 ? GibRGBA(farbe) : explizit;
     if (!pSammlung)
         return;
-    pSammlung->GibPoints()->FuegeEckeHinzu(
-        sf::Vertex(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), c, sf::Vector2f(0.f, 0.f)));
+    pSammlung->GibPoints()->FuegeEckeHinzu(sf::Vertex(
+        sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), c, sf::Vector2f(0.f, 0.f)));
 }
 
 void CXPixel_Pix::SetzeSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& x, const int& y, const int& n,

@@ -1,6 +1,6 @@
 #include "graphics/CXPixel_Pol.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 
 #include <climits>
@@ -113,8 +113,7 @@ bool CXPixel_Pol::ZeichnePLinieGefuellt(CXDrawSfmlDrawCollection* pSammlung, con
                 bErgebnis = SetzeMarkeAnPunkt(pSammlung, 9, *p, farbe);
         }
         return bErgebnis;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -126,9 +125,8 @@ bool CXPixel_Pol::ZeichnePLinie(CXDrawSfmlDrawCollection* pSammlung, const int& 
     const Liste& l = *pListe;
     const std::size_t n = l.size();
     bool bErgebnis = true;
-    auto linie = [&](const CXPunkt& a, const CXPunkt& b) {
-        bErgebnis = ZeichneLinie(pSammlung, nullptr, a.lX, a.lY, b.lX, b.lY, farbe, stil);
-    };
+    auto linie = [&](const CXPunkt& a, const CXPunkt& b)
+    { bErgebnis = ZeichneLinie(pSammlung, nullptr, a.lX, a.lY, b.lX, b.lY, farbe, stil); };
 
     switch (art)
     {
@@ -215,7 +213,6 @@ bool CXPixel_Pol::ZeichnePLinie(CXDrawSfmlDrawCollection* pSammlung, const int& 
                 bErgebnis = SetzeMarkeAnPunkt(pSammlung, 9, *p, farbe);
         }
         return bErgebnis;
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -13,9 +13,8 @@ public:
 
     // Entry of the display objects: the filled form of the kind, or the
     // outline for fill 3 and the kinds 0, 6 and 7. False without a list.
-    bool ZeichnePLinieGefuellt(CXDrawSfmlDrawCollection* pSammlung, const int& art,
-                               const std::list<CXPunkt*>* pListe, const int& farbe, const int& fuellung,
-                               const int& stil);
+    bool ZeichnePLinieGefuellt(CXDrawSfmlDrawCollection* pSammlung, const int& art, const std::list<CXPunkt*>* pListe,
+                               const int& farbe, const int& fuellung, const int& stil);
     // Outline form; false without a list, for an empty list and for kinds
     // outside 0 .. 8. Otherwise the result of the last drawing call, true
     // when nothing needed drawing.

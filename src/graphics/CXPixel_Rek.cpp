@@ -7,16 +7,10 @@
 
 namespace
 {
-bool Teilt(long long s, long long v)
-{
-    return v % s == 0;
-}
+bool Teilt(long long s, long long v) { return v % s == 0; }
 
 // A fresh random percentage 0 .. 100.
-double Prozent()
-{
-    return CrtRand() / 32767.0 * 100.0;
-}
+double Prozent() { return CrtRand() / 32767.0 * 100.0; }
 }
 
 bool CXPixel_Rek::PruefeMuster(const int& musterart, const int& dx_, const int& dy_, const int& abstand)

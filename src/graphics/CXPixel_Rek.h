@@ -20,8 +20,8 @@ public:
     static bool PruefeMuster(const int& musterart, const int& dx, const int& dy, const int& abstand);
 
 protected:
-    void ZeichneRechtEckMitFuellung(CXDrawSfmlDrawCollection* pSammlung, int xs, int ys, int xe, int ye,
-                                    int farbe, int fuellung, int abstand, int art);
-    bool ZeichneRechtEckGestrichelt(CXDrawSfmlDrawCollection* pSammlung, int x1, int y1, int x2, int y2,
-                                    int farbe, int fuellung, int abstand, int art, int stil);
+    void ZeichneRechtEckMitFuellung(CXDrawSfmlDrawCollection* pSammlung, int xs, int ys, int xe, int ye, int farbe,
+                                    int fuellung, int abstand, int art);
+    bool ZeichneRechtEckGestrichelt(CXDrawSfmlDrawCollection* pSammlung, int x1, int y1, int x2, int y2, int farbe,
+                                    int fuellung, int abstand, int art, int stil);
 };

@@ -1,6 +1,6 @@
 #include "graphics/CXPixel_Sek.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,7 +17,8 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
     auto zeileImFenster = [&](long long y) { return y >= 0 && y < H; };
 
     // Top and bottom side, clamped into the window.
-    auto seite = [&](long long y) {
+    auto seite = [&](long long y)
+    {
         if (!zeileImFenster(y))
             return;
         const long long a = std::max<long long>(cx - e, 0);
@@ -33,7 +34,8 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
     // only the k whose rows can lie in the window are traced, the stepping is
     // fast-forwarded over the ones before.
     long long kAnf = LLONG_MAX, kEnd = 0;
-    auto vereine = [&](long long a, long long b) {
+    auto vereine = [&](long long a, long long b)
+    {
         a = std::max<long long>(a, 1);
         if (a <= b)
         {
@@ -48,7 +50,8 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
     CXKantenSchritt schritt;
     const long long vor = schritt.Vorspulen(kAnf - 1);
     long long L = cx - e - vor, R = cx + e + vor;
-    auto zeile = [&](long long y) {
+    auto zeile = [&](long long y)
+    {
         if (!zeileImFenster(y))
             return;
         const int yz = static_cast<int>(y);

@@ -2,7 +2,7 @@
 
 #include "foundation/CXCursor.h"
 #include "foundation/CXFile.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "graphics/CXFarbTab.h"
 #include "platform/Eingabe.h"
 
@@ -78,15 +78,9 @@ void KopiereFarbe(CXPalettenEintrag& ziel, const CXPalettenEintrag& quelle)
     SetzeFarbe(ziel, quelle.bRot, quelle.bGruen, quelle.bBlau, quelle.bAlpha);
 }
 
-int RingStart(int o)
-{
-    return 3 * o * (o - 1) + 1;
-}
+int RingStart(int o) { return 3 * o * (o - 1) + 1; }
 
-int RingBreite(int o)
-{
-    return o == 9 ? 5 : o;
-}
+int RingBreite(int o) { return o == 9 ? 5 : o; }
 
 int RingHelligkeit(int o)
 {
@@ -250,9 +244,9 @@ CXSfmlWindow::CXSfmlWindow(sf::RenderWindow* pRenderFenster, const CXString& tit
     sf::Uint32 stil = sf::Style::Fullscreen;
     if (bVollbild != 1)
         stil = (!sTitel.IsEmpty() && sTitel != "None") ? sf::Style::Default : sf::Style::None;
-    pFenster->create(sf::VideoMode(static_cast<unsigned>(std::max(lBreite, 0)),
-                                   static_cast<unsigned>(std::max(lHoehe, 0)), 32),
-                     sf::String(sTitel.Std(), std::locale()), stil, einstellungen);
+    pFenster->create(
+        sf::VideoMode(static_cast<unsigned>(std::max(lBreite, 0)), static_cast<unsigned>(std::max(lHoehe, 0)), 32),
+        sf::String(sTitel.Std(), std::locale()), stil, einstellungen);
     pFenster->clear(sf::Color(0, 0, 0, 255));
     // The cursor was made before the window existed; show it now.
     pCursor->SetzeFensterCursor();
@@ -346,15 +340,9 @@ void CXSfmlWindow::LadeSchriften()
     pkBezugsGroesse = gpkUngesetzt;
 }
 
-CXPalettenEintrag* CXSfmlWindow::GibPalette()
-{
-    return bHell == 1 ? tabHell : tabDunkel;
-}
+CXPalettenEintrag* CXSfmlWindow::GibPalette() { return bHell == 1 ? tabHell : tabDunkel; }
 
-CXPkt CXSfmlWindow::GibMitte() const
-{
-    return pkMitte;
-}
+CXPkt CXSfmlWindow::GibMitte() const { return pkMitte; }
 
 sf::Color CXSfmlWindow::GibLoeschFarbe() const
 {

@@ -55,9 +55,9 @@ public:
     CXPalettenEintrag tabHell[256];
     CXFarbTab* pFarbTab = nullptr;
     std::uint8_t bHell = 0; // 1: the light table is active
-    CXPkt pkGroesse;        // window width, height
-    CXPkt pkMitte;          // window centre
-    CXString sModus;        // drawing mode name for the statistics overlay
+    CXPkt pkGroesse; // window width, height
+    CXPkt pkMitte; // window centre
+    CXString sModus; // drawing mode name for the statistics overlay
 };
 
 class CXSfmlWindow : public CXPxlDrw

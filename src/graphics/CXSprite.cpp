@@ -1,8 +1,8 @@
 #include "graphics/CXSprite.h"
 
 #include "foundation/CXFile.h"
-#include "foundation/CXGlobal.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Global.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXPkListe.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXSfmlWindow.h"
@@ -127,10 +127,7 @@ const TexturDatei kTexturDateien[] = {
     {"KDia_Boje", "./_DiaBilder_/_KDia_Boje_600_600_.jpg"},
 };
 
-bool IstNull(float v)
-{
-    return std::fabs(v) < 1e-6f;
-}
+bool IstNull(float v) { return std::fabs(v) < 1e-6f; }
 } // namespace
 
 const TexturDatei* GibTexturDateien(int& lAnzahl)
@@ -165,9 +162,7 @@ void LoescheEintragKopie(SpriteEintrag* pEintrag)
 
 // --- catalogue ---------------------------------------------------------------
 
-CXSpriteVrw::CXSpriteVrw() : pKarte(new CXMapStringToPtr())
-{
-}
+CXSpriteVrw::CXSpriteVrw() : pKarte(new CXMapStringToPtr()) {}
 
 CXSpriteVrw::~CXSpriteVrw()
 {
@@ -217,9 +212,8 @@ bool CXSpriteVrw::LadeTextur(const CXString& sSchluessel, const CXString& sDatei
     pBild->createMaskFromColor(sf::Color(192, 192, 192, 255), 0);
     const bool bBereich = pBereich && pBereich->lBreite >= 1;
     auto* pTextur = new sf::Texture();
-    const sf::IntRect bereich = bBereich ? sf::IntRect(pBereich->lLinks, pBereich->lOben, pBereich->lBreite,
-                                                       pBereich->lHoehe)
-                                         : sf::IntRect();
+    const sf::IntRect bereich =
+        bBereich ? sf::IntRect(pBereich->lLinks, pBereich->lOben, pBereich->lBreite, pBereich->lHoehe) : sf::IntRect();
     if (!pTextur->loadFromImage(*pBild, bereich))
     {
         delete pTextur;
@@ -251,10 +245,7 @@ SpriteEintrag* CXSpriteVrw::FindeEintrag(const CXString& sName) const
 
 CXSprite::CXSprite() = default;
 
-CXSprite::~CXSprite()
-{
-    LoescheAlleInstanzen();
-}
+CXSprite::~CXSprite() { LoescheAlleInstanzen(); }
 
 SpriteEintrag* CXSprite::GibEintragKopie(const TexturRechteck* pRechteck, const CXString& sName)
 {
@@ -353,8 +344,8 @@ std::uint32_t CXSprite::FuegeInstanzMitTexturHinzu(const int& lEbene, const int&
     pAktuell->sName = auftrag.sName;
     pAktuell->pTextur = pTextur;
     pAktuell->bSchnittEigen = 1;
-    const std::uint32_t ul = FuegeInstanzHinzu(lEbene, lLayer, ulSchluessel, farbe, pos, dGroesse, dMinGroesse,
-                                               dWinkel);
+    const std::uint32_t ul =
+        FuegeInstanzHinzu(lEbene, lLayer, ulSchluessel, farbe, pos, dGroesse, dMinGroesse, dWinkel);
     pAktuell = nullptr;
     return ul;
 }
@@ -437,8 +428,7 @@ double BerechneSpriteSkalierung(SpriteEintrag* pEintrag, const double& dGroesse)
     {
         w = pEintrag->pTextur ? pEintrag->pTextur->getSize().x : 0.0;
         const CXString& n = pEintrag->sName;
-        if (IstNull(pEintrag->fUrsprungX) && IstNull(pEintrag->fUrsprungY) && !n.IsEmpty() &&
-            n.Find(CXString("_")) > 0)
+        if (IstNull(pEintrag->fUrsprungX) && IstNull(pEintrag->fUrsprungY) && !n.IsEmpty() && n.Find(CXString("_")) > 0)
         {
             const CXString sTrenner("_");
             pEintrag->fUrsprungX = n.GetField(2, sTrenner).ToFloat();

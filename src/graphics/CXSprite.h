@@ -58,7 +58,7 @@ struct SpriteInstanz
     double dWinkel = 0.0;
     double dSkalierung = 1.0;
     sf::Sprite* pBild = nullptr; // owned
-    unsigned char bOffen = 0;    // drawn at the next flush
+    unsigned char bOffen = 0; // drawn at the next flush
     int lEbene = 0;
     int lLayer = 0;
 };
@@ -99,9 +99,9 @@ public:
                                     const double& dMinGroesse, const double& dWinkel);
     // An instance showing a given texture (not owned); 0 without texture.
     std::uint32_t FuegeInstanzMitTexturHinzu(const int& lEbene, const int& lLayer, const std::uint32_t& ulSchluessel,
-                                             const SpriteAuftrag& auftrag, sf::Texture* pTextur,
-                                             const sf::Color& farbe, const CXPunkt& pos, const double& dGroesse,
-                                             const double& dMinGroesse, const double& dWinkel);
+                                             const SpriteAuftrag& auftrag, sf::Texture* pTextur, const sf::Color& farbe,
+                                             const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
+                                             const double& dWinkel);
     // Removes and deletes the instance of the key; false when there is none.
     bool EntferneInstanz(const std::uint32_t& ulSchluessel);
     void LoescheAlleInstanzen();

@@ -11,19 +11,23 @@ struct EigenerCursor
 };
 
 const EigenerCursor gEigene[] = {
-    {"DOPPELKLICK", "doppelkl.cur"}, {"FANG", "fang.cur"},           {"GEDRUCKT", "gedruckt.cur"},
-    {"HAMMER", "hammer.cur"},        {"HSCHIEBER", "hschieber.cur"}, {"KLICK", "klick.cur"},
-    {"KOORDINATEN", "koordinaten.cur"}, {"NULL_CURSOR", "null_cursor.cur"}, {"PFEIL", "pfeil.cur"},
-    {"SCHIEBER", "schieber.cur"},    {"VSCHIEBER", "vschieber.cur"},
+    {"DOPPELKLICK", "doppelkl.cur"},
+    {"FANG", "fang.cur"},
+    {"GEDRUCKT", "gedruckt.cur"},
+    {"HAMMER", "hammer.cur"},
+    {"HSCHIEBER", "hschieber.cur"},
+    {"KLICK", "klick.cur"},
+    {"KOORDINATEN", "koordinaten.cur"},
+    {"NULL_CURSOR", "null_cursor.cur"},
+    {"PFEIL", "pfeil.cur"},
+    {"SCHIEBER", "schieber.cur"},
+    {"VSCHIEBER", "vschieber.cur"},
 };
 
 // Folder tried when the working folder does not hold a cursor file.
 const char* const kszZweiterOrdner = "./Cursor/";
 
-bool IstEigene(const int& art)
-{
-    return art >= CXYpCursor::klErsteEigene && art <= CXYpCursor::klLetzteEigene;
-}
+bool IstEigene(const int& art) { return art >= CXYpCursor::klErsteEigene && art <= CXYpCursor::klLetzteEigene; }
 } // namespace
 
 CXYpCursor::CXYpCursor(sf::Window* fenster) : CXCursor(fenster) {}

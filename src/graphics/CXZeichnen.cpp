@@ -1,6 +1,6 @@
 #include "graphics/CXZeichnen.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
@@ -8,10 +8,9 @@
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZnEbene.h"
-#include "graphics/CXZnTexturPfad.h"
+#include "graphics/ZnTexturPfad.h"
 
 #include <cmath>
-
 
 CXZeichnen::CXZeichnen(CXSfmlWindow* pFensterArg, bool bTextur) : pFenster(pFensterArg)
 {
@@ -46,10 +45,7 @@ CXZeichnen::~CXZeichnen()
     Ebenen.clear();
 }
 
-void CXZeichnen::BaueTexturKatalog()
-{
-    ZnTextur::BaueTexturKatalog(*this);
-}
+void CXZeichnen::BaueTexturKatalog() { ZnTextur::BaueTexturKatalog(*this); }
 
 CXZnEbene* CXZeichnen::FindeEbene(const int& lEbene, bool bErsatz) const
 {
@@ -61,15 +57,9 @@ CXZnEbene* CXZeichnen::FindeEbene(const int& lEbene, bool bErsatz) const
     return nullptr;
 }
 
-bool CXZeichnen::IstPixelModus() const
-{
-    return !(pMalen && pMalen->bTexturModus != 0);
-}
+bool CXZeichnen::IstPixelModus() const { return !(pMalen && pMalen->bTexturModus != 0); }
 
-const CXPalettenEintrag* CXZeichnen::Palette() const
-{
-    return pFenster ? pFenster->GibPalette() : nullptr;
-}
+const CXPalettenEintrag* CXZeichnen::Palette() const { return pFenster ? pFenster->GibPalette() : nullptr; }
 
 bool CXZeichnen::FindeZiel(const int& lEbene, const int& lLayer, CXZnEbene*& pEbene, CXZnLayer*& pLayer) const
 {
@@ -123,8 +113,7 @@ bool CXZeichnen::FuegeKreisHinzu(const int& lEbene, const int& lLayer, const int
                                  const double& dRadius, unsigned char ucFarbe1, unsigned char ucFarbe2,
                                  unsigned char ucStil)
 {
-    return FuegeKreisHinzuMitModus(IstPixelModus(), lEbene, lLayer, lPrio, mitte, dRadius, ucFarbe1, ucFarbe2,
-                                   ucStil);
+    return FuegeKreisHinzuMitModus(IstPixelModus(), lEbene, lLayer, lPrio, mitte, dRadius, ucFarbe1, ucFarbe2, ucStil);
 }
 
 bool CXZeichnen::FuegeBogenHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& mitte,
@@ -135,8 +124,7 @@ bool CXZeichnen::FuegeBogenHinzu(const int& lEbene, const int& lLayer, const int
     CXZnLayer* pL = nullptr;
     if (!FindeZiel(lEbene, lLayer, pE, pL))
         return false;
-    if (!pL->FuegeBogenHinzu(IstPixelModus(), Palette(), lPrio, mitte, dRadius, dVon, dBis, ucFarbe1, ucFarbe2,
-                             ucStil))
+    if (!pL->FuegeBogenHinzu(IstPixelModus(), Palette(), lPrio, mitte, dRadius, dVon, dBis, ucFarbe1, ucFarbe2, ucStil))
         return false;
     ZaehleHinzu(pE);
     return true;
@@ -184,8 +172,7 @@ bool CXZeichnen::FuegePLinieHinzu(const int& lEbene, const int& lLayer, const in
     CXZnLayer* pL = nullptr;
     if (!FindeZiel(lEbene, lLayer, pE, pL))
         return false;
-    if (!pL->FuegePLinieHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, liste, pAuftrag, ucFarbe1, ucFarbe2,
-                              ucStil))
+    if (!pL->FuegePLinieHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, liste, pAuftrag, ucFarbe1, ucFarbe2, ucStil))
         return false;
     ZaehleHinzu(pE);
     return true;
@@ -204,8 +191,8 @@ bool CXZeichnen::FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, 
             LoescheListeMitPunkten(pPunkte);
         return false;
     }
-    if (!pL->FuegePLinieAusListeHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, lArt, pPunkte, ucFarbe1,
-                                      ucFarbe2, ucStil))
+    if (!pL->FuegePLinieAusListeHinzu(IstPixelModus(), Palette(), lPrio, bLeihen, lArt, pPunkte, ucFarbe1, ucFarbe2,
+                                      ucStil))
         return false;
     ZaehleHinzu(pE);
     return true;
@@ -231,8 +218,8 @@ bool CXZeichnen::FuegeTextHinzu(const int& lEbene, const int& lLayer, const int&
                                 const CXString& sAusrichtung, const CXPkt& pos, signed char cGroesse,
                                 unsigned char ucFarbe, unsigned char ucHgFarbe)
 {
-    return FuegeTextHinzuMitModus(IstPixelModus(), lEbene, lLayer, lPrio, sText, sAusrichtung, pos, cGroesse,
-                                  ucFarbe, ucHgFarbe);
+    return FuegeTextHinzuMitModus(IstPixelModus(), lEbene, lLayer, lPrio, sText, sAusrichtung, pos, cGroesse, ucFarbe,
+                                  ucHgFarbe);
 }
 
 bool CXZeichnen::FuegeRechtEckHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& ecke1,
@@ -243,8 +230,8 @@ bool CXZeichnen::FuegeRechtEckHinzu(const int& lEbene, const int& lLayer, const 
     CXZnLayer* pL = nullptr;
     if (!FindeZiel(lEbene, lLayer, pE, pL))
         return false;
-    if (!pL->FuegeRechtEckHinzu(IstPixelModus(), Palette(), lPrio, ecke1, ecke2, ucFarbe1, ucFarbe2, lMuster1,
-                                lMuster2, ucStil))
+    if (!pL->FuegeRechtEckHinzu(IstPixelModus(), Palette(), lPrio, ecke1, ecke2, ucFarbe1, ucFarbe2, lMuster1, lMuster2,
+                                ucStil))
         return false;
     ZaehleHinzu(pE);
     return true;
@@ -322,10 +309,9 @@ std::uint32_t CXZeichnen::FuegeSpriteHinzu(const int& lEbene, const int& lLayer,
                                                 dMinGroesse, dWinkel);
 }
 
-std::uint32_t CXZeichnen::FuegeSpriteBildHinzu(const int& lEbene, const int& lLayer,
-                                               const std::uint32_t& ulSchluessel, const SpriteAuftrag& auftrag,
-                                               const TexturRechteck* pRechteck, const CXPunkt& pos,
-                                               const double& dGroesse, const double& dMinGroesse,
+std::uint32_t CXZeichnen::FuegeSpriteBildHinzu(const int& lEbene, const int& lLayer, const std::uint32_t& ulSchluessel,
+                                               const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck,
+                                               const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
                                                const double& dWinkel, unsigned char ucFarbe)
 {
     CXZnEbene* pE = nullptr;
@@ -340,10 +326,9 @@ std::uint32_t CXZeichnen::FuegeSpriteBildHinzu(const int& lEbene, const int& lLa
                                 dMinGroesse, dWinkel);
 }
 
-std::uint32_t CXZeichnen::FuegePixelSpriteHinzu(const int& lEbene, const int& lLayer,
-                                                const std::uint32_t& ulSchluessel, const int& lGroesse,
-                                                const CXPunkt& pos, const double& dGroesse, const double& dWinkel,
-                                                unsigned char ucFarbe)
+std::uint32_t CXZeichnen::FuegePixelSpriteHinzu(const int& lEbene, const int& lLayer, const std::uint32_t& ulSchluessel,
+                                                const int& lGroesse, const CXPunkt& pos, const double& dGroesse,
+                                                const double& dWinkel, unsigned char ucFarbe)
 {
     CXZnEbene* pE = nullptr;
     CXZnLayer* pL = nullptr;

@@ -43,20 +43,19 @@ public:
     // True unless the painter exists and runs in textured mode.
     bool IstPixelModus() const;
 
-    bool FuegePixelHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const int& lGroesse,
-                         const CXPkt& pos, unsigned char ucFarbe);
+    bool FuegePixelHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const int& lGroesse, const CXPkt& pos,
+                         unsigned char ucFarbe);
     bool FuegeKreisHinzuMitModus(bool bModus, const int& lEbene, const int& lLayer, const int& lPrio,
                                  const CXPkt& mitte, const double& dRadius, unsigned char ucFarbe1,
                                  unsigned char ucFarbe2, unsigned char ucStil);
     bool FuegeKreisHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& mitte,
-                         const double& dRadius, unsigned char ucFarbe1, unsigned char ucFarbe2,
-                         unsigned char ucStil);
+                         const double& dRadius, unsigned char ucFarbe1, unsigned char ucFarbe2, unsigned char ucStil);
     bool FuegeBogenHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& mitte,
                          const double& dRadius, const double& dVon, const double& dBis, unsigned char ucFarbe1,
                          unsigned char ucFarbe2, unsigned char ucStil);
     // A styled line longer than the window diagonal is drawn plain.
-    bool FuegeLinieHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& von,
-                         const CXPkt& bis, unsigned char ucFarbe1, unsigned char ucFarbe2, unsigned char ucStil);
+    bool FuegeLinieHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPkt& von, const CXPkt& bis,
+                         unsigned char ucFarbe1, unsigned char ucFarbe2, unsigned char ucStil);
     // Two lines, each half the width to one side of the segment A-B.
     bool FuegeDoppelLinieHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const CXPunkt& a,
                                const CXPunkt& b, const int& lBreite, unsigned char ucFarbe1, unsigned char ucFarbe2,
@@ -68,9 +67,9 @@ public:
                           unsigned char ucStil);
     // bLeihen: the points stay the caller's; otherwise the list and its points
     // pass to the display list (and are deleted before the call returns).
-    bool FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, const int& lPrio, bool bLeihen,
-                                  const int& lArt, std::list<CXPunkt*>* pPunkte, unsigned char ucFarbe1,
-                                  unsigned char ucFarbe2, unsigned char ucStil);
+    bool FuegePLinieAusListeHinzu(const int& lEbene, const int& lLayer, const int& lPrio, bool bLeihen, const int& lArt,
+                                  std::list<CXPunkt*>* pPunkte, unsigned char ucFarbe1, unsigned char ucFarbe2,
+                                  unsigned char ucStil);
     // An empty text is accepted and adds nothing. Alignment "LU" .. "RO".
     bool FuegeTextHinzuMitModus(bool bModus, const int& lEbene, const int& lLayer, const int& lPrio,
                                 const CXString& sText, const CXString& sAusrichtung, const CXPkt& pos,
@@ -93,9 +92,9 @@ public:
                                    const double& dGroesse, const double& dMinGroesse, const double& dWinkel,
                                    unsigned char ucFarbe);
     std::uint32_t FuegeSpriteBildHinzu(const int& lEbene, const int& lLayer, const std::uint32_t& ulSchluessel,
-                                       const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck, const CXPunkt& pos,
-                                       const double& dGroesse, const double& dMinGroesse, const double& dWinkel,
-                                       unsigned char ucFarbe);
+                                       const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck,
+                                       const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
+                                       const double& dWinkel, unsigned char ucFarbe);
     std::uint32_t FuegePixelSpriteHinzu(const int& lEbene, const int& lLayer, const std::uint32_t& ulSchluessel,
                                         const int& lGroesse, const CXPunkt& pos, const double& dGroesse,
                                         const double& dWinkel, unsigned char ucFarbe);

@@ -1,6 +1,6 @@
 #include "graphics/CXZeigFarbTab.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXFarbTab.h"
@@ -32,8 +32,8 @@ CXPunkt Versetzt(const CXPunkt& p, const double& dx, const double& dy)
 }
 
 // A legend hexagon of a ramp; a ramp the set lacks is skipped.
-void LegendenFeld(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, CXFarbTabSchale* pSchale, const CXPunkt& p,
-                  int r, int lPeriode, const char* szMarke, unsigned char ucLinie)
+void LegendenFeld(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, CXFarbTabSchale* pSchale, const CXPunkt& p, int r,
+                  int lPeriode, const char* szMarke, unsigned char ucLinie)
 {
     if (!pSchale)
         return;
@@ -44,15 +44,9 @@ void LegendenFeld(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, CXFarbTabSchale
 
 CXZeigFarbTab::CXZeigFarbTab(CXYphorinWelt* pWeltArg) : pWelt(pWeltArg) {}
 
-CXZeigFarbTab::~CXZeigFarbTab()
-{
-    pWelt = nullptr;
-}
+CXZeigFarbTab::~CXZeigFarbTab() { pWelt = nullptr; }
 
-int CXZeigFarbTab::Radius(int lBreite, int lHoehe)
-{
-    return std::min(lBreite / 19, lHoehe / 19) / 2;
-}
+int CXZeigFarbTab::Radius(int lBreite, int lHoehe) { return std::min(lBreite / 19, lHoehe / 19) / 2; }
 
 int CXZeigFarbTab::Zeichne()
 {
@@ -76,8 +70,8 @@ int CXZeigFarbTab::GezeigterEintrag(CXFarbTabSchale* pSchale, unsigned int lBild
     return pSchale->tabEintraege[gueltig(pSchale->lLetztePosition)].bIndex;
 }
 
-void CXZeigFarbTab::ZeichneFarbFeld(CXZeichnen* pZeichnen, const CXPunkt& p, const int& lRadius,
-                                    unsigned char ucLinie, const int& lIndex, const CXString& sMarke)
+void CXZeigFarbTab::ZeichneFarbFeld(CXZeichnen* pZeichnen, const CXPunkt& p, const int& lRadius, unsigned char ucLinie,
+                                    const int& lIndex, const CXString& sMarke)
 {
     CXString sText;
     if (sMarke.IsEmpty())
@@ -99,8 +93,8 @@ void CXZeigFarbTab::ZeichneFarbFeld(CXZeichnen* pZeichnen, const CXPunkt& p, con
             pZeichnen->ZaehleHinzu(pEbene);
     }
     const bool bHell = lIndex == 4 || lIndex == 222 || lIndex == 223 || lIndex == 224 || lIndex >= 252;
-    pZeichnen->FuegeTextHinzuMitModus(pZeichnen->IstPixelModus(), klEbene, klLayer, klPrio, sText, CXString("MM"), p,
-                                      9, bHell ? 247 : 255, 3);
+    pZeichnen->FuegeTextHinzuMitModus(pZeichnen->IstPixelModus(), klEbene, klLayer, klPrio, sText, CXString("MM"), p, 9,
+                                      bHell ? 247 : 255, 3);
 }
 
 int CXZeigFarbTab::Zeichne(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen)
@@ -155,8 +149,8 @@ int CXZeigFarbTab::Zeichne(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen)
     return r;
 }
 
-void CXZeigFarbTab::ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe,
-                                          int r, int lPeriode)
+void CXZeigFarbTab::ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe, int r,
+                                          int lPeriode)
 {
     (void)lBreite;
     CXFarbTab* pTab = pFenster->pFarbTab;
@@ -166,8 +160,7 @@ void CXZeigFarbTab::ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZ
     CXPunkt q(s, lHoehe / 2 - 4.5 * s);
     LegendenFeld(pFenster, pZeichnen, pTab->pSchale9, q, r, lPeriode, "9", 255);
     LegendenFeld(pFenster, pZeichnen, pTab->pAsteroiden, Versetzt(q, 1.15 * s, 0.0), r, lPeriode, "A", 255);
-    CXFarbTabSchale* const aMitte[] = {pTab->pSchale8, pTab->pSchale7, pTab->pSchale6, pTab->pSchale5,
-                                       pTab->pSchale4};
+    CXFarbTabSchale* const aMitte[] = {pTab->pSchale8, pTab->pSchale7, pTab->pSchale6, pTab->pSchale5, pTab->pSchale4};
     const char* const aMitteMarken[] = {"8", "7", "6", "5", "4"};
     for (int i = 0; i < 5; ++i)
     {
@@ -185,8 +178,8 @@ void CXZeigFarbTab::ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZ
     LegendenFeld(pFenster, pZeichnen, pTab->pGravitatoren, Versetzt(q, 1.15 * s, 0.0), r, lPeriode, "G", 255);
 }
 
-void CXZeigFarbTab::ZeichneMischLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe,
-                                        int r, int lPeriode)
+void CXZeigFarbTab::ZeichneMischLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe, int r,
+                                        int lPeriode)
 {
     CXFarbTab* pTab = pFenster->pFarbTab;
     if (!pTab)
@@ -201,16 +194,21 @@ void CXZeigFarbTab::ZeichneMischLegende(CXSfmlWindow* pFenster, CXZeichnen* pZei
     const Reihe reihen[] = {
         {{pTab->p0RotCyan, pTab->p0GelbBlau, pTab->p0GrunMagenta, pTab->p0CyanRot, pTab->p0BlauGelb,
           pTab->p0MagentaGrun},
-         6, s, s, s},
+         6,
+         s,
+         s,
+         s},
         {{pTab->p0RotGelb, pTab->p0GelbGrun, pTab->p0GrunCyan, pTab->p0CyanBlau, pTab->p0BlauMagenta,
           pTab->p0MagentaRot},
-         6, lBreite - s, s, -s},
-        {{pTab->p0Rot, pTab->p0Gelb, pTab->p0Grun, pTab->p0Cyan, pTab->p0Blau, pTab->p0Magenta},
-         6, s, lHoehe - s, s},
+         6,
+         lBreite - s,
+         s,
+         -s},
+        {{pTab->p0Rot, pTab->p0Gelb, pTab->p0Grun, pTab->p0Cyan, pTab->p0Blau, pTab->p0Magenta}, 6, s, lHoehe - s, s},
         {{pTab->p0Weiss}, 1, lBreite - s, lHoehe - s, 0.0},
     };
     for (const Reihe& reihe : reihen)
         for (int i = 0; i < reihe.lAnzahl; ++i)
-            LegendenFeld(pFenster, pZeichnen, reihe.apSchalen[i], CXPunkt(reihe.x + i * reihe.dx, reihe.y), r,
-                         lPeriode, "", 255);
+            LegendenFeld(pFenster, pZeichnen, reihe.apSchalen[i], CXPunkt(reihe.x + i * reihe.dx, reihe.y), r, lPeriode,
+                         "", 255);
 }

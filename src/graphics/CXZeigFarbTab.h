@@ -29,10 +29,10 @@ public:
     static int Radius(int lBreite, int lHoehe);
     // One entry: a hexagon filled with palette index lIndex and its label
     // ("%d", or "%s:%d" with a label).
-    static void ZeichneFarbFeld(CXZeichnen* pZeichnen, const CXPunkt& p, const int& lRadius,
-                                unsigned char ucLinie, const int& lIndex, const CXString& sMarke);
-    static void ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe,
-                                      int r, int lPeriode);
+    static void ZeichneFarbFeld(CXZeichnen* pZeichnen, const CXPunkt& p, const int& lRadius, unsigned char ucLinie,
+                                const int& lIndex, const CXString& sMarke);
+    static void ZeichneSchalenLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe, int r,
+                                      int lPeriode);
     static void ZeichneMischLegende(CXSfmlWindow* pFenster, CXZeichnen* pZeichnen, int lBreite, int lHoehe, int r,
                                     int lPeriode);
     // The palette index a legend hexagon shows this frame; advances the ramp

@@ -157,10 +157,7 @@ void CXZnLayer::LoescheObjekte(int* plZaehler)
     Objekte.clear();
 }
 
-bool CXZnLayer::IstTexturMaler() const
-{
-    return pMalen && pMalen->bTexturModus != 0;
-}
+bool CXZnLayer::IstTexturMaler() const { return pMalen && pMalen->bTexturModus != 0; }
 
 CXDrawSfmlDrawCollection* CXZnLayer::TexturSammlung()
 {
@@ -185,15 +182,9 @@ unsigned char CXZnLayer::Farbe1(unsigned char f) const
     return f;
 }
 
-unsigned char CXZnLayer::Farbe2(unsigned char f) const
-{
-    return f == 2 ? ucFarbe2 : f;
-}
+unsigned char CXZnLayer::Farbe2(unsigned char f) const { return f == 2 ? ucFarbe2 : f; }
 
-unsigned char CXZnLayer::Stil(unsigned char s) const
-{
-    return s == 127 ? ucStil : s;
-}
+unsigned char CXZnLayer::Stil(unsigned char s) const { return s == 127 ? ucStil : s; }
 
 CXZnObjekt* CXZnLayer::NeuesObjekt(const bool& bModus, ZnPalette pPalette, const int& lPrio, const int& lTyp)
 {
@@ -265,7 +256,8 @@ std::vector<int> CXZnEbene::LayerIds(const int& lEbenenId)
 
 const std::vector<int>& CXZnEbene::EbenenIds()
 {
-    static const std::vector<int> ids = [] {
+    static const std::vector<int> ids = []
+    {
         std::vector<int> v;
         for (const EbenenVorgabe& e : gEbenenVorgaben)
             v.push_back(e.lId);

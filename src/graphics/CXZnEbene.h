@@ -39,10 +39,10 @@ public:
     bool FuegeBogenHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, const CXPkt& mitte,
                          const double& dRadius, const double& dVon, const double& dBis, unsigned char ucFarbe1,
                          unsigned char ucFarbe2, unsigned char ucStil);
-    bool FuegeLinieHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, const CXPkt& von,
-                         const CXPkt& bis, unsigned char ucFarbe1, unsigned char ucFarbe2, unsigned char ucStil);
-    bool FuegePLinieHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, bool bLeihen,
-                          CXPkListe& liste, SpriteAuftrag* pAuftrag, unsigned char ucFarbe1, unsigned char ucFarbe2,
+    bool FuegeLinieHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, const CXPkt& von, const CXPkt& bis,
+                         unsigned char ucFarbe1, unsigned char ucFarbe2, unsigned char ucStil);
+    bool FuegePLinieHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, bool bLeihen, CXPkListe& liste,
+                          SpriteAuftrag* pAuftrag, unsigned char ucFarbe1, unsigned char ucFarbe2,
                           unsigned char ucStil);
     bool FuegePLinieAusListeHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, bool bLeihen,
                                   const int& lArt, std::list<CXPunkt*>* pPunkte, unsigned char ucFarbe1,
@@ -62,8 +62,8 @@ public:
     // lArt 1: ellipse by focal point, else by centre. The four values are
     // a, b, c and the axis angle; lGanz1 the mark count, lGanz2 the mark size.
     bool FuegeEllipseHinzu(const bool& bModus, ZnPalette pPalette, const int& lPrio, const int& lArt,
-                           const CXPkt& punkt, const double& d1, const double& d2, const double& d3,
-                           const double& d4, const int& lGanz1, const int& lGanz2);
+                           const CXPkt& punkt, const double& d1, const double& d2, const double& d3, const double& d4,
+                           const int& lGanz1, const int& lGanz2);
     // Textured mode only: a mark cut from the pixel pictures as a sprite of
     // the sprite manager; the key, or 0 when nothing was made.
     std::uint32_t FuegePixelSpriteHinzu(const bool& bModus, ZnPalette pPalette, CXSprite* pSprite,
@@ -79,8 +79,8 @@ public:
                                  const double& dHoehe);
     // Cell of a pixel sprite: picture (1: "Pixel1", 2: "Pixel2"), top left
     // corner, edge length and display size. False for a code without a cell.
-    static bool PixelSpriteZelle(const int& lCode, const double& dGroesse, int& lBild, int& lX, int& lY,
-                                 int& lKante, double& dAnzeige);
+    static bool PixelSpriteZelle(const int& lCode, const double& dGroesse, int& lBild, int& lX, int& lY, int& lKante,
+                                 double& dAnzeige);
 
     // Deletes every primitive (each lowering *plZaehler by 1 when given) and
     // empties the list.

@@ -1,17 +1,16 @@
 #include "graphics/CXZnObjekt.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZnEbene.h"
-#include "graphics/CXZnTexturPfad.h"
+#include "graphics/ZnTexturPfad.h"
 
 #include <algorithm>
 #include <cmath>
-
 
 namespace
 {
@@ -25,22 +24,29 @@ std::list<CXPunkt*>* KopierePunkte(const std::list<CXPunkt*>* pQuelle)
     return pNeu;
 }
 
-const char* const gTypNamen[] = {"",      "Pixel",    "Kreis",   "Bogen",     "Linie",
-                                 "PLinie", "Text",     "Text",    "RechtEck",  "DreiEck",
-                                 "GSDreiEck", "SechsEck", "", "EllipseBrennPunkt", "EllipseMittelPunkt", ""};
+const char* const gTypNamen[] = {"",
+                                 "Pixel",
+                                 "Kreis",
+                                 "Bogen",
+                                 "Linie",
+                                 "PLinie",
+                                 "Text",
+                                 "Text",
+                                 "RechtEck",
+                                 "DreiEck",
+                                 "GSDreiEck",
+                                 "SechsEck",
+                                 "",
+                                 "EllipseBrennPunkt",
+                                 "EllipseMittelPunkt",
+                                 ""};
 } // namespace
 
 // ---------------------------------------------------------------- CXZnObjekt
 
-CXZnObjekt::CXZnObjekt()
-{
-    Zuruecksetzen(nullptr);
-}
+CXZnObjekt::CXZnObjekt() { Zuruecksetzen(nullptr); }
 
-CXZnObjekt::~CXZnObjekt()
-{
-    GibTeileFrei();
-}
+CXZnObjekt::~CXZnObjekt() { GibTeileFrei(); }
 
 const char* CXZnObjekt::TypName(const int& lTypArg)
 {
@@ -146,9 +152,9 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
 
     switch (lTyp)
     {
-    case 1:
-        return pMaler->SetzeMarke(pS, lGroesse, p1.lX, p1.lY, f1);
-    case 2: {
+    case 1: return pMaler->SetzeMarke(pS, lGroesse, p1.lX, p1.lY, f1);
+    case 2:
+    {
         if (bTextur)
             return ZnTextur::FormKreis(pMaler, pS, f1, f2, stil, p1, lRadius);
         const int r = lRadius;
@@ -161,7 +167,8 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
         if (r == 3)
             return pMaler->SetzeMarkeAnPunkt(pS, 11, p1, f1);
         if (f2 == 3)
-            return stil == 0 ? pMaler->ZeichneKreis(pS, p1, r, f1) : pMaler->ZeichneKreisGestrichelt(pS, p1, r, f1, stil);
+            return stil == 0 ? pMaler->ZeichneKreis(pS, p1, r, f1)
+                             : pMaler->ZeichneKreisGestrichelt(pS, p1, r, f1, stil);
         if (stil == 0)
             return pMaler->ZeichneKreisGefuellt(pS, p1, r, f1, f2);
         return pMaler->ZeichneKreisGefuellt(pS, p1, r, f2, f2) && pMaler->ZeichneKreisGestrichelt(pS, p1, r, f1, stil);
@@ -182,7 +189,8 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
             return pS->FuegeLinieHinzu(pMaler->GibRGBA(f1), stil, p1, *pPunkt2);
         }
         return pMaler->ZeichneLinie(pS, nullptr, p1.lX, p1.lY, pPunkt2->lX, pPunkt2->lY, f1, stil);
-    case 5: {
+    case 5:
+    {
         const std::list<CXPunkt*>* pListe = GibPunkte();
         if (!pListe)
             return false;
@@ -204,7 +212,8 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
         if (bTextur)
             return ZnTextur::FormRechtEck(pMaler, pS, f1, f2, lMuster1, lMuster2, stil, p1, *pPunkt2);
         return pMaler->ZeichneRechtEck(pS, p1.lX, p1.lY, pPunkt2->lX, pPunkt2->lY, f1, f2, lMuster1, lMuster2, stil);
-    case 9: {
+    case 9:
+    {
         if (!pPunkt2 || !pPunkt3)
             return false;
         const CXPunkt& p2 = *pPunkt2;
@@ -236,11 +245,10 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
             return ZnTextur::FormVieleck(pMaler, pS, f1, f2, stil, p1, static_cast<float>(dWert1), lEcken,
                                          static_cast<float>(dWert4));
         return false;
-    case 13:
-        return pMaler->ZeichneEllipseBrennPunkt(pS, p1, dWert1, dWert2, dWert3, dWert4, lRadius, lGroesse, f1);
-    case 14:
-        return pMaler->ZeichneEllipseMittelPunkt(pS, p1, dWert1, dWert2, dWert3, dWert4, lRadius, lGroesse, f1);
-    case 15: {
+    case 13: return pMaler->ZeichneEllipseBrennPunkt(pS, p1, dWert1, dWert2, dWert3, dWert4, lRadius, lGroesse, f1);
+    case 14: return pMaler->ZeichneEllipseMittelPunkt(pS, p1, dWert1, dWert2, dWert3, dWert4, lRadius, lGroesse, f1);
+    case 15:
+    {
         const int r1 = GanzTeil(dWert1);
         const int r2 = GanzTeil(dWert2);
         if (bTextur)
@@ -259,8 +267,7 @@ bool CXZnObjekt::ZeichnePixelPfad(CXMalenSfml* pMaler)
         // The ellipse encloses the window: nothing of its area shows.
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -531,8 +538,8 @@ bool CXZnLayer::FuegeRechtEckHinzu(const bool& bModus, ZnPalette pPalette, const
     if (!bModus)
         if (CXDrawSfmlDrawCollection* pS = TexturSammlung())
         {
-            const bool b = ZnTextur::FormRechtEck(pMalen, pS, Farbe1(ucF1), Farbe2(ucF2), lMuster1, lMuster2,
-                                                  Stil(ucS), ecke1, ecke2);
+            const bool b = ZnTextur::FormRechtEck(pMalen, pS, Farbe1(ucF1), Farbe2(ucF2), lMuster1, lMuster2, Stil(ucS),
+                                                  ecke1, ecke2);
             lOffen += b ? 1 : 0;
             return b;
         }
@@ -553,8 +560,7 @@ bool CXZnLayer::FuegeDreiEckHinzu(const bool& bModus, ZnPalette pPalette, const 
     if (!bModus)
         if (CXDrawSfmlDrawCollection* pS = TexturSammlung())
         {
-            const bool b =
-                ZnTextur::FormDreiEck(pMalen, pS, Farbe1(ucF1), Farbe2(ucF2), ucStil, ecke1, ecke2, ecke3);
+            const bool b = ZnTextur::FormDreiEck(pMalen, pS, Farbe1(ucF1), Farbe2(ucF2), ucStil, ecke1, ecke2, ecke3);
             lOffen += b ? 1 : 0;
             return b;
         }
@@ -625,8 +631,8 @@ bool CXZnLayer::FuegeEllipseHinzu(const bool& bModus, ZnPalette pPalette, const 
     return true;
 }
 
-bool CXZnLayer::PixelSpriteZelle(const int& lCode, const double& dGroesse, int& lBild, int& lX, int& lY,
-                                 int& lKante, double& dAnzeige)
+bool CXZnLayer::PixelSpriteZelle(const int& lCode, const double& dGroesse, int& lBild, int& lX, int& lY, int& lKante,
+                                 double& dAnzeige)
 {
     static const int aZellen10x[] = {0, 108, 0, 18, 18, 36, 54, 72, 90, 54};
     static const int aZellen10y[] = {36, 36, 54, 54, 36, 36, 36, 36, 36, 18};

@@ -3,10 +3,7 @@
 #include "physics/CXLandung.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-CXAreaGrv::CXAreaGrv() : CXMobile(nullptr, klArtGrv, CXString("ASTEROID"), 0)
-{
-    sKlassenName = "CXAreaGrv";
-}
+CXAreaGrv::CXAreaGrv() : CXMobile(nullptr, klArtGrv, CXString("ASTEROID"), 0) { sKlassenName = "CXAreaGrv"; }
 
 CXAreaGrv::CXAreaGrv(CXYphorinArea* area, const CXString& sDefName, const double&, const double&)
     : CXMobile(area, klArtGrv, sDefName, 1)
@@ -17,10 +14,7 @@ CXAreaGrv::CXAreaGrv(CXYphorinArea* area, const CXString& sDefName, const double
         pObjekte->FuegeGrvHinzu(this);
 }
 
-CXAreaGrv::~CXAreaGrv()
-{
-    delete pLandung;
-}
+CXAreaGrv::~CXAreaGrv() { delete pLandung; }
 
 void CXAreaGrv::RegistriereLandung(CXMobile* pMobil, const bool& bStart)
 {

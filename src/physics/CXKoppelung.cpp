@@ -3,10 +3,7 @@
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXMobile.h"
 
-CXKoppl::CXKoppl()
-{
-    sKlassenName = "CXKoppl";
-}
+CXKoppl::CXKoppl() { sKlassenName = "CXKoppl"; }
 
 CXKoppl::CXKoppl(CXMobile* p) : pMobil(p)
 {
@@ -15,10 +12,7 @@ CXKoppl::CXKoppl(CXMobile* p) : pMobil(p)
         lMitgliedId = static_cast<std::int32_t>(p->Id());
 }
 
-CXKoppelung::CXKoppelung()
-{
-    sKlassenName = "CXKoppelung";
-}
+CXKoppelung::CXKoppelung() { sKlassenName = "CXKoppelung"; }
 
 CXKoppelung::~CXKoppelung()
 {
@@ -65,7 +59,4 @@ void CXKoppelung::Aufloesen()
     LoescheObjektListe(*pMitglieder);
 }
 
-void CXKoppelung::SprengeAuseinander()
-{
-    Aufloesen();
-}
+void CXKoppelung::SprengeAuseinander() { Aufloesen(); }

@@ -4,15 +4,9 @@
 #include "ships/CXAreaMbl.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-CXLandung::CXLandung()
-{
-    sKlassenName = "CXLandung";
-}
+CXLandung::CXLandung() { sKlassenName = "CXLandung"; }
 
-CXLandung::~CXLandung()
-{
-    delete pGelandet;
-}
+CXLandung::~CXLandung() { delete pGelandet; }
 
 bool CXLandung::Lande(CXMobile* pMobil)
 {

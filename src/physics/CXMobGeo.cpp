@@ -3,10 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "world/field/CXYphorinArea.h"
 
-CXMobGeo::CXMobGeo()
-{
-    Initialisiere(nullptr, klArtMbl, CXString("AREAMOBIL"), 2);
-}
+CXMobGeo::CXMobGeo() { Initialisiere(nullptr, klArtMbl, CXString("AREAMOBIL"), 2); }
 
 CXMobGeo::CXMobGeo(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus)
 {
@@ -19,8 +16,7 @@ CXMobGeo::~CXMobGeo()
         pArea->GibIdFrei(lId);
 }
 
-void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString& typName,
-                             const int& idModus)
+void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus)
 {
     sKlassenName = "CXMobGeo";
     pArea = area;
@@ -38,10 +34,7 @@ void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString
     lId = bIdAusZaehler != 0 ? area->NeueObjektId() : area->NeueSchlichteId();
 }
 
-CXYphorinAreaObj* CXMobGeo::GibObjekte() const
-{
-    return pArea != nullptr ? pArea->pObjekte : nullptr;
-}
+CXYphorinAreaObj* CXMobGeo::GibObjekte() const { return pArea != nullptr ? pArea->pObjekte : nullptr; }
 
 void CXMobGeo::Schreibe(CXBinOStream& ar)
 {

@@ -43,8 +43,7 @@ public:
     void Lies(CXBinOStream& ar) override;
 
     // Tag, kind, type name and an id drawn from the area (when there is one).
-    virtual void Initialisiere(CXYphorinArea* area, const int& art, const CXString& typName,
-                               const int& idModus);
+    virtual void Initialisiere(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus);
 
     bool IstLebendig() const { return bZerstoert == 0 && bAufgeloest == 0 && bEntfernt == 0; }
     std::uint32_t Id() const { return lId; }

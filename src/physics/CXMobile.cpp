@@ -3,10 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "physics/CXKoppelung.h"
 
-CXMobile::CXMobile()
-{
-    sKlassenName = "CXMobile";
-}
+CXMobile::CXMobile() { sKlassenName = "CXMobile"; }
 
 CXMobile::CXMobile(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus)
     : CXMobGeo(area, art, typName, idModus)

@@ -9,10 +9,7 @@ namespace
 std::uint32_t gulCrtZustand = 1u;
 }
 
-void CrtSrand(unsigned int seed)
-{
-    gulCrtZustand = static_cast<std::uint32_t>(seed);
-}
+void CrtSrand(unsigned int seed) { gulCrtZustand = static_cast<std::uint32_t>(seed); }
 
 int CrtRand()
 {

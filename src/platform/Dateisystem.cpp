@@ -15,8 +15,10 @@ namespace
 
 Art ArtAusModus(mode_t modus)
 {
-    if (S_ISREG(modus)) return Art::Datei;
-    if (S_ISDIR(modus)) return Art::Ordner;
+    if (S_ISREG(modus))
+        return Art::Datei;
+    if (S_ISDIR(modus))
+        return Art::Ordner;
     return Art::Sonstiges;
 }
 
@@ -26,7 +28,8 @@ Art ArtAusModus(mode_t modus)
 int OeffneLesend(const std::string& pfad)
 {
     int fd;
-    do {
+    do
+    {
         fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     return fd;
@@ -48,8 +51,10 @@ bool IstRegulaer(int fd)
 // The earlier of two times, where 0 means unknown.
 std::int64_t Frueher(std::int64_t a, std::int64_t b)
 {
-    if (a == 0) return b;
-    if (b == 0) return a;
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
     return a < b ? a : b;
 }
 
@@ -64,9 +69,11 @@ bool GibStatus(const std::string& pfad, Status& status)
 {
     status = Status{};
     struct stat st;
-    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return false;
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0)
+        return false;
     status.eArt = ArtAusModus(st.st_mode);
-    if (status.eArt == Art::Datei) status.llGroesse = static_cast<std::int64_t>(st.st_size);
+    if (status.eArt == Art::Datei)
+        status.llGroesse = static_cast<std::int64_t>(st.st_size);
     return true;
 }
 
@@ -84,9 +91,11 @@ bool IstOrdner(const std::string& pfad)
 
 bool IstLesbareDatei(const std::string& pfad)
 {
-    if (pfad.empty()) return false;
+    if (pfad.empty())
+        return false;
     int fd = OeffneLesend(pfad);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = IstRegulaer(fd);
     Schliesse(fd);
     return ok;
@@ -95,25 +104,35 @@ bool IstLesbareDatei(const std::string& pfad)
 bool GibZeiten(const std::string& pfad, Zeiten& zeiten)
 {
     zeiten = Zeiten{};
-    if (pfad.empty()) return false;
+    if (pfad.empty())
+        return false;
     int fd = OeffneLesend(pfad);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
 
     bool ok = false;
-    struct statx stx{};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &stx) == 0) {
-        if (S_ISREG(stx.stx_mode)) {
+    struct statx stx
+    {
+    };
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &stx) == 0)
+    {
+        if (S_ISREG(stx.stx_mode))
+        {
             zeiten.llZugriff = stx.stx_atime.tv_sec;
             zeiten.llGeaendert = stx.stx_mtime.tv_sec;
             std::int64_t erstellt = Frueher(stx.stx_ctime.tv_sec, stx.stx_mtime.tv_sec);
-            if (stx.stx_mask & STATX_BTIME) erstellt = Frueher(erstellt, stx.stx_btime.tv_sec);
+            if (stx.stx_mask & STATX_BTIME)
+                erstellt = Frueher(erstellt, stx.stx_btime.tv_sec);
             zeiten.llErstellt = erstellt;
             ok = true;
         }
-    } else {
+    }
+    else
+    {
         // Kernels without statx: the plain status record has no birth time.
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        {
             zeiten.llZugriff = st.st_atim.tv_sec;
             zeiten.llGeaendert = st.st_mtim.tv_sec;
             zeiten.llErstellt = Frueher(st.st_ctim.tv_sec, st.st_mtim.tv_sec);
@@ -127,14 +146,18 @@ bool GibZeiten(const std::string& pfad, Zeiten& zeiten)
 bool ListeOrdner(const std::string& ordner, std::vector<std::string>& namen)
 {
     namen.clear();
-    if (ordner.empty()) return false;
+    if (ordner.empty())
+        return false;
     DIR* d = ::opendir(ordner.c_str());
-    if (!d) return false;
+    if (!d)
+        return false;
     errno = 0;
-    while (struct dirent* e = ::readdir(d)) namen.emplace_back(e->d_name);
+    while (struct dirent* e = ::readdir(d))
+        namen.emplace_back(e->d_name);
     bool ok = errno == 0;
     ::closedir(d);
-    if (!ok) namen.clear();
+    if (!ok)
+        namen.clear();
     return ok;
 }
 
@@ -144,24 +167,31 @@ bool PasstMuster(const std::string& name, const std::string& muster)
     // practice, never exponential.
     std::size_t n = 0, m = 0;
     std::size_t sternM = std::string::npos, sternN = 0;
-    while (n < name.size()) {
-        if (m < muster.size() && muster[m] == '*') {
+    while (n < name.size())
+    {
+        if (m < muster.size() && muster[m] == '*')
+        {
             sternM = m++;
             sternN = n;
-        } else if (m < muster.size()
-                   && (muster[m] == '?'
-                       || Klein(static_cast<unsigned char>(muster[m]))
-                              == Klein(static_cast<unsigned char>(name[n])))) {
+        }
+        else if (m < muster.size() && (muster[m] == '?' || Klein(static_cast<unsigned char>(muster[m])) ==
+                                                               Klein(static_cast<unsigned char>(name[n]))))
+        {
             ++m;
             ++n;
-        } else if (sternM != std::string::npos) {
+        }
+        else if (sternM != std::string::npos)
+        {
             m = sternM + 1;
             n = ++sternN;
-        } else {
+        }
+        else
+        {
             return false;
         }
     }
-    while (m < muster.size() && muster[m] == '*') ++m;
+    while (m < muster.size() && muster[m] == '*')
+        ++m;
     return m == muster.size();
 }
 
@@ -171,16 +201,20 @@ bool SucheMuster(const std::string& muster, std::vector<std::string>& namen)
     std::string ordner = ".";
     std::string namensMuster = muster;
     std::size_t schnitt = muster.rfind('/');
-    if (schnitt != std::string::npos) {
+    if (schnitt != std::string::npos)
+    {
         ordner = schnitt == 0 ? std::string("/") : muster.substr(0, schnitt);
         namensMuster = muster.substr(schnitt + 1);
     }
-    if (namensMuster.empty()) return false;
+    if (namensMuster.empty())
+        return false;
 
     std::vector<std::string> alle;
-    if (!ListeOrdner(ordner, alle)) return false;
+    if (!ListeOrdner(ordner, alle))
+        return false;
     for (auto& name : alle)
-        if (PasstMuster(name, namensMuster)) namen.push_back(std::move(name));
+        if (PasstMuster(name, namensMuster))
+            namen.push_back(std::move(name));
     std::sort(namen.begin(), namen.end());
     return true;
 }

@@ -12,10 +12,10 @@ namespace Dateisystem
 
 enum class Art
 {
-    Fehlt,     // the path names nothing (or cannot be examined)
-    Datei,     // a regular file
-    Ordner,    // a directory
-    Sonstiges  // a device, pipe, socket ...
+    Fehlt, // the path names nothing (or cannot be examined)
+    Datei, // a regular file
+    Ordner, // a directory
+    Sonstiges // a device, pipe, socket ...
 };
 
 struct Status

@@ -151,7 +151,8 @@ static_assert(InTastenFolge(), "one entry per key code, in key code order");
 // open; null when no display is named or none can be reached.
 Display* XAnzeige()
 {
-    static Display* const anzeige = []() -> Display* {
+    static Display* const anzeige = []() -> Display*
+    {
         const char* d = std::getenv("DISPLAY");
         if (!d || !*d)
             return nullptr;
@@ -164,7 +165,8 @@ Display* XAnzeige()
 // once.
 const std::array<KeyCode, K::KeyCount>& TastenCodes(Display* anzeige)
 {
-    static const std::array<KeyCode, K::KeyCount> codes = [anzeige] {
+    static const std::array<KeyCode, K::KeyCount> codes = [anzeige]
+    {
         std::array<KeyCode, K::KeyCount> c{};
         for (const TastenSymbol& s : kSymbole)
         {
@@ -258,15 +260,9 @@ void EingabeQuelle::SetzeMausPosition(const sf::Window* fenster, int x, int y)
         sf::Mouse::setPosition(sf::Vector2i(x, y));
 }
 
-EingabeQuelle& Eingabe()
-{
-    return gpQuelle ? *gpQuelle : gXQuelle;
-}
+EingabeQuelle& Eingabe() { return gpQuelle ? *gpQuelle : gXQuelle; }
 
-void SetzeEingabeQuelle(EingabeQuelle* quelle)
-{
-    gpQuelle = quelle;
-}
+void SetzeEingabeQuelle(EingabeQuelle* quelle) { gpQuelle = quelle; }
 
 bool AnzeigeVorhanden()
 {

@@ -36,8 +36,8 @@ public:
         if (!alt)
             return;
         sf::err().rdbuf(alt);
-        const bool fehler = text.str().find("audio device") != std::string::npos ||
-                            text.str().find("OpenAL") != std::string::npos;
+        const bool fehler =
+            text.str().find("audio device") != std::string::npos || text.str().find("OpenAL") != std::string::npos;
         glTonGeraet = fehler ? 0 : 1;
         if (fehler)
             std::fprintf(stderr, "YphorinBS: kein Tonausgabegeraet gefunden, Toene werden uebersprungen.\n");
@@ -110,15 +110,9 @@ void NachrichtenPiep()
     SpieleSinus(660, 200);
 }
 
-long PiepZaehler()
-{
-    return glPiepe;
-}
+long PiepZaehler() { return glPiepe; }
 
-long NachrichtenPiepZaehler()
-{
-    return glNachrichtenPiepe;
-}
+long NachrichtenPiepZaehler() { return glNachrichtenPiepe; }
 
 PiepHaken SetzePiepHaken(PiepHaken haken)
 {

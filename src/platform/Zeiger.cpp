@@ -55,10 +55,7 @@ std::uint32_t U16(const std::vector<std::uint8_t>& d, std::size_t i)
     return static_cast<std::uint32_t>(d[i]) | (static_cast<std::uint32_t>(d[i + 1]) << 8);
 }
 
-std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t i)
-{
-    return U16(d, i) | (U16(d, i + 2) << 16);
-}
+std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t i) { return U16(d, i) | (U16(d, i + 2) << 16); }
 
 bool LiesDib(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t laenge, CurBild& bild)
 {
@@ -269,7 +266,4 @@ void SetzeFensterZeiger(sf::Window* fenster, ZeigerHandle zeiger)
         fenster->setMouseCursor(*zeiger);
 }
 
-void SetzeZeigerPosition(int x, int y)
-{
-    Eingabe().SetzeMausPosition(nullptr, x, y);
-}
+void SetzeZeigerPosition(int x, int y) { Eingabe().SetzeMausPosition(nullptr, x, y); }

@@ -7,16 +7,12 @@ namespace
 // The origin lies one second before the first reading, so every reading is positive.
 std::chrono::steady_clock::time_point Ursprung()
 {
-    static const std::chrono::steady_clock::time_point t =
-        std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    static const std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     return t;
 }
 }
 
-std::int64_t ZaehlerFrequenz()
-{
-    return 1000000000;
-}
+std::int64_t ZaehlerFrequenz() { return 1000000000; }
 
 std::int64_t ZaehlerStand()
 {
@@ -26,12 +22,6 @@ std::int64_t ZaehlerStand()
     return ns > 0 ? ns : 1;
 }
 
-double ZeitMs()
-{
-    return static_cast<double>(ZaehlerStand()) / 1.0e6;
-}
+double ZeitMs() { return static_cast<double>(ZaehlerStand()) / 1.0e6; }
 
-std::uint32_t ZeitMsGanz()
-{
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ZaehlerStand() / 1000000));
-}
+std::uint32_t ZeitMsGanz() { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ZaehlerStand() / 1000000)); }

@@ -5,13 +5,9 @@
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
 
-CXSpieler::CXSpieler()
-{
-    sKlassenName = "CXSpieler";
-}
+CXSpieler::CXSpieler() { sKlassenName = "CXSpieler"; }
 
-CXSpieler::CXSpieler(CXYphorinWelt* pW, const CXString& anrede, const CXString& name)
-    : CXSpieler()
+CXSpieler::CXSpieler(CXYphorinWelt* pW, const CXString& anrede, const CXString& name) : CXSpieler()
 {
     pWelt = pW;
     sAnrede = anrede;
@@ -50,9 +46,7 @@ void CXSpieler::SetzeWertungZurueck()
     lBonusPunkte = 0;
 }
 
-void CXSpieler::HoleBestwerte()
-{
-}
+void CXSpieler::HoleBestwerte() {}
 
 void CXSpieler::BeendeLevel(const bool& gewonnen)
 {
@@ -62,9 +56,7 @@ void CXSpieler::BeendeLevel(const bool& gewonnen)
         ++lLevelsGewonnen;
 }
 
-void CXSpieler::LeereListen()
-{
-}
+void CXSpieler::LeereListen() {}
 
 void CXSpieler::SetzeAntwortFlag(const bool& an)
 {

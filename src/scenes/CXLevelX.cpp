@@ -7,15 +7,9 @@
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-CXLevelX::CXLevelX(CXYphorinWelt* pW)
-    : pWelt(pW)
-{
-}
+CXLevelX::CXLevelX(CXYphorinWelt* pW) : pWelt(pW) {}
 
-CXLevelX::~CXLevelX()
-{
-    pWelt = nullptr;
-}
+CXLevelX::~CXLevelX() { pWelt = nullptr; }
 
 bool CXLevelX::BaueDemoSzene(const int& lSzene, const bool& bSolo)
 {

@@ -4,10 +4,7 @@
 #include "ships/CXAreaMblKraftWerk.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-CXAreaMbl::CXAreaMbl() : CXMobile(nullptr, klArtMbl, CXString("AREAMOBIL"), 0)
-{
-    sKlassenName = "CXAreaMbl";
-}
+CXAreaMbl::CXAreaMbl() : CXMobile(nullptr, klArtMbl, CXString("AREAMOBIL"), 0) { sKlassenName = "CXAreaMbl"; }
 
 CXAreaMbl::CXAreaMbl(CXYphorinArea* area, const int& lParteiNeu, const CXString& sTypNameNeu)
     : CXMobile(area, klArtMbl, sTypNameNeu, 1)
@@ -18,10 +15,7 @@ CXAreaMbl::CXAreaMbl(CXYphorinArea* area, const int& lParteiNeu, const CXString&
         pObjekte->FuegeMblHinzu(this);
 }
 
-CXAreaMbl::~CXAreaMbl()
-{
-    delete pKraftWerk;
-}
+CXAreaMbl::~CXAreaMbl() { delete pKraftWerk; }
 
 void CXAreaMbl::Schreibe(CXBinOStream& ar)
 {

@@ -1,7 +1,7 @@
 #include "sound/CXKrachVrw.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "platform/Dateisystem.h"
 
 #include <algorithm>
@@ -9,10 +9,7 @@
 std::uint8_t gbKrachErlaubt = 0;
 std::uint8_t gbMusikErlaubt = 0;
 
-CXKrachVrw::CXKrachVrw()
-{
-    sKlassenName = "CXKrachVrw";
-}
+CXKrachVrw::CXKrachVrw() { sKlassenName = "CXKrachVrw"; }
 
 CXKrachVrw::~CXKrachVrw() = default;
 

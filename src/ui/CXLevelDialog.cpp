@@ -15,10 +15,7 @@ void LoescheTexte(std::list<CXString*>*& pListe)
 }
 }
 
-CXLevelDialog::CXLevelDialog()
-{
-    Initialisiere();
-}
+CXLevelDialog::CXLevelDialog() { Initialisiere(); }
 
 CXLevelDialog::~CXLevelDialog()
 {
@@ -73,10 +70,7 @@ bool CXLevelDialog::GibVariable(const CXString& sVarName, CXString& sWert) const
     return pVariablen && pVariablen->Lookup(sVarName, sWert);
 }
 
-CXLevelDialogs::CXLevelDialogs() : pDialoge(new std::list<CXLevelDialog*>)
-{
-    sKlassenName = "CXLevelDialogs";
-}
+CXLevelDialogs::CXLevelDialogs() : pDialoge(new std::list<CXLevelDialog*>) { sKlassenName = "CXLevelDialogs"; }
 
 CXLevelDialogs::~CXLevelDialogs()
 {

@@ -34,9 +34,9 @@ public:
     // The value of a dialog variable; false when there is none.
     bool GibVariable(const CXString& sName, CXString& sWert) const;
 
-    std::list<CXString*>* pZeilen = nullptr;     // owned script lines
-    std::list<CXString*>* pEintraege = nullptr;  // owned entry texts
-    CXMapStringToString* pVariablen = nullptr;   // owned variables
+    std::list<CXString*>* pZeilen = nullptr; // owned script lines
+    std::list<CXString*>* pEintraege = nullptr; // owned entry texts
+    CXMapStringToString* pVariablen = nullptr; // owned variables
     CXString sName;
     int lZustand = 0;
     int lZusatz = 0;
@@ -53,6 +53,6 @@ public:
     // Deletes every dialog and empties the list.
     void LoescheDialoge();
 
-    std::list<CXLevelDialog*>* pDialoge;  // owned, always present
-    CXYphorinWelt* pWelt = nullptr;       // the world; not owned
+    std::list<CXLevelDialog*>* pDialoge; // owned, always present
+    CXYphorinWelt* pWelt = nullptr; // the world; not owned
 };

@@ -1,6 +1,6 @@
 #include "font/CXPixel_Txt.h"
 
-#include "font/CXGlyphen.h"
+#include "font/Glyphen.h"
 #include "foundation/CXString.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXSfmlWindow.h"
@@ -143,15 +143,35 @@ TEST_F(CXPixel_TxtTest, TextsPutTheGlyphPixelsAtTheirCells)
         int stiftY;
     };
     const Fall faelle[] = {
-        {"line break 9", "ab\ncd", 9, {{'a', 100, 100, 7}, {'b', 108, 100, 7}, {'c', 100, 114, 7}, {'d', 108, 114, 7}}, 114},
-        {"line break 13", "ab\ncd", 13, {{'a', 100, 100, 7}, {'b', 111, 100, 7}, {'c', 100, 118, 7}, {'d', 111, 118, 7}}, 118},
+        {"line break 9",
+         "ab\ncd",
+         9,
+         {{'a', 100, 100, 7}, {'b', 108, 100, 7}, {'c', 100, 114, 7}, {'d', 108, 114, 7}},
+         114},
+        {"line break 13",
+         "ab\ncd",
+         13,
+         {{'a', 100, 100, 7}, {'b', 111, 100, 7}, {'c', 100, 118, 7}, {'d', 111, 118, 7}},
+         118},
         {"two breaks", "A\n\nB", 13, {{'A', 100, 100, 7}, {'B', 100, 136, 7}}, 136},
         {"space advances", "A B", 9, {{'A', 100, 100, 7}, {'B', 116, 100, 7}}, 100},
         {"backslash is a slash", "a\\b", 9, {{'a', 100, 100, 7}, {'/', 108, 100, 7}, {'b', 116, 100, 7}}, 100},
         {"backslash 13", "\\\\", 13, {{'/', 100, 100, 7}, {'/', 111, 100, 7}}, 100},
         {"no glyph takes no cell", "a$\x01\x80\tb", 9, {{'a', 100, 100, 7}, {'b', 108, 100, 7}}, 100},
-        {"umlauts 9", "Äöüß°", 9, {{'\xC4', 100, 100, 7}, {'\xF6', 108, 100, 7}, {'\xFC', 116, 100, 7}, {'\xDF', 124, 100, 7}, {'\xB0', 132, 100, 7}}, 100},
-        {"umlauts 13", "äÖÜ²", 13, {{'\xE4', 100, 100, 7}, {'\xD6', 111, 100, 7}, {'\xDC', 122, 100, 7}, {'\xB2', 133, 100, 7}}, 100},
+        {"umlauts 9",
+         "Äöüß°",
+         9,
+         {{'\xC4', 100, 100, 7},
+          {'\xF6', 108, 100, 7},
+          {'\xFC', 116, 100, 7},
+          {'\xDF', 124, 100, 7},
+          {'\xB0', 132, 100, 7}},
+         100},
+        {"umlauts 13",
+         "äÖÜ²",
+         13,
+         {{'\xE4', 100, 100, 7}, {'\xD6', 111, 100, 7}, {'\xDC', 122, 100, 7}, {'\xB2', 133, 100, 7}},
+         100},
         {"angle brackets 9", "<>", 9, {{'<', 100, 100, 7}, {'>', 108, 100, 7}}, 100},
         {"angle brackets 13", "<>", 13, {{'<', 100, 100, 7}, {'>', 111, 100, 7}}, 100},
         {"accents share a glyph", "'`\xB4", 13, {{'\'', 100, 100, 7}, {'\'', 111, 100, 7}, {'\'', 122, 100, 7}}, 100},
@@ -214,7 +234,7 @@ TEST_F(CXPixel_TxtTest, ColourEscapesSetAndRestore)
         const char* name;
         const char* text;
         std::vector<int> farben; // colour index of each drawn letter A, B, C ...
-        int gemerkt;             // lFarbeGemerkt afterwards
+        int gemerkt; // lFarbeGemerkt afterwards
     };
     const Fall faelle[] = {
         {"set and restore", "\f(200)A\f(0)B\f(0)C", {200, 7, 7}, 7},
@@ -268,7 +288,7 @@ TEST_F(CXPixel_TxtTest, EscapeEndsAndNeighbours)
         const char* text;
         std::vector<Zelle> zellen;
         std::vector<int> boxen; // pen x of every box cell, on line 100
-        int farbe;              // lFarbe afterwards
+        int farbe; // lFarbe afterwards
     };
     const Fall faelle[] = {
         {"form feed at the end", "A\f", {{'A', 100, 100, 7}}, {100, 108}, 7},
@@ -319,7 +339,8 @@ TEST_F(CXPixel_TxtTest, BackgroundBoxesComeBeforeTheirGlyph)
         ASSERT_EQ(v.size(), box1.size() + a.size() + box2.size() + b.size());
         EXPECT_EQ(box1.size(), groesse == 9 ? 120u : 180u);
         // Box, glyph, box, glyph: later vertices cover earlier ones.
-        auto teil = [&](std::size_t ab, std::size_t n) {
+        auto teil = [&](std::size_t ab, std::size_t n)
+        {
             std::vector<Px> t(v.begin() + static_cast<long>(ab), v.begin() + static_cast<long>(ab + n));
             std::sort(t.begin(), t.end());
             return t;
@@ -329,7 +350,8 @@ TEST_F(CXPixel_TxtTest, BackgroundBoxesComeBeforeTheirGlyph)
         EXPECT_EQ(teil(0, box1.size()), box1);
         EXPECT_EQ(teil(box1.size(), a.size()), Erwartet(groesse, {{'A', 100, 100, 7}}));
         EXPECT_EQ(teil(box1.size() + a.size(), box2.size()), box2);
-        EXPECT_EQ(teil(box1.size() + a.size() + box2.size(), b.size()), Erwartet(groesse, {{'B', 100 + vorschub, 100, 7}}));
+        EXPECT_EQ(teil(box1.size() + a.size() + box2.size(), b.size()),
+                  Erwartet(groesse, {{'B', 100 + vorschub, 100, 7}}));
     }
 }
 
@@ -346,7 +368,15 @@ TEST_F(CXPixel_TxtTest, BackgroundBoxRules)
     };
     const Fall faelle[] = {
         {"no glyph keeps the pen", "$A", 100, 100, 9, 7, 20, {{'A', 100, 100, 7}}, {{100, 100}, {100, 100}}},
-        {"trailing newline boxes the new line", "A\n", 100, 100, 9, 7, 20, {{'A', 100, 100, 7}}, {{100, 100}, {100, 114}}},
+        {"trailing newline boxes the new line",
+         "A\n",
+         100,
+         100,
+         9,
+         7,
+         20,
+         {{'A', 100, 100, 7}},
+         {{100, 100}, {100, 114}}},
         {"pen x 0 starts the box at column 0", "A", 0, 100, 13, 7, 20, {{'A', 0, 100, 7}}, {{0, 100}}},
         {"pen y 9: glyph without box", "A", 100, 9, 9, 7, 20, {{'A', 100, 9, 7}}, {}},
         {"pen y 8: glyph without box", "A", 100, 8, 9, 7, 20, {{'A', 100, 8, 7}}, {}},
@@ -387,9 +417,19 @@ TEST_F(CXPixel_TxtTest, CellsLeavingTheWindowAreSkipped)
     };
     const Fall faelle[] = {
         {"left edge", "ABCDE", -20, 100, 9, {{'D', 4, 100, 7}, {'E', 12, 100, 7}}},
-        {"newline cell outside shifts later lines", "ABCD\nABCD", -20, 100, 9,
+        {"newline cell outside shifts later lines",
+         "ABCD\nABCD",
+         -20,
+         100,
+         9,
          {{'D', 4, 100, 7}, {'C', 4, 114, 7}, {'D', 12, 114, 7}}},
-        {"glyphless code outside advances", "\x01" "A", -4, 100, 9, {{'A', 4, 100, 7}}},
+        {"glyphless code outside advances",
+         "\x01"
+         "A",
+         -4,
+         100,
+         9,
+         {{'A', 4, 100, 7}}},
         {"right edge 9", "A", 312, 100, 9, {{'A', 312, 100, 7}}},
         {"past the right edge 9", "A", 313, 100, 9, {}},
         {"right edge 13", "AB", 300, 100, 13, {{'A', 300, 100, 7}}},
@@ -464,7 +504,8 @@ TEST_F(CXPixel_TxtTest, PensNearTheIntLimitsDoNotWrap)
     EXPECT_EQ(maler.lStiftX, INT_MAX - 3);
     EXPECT_EQ(maler.lStiftY, INT_MAX);
 
-    auto anzahl = [&] {
+    auto anzahl = [&]
+    {
         const CXDrawSfml* b = sammlung.GibBatch(CXDrawSfmlDrawCollection::SlotPoints);
         return b ? b->aEcken.size() : 0u;
     };

@@ -77,15 +77,49 @@ const KodierFall gKodierFaelle[] = {
     {"byte keeps the low byte", [](CXBinOStream& ar) { ar.PutByte(0x1A7); }, std::string("\xa7", 1)},
     {"flags", [](CXBinOStream& ar) { ar.PutBool(true).PutBool(false); }, std::string("\x01\x00", 2)},
     {"empty string", [](CXBinOStream& ar) { ar.PutString(""); }, std::string(4, '\0')},
-    {"string without terminator", [](CXBinOStream& ar) { ar.PutString("ab"); }, std::string("\x02\x00\x00\x00" "ab", 6)},
-    {"CXString by value", [](CXBinOStream& ar) { CXString s("xyz"); s.Schreibe(ar); }, std::string("\x03\x00\x00\x00" "xyz", 7)},
-    {"owned CXString", [](CXBinOStream& ar) { CXString s("ab"); SchreibeObjekt(ar, &s); },
-     std::string("\x01\x00\x00\x00" "\x08\x00\x00\x00" "CXString" "\x02\x00\x00\x00" "ab", 22)},
+    {"string without terminator", [](CXBinOStream& ar) { ar.PutString("ab"); },
+     std::string("\x02\x00\x00\x00"
+                 "ab",
+                 6)},
+    {"CXString by value",
+     [](CXBinOStream& ar)
+     {
+         CXString s("xyz");
+         s.Schreibe(ar);
+     },
+     std::string("\x03\x00\x00\x00"
+                 "xyz",
+                 7)},
+    {"owned CXString",
+     [](CXBinOStream& ar)
+     {
+         CXString s("ab");
+         SchreibeObjekt(ar, &s);
+     },
+     std::string("\x01\x00\x00\x00"
+                 "\x08\x00\x00\x00"
+                 "CXString"
+                 "\x02\x00\x00\x00"
+                 "ab",
+                 22)},
     {"null owned object", [](CXBinOStream& ar) { SchreibeObjekt(ar, nullptr); }, std::string(4, '\0')},
-    {"bare object: flag and empty tag only", [](CXBinOStream& ar) { CXObjekt o; SchreibeObjekt(ar, &o); },
+    {"bare object: flag and empty tag only",
+     [](CXBinOStream& ar)
+     {
+         CXObjekt o;
+         SchreibeObjekt(ar, &o);
+     },
      std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8)},
-    {"empty list", [](CXBinOStream& ar) { std::vector<CXString*> v; SchreibeObjektListe(ar, v); }, std::string(4, '\0')},
-    {"list with a null entry", [](CXBinOStream& ar) {
+    {"empty list",
+     [](CXBinOStream& ar)
+     {
+         std::vector<CXString*> v;
+         SchreibeObjektListe(ar, v);
+     },
+     std::string(4, '\0')},
+    {"list with a null entry",
+     [](CXBinOStream& ar)
+     {
          CXString a("x");
          std::vector<CXObjekt*> v{&a, nullptr};
          SchreibeObjektListe(ar, v);
@@ -152,10 +186,10 @@ TEST(CXBinOStreamTest, StringIsCutAtItsFirstZeroByte)
 TEST(CXBinOStreamTest, RefusesStringLengthsThatDoNotFitOrAreNegative)
 {
     const std::string faelle[] = {
-        Int(6) + "abcde",          // one byte short
-        Int(1000000) + "abc",      // far too long
-        Int(INT32_MAX),            // nothing left
-        Int(-1) + "abcd",          // negative length
+        Int(6) + "abcde", // one byte short
+        Int(1000000) + "abc", // far too long
+        Int(INT32_MAX), // nothing left
+        Int(-1) + "abcd", // negative length
         Int(INT32_MIN) + "abcd",
     };
     for (const std::string& daten : faelle)
@@ -540,12 +574,14 @@ TEST_F(CXArchiveTest, ReadOnlyFolderKeepsTheOldFile)
     const std::string pfad = Pfad("spiel.yp3");
     SchreibeDatei(pfad, "alt");
     ASSERT_EQ(::chmod(tmpOrdner.Pfad().c_str(), 0555), 0);
-    OhneVorrechte([&] {
-        CXArchiveS ar(pfad);
-        ar.PutInt(5);
-        ar.Close();
-        EXPECT_TRUE(ar.Failed());
-    });
+    OhneVorrechte(
+        [&]
+        {
+            CXArchiveS ar(pfad);
+            ar.PutInt(5);
+            ar.Close();
+            EXPECT_TRUE(ar.Failed());
+        });
     EXPECT_EQ(DateiInhalt(pfad), "alt");
 }
 
@@ -567,10 +603,12 @@ TEST_F(CXArchiveTest, ReaderRefusesWhatIsNoRegularFileWithoutWaiting)
 {
     const std::string rohr = Pfad("rohr.yp3");
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0644), 0);
-    auto ergebnis = std::async(std::launch::async, [&] {
-        CXArchiveL al(rohr);
-        return al.IsOpen() || !al.Failed();
-    });
+    auto ergebnis = std::async(std::launch::async,
+                               [&]
+                               {
+                                   CXArchiveL al(rohr);
+                                   return al.IsOpen() || !al.Failed();
+                               });
     if (ergebnis.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
     {
         // Release the reader that waits for a writer, then report.

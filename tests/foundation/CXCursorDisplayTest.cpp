@@ -34,11 +34,10 @@ TEST_F(Fenster, KindsLoadSystemCursors)
     {
         int art;
         const char* name;
-    } const faelle[] = {{0, "XARROW"},     {1, "XARROW"},       {2, "XIBEAM"},       {3, "XIBEAM"},
-                        {4, "XWAIT"},      {5, "XCROSS"},       {6, "XUPARROW"},     {7, "XSIZE"},
-                        {8, "XICON"},      {9, "XSIZENWSE"},    {10, "XSIZENESW"},   {11, "XSIZEWE"},
-                        {12, "XSIZENS"},   {13, "XSIZEALL"},    {14, "XNO"},         {15, "XHAND"},
-                        {16, "XAPPSTARTING"}, {17, "XHELP"},    {99, "XARROW"},      {-1, "XARROW"}};
+    } const faelle[] = {{0, "XARROW"},     {1, "XARROW"},        {2, "XIBEAM"},   {3, "XIBEAM"},    {4, "XWAIT"},
+                        {5, "XCROSS"},     {6, "XUPARROW"},      {7, "XSIZE"},    {8, "XICON"},     {9, "XSIZENWSE"},
+                        {10, "XSIZENESW"}, {11, "XSIZEWE"},      {12, "XSIZENS"}, {13, "XSIZEALL"}, {14, "XNO"},
+                        {15, "XHAND"},     {16, "XAPPSTARTING"}, {17, "XHELP"},   {99, "XARROW"},   {-1, "XARROW"}};
     for (const Fall& f : faelle)
     {
         EXPECT_EQ(c.ArtName(f.art), f.name) << f.art;
@@ -68,7 +67,7 @@ TEST_F(Fenster, NudgeOnlyInsideTheWindow)
     {
         int x, y;
         bool bewegt;
-    } const faelle[] = {{10, 10, true}, {0, 0, true}, {200, 100, true}, {-5, 10, false},
+    } const faelle[] = {{10, 10, true},   {0, 0, true},     {200, 100, true}, {-5, 10, false},
                         {201, 10, false}, {10, 101, false}, {10, -1, false}};
     for (const Fall& f : faelle)
     {
@@ -90,12 +89,11 @@ TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
 {
     // A 1 x 1 true-colour cursor.
     const std::vector<unsigned char> cur = {
-        0, 0, 2, 0, 1, 0,                                  // header: cursor, one picture
-        1, 1, 0, 0, 0, 0, 0, 0, 48, 0, 0, 0, 22, 0, 0, 0,  // entry: 1 x 1, hot spot (0, 0), 48 bytes at 22
-        40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0,  // BITMAPINFOHEADER: 1 x (2 * 1), 32 bits
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 255, 255,                                    // one red pixel
-        0, 0, 0, 0};                                       // AND mask row
+        0,  0, 2, 0, 1, 0, // header: cursor, one picture
+        1,  1, 0, 0, 0, 0, 0, 0, 48, 0, 0, 0, 22, 0, 0,  0, // entry: 1 x 1, hot spot (0, 0), 48 bytes at 22
+        40, 0, 0, 0, 1, 0, 0, 0, 2,  0, 0, 0, 1,  0, 32, 0, // BITMAPINFOHEADER: 1 x (2 * 1), 32 bits
+        0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, // one red pixel
+        0,  0, 0, 0}; // AND mask row
     const std::string pfad = testing::TempDir() + "yp_test.cur";
     FILE* f = std::fopen(pfad.c_str(), "wb");
     ASSERT_NE(f, nullptr);

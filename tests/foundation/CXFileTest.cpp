@@ -29,10 +29,12 @@ protected:
     {
         std::vector<std::string> zeilen;
         CXString zeile;
-        while (f.ReadString(zeile)) {
+        while (f.ReadString(zeile))
+        {
             EXPECT_EQ(zeile.GetLength(), static_cast<int>(zeile.Std().size()));
             zeilen.push_back(zeile.Std());
-            if (zeilen.size() > 1000) break;
+            if (zeilen.size() > 1000)
+                break;
         }
         return zeilen;
     }
@@ -43,10 +45,10 @@ protected:
 int OffeneDeskriptoren()
 {
     int n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
     return n;
 }
-
 
 TEST_F(CXFileTest, ReadsLinesOfEveryShape)
 {
@@ -75,11 +77,14 @@ TEST_F(CXFileTest, ReadsLinesOfEveryShape)
         {"longest line read whole", lang2599 + "\nnext", {lang2599, "next"}},
         {"longest line with carriage return", lang2599 + "\r\nnext", {lang2599, "next"}},
         {"longest line at end of file", lang2599, {lang2599}},
-        {"over-long line cut, reading goes on", lang2600 + "\nnext\r\nlast\n", {lang2600.substr(0, 2599), "next", "last"}},
+        {"over-long line cut, reading goes on",
+         lang2600 + "\nnext\r\nlast\n",
+         {lang2600.substr(0, 2599), "next", "last"}},
         {"huge line cut, reading goes on", riesig + "\r\nnext\n\nlast", {riesig.substr(0, 2599), "next", "", "last"}},
         {"over-long last line", "first\n" + lang2600, {"first", lang2600.substr(0, 2599)}},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         Schreibe("t.txt", f.inhalt);
         CXStdioFile datei;
@@ -146,20 +151,12 @@ TEST_F(CXFileTest, OpenFailures)
         const char* modus;
     };
     const Fall faelle[] = {
-        {Pfad("fehlt"), "r"},
-        {Pfad("ordner"), "r"},
-        {Pfad("sock"), "r"},
-        {"", "r"},
-        {Pfad("ordner"), "w"},
-        {Pfad("ordner"), "a"},
-        {Pfad("fehlt/neu.txt"), "w"},
-        {Pfad("datei/neu.txt"), "a"},
-        {Pfad("rohr"), "w"},
-        {Pfad("rohr"), "a"},
-        {Pfad("sock"), "w"},
-        {"", "w"},
+        {Pfad("fehlt"), "r"},  {Pfad("ordner"), "r"}, {Pfad("sock"), "r"},          {"", "r"},
+        {Pfad("ordner"), "w"}, {Pfad("ordner"), "a"}, {Pfad("fehlt/neu.txt"), "w"}, {Pfad("datei/neu.txt"), "a"},
+        {Pfad("rohr"), "w"},   {Pfad("rohr"), "a"},   {Pfad("sock"), "w"},          {"", "w"},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.pfad + " mode " + f.modus);
         CXStdioFile datei;
         CXFileException status;
@@ -184,20 +181,22 @@ TEST_F(CXFileTest, UnreadableFileDoesNotOpenOrExist)
     ASSERT_EQ(::chmod(Pfad("gesperrt").c_str(), 0), 0);
     ASSERT_EQ(::chmod(Pfad("offen").c_str(), 0644), 0);
 
-    OhneVorrechte([&] {
-        EXPECT_FALSE(DateiExistiert(Pfad("gesperrt").c_str()));
-        EXPECT_TRUE(DateiExistiert(Pfad("offen").c_str()));
-        EXPECT_TRUE(DateiZeitText(Pfad("gesperrt").c_str(), "M").IsEmpty());
-        EXPECT_FALSE(DateiZeitText(Pfad("offen").c_str(), "M").IsEmpty());
-        CXStdioFile datei;
-        CXFileException status;
-        EXPECT_FALSE(datei.Open(Pfad("gesperrt").c_str(), "r", &status));
-        EXPECT_EQ(status.lUrsache, -1);
-        EXPECT_FALSE(datei.Open(Pfad("gesperrt").c_str(), "a", &status));
-        EXPECT_EQ(status.lUrsache, -1);
-        EXPECT_TRUE(datei.Open(Pfad("offen").c_str(), "r", &status));
-        EXPECT_EQ(status.lUrsache, 1);
-    });
+    OhneVorrechte(
+        [&]
+        {
+            EXPECT_FALSE(DateiExistiert(Pfad("gesperrt").c_str()));
+            EXPECT_TRUE(DateiExistiert(Pfad("offen").c_str()));
+            EXPECT_TRUE(DateiZeitText(Pfad("gesperrt").c_str(), "M").IsEmpty());
+            EXPECT_FALSE(DateiZeitText(Pfad("offen").c_str(), "M").IsEmpty());
+            CXStdioFile datei;
+            CXFileException status;
+            EXPECT_FALSE(datei.Open(Pfad("gesperrt").c_str(), "r", &status));
+            EXPECT_EQ(status.lUrsache, -1);
+            EXPECT_FALSE(datei.Open(Pfad("gesperrt").c_str(), "a", &status));
+            EXPECT_EQ(status.lUrsache, -1);
+            EXPECT_TRUE(datei.Open(Pfad("offen").c_str(), "r", &status));
+            EXPECT_EQ(status.lUrsache, 1);
+        });
 }
 
 TEST_F(CXFileTest, WriteEmptiesAndAppendCreatesOrExtends)
@@ -226,10 +225,12 @@ TEST_F(CXFileTest, WriteEmptiesAndAppendCreatesOrExtends)
 
     // Every mode but "r" and "w" appends, creating a missing file.
     int n = 0;
-    for (const char* modus : {"a", "", "W", "x", "rw"}) {
+    for (const char* modus : {"a", "", "W", "x", "rw"})
+    {
         SCOPED_TRACE(modus);
         std::string name = "neu" + std::to_string(n++) + ".txt";
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2; ++i)
+        {
             CXStdioFile datei;
             ASSERT_TRUE(datei.Open(Pfad(name).c_str(), modus, nullptr));
             datei.WriteString("zeile\n");
@@ -254,7 +255,8 @@ TEST_F(CXFileTest, WrittenLinesReadBack)
     {
         CXStdioFile datei;
         ASSERT_TRUE(datei.Open(Pfad("rund.txt").c_str(), "w", nullptr));
-        for (const std::string& z : zeilen) datei.WriteString((z + "\n").c_str());
+        for (const std::string& z : zeilen)
+            datei.WriteString((z + "\n").c_str());
     }
     CXStdioFile datei;
     ASSERT_TRUE(datei.Open(Pfad("rund.txt").c_str(), "r", nullptr));
@@ -293,18 +295,13 @@ TEST_F(CXFileTest, DateiExistiertOnlyForReadableRegularFiles)
         bool existiert;
     };
     const Fall faelle[] = {
-        {Pfad("datei"), true},
-        {Pfad("leer"), true},
-        {Pfad("verweis"), true},
-        {Pfad("fehlt"), false},
-        {Pfad("ordner"), false},
-        {Pfad("ordner") + "/", false},
-        {Pfad("sock"), false},
-        {Pfad("toter-verweis"), false},
-        {"", false},
+        {Pfad("datei"), true},  {Pfad("leer"), true},           {Pfad("verweis"), true},
+        {Pfad("fehlt"), false}, {Pfad("ordner"), false},        {Pfad("ordner") + "/", false},
+        {Pfad("sock"), false},  {Pfad("toter-verweis"), false}, {"", false},
     };
     int vorher = OffeneDeskriptoren();
-    for (const Fall& f : faelle) EXPECT_EQ(DateiExistiert(f.pfad.c_str()), f.existiert) << f.pfad;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DateiExistiert(f.pfad.c_str()), f.existiert) << f.pfad;
     EXPECT_EQ(OffeneDeskriptoren(), vorher);
 }
 
@@ -315,7 +312,8 @@ public:
     {
         const char* tz = std::getenv("TZ");
         bHatte = tz != nullptr;
-        if (tz) sAlt = tz;
+        if (tz)
+            sAlt = tz;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
     }
@@ -359,7 +357,8 @@ TEST_F(CXFileTest, DateiZeitTextFormatsTheChosenTime)
         {"Modified", ""},
     };
     int vorher = OffeneDeskriptoren();
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         CXString text = DateiZeitText(Pfad("datei").c_str(), f.art);
         EXPECT_EQ(text.Std(), f.text) << "kind '" << f.art << "'";
         EXPECT_EQ(text.GetLength(), static_cast<int>(std::string(f.text).size()));
@@ -391,16 +390,20 @@ TEST_F(CXFileTest, DateiZeitTextEmptyOnFailure)
 std::vector<std::string> Namen(std::list<CXString*>* liste)
 {
     std::vector<std::string> namen;
-    if (!liste) return namen;
-    for (CXString* s : *liste) namen.push_back(s->Std());
-    for (CXString* s : *liste) delete s;
+    if (!liste)
+        return namen;
+    for (CXString* s : *liste)
+        namen.push_back(s->Std());
+    for (CXString* s : *liste)
+        delete s;
     delete liste;
     return namen;
 }
 
 TEST_F(CXFileTest, VerzeichnisListeMatchesWithoutCaseSorted)
 {
-    for (const char* name : {"spiel2.yp3", "Spiel1.YP3", "auto.Yp3", "level.lvl", "spiel.yp3x"}) Schreibe(name, "");
+    for (const char* name : {"spiel2.yp3", "Spiel1.YP3", "auto.Yp3", "level.lvl", "spiel.yp3x"})
+        Schreibe(name, "");
     ASSERT_EQ(::mkdir(Pfad("ordner.yp3").c_str(), 0755), 0);
 
     struct Fall
@@ -418,11 +421,13 @@ TEST_F(CXFileTest, VerzeichnisListeMatchesWithoutCaseSorted)
         {ordner / "level.lvl/*", {}},
         {"", {}},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.muster);
         std::list<CXString*>* liste = VerzeichnisListe(f.muster.c_str());
         ASSERT_NE(liste, nullptr);
-        for (CXString* s : *liste) EXPECT_EQ(s->GetLength(), static_cast<int>(s->Std().size()));
+        for (CXString* s : *liste)
+            EXPECT_EQ(s->GetLength(), static_cast<int>(s->Std().size()));
         EXPECT_EQ(Namen(liste), f.namen);
     }
     // The same folder gives the same list every time.

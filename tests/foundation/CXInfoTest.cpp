@@ -73,12 +73,12 @@ TEST(CXInfoTest, RowsGrowUpwardFromTheOrigin)
     // Newest first: "\ne" (age 0), "b\nc\nd" (1), "" (2), "a" (3).
     const auto z = info.GibZeilen(10, 100, true);
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_EQ(z[0].sText.Std(), "\ne");  // a leading line feed adds no row
+    EXPECT_EQ(z[0].sText.Std(), "\ne"); // a leading line feed adds no row
     EXPECT_EQ(z[0].dY, 100);
     EXPECT_EQ(z[0].ucFarbe, 181);
-    EXPECT_EQ(z[1].sText.Std(), "b\nc\nd");  // three lines start two rows higher
+    EXPECT_EQ(z[1].sText.Std(), "b\nc\nd"); // three lines start two rows higher
     EXPECT_EQ(z[1].dY, 86 - 28);
-    EXPECT_EQ(z[2].sText.Std(), "a");  // the empty message still takes its row
+    EXPECT_EQ(z[2].sText.Std(), "a"); // the empty message still takes its row
     EXPECT_EQ(z[2].dY, 100 - 14 * 5);
     EXPECT_EQ(z[2].ucFarbe, 180);
     for (const auto& zeile : z)
@@ -110,15 +110,15 @@ TEST(CXInfoTest, EmptyMessagesMoveOlderOnesUpAndFade)
 
 TEST(CXInfoTest, DrawsOnlyWhenShownAndNotEmpty)
 {
-    CXZeichnen zn(nullptr, false);  // no window: adds go nowhere
+    CXZeichnen zn(nullptr, false); // no window: adds go nowhere
     const CXPunkt org(10, 100);
     CXInfo info;
-    EXPECT_FALSE(info.ZeichneMit(&zn, org, false, true));  // nothing to draw
+    EXPECT_FALSE(info.ZeichneMit(&zn, org, false, true)); // nothing to draw
     info.Melde(CXString(""));
-    EXPECT_TRUE(info.ZeichneMit(&zn, org, false, true));  // an empty row still counts
+    EXPECT_TRUE(info.ZeichneMit(&zn, org, false, true)); // an empty row still counts
     info.Melde(CXString("Meldung"));
     EXPECT_TRUE(info.ZeichneMit(&zn, org, false, false));
-    EXPECT_FALSE(info.ZeichneMit(&zn, org, true, true));  // on-screen texts hidden
+    EXPECT_FALSE(info.ZeichneMit(&zn, org, true, true)); // on-screen texts hidden
     EXPECT_FALSE(info.ZeichneMit(nullptr, org, false, true));
     // A ticker without an owner (built by the class factory) is never drawn.
     EXPECT_FALSE(info.Zeichne(&zn, org));
@@ -150,7 +150,7 @@ TEST(CXInfoTest, ReadingSkipsAbsentEntriesAndStopsAtUnknownClasses)
 {
     CXMemoryS aus;
     aus.PutInt(20).PutInt(4);
-    aus.PutInt(0);  // absent entry
+    aus.PutInt(0); // absent entry
     aus.PutInt(1).PutString("CXString").PutString("eins");
     aus.PutInt(1).PutString("CXUnbekannt").PutString("zwei");
     aus.PutInt(1).PutString("CXString").PutString("drei");

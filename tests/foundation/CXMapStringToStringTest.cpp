@@ -48,9 +48,14 @@ TEST(CXMapStringToStringTest, SetAtReplacesAndLookupCopiesTheValue)
 TEST(CXMapStringToStringTest, KeysAreOrderedByUnsignedBytesPrefixFirst)
 {
     CXMapStringToString m;
-    for (const char* k : {"abcd", "a", "Z", "\xfc" "ber", "abc", "B", ""})
+    for (const char* k : {"abcd", "a", "Z",
+                          "\xfc"
+                          "ber",
+                          "abc", "B", ""})
         m.SetAt(k, "v");
-    EXPECT_EQ(Schluessel(m), (std::vector<std::string>{"", "B", "Z", "a", "abc", "abcd", "\xfc" "ber"}));
+    EXPECT_EQ(Schluessel(m), (std::vector<std::string>{"", "B", "Z", "a", "abc", "abcd",
+                                                       "\xfc"
+                                                       "ber"}));
 }
 
 TEST(CXMapStringToStringTest, WritesCountThenPairsInKeyOrder)

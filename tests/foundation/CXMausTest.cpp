@@ -11,10 +11,7 @@
 namespace
 {
 std::vector<int> gToene;
-void MerkePiep(int frequenz, int, bool)
-{
-    gToene.push_back(frequenz);
-}
+void MerkePiep(int frequenz, int, bool) { gToene.push_back(frequenz); }
 
 struct MausFixture : testing::Test
 {

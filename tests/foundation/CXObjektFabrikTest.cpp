@@ -72,10 +72,21 @@ TEST(CXObjektFabrikTest, ObjectWrittenAndReadBackKeepsItsClass)
 // name it was made from, and a default object written as an owned object must
 // read back as the same class with the same bytes.
 const char* const gBekannt[] = {
-    "CXString", "CXMapStringToString", "CXPkt", "CXPunkt", "CXPkListe", "CXZeit", "CXYpPkListe", "CXInfo",
-    "CXKmmnd", "CXKmmnds", "CXwKmmnd", "CXwKmmnds", "CXaKmmnd", "CXaKmmnds", "CXLvlFtg", "CXLevelFertig",
-    "CXYphorinObj", "CXYphorinAreaObj", "CXMobGeo", "CXMobile", "CXAreaKug", "CXAreaGrv", "CXLandung", "CXKoppl",
-    "CXAreaBoj", "CXKoppelung", "CXLevelDialog", "CXLevelDialogs", "CXAreaMbl", "CXAreaMblKraftWerk",
+    "CXString",      "CXMapStringToString",
+    "CXPkt",         "CXPunkt",
+    "CXPkListe",     "CXZeit",
+    "CXYpPkListe",   "CXInfo",
+    "CXKmmnd",       "CXKmmnds",
+    "CXwKmmnd",      "CXwKmmnds",
+    "CXaKmmnd",      "CXaKmmnds",
+    "CXLvlFtg",      "CXLevelFertig",
+    "CXYphorinObj",  "CXYphorinAreaObj",
+    "CXMobGeo",      "CXMobile",
+    "CXAreaKug",     "CXAreaGrv",
+    "CXLandung",     "CXKoppl",
+    "CXAreaBoj",     "CXKoppelung",
+    "CXLevelDialog", "CXLevelDialogs",
+    "CXAreaMbl",     "CXAreaMblKraftWerk",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

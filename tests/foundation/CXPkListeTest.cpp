@@ -1,5 +1,5 @@
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(CXPkListeTest, Defaults)
     l.Schreibe(aus);
     ASSERT_EQ(aus.Bytes().size(), 49u);
     EXPECT_EQ(IntBei(aus.Bytes(), 45), 0);
-    EXPECT_EQ(IntBei(aus.Bytes(), 29), -1);  // lEbene
+    EXPECT_EQ(IntBei(aus.Bytes(), 29), -1); // lEbene
     EXPECT_EQ(static_cast<unsigned char>(aus.Bytes()[43]), 127);
 }
 
@@ -122,7 +122,7 @@ TEST(CXPkListeTest, CopyConstructorMakesNewPoints)
     CXPkListe ohneListe(0, nullptr);
     ohneListe.LoeschePunkte();
     CXPkListe k2(&ohneListe);
-    EXPECT_NE(ohneListe.pListe, nullptr);  // the source gets an empty list
+    EXPECT_NE(ohneListe.pListe, nullptr); // the source gets an empty list
     EXPECT_EQ(k2.Anzahl(), 0);
 }
 
@@ -248,7 +248,7 @@ TEST(CXPkListeTest, Turning)
     {
         const char* name;
         bool textur;
-        int art;  // 0 DreheUndVerschiebe, 1 Transformiere
+        int art; // 0 DreheUndVerschiebe, 1 Transformiere
         double faktor, winkel, dx, dy;
         double x, y, radius;
     } faelle[] = {
@@ -278,7 +278,7 @@ TEST(CXPkListeTest, Turning)
     CXPkListe l;
     l.HaengeKopieAn(Pkt(1, 0));
     l.DreheUndVerschiebe(pi / 2, 0, 0);
-    EXPECT_EQ(l.pListe->front()->dX, 0.0);  // exact, not 6e-17
+    EXPECT_EQ(l.pListe->front()->dX, 0.0); // exact, not 6e-17
     EXPECT_EQ(l.pListe->front()->dY, 1.0);
 }
 
@@ -302,7 +302,7 @@ TEST(CXPkListeTest, ArchiveRoundTrip)
 {
     CXPkListe l(6);
     Fuelle(l);
-    l.pListe->push_back(nullptr);  // an empty entry
+    l.pListe->push_back(nullptr); // an empty entry
     l.sName = "ab";
     l.sTextur = "RStein";
     l.pTexturRechteck = new TexturRechteck{5, 6, 7, 8};
@@ -342,7 +342,7 @@ TEST(CXPkListeTest, ArchiveRoundTrip)
     EXPECT_EQ(r.ucFarbe2, 201);
     EXPECT_EQ(r.ucStil, 0);
     EXPECT_EQ(r.bEigeneDarstellung, 1);
-    ASSERT_EQ(r.Anzahl(), 3);  // the empty entry adds nothing
+    ASSERT_EQ(r.Anzahl(), 3); // the empty entry adds nothing
     EXPECT_EQ(r.pListe->back()->sName.Std(), "C");
     EXPECT_EQ(r.pListe->back()->dY, 0.5);
     EXPECT_EQ(r.pListe->back()->dRadius, 3);
@@ -360,7 +360,7 @@ TEST(CXPkListeTest, ZeroRectangleReadsAsNone)
     CXMemoryL ein(aus.Bytes());
     r.Lies(ein);
     EXPECT_EQ(r.pTexturRechteck, nullptr);
-    EXPECT_EQ(r.pListe, nullptr);  // a count of 0 leaves no list
+    EXPECT_EQ(r.pListe, nullptr); // a count of 0 leaves no list
 
     // Four zeros keep a rectangle that is already there.
     CXPkListe mit;
@@ -403,6 +403,6 @@ TEST(CXPkListeTest, ScreenListIsFreedWithoutItsPoints)
         l.HaengeKopieAn(Pkt(1, 1));
         l.pBildschirmListe = new CXPkListe::Punkte{&aussen, l.pListe->front()};
     }
-    EXPECT_EQ(aussen.dX, 5);  // still alive (the sanitiser build checks it)
+    EXPECT_EQ(aussen.dX, 5); // still alive (the sanitiser build checks it)
 }
 }

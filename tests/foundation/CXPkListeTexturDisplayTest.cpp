@@ -19,7 +19,8 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t kSaat = 4711;
 
@@ -46,7 +47,8 @@ protected:
     void Katalog(std::initializer_list<std::pair<const char*, sf::Vector2u>> bilder)
     {
         welt.pZeichnen->pSprite = new CXSprite();
-        for (auto [name, groesse] : bilder) {
+        for (auto [name, groesse] : bilder)
+        {
             sf::Image b;
             b.create(groesse.x, groesse.y, sf::Color::Red);
             ASSERT_TRUE(b.saveToFile(std::string("Texturen/") + name + ".png"));
@@ -65,15 +67,20 @@ protected:
 TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
 {
     Katalog({{"RKomet", {200, 100}}, {"RStandardAsteroid", {64, 64}}});
-    struct Fall { const char* bild; double W, H; };
+    struct Fall
+    {
+        const char* bild;
+        double W, H;
+    };
     const Fall faelle[] = {
-        {"RKomet", 200, 100},            // a name with R is looked up as it is
-        {"XKomet", 200, 100},            // another first letter becomes R
-        {"Qunbekannt", 64, 64},          // not found: the standard asteroid
+        {"RKomet", 200, 100}, // a name with R is looked up as it is
+        {"XKomet", 200, 100}, // another first letter becomes R
+        {"Qunbekannt", 64, 64}, // not found: the standard asteroid
         {"RStandardAsteroid", 64, 64},
     };
     CXZufall erwartet(kSaat);
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         koerper.sBild = f.bild;
         liste.WaehleTextur(&koerper);
         const double r1 = erwartet.Wert(0, 0.5), r2 = erwartet.Wert(0, 0.5);
@@ -105,13 +112,13 @@ TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
 TEST_F(WaehleTexturTest, NamesOnlyWithoutCatalogueOrPicture)
 {
     koerper.sBild = "RKomet";
-    liste.WaehleTextur(&koerper);  // no catalogue
+    liste.WaehleTextur(&koerper); // no catalogue
     EXPECT_EQ(liste.bTextur, 1);
     EXPECT_EQ(liste.sTextur, "RKomet");
     EXPECT_EQ(liste.pTexturRechteck, nullptr);
 
     Katalog({{"RAnderes", {64, 64}}});
-    koerper.sBild = "Xnichts";  // neither "Rnichts" nor the standard asteroid
+    koerper.sBild = "Xnichts"; // neither "Rnichts" nor the standard asteroid
     liste.WaehleTextur(&koerper);
     EXPECT_EQ(liste.sTextur, "Xnichts");
     EXPECT_EQ(liste.pTexturRechteck, nullptr);

@@ -1,7 +1,7 @@
 #include "foundation/CXPkt.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +93,11 @@ TEST(CXPktTest, DoubleConstructorRoundsMirrors)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Fall faelle[] = {
-        {2.495, -1.2, 3, -1},
-        {0.495, -0.3, 0, 0},
-        {-0.496, -1.5, -1, -2},
-        {10.495, 0.0, 10, 0},
-        {1e12, nan, INT_MAX, 0},
-        {-1e12, 0.6, INT_MIN, 1},
+        {2.495, -1.2, 3, -1}, {0.495, -0.3, 0, 0},     {-0.496, -1.5, -1, -2},
+        {10.495, 0.0, 10, 0}, {1e12, nan, INT_MAX, 0}, {-1e12, 0.6, INT_MIN, 1},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         const CXPkt p(f.x, f.y);
         EXPECT_EQ(p.lX, f.lx) << f.x;
         EXPECT_EQ(p.lY, f.ly) << f.y;
@@ -213,7 +210,8 @@ TEST(CXPktTest, IstGleichIsStrict)
         {CXPkt(0.9e-6, -0.9e-6), 1e-6, true},
         {CXPkt(0.0, 2.0), 1.0, false},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         EXPECT_EQ(a.IstGleichXY(f.b, f.tol), f.xy) << f.b.dX << " " << f.tol;
         EXPECT_EQ(a.IstGleichXYZ(f.b, f.tol), f.xy);
     }
@@ -232,12 +230,8 @@ TEST(CXPktTest, RichtungZuAndAbstand)
         double richtung;
     };
     const Fall faelle[] = {
-        {CXPunkt(2.0, 3.0), 0.0},
-        {CXPunkt(2.0, 10.0), gdPiHalbe},
-        {CXPunkt(5.0, 3.0), 0.0},
-        {CXPunkt(-1.0, 3.0), gdPi},
-        {CXPunkt(2.0, 0.0), gdPiDreiHalbe},
-        {CXPunkt(3.0, 2.0), 2 * gdPi - gdPi / 4},
+        {CXPunkt(2.0, 3.0), 0.0},   {CXPunkt(2.0, 10.0), gdPiHalbe},    {CXPunkt(5.0, 3.0), 0.0},
+        {CXPunkt(-1.0, 3.0), gdPi}, {CXPunkt(2.0, 0.0), gdPiDreiHalbe}, {CXPunkt(3.0, 2.0), 2 * gdPi - gdPi / 4},
     };
     for (const Fall& f : faelle)
         EXPECT_NEAR(o.RichtungZu(f.ziel), f.richtung, 1e-15) << f.ziel.dX << "," << f.ziel.dY;
@@ -288,7 +282,8 @@ TEST(CXPktTest, PositionSettersResetTheAttributes)
         [](CXPkt& p) { p.Kopiere(CXPkt(4.0, 5.0)); },
         [](CXPkt& p) { p.Setze(BenannterPunkt()); },
     };
-    for (Setzer s : setzer) {
+    for (Setzer s : setzer)
+    {
         CXPunkt p = BenannterPunkt();
         s(p);
         ErwarteKeineAttribute(p);
@@ -305,7 +300,8 @@ TEST(CXPktTest, PositionSettersResetTheAttributes)
         [](CXPunkt& p) { p.Skaliere(2.0); },
         [](CXPunkt& p) { p.DreheRelativ(1.0, CXPunkt(3.0, 3.0)); },
     };
-    for (Beweger b : beweger) {
+    for (Beweger b : beweger)
+    {
         CXPunkt p = BenannterPunkt();
         b(p);
         ErwarteAttributeVon(p, BenannterPunkt());
@@ -378,13 +374,12 @@ TEST(CXPktTest, SkaliereAndDreheRelativ)
         double ex, ey;
     };
     const Fall faelle[] = {
-        {1.0, 0.0, gdPiHalbe, 0.0, 0.0, 0.0, 1.0},
-        {1.0, 0.0, gdPiHalbe, 10.0, 20.0, 10.0, 21.0},
-        {0.0, 2.0, gdPiHalbe, 0.0, 0.0, -2.0, 0.0},
-        {3.0, 4.0, 0.0, -1.0, -1.0, 2.0, 3.0},
+        {1.0, 0.0, gdPiHalbe, 0.0, 0.0, 0.0, 1.0},  {1.0, 0.0, gdPiHalbe, 10.0, 20.0, 10.0, 21.0},
+        {0.0, 2.0, gdPiHalbe, 0.0, 0.0, -2.0, 0.0}, {3.0, 4.0, 0.0, -1.0, -1.0, 2.0, 3.0},
         {1.0, 1.0, gdPi, 0.0, 0.0, -1.0, -1.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         CXPunkt q(f.x, f.y);
         q.SetzeZ(3.0);
         q.DreheRelativ(f.winkel, CXPunkt(f.bx, f.by));
@@ -443,10 +438,17 @@ TEST(CXPktTest, CXPunktRecordStoresRadiusBeforeMassAndTurn)
     CXMemoryS ar;
     CXPunkt(p).Schreibe(ar);
     const std::string erwartet = Bytes()
-                                     .Dbl(10.25).Dbl(-3.5).Dbl(0.0)
-                                     .Int(10).Int(-4).Int(0).Byte(0)
+                                     .Dbl(10.25)
+                                     .Dbl(-3.5)
+                                     .Dbl(0.0)
+                                     .Int(10)
+                                     .Int(-4)
+                                     .Int(0)
+                                     .Byte(0)
                                      .Str("ab")
-                                     .Dbl(5.0).Dbl(12.5).Dbl(0.75)
+                                     .Dbl(5.0)
+                                     .Dbl(12.5)
+                                     .Dbl(0.75)
                                      .Int(7)
                                      .s;
     ASSERT_EQ(ar.Bytes().size(), 71u);

@@ -55,7 +55,7 @@ TEST_F(SpracheTest, BuiltInTextsAreSingleByte)
     CXString t;
     ASSERT_TRUE(CXSprache::EingebauterText(CXString("00001"), t));
     ASSERT_EQ(t.GetLength(), 19);
-    EXPECT_EQ(static_cast<unsigned char>(t[17]), 0xDC);  // Ü
+    EXPECT_EQ(static_cast<unsigned char>(t[17]), 0xDC); // Ü
     ASSERT_TRUE(CXSprache::EingebauterText(CXString("00050"), t));
     EXPECT_EQ(t.Std(), "H\xFC");
 }
@@ -75,7 +75,7 @@ TEST_F(SpracheTest, TextLines)
     struct Fall
     {
         const char* zeile;
-        const char* text;  // null: nothing defined
+        const char* text; // null: nothing defined
     } faelle[] = {
         {"00052 \"BasisPunkte \"", "BasisPunkte "},
         {"00052    \"  zwei  \"", "  zwei  "},
@@ -84,7 +84,7 @@ TEST_F(SpracheTest, TextLines)
         {"00052 \"\"", nullptr},
         {"00052 x", nullptr},
         {"00052", nullptr},
-        {"00052 \"abc", "ab"},  // whatever the outer characters are
+        {"00052 \"abc", "ab"}, // whatever the outer characters are
     };
     for (const Fall& f : faelle)
     {
@@ -142,12 +142,12 @@ TEST_F(SpracheTest, DefinitionsAndDialogsAreNoTexts)
 TEST_F(SpracheTest, LookupFallsBackToTheDefault)
 {
     CXSprache leer;
-    EXPECT_EQ(Text(leer, "00005"), "VORGABE");  // nothing loaded
+    EXPECT_EQ(Text(leer, "00005"), "VORGABE"); // nothing loaded
 
     Sprachdatei("00007 \"00007\"\n00008 \"abc\"\n");
     CXSprache s;
     s.Lade();
-    EXPECT_EQ(Text(s, "00007"), "VORGABE");  // the text is the key itself
+    EXPECT_EQ(Text(s, "00007"), "VORGABE"); // the text is the key itself
     EXPECT_EQ(Text(s, "00008"), "abc");
 }
 
@@ -158,7 +158,7 @@ TEST_F(SpracheTest, FormatTextsKeepTheirConversions)
     {
         const char* schluessel;
         const char* datei;
-        const char* erwartet;  // null: nothing defined
+        const char* erwartet; // null: nothing defined
     } faelle[] = {
         {"00088", ".. still %d seconds!", ".. still %d seconds!"},
         {"00088", "%5d Sek. (100%%)", "%5d Sek. (100%%)"},
@@ -207,16 +207,9 @@ TEST(SpracheUmwandlungen, Compare)
         const char* b;
         bool gleich;
     } faelle[] = {
-        {"%d", "x %i y", false},
-        {"%d", "%-08d", true},
-        {"%d", "%.3d", true},
-        {"a%%b", "", true},
-        {"%d%%", "%d", true},
-        {"%", "", false},
-        {"%q", "", false},
-        {"%hd", "%d", false},
-        {"%.*f", "%*f", true},
-        {"%f", "%*f", false},
+        {"%d", "x %i y", false}, {"%d", "%-08d", true}, {"%d", "%.3d", true}, {"a%%b", "", true},
+        {"%d%%", "%d", true},    {"%", "", false},      {"%q", "", false},    {"%hd", "%d", false},
+        {"%.*f", "%*f", true},   {"%f", "%*f", false},
     };
     for (const Fall& f : faelle)
     {

@@ -6,16 +6,20 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace
+{
 
 // True when text has the shape of pattern: '9' stands for any digit, every
 // other character for itself.
 bool Shape(const std::string& text, const std::string& pattern)
 {
-    if (text.size() != pattern.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    if (text.size() != pattern.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
         bool digit = text[i] >= '0' && text[i] <= '9';
-        if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) return false;
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i])
+            return false;
     }
     return true;
 }
@@ -56,17 +60,30 @@ TEST(CXString, IndexOperatorClampsToLastByte)
 TEST(CXString, Pieces)
 {
     const CXString s("abcdef");
-    struct Case { CXString r; const char* want; };
+    struct Case
+    {
+        CXString r;
+        const char* want;
+    };
     const Case cases[] = {
-        {s.Left(3), "abc"},      {s.Left(10), "abcdef"},   {s.Left(-1), "abcdef"},
-        {s.Right(2), "ef"},      {s.Right(0), ""},         {s.Right(9), "abcdef"},
-        {s.Mid(2, 3), "cde"},    {s.Mid(2, -1), "cdef"},   {s.Mid(6, -1), ""},
-        {s.Mid(7, 2), "abcdef"}, {s.Mid(1, 0), ""},        {s.Mid(4, 10), "ef"},
+        {s.Left(3), "abc"},
+        {s.Left(10), "abcdef"},
+        {s.Left(-1), "abcdef"},
+        {s.Right(2), "ef"},
+        {s.Right(0), ""},
+        {s.Right(9), "abcdef"},
+        {s.Mid(2, 3), "cde"},
+        {s.Mid(2, -1), "cdef"},
+        {s.Mid(6, -1), ""},
+        {s.Mid(7, 2), "abcdef"},
+        {s.Mid(1, 0), ""},
+        {s.Mid(4, 10), "ef"},
         {CXString("key=value").LeftOf("="), "key"},
         {CXString("keyvalue").LeftOf("="), "keyvalue"},
         {CXString("keyvalue").LeftOf(""), ""},
     };
-    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+    {
         EXPECT_EQ(S(cases[i].r), cases[i].want) << "case " << i;
         EXPECT_EQ(cases[i].r.GetLength(), static_cast<int>(std::string(cases[i].want).size()));
     }
@@ -86,14 +103,19 @@ TEST(CXString, Find)
 
 TEST(CXString, Trimming)
 {
-    struct Case { const char* in; int op; const char* want; };  // op 0 left, 1 right, 2 both
+    struct Case
+    {
+        const char* in;
+        int op;
+        const char* want;
+    }; // op 0 left, 1 right, 2 both
     const Case cases[] = {
-        {"   ", 0, "   "},       {"  ab ", 0, "ab "},     {"\tab", 0, "\tab"},
-        {"abc \n", 1, "abc "},   {"abc\n ", 1, "abc"},    {"   ", 1, "   "},
-        {"\n\n", 1, "\n\n"},     {"ab\r\n", 1, "ab\r"},   {" a b ", 2, "a b"},
-        {"   ", 2, "   "},       {"a\n", 2, "a\n"},       {"", 2, ""},
+        {"   ", 0, "   "},    {"  ab ", 0, "ab "}, {"\tab", 0, "\tab"}, {"abc \n", 1, "abc "},
+        {"abc\n ", 1, "abc"}, {"   ", 1, "   "},   {"\n\n", 1, "\n\n"}, {"ab\r\n", 1, "ab\r"},
+        {" a b ", 2, "a b"},  {"   ", 2, "   "},   {"a\n", 2, "a\n"},   {"", 2, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CXString s(c.in);
         CXString r = c.op == 0 ? s.TrimLeft() : c.op == 1 ? s.TrimRight() : s.Trim();
         EXPECT_EQ(S(s), c.want) << "in '" << c.in << "' op " << c.op;
@@ -104,12 +126,17 @@ TEST(CXString, Trimming)
 
 TEST(CXString, GetField)
 {
-    struct Case { int n; const char* sep; const char* src; const char* want; };
+    struct Case
+    {
+        int n;
+        const char* sep;
+        const char* src;
+        const char* want;
+    };
     const Case cases[] = {
-        {2, ",", "a,,b,c", "b"},  {1, ",", ",a", ""},   {3, " ", "  x y z  ", "z"},
-        {2, ",", "a, b", " b"},   {0, ",", "a,b", ""},  {4, ",", "a,b,c", ""},
-        {1, ",", "a", "a"},       {-1, ",", "a,b", ""}, {3, ",", "a,b,c\n", "c"},
-        {1, "", "abc", ""},       {2, "::", "a::::b", "b"},
+        {2, ",", "a,,b,c", "b"},  {1, ",", ",a", ""},    {3, " ", "  x y z  ", "z"}, {2, ",", "a, b", " b"},
+        {0, ",", "a,b", ""},      {4, ",", "a,b,c", ""}, {1, ",", "a", "a"},         {-1, ",", "a,b", ""},
+        {3, ",", "a,b,c\n", "c"}, {1, "", "abc", ""},    {2, "::", "a::::b", "b"},
     };
     CXString any;
     for (const Case& c : cases)
@@ -127,13 +154,20 @@ TEST(CXString, ChangesInPlace)
     EXPECT_EQ(r2.Replace(".", ".."), 2);
     EXPECT_EQ(S(r2), "a..b..c");
 
-    struct Ins { const char* in; int pos; const char* text; int count; const char* want; };
-    const Ins ins[] = {
-        {"abc", 5, "xy", 2, "abc  xy"}, {"abc", 1, "xy", 0, "axybc"},
-        {"abcd", 1, "xy", 2, "axyd"},   {"abc", 2, "xyz", 3, "abxyz"},
-        {"abc", 3, "x", 0, "abcx"},
+    struct Ins
+    {
+        const char* in;
+        int pos;
+        const char* text;
+        int count;
+        const char* want;
     };
-    for (const Ins& c : ins) {
+    const Ins ins[] = {
+        {"abc", 5, "xy", 2, "abc  xy"}, {"abc", 1, "xy", 0, "axybc"}, {"abcd", 1, "xy", 2, "axyd"},
+        {"abc", 2, "xyz", 3, "abxyz"},  {"abc", 3, "x", 0, "abcx"},
+    };
+    for (const Ins& c : ins)
+    {
         CXString s(c.in);
         s.Insert(c.pos, c.text, c.count);
         EXPECT_EQ(S(s), c.want) << c.in << " at " << c.pos;
@@ -207,7 +241,8 @@ TEST(CXString, FormatKeepsAnyLength)
     CXString s;
     s.Format("%d-%s-%.2f", 7, "x", 1.5);
     EXPECT_EQ(S(s), "7-x-1.50");
-    for (int n : {1024, 2048, 4095, 4096, 10000}) {
+    for (int n : {1024, 2048, 4095, 4096, 10000})
+    {
         std::string big(static_cast<size_t>(n), 'q');
         s.Format("%s", big.c_str());
         EXPECT_EQ(s.GetLength(), n);
@@ -236,13 +271,19 @@ TEST(CXString, FormatReadsLongConversionsAs32Bit)
 
 TEST(CXString, ZahlKurzText)
 {
-    struct Case { double v; int dec; const char* want; };
-    const Case cases[] = {
-        {999, 1, "999.0"}, {1000, 0, "1000"}, {1500, 1, "1.5T"}, {15000000, 0, "15TT"},
-        {-2500, 2, "-2.50T"}, {5, 20, "5.000000000000"}, {5, -1, "5.000000000000"},
-        {10000001, 0, "10TT"}, {1e13, 0, "10000TTT"}, {10000000, 0, "10000T"},
+    struct Case
+    {
+        double v;
+        int dec;
+        const char* want;
     };
-    for (const Case& c : cases) EXPECT_EQ(S(ZahlKurzText(c.v, c.dec)), c.want) << c.v;
+    const Case cases[] = {
+        {999, 1, "999.0"},     {1000, 0, "1000"},         {1500, 1, "1.5T"},         {15000000, 0, "15TT"},
+        {-2500, 2, "-2.50T"},  {5, 20, "5.000000000000"}, {5, -1, "5.000000000000"}, {10000001, 0, "10TT"},
+        {1e13, 0, "10000TTT"}, {10000000, 0, "10000T"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(S(ZahlKurzText(c.v, c.dec)), c.want) << c.v;
     // Values that no division can shrink end at once.
     EXPECT_EQ(S(ZahlKurzText(INFINITY, 1)), "inf");
     EXPECT_EQ(S(ZahlKurzText(-INFINITY, 0)), "-inf");
@@ -263,7 +304,8 @@ TEST(CXString, DatumZeitText)
     const std::string tag = S(DatumZeitText(5));
     const char* tage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
     bool known = false;
-    for (const char* t : tage) known = known || tag == t;
+    for (const char* t : tage)
+        known = known || tag == t;
     EXPECT_TRUE(known) << tag;
     // Form 9 is "<day>, <dd>. <month>, <yyyy>"
     EXPECT_EQ(S(DatumZeitText(9)).find(tag + ", "), 0u);

@@ -92,7 +92,8 @@ TEST(CXTastatur, TokenTable)
         {
             SCOPED_TRACE(testing::Message() << "key " << t.taste << " modifier " << modifikator);
             Tastendruck d;
-            const bool aktiv = modifikator < 0 ? d.TippeUndLasseLos({t.taste}) : d.TippeUndLasseLos({t.taste}, {modifikator});
+            const bool aktiv =
+                modifikator < 0 ? d.TippeUndLasseLos({t.taste}) : d.TippeUndLasseLos({t.taste}, {modifikator});
             EXPECT_TRUE(aktiv);
             const CXString erwartet = modifikator < 0 ? t.schlicht : t.umgeschaltet;
             EXPECT_EQ(d.tastatur.sZeichen, erwartet);

@@ -244,7 +244,7 @@ TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
     const int kette = CXTxtLeser::klMaxTiefe + 4;
     for (int i = 0; i < kette; ++i)
         SchreibeDatei("Lvl/d" + std::to_string(i) + ".lvd",
-                 "d" + std::to_string(i) + "\n#Lade d" + std::to_string(i + 1) + ".lvd\n");
+                      "d" + std::to_string(i) + "\n#Lade d" + std::to_string(i + 1) + ".lvd\n");
     SchreibeDatei("t.lvl", "#Lade d0.lvd\n");
     CXInfo info;
     CXTxtLeser leser;
@@ -276,21 +276,20 @@ TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 
 TEST_F(TxtLeserTest, DefinitionsSection)
 {
-    SchreibeDatei("t.dfi",
-             "vorher=@_R\n"
-             "[DEFINITIONEN]\n"
-             "@_R=5\n"
-             "@_PI=PIZAHL\n"
-             "@_S = 5\n"
-             "// kommentar\n"
-             "@_R=6\n"
-             "ohneGleich\n"
-             "[] ende\n"
-             "dRadius=@_R\n"
-             "dPi=@_PI\n"
-             "x=@_S\n"
-             "y=@_Fehlt\n"
-             "z=  schlicht\n");
+    SchreibeDatei("t.dfi", "vorher=@_R\n"
+                           "[DEFINITIONEN]\n"
+                           "@_R=5\n"
+                           "@_PI=PIZAHL\n"
+                           "@_S = 5\n"
+                           "// kommentar\n"
+                           "@_R=6\n"
+                           "ohneGleich\n"
+                           "[] ende\n"
+                           "dRadius=@_R\n"
+                           "dPi=@_PI\n"
+                           "x=@_S\n"
+                           "y=@_Fehlt\n"
+                           "z=  schlicht\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.dfi")));
     EXPECT_EQ(leser.bInDefinitionen, 0);
@@ -328,11 +327,7 @@ TEST_F(TxtLeserTest, KeyAndValueParts)
         const char* schluessel;
         const char* wert;
     } faelle[] = {
-        {"a=b=c", "a", "b=c"},
-        {"key =   value", "key ", "value"},
-        {"=x", "", ""},
-        {"ohne", "", ""},
-        {"k=", "k", ""},
+        {"a=b=c", "a", "b=c"}, {"key =   value", "key ", "value"}, {"=x", "", ""}, {"ohne", "", ""}, {"k=", "k", ""},
     };
     CXTxtLeser leser;
     for (const Fall& f : faelle)
@@ -346,18 +341,17 @@ TEST_F(TxtLeserTest, KeyAndValueParts)
 
 TEST_F(TxtLeserTest, DialogBlock)
 {
-    SchreibeDatei("t.lvl",
-             "vorher\n"
-             "DIALOG(Start,10s,3) //> head remark\n"
-             "   HINWEIS(00100| Ja) //> remark  \n"
-             "\n"
-             "   \n"
-             "PAUSE\n"
-             "// kein Kommentar hier\n"
-             "dialog()\n"
-             "[ENDE]\n"
-             "DIALOG()\n"
-             "nachher\n");
+    SchreibeDatei("t.lvl", "vorher\n"
+                           "DIALOG(Start,10s,3) //> head remark\n"
+                           "   HINWEIS(00100| Ja) //> remark  \n"
+                           "\n"
+                           "   \n"
+                           "PAUSE\n"
+                           "// kein Kommentar hier\n"
+                           "dialog()\n"
+                           "[ENDE]\n"
+                           "DIALOG()\n"
+                           "nachher\n");
     CXTxtLeser leser;
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
     EXPECT_EQ(Saetze(leser), (Saetze_t{"vorher", "nachher"}));
@@ -421,16 +415,22 @@ TEST_F(TxtLeserTest, DialogBlockEnds)
         const char* name;
         std::string inhalt;
         size_t dialoge;
-        Saetze_t zeilen;  // script lines of the first dialog
+        Saetze_t zeilen; // script lines of the first dialog
         Saetze_t saetze;
     } faelle[] = {
         {"closing line with remark is a script line",
-         "DIALOG(A,1,2)\nzeile\nDIALOG() ende\nnachher\n", 1, {"zeile", "DIALOG() ende"}, {"nachher"}},
+         "DIALOG(A,1,2)\nzeile\nDIALOG() ende\nnachher\n",
+         1,
+         {"zeile", "DIALOG() ende"},
+         {"nachher"}},
         {"no closing line takes the rest", "v\nDIALOG(A,1,2)\nz1\nz2\n", 1, {"z1", "z2"}, {"v"}},
         {"empty dialog", "DIALOG()\nnachher\n", 1, {}, {"nachher"}},
         {"two dialogs in order", "DIALOG(A,1,2)\na\nDIALOG()\nDIALOG(B,3,4)\nb\nDIALOG()\n", 2, {"a"}, {}},
         {"dialog inside a definitions section",
-         "[DEFINITIONEN]\nDIALOG(A,1,2)\nk=v\nDIALOG()\n@_X=1\n[]\nx=@_X\n", 1, {"k=v"}, {"x=@_X"}},
+         "[DEFINITIONEN]\nDIALOG(A,1,2)\nk=v\nDIALOG()\n@_X=1\n[]\nx=@_X\n",
+         1,
+         {"k=v"},
+         {"x=@_X"}},
     };
     for (const Fall& f : faelle)
     {
@@ -464,7 +464,7 @@ TEST_F(TxtLeserTest, VersionReaderEmptiesItsExtraList)
     leser.lstZusatz.push_back(nullptr);
     leser.LeereZusatz();
     EXPECT_TRUE(leser.lstZusatz.empty());
-    leser.lstZusatz.push_back(new CXString("b"));  // freed by the destructor
+    leser.lstZusatz.push_back(new CXString("b")); // freed by the destructor
 }
 
 TEST_F(TxtLeserTest, DefiniereNeedsTheMap)

@@ -1,6 +1,6 @@
 #include "foundation/CXZeit.h"
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "graphics/CXSfmlWindow.h"

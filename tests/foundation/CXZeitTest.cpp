@@ -2,7 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXFile.h"
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "graphics/CXSfmlWindow.h"
@@ -125,10 +125,9 @@ TEST(CXZeit, FrameArithmetic)
         double erwartet;
         std::int32_t schaetzung;
     } const faelle[] = {
-        {15.0, 0, 25.0, 25},
-        {50.0, 25, -10.0, 22},   // trunc((40 / 50 * 25 + 25) * 0.5)
-        {40.0, 25, 0.0, 25},     // no idle time: estimate (25 + 25) / 2
-        {80.0, 20, -40.0, 16},   // trunc((12.5 + 20) * 0.5)
+        {15.0, 0, 25.0, 25},   {50.0, 25, -10.0, 22}, // trunc((40 / 50 * 25 + 25) * 0.5)
+        {40.0, 25, 0.0, 25}, // no idle time: estimate (25 + 25) / 2
+        {80.0, 20, -40.0, 16}, // trunc((12.5 + 20) * 0.5)
         {0.0, 3, 40.0, 25},
     };
     for (const Fall& f : faelle)

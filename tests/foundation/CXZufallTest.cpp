@@ -69,19 +69,17 @@ TEST(CXZufallTest, DerivedDrawsTable)
     {
         double v;
         int ganz;
-        int ganzZahl;    // GanzZahl(5, 10)
+        int ganzZahl; // GanzZahl(5, 10)
         double wertGanz; // WertGanz(5, 10)
-        double wert;     // Wert(-1.0, 2.0)
+        double wert; // Wert(-1.0, 2.0)
     };
     const Fall faelle[] = {
-        {0.0, 0, 5, 5.0, -1.0},
-        {100.0, 100, 15, 15.0, 1.0},
-        {99.99, 99, 14, 14.999, 0.9998},
-        {50.0, 50, 10, 10.0, 0.0},
-        {12.34, 12, 6, 6.234, -0.7532},
+        {0.0, 0, 5, 5.0, -1.0},    {100.0, 100, 15, 15.0, 1.0},    {99.99, 99, 14, 14.999, 0.9998},
+        {50.0, 50, 10, 10.0, 0.0}, {12.34, 12, 6, 6.234, -0.7532},
     };
     CXZufall zufall(5u);
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         // Each draw function sees the same value: refill the ring with it.
         auto setze = [&] { zufall.pWerte->assign(3, f.v); };
         setze();
@@ -104,7 +102,8 @@ TEST(CXZufallTest, DerivedDrawsTable)
 TEST(CXZufallTest, DrawsStayInTheirRanges)
 {
     CXZufall zufall(123456u);
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 5000; ++i)
+    {
         const int g = zufall.GanzZahl(5, 10);
         EXPECT_GE(g, 5);
         EXPECT_LE(g, 15);
@@ -148,12 +147,12 @@ TEST(CXZufallTest, SeedFromTheClock)
     const Fall faelle[] = {
         {0, 0u},
         {1, 1u},
-        {65536, 0u},                    // t^2 = 2^32
+        {65536, 0u}, // t^2 = 2^32
         {1700000000, 685834240u},
-        {1700000001, 4085834240u},      // t^2 rounded in double precision
+        {1700000001, 4085834240u}, // t^2 rounded in double precision
         {-1700000001, 4085834240u},
         {1234567891, 2773219840u},
-        {3037000500, 145473536u},       // t^2 beyond 2^63: reduced modulo 2^64
+        {3037000500, 145473536u}, // t^2 beyond 2^63: reduced modulo 2^64
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(CXZufall::SaatAusZeit(f.t), f.saat) << f.t;
@@ -161,8 +160,7 @@ TEST(CXZufallTest, SeedFromTheClock)
     const std::int64_t vorher = static_cast<std::int64_t>(std::time(nullptr));
     CXZufall zufall;
     const std::int64_t nachher = static_cast<std::int64_t>(std::time(nullptr));
-    EXPECT_TRUE(zufall.ulSaat == CXZufall::SaatAusZeit(vorher)
-                || zufall.ulSaat == CXZufall::SaatAusZeit(nachher));
+    EXPECT_TRUE(zufall.ulSaat == CXZufall::SaatAusZeit(vorher) || zufall.ulSaat == CXZufall::SaatAusZeit(nachher));
     ASSERT_TRUE(zufall.pWerte);
     EXPECT_EQ(zufall.pWerte->size(), 2400u);
     EXPECT_EQ(zufall.Naechster(), Folge(zufall.ulSaat, 1)[0]);

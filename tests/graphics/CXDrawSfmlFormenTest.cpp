@@ -3,7 +3,7 @@
 
 #include "graphics/CXDrawSfmlFormen.h"
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/LoescheObjektListe.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
@@ -13,7 +13,7 @@
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
-#include "graphics/CXZnTexturPfad.h"
+#include "graphics/ZnTexturPfad.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -25,10 +25,7 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-sf::Vector2f Ecke(const sf::Shape& s, std::size_t i)
-{
-    return s.getTransform().transformPoint(s.getPoint(i));
-}
+sf::Vector2f Ecke(const sf::Shape& s, std::size_t i) { return s.getTransform().transformPoint(s.getPoint(i)); }
 
 std::list<CXPunkt*>* Liste(std::initializer_list<std::pair<double, double>> punkte)
 {
@@ -150,8 +147,8 @@ TEST(FormFabrik, TextSizesScalesAndPlacement)
         float sx;
     };
     CXSfmlWindow w(800, 600);
-    for (const Fall f : {Fall{9, 15, 0.89f}, Fall{13, 23, 0.787f}, Fall{25, 44, 1.f}, Fall{40, 70, 1.f},
-                         Fall{12, 30, 1.f}})
+    for (const Fall f :
+         {Fall{9, 15, 0.89f}, Fall{13, 23, 0.787f}, Fall{25, 44, 1.f}, Fall{40, 70, 1.f}, Fall{12, 30, 1.f}})
     {
         SCOPED_TRACE(f.code);
         std::unique_ptr<sf::Text> t(BaueTextForm(&w, CXString("\xC4x"), CXPkt(10.0, 100.0), f.code, kRot));
@@ -217,11 +214,11 @@ TEST(PolyLineBatch, KindSetsPrimitiveAndLayout)
     };
     // Six points: (0,0) (10,0) (0,10) (10,10) (0,20) (10,20).
     const Fall faelle[] = {
-        {0, false, sf::LineStrip, 6},      {0, true, sf::LineStrip, 6},   {1, true, sf::TriangleFan, 6},
-        {1, false, sf::LineStrip, 5},      {2, true, sf::TriangleStrip, 6}, {2, false, sf::LineStrip, 7},
-        {3, true, sf::Triangles, 6},       {3, false, sf::Lines, 12},     {4, true, sf::Quads, 12},
-        {4, false, sf::Lines, 24},         {5, false, sf::Lines, 8},      {6, true, sf::Lines, 10},
-        {7, false, sf::Lines, 6},          {8, false, sf::Points, 6},
+        {0, false, sf::LineStrip, 6}, {0, true, sf::LineStrip, 6},     {1, true, sf::TriangleFan, 6},
+        {1, false, sf::LineStrip, 5}, {2, true, sf::TriangleStrip, 6}, {2, false, sf::LineStrip, 7},
+        {3, true, sf::Triangles, 6},  {3, false, sf::Lines, 12},       {4, true, sf::Quads, 12},
+        {4, false, sf::Lines, 24},    {5, false, sf::Lines, 8},        {6, true, sf::Lines, 10},
+        {7, false, sf::Lines, 6},     {8, false, sf::Points, 6},
     };
     for (const Fall& f : faelle)
     {
@@ -259,7 +256,8 @@ TEST(PolyLineBatch, RectangleOutlineAndFanRim)
 TEST(PolyLineBatch, StripOutlineOfEvenAndOddLists)
 {
     CXDrawSfmlPolyLines b;
-    auto Xe = [&](std::list<CXPunkt*>* l) {
+    auto Xe = [&](std::list<CXPunkt*>* l)
+    {
         std::vector<double> x;
         for (const CXPunkt* p : *l)
             x.push_back(p->dX);

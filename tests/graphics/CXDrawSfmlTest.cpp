@@ -96,7 +96,7 @@ TEST(CXDrawSfmlLines, StrichelMusterTabelle)
     struct
     {
         int stil, anzahl, periode, luecke;
-    } const faelle[] = {{1, 2, 4, 3},  {2, 2, 5, 3},   {3, 2, 10, 7},  {4, 2, 10, 6},  {5, 2, 16, 11},
+    } const faelle[] = {{1, 2, 4, 3},  {2, 2, 5, 3},   {3, 2, 10, 7},   {4, 2, 10, 6},  {5, 2, 16, 11},
                         {6, 4, 15, 2}, {8, 2, 20, 12}, {16, 2, 38, 22}, {32, 2, 72, 40}};
     for (const auto& f : faelle)
     {
@@ -159,16 +159,16 @@ TEST(CXDrawSfmlDrawCollection, FlushReihenfolgeUndZerstoerung)
         EXPECT_EQ(s.GibPoints(), s.GibBatch(CXDrawSfmlDrawCollection::SlotPoints));
         s.GibPoints()->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(1.5f, 1.5f)));
         s.Zeichne(nullptr, -1, -1);
-        EXPECT_EQ(gProtokoll, (std::vector<std::string>{"konvex:formen", "kreis:formen", "poly:formen",
-                                                        "lines:lines", "points:points", "texte:formen"}));
+        EXPECT_EQ(gProtokoll, (std::vector<std::string>{"konvex:formen", "kreis:formen", "poly:formen", "lines:lines",
+                                                        "points:points", "texte:formen"}));
         // Without a window the vertex batches are emptied all the same.
         EXPECT_EQ(s.GibPoints()->Anzahl(), 0);
         gProtokoll.clear();
     }
     // Destruction: every batch emptied, then every batch deleted, in slot order.
-    EXPECT_EQ(gProtokoll, (std::vector<std::string>{"leer konvex", "leer kreis", "leer poly", "leer lines",
-                                                    "leer points", "leer texte", "~konvex", "~kreis", "~poly",
-                                                    "~lines", "~points", "~texte"}));
+    EXPECT_EQ(gProtokoll,
+              (std::vector<std::string>{"leer konvex", "leer kreis", "leer poly", "leer lines", "leer points",
+                                        "leer texte", "~konvex", "~kreis", "~poly", "~lines", "~points", "~texte"}));
 }
 
 TEST(CXDrawSfmlDrawCollection, BatchesEntstehenBeimErstenGebrauch)

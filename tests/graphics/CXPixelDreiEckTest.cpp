@@ -30,7 +30,8 @@ std::set<Pixel> ReferenzDreiEck(CXMalenSfml& maler, int W, int H, const int X[3]
     maler.ZeichneLinie(nullptr, &lang, X[oben], Y[oben], X[unten], Y[unten], 4, 0);
     maler.ZeichneLinie(nullptr, &ober, X[oben], Y[oben], X[mitte], Y[mitte], 4, 0);
     maler.ZeichneLinie(nullptr, &unter, X[mitte], Y[mitte], X[unten], Y[unten], 4, 0);
-    auto fuelle = [&](const Laufliste& A, const Laufliste& B) {
+    auto fuelle = [&](const Laufliste& A, const Laufliste& B)
+    {
         if (B.size() < 2)
             return;
         bool aVor, bVor;
@@ -114,12 +115,11 @@ TEST(CXPixelDreiEck, GleichDenLauflistenAuchAmRand)
         if (n % 7 == 0)
             X[2] = X[1]; // vertical sides
         a.Leere();
-        const bool gleich = (X[0] == X[1] && Y[0] == Y[1]) || (X[1] == X[2] && Y[1] == Y[2]) ||
-                            (X[0] == X[2] && Y[0] == Y[2]);
+        const bool gleich =
+            (X[0] == X[1] && Y[0] == Y[1]) || (X[1] == X[2] && Y[1] == Y[2]) || (X[0] == X[2] && Y[0] == Y[2]);
         a.maler.FuelleDreiEck(a.S(), X[0], Y[0], X[1], Y[1], X[2], Y[2], 9);
         const std::set<Pixel> ref = gleich ? std::set<Pixel>() : ReferenzDreiEck(a.maler, W, H, X, Y);
-        ASSERT_EQ(a.Menge(), ref) << X[0] << "," << Y[0] << " " << X[1] << "," << Y[1] << " " << X[2] << ","
-                                  << Y[2];
+        ASSERT_EQ(a.Menge(), ref) << X[0] << "," << Y[0] << " " << X[1] << "," << Y[1] << " " << X[2] << "," << Y[2];
     }
 }
 
@@ -322,11 +322,11 @@ TEST(CXPixelRechtEck, MusterTest)
         int art, dx, dy, s;
         bool ja;
     } const faelle[] = {
-        {101, 2, 3, 3, true},  {101, 2, 5, 3, false}, {102, 1, 2, 3, true},  {103, 5, 2, 3, true},
-        {103, 5, 1, 3, false}, {104, 4, 1, 3, true},  {105, 4, 1, 3, false}, {105, 3, 3, 3, true},
-        {106, 7, 6, 3, true},  {107, 7, 6, 3, false}, {108, 7, 6, 3, true},  {109, 7, 6, 3, false},
-        {110, 6, 3, 3, true},  {110, 6, 2, 3, false}, {111, 4, 2, 3, true},  {112, 3, 3, 3, true},
-        {112, 3, 4, 3, false}, {113, 4, 3, 3, true},  {113, 4, 5, 3, false}, {116, 0, 0, 1, false},
+        {101, 2, 3, 3, true},  {101, 2, 5, 3, false},  {102, 1, 2, 3, true},  {103, 5, 2, 3, true},
+        {103, 5, 1, 3, false}, {104, 4, 1, 3, true},   {105, 4, 1, 3, false}, {105, 3, 3, 3, true},
+        {106, 7, 6, 3, true},  {107, 7, 6, 3, false},  {108, 7, 6, 3, true},  {109, 7, 6, 3, false},
+        {110, 6, 3, 3, true},  {110, 6, 2, 3, false},  {111, 4, 2, 3, true},  {112, 3, 3, 3, true},
+        {112, 3, 4, 3, false}, {113, 4, 3, 3, true},   {113, 4, 5, 3, false}, {116, 0, 0, 1, false},
         {100, 0, 0, 1, false}, {102, -1, -2, 3, true}, {103, -4, 3, 7, true},
     };
     for (const auto& f : faelle)

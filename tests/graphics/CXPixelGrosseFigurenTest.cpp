@@ -4,7 +4,7 @@
 
 #include "support/PixelAufnahme.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 #include "graphics/CXPixel_Drk.h"
 
@@ -202,8 +202,8 @@ std::string Vergleiche(PixelAufnahme& a, const std::vector<Punkt>& ref)
         if (p.first != ref[i].x || p.second != ref[i].y || ecken[i].color != a.Farbe(ref[i].farbe))
         {
             std::ostringstream s;
-            s << "pixel " << i << ": painter (" << p.first << ", " << p.second << "), reference (" << ref[i].x
-              << ", " << ref[i].y << ") colour " << ref[i].farbe;
+            s << "pixel " << i << ": painter (" << p.first << ", " << p.second << "), reference (" << ref[i].x << ", "
+              << ref[i].y << ") colour " << ref[i].farbe;
             return s.str();
         }
     }
@@ -272,15 +272,9 @@ TEST(CXPixelGrosseFiguren, WieZeileFuerZeile)
         long long groesse;
         switch (zahl(0, 3))
         {
-        case 0:
-            groesse = zahl(0, 12);
-            break;
-        case 1:
-            groesse = zahl(0, 200);
-            break;
-        default:
-            groesse = zahl(0, 3000);
-            break;
+        case 0: groesse = zahl(0, 12); break;
+        case 1: groesse = zahl(0, 200); break;
+        default: groesse = zahl(0, 3000); break;
         }
         // The figure's extent is about 1.2 times its size around the centre.
         const long long weit = groesse + groesse / 4 + 20;
@@ -301,9 +295,8 @@ TEST(CXPixelGrosseFiguren, WieZeileFuerZeile)
         PixelAufnahme a(W, H);
         Referenz ref(W, H);
         std::ostringstream was;
-        was << "case " << fall << ": window " << W << "x" << H << ", at (" << x << ", " << y << "), size "
-            << groesse << ", " << (art == 0 ? "hexagon" : "triangle direction " + std::to_string(art))
-            << ", fill " << fuellung;
+        was << "case " << fall << ": window " << W << "x" << H << ", at (" << x << ", " << y << "), size " << groesse
+            << ", " << (art == 0 ? "hexagon" : "triangle direction " + std::to_string(art)) << ", fill " << fuellung;
         if (art == 0)
         {
             EXPECT_TRUE(a.maler.ZeichneSechsEck(a.S(), static_cast<int>(x), static_cast<int>(y),
@@ -344,8 +337,7 @@ TEST(CXPixelGrosseFiguren, RiesigeFigurenSchnell)
         {"hexagon far above", 0, 300, -INT_MAX / 2, 0},
         {"hexagon covering", 0, W / 2, H / 2, innen},
         // The edges widen by 56 pixels every 97 rows.
-        {"hexagon left corner in the window", 0, Runde(s * 0.57735) + static_cast<int>(s * 56LL / 97) + 300, H / 2,
-         -1},
+        {"hexagon left corner in the window", 0, Runde(s * 0.57735) + static_cast<int>(s * 56LL / 97) + 300, H / 2, -1},
         {"triangle 1 far off", 1, -INT_MAX / 2, INT_MAX / 2, 0},
         {"triangle 1 covering", 1, W / 2, -s / 2, innen},
         {"triangle 3 covering", 3, W / 2, s / 2, innen},

@@ -2,7 +2,7 @@
 
 #include "support/PixelAufnahme.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ TEST(CXPixelKreis, RadiusFuenfZeilen)
     PixelAufnahme a(1000, 800);
     EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(500, 400), 5, 4));
     std::set<Pixel> erwartet;
-    auto zeile = [&](int dy, std::initializer_list<int> xs) {
+    auto zeile = [&](int dy, std::initializer_list<int> xs)
+    {
         for (int x : xs)
         {
             erwartet.insert({500 + x, 400 + dy});
@@ -220,10 +221,10 @@ TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
         double r, s, e;
         int stil;
     } const faelle[] = {
-        {960, 1000000600, 1000000000.0, 0.1, 6.2, 1},       // nearly the whole circle, top in the window
-        {-300000, 600, 300500.0, 5.5, 0.8, 2},              // wraps past 0, crosses the left part
-        {960, -2000000000, 2000000300.0, 1.0, 2.2, 3},      // bottom of a circle, top rows of the window
-        {5000, 5000, 6000.0, 3.0, 5.0, 1},                  // a small one, dots mostly inside
+        {960, 1000000600, 1000000000.0, 0.1, 6.2, 1}, // nearly the whole circle, top in the window
+        {-300000, 600, 300500.0, 5.5, 0.8, 2}, // wraps past 0, crosses the left part
+        {960, -2000000000, 2000000300.0, 1.0, 2.2, 3}, // bottom of a circle, top rows of the window
+        {5000, 5000, 6000.0, 3.0, 5.0, 1}, // a small one, dots mostly inside
     };
     for (const auto& f : faelle)
     {
@@ -238,7 +239,8 @@ TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
         const long long n = static_cast<long long>(t / (4.0 * dash / f.r));
         const double schritt = t / static_cast<double>(n);
         std::vector<Pixel> erwartet;
-        auto dazu = [&](double w) {
+        auto dazu = [&](double w)
+        {
             const Pixel p = BogenPunkt(f.cx, f.cy, f.r, w);
             if (p.first >= 0 && p.first < 1920 && p.second >= 0 && p.second < 1200)
                 erwartet.push_back(p);
@@ -253,9 +255,10 @@ TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
         const double o = WinkelDifferenz(phi0 - delta, f.s);
         std::vector<std::pair<long long, long long>> bereiche{{0, n}};
         if (n > 5000000)
-            bereiche = {{static_cast<long long>((o - gdZweiPi) / schritt) - 1,
-                         static_cast<long long>((o - gdZweiPi + 2 * delta) / schritt) + 2},
-                        {static_cast<long long>(o / schritt) - 1, static_cast<long long>((o + 2 * delta) / schritt) + 2}};
+            bereiche = {
+                {static_cast<long long>((o - gdZweiPi) / schritt) - 1,
+                 static_cast<long long>((o - gdZweiPi + 2 * delta) / schritt) + 2},
+                {static_cast<long long>(o / schritt) - 1, static_cast<long long>((o + 2 * delta) / schritt) + 2}};
         for (const auto& [von, bis] : bereiche)
             for (long long k = std::max(von, 0LL); k < std::min(bis, n); ++k)
                 dazu(f.s + static_cast<double>(k) * schritt);

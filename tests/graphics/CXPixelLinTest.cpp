@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, CXPixelLinie,
     ::testing::Values(LinienFall{0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
                       LinienFall{0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
-                      LinienFall{0, 0, 1, 1, {{0, 0}, {1, 0}, {1, 1}}},
-                      LinienFall{10, 10, 10, 10, {{10, 10}}},
+                      LinienFall{0, 0, 1, 1, {{0, 0}, {1, 0}, {1, 1}}}, LinienFall{10, 10, 10, 10, {{10, 10}}},
                       LinienFall{2, 7, 6, 7, {{2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}}},
                       LinienFall{4, 9, 4, 6, {{4, 6}, {4, 7}, {4, 8}, {4, 9}}},
                       LinienFall{0, 5, 4, 1, {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}}},
@@ -127,8 +126,8 @@ TEST(CXPixelLinie, UnsichtbareLinienZeichnenNichts)
     {
         int x1, y1, x2, y2;
     } const faelle[] = {
-        {-20, 5, -1, 5}, {60, 5, 90, 5}, {5, 40, 30, 40}, {5, -1, 5, -30}, {-10, 50, 10, 70}, {55, -10, 75, 10},
-        {-10, 60, 10, 45}, {0, 0, 0, 0},
+        {-20, 5, -1, 5},   {60, 5, 90, 5},    {5, 40, 30, 40},   {5, -1, 5, -30},
+        {-10, 50, 10, 70}, {55, -10, 75, 10}, {-10, 60, 10, 45}, {0, 0, 0, 0},
     };
     PixelAufnahme a(60, 40);
     for (const auto& f : faelle)
@@ -148,8 +147,9 @@ TEST(CXPixelLinie, FerneEndenSindSchnellUndImFenster)
     PixelAufnahme a(1920, 1200);
     const auto t0 = std::chrono::steady_clock::now();
     const int faelle[][4] = {
-        {INT_MIN, 600, INT_MAX, 600},     {900, INT_MIN, 900, INT_MAX},          {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-        {2000000000, -1999998801, -2000000000, 2000001199}, {-2000000000, 10, 2000000000, 1100}, {5, -2000000000, 1500, 2000000000},
+        {INT_MIN, 600, INT_MAX, 600},         {900, INT_MIN, 900, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {2000000000, -1999998801, -2000000000, 2000001199},
+        {-2000000000, 10, 2000000000, 1100},  {5, -2000000000, 1500, 2000000000},
     };
     for (const auto& f : faelle)
         EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, f[0], f[1], f[2], f[3], 4, 0));
@@ -169,7 +169,7 @@ TEST(CXPixelLinie, StrichMuster)
     struct
     {
         int stil, a, b;
-    } const faelle[] = {{1, 1, 3}, {2, 2, 3}, {3, 3, 7}, {4, 4, 6}, {5, 5, 11}, {6, 8, 12}, {8, 8, 12},
+    } const faelle[] = {{1, 1, 3},    {2, 2, 3},    {3, 3, 7},   {4, 4, 6},     {5, 5, 11},    {6, 8, 12},  {8, 8, 12},
                         {16, 16, 22}, {32, 32, 40}, {7, 10, 10}, {127, 10, 10}, {200, 10, 10}, {-3, 10, 10}};
     for (const auto& f : faelle)
     {

@@ -100,8 +100,8 @@ TEST_P(CXPixelMarkenTabelle, AusdehnungUndRaender)
         int x, y;
         bool drin;
     } proben[] = {
-        {f.xa, 35, true},         {f.xa - 1, 35, false},    {W - f.xb, 35, true},     {W - f.xb + 1, 35, false},
-        {40, f.ya, true},         {40, f.ya - 1, false},    {40, H - f.yb, true},     {40, H - f.yb + 1, false},
+        {f.xa, 35, true}, {f.xa - 1, 35, false}, {W - f.xb, 35, true}, {W - f.xb + 1, 35, false},
+        {40, f.ya, true}, {40, f.ya - 1, false}, {40, H - f.yb, true}, {40, H - f.yb + 1, false},
     };
     for (const auto& p : proben)
     {

@@ -50,8 +50,8 @@ TEST_P(CXPixelPolLinie, SegmenteDerArt)
         PixelAufnahme a(60, 40), ref(60, 40);
         EXPECT_TRUE(a.maler.ZeichnePLinie(a.S(), f.art, &p.liste, 4, stil));
         for (const Segment& s : f.segmente)
-            ref.maler.ZeichneLinie(ref.S(), nullptr, s.first.first, s.first.second, s.second.first, s.second.second,
-                                   4, stil);
+            ref.maler.ZeichneLinie(ref.S(), nullptr, s.first.first, s.first.second, s.second.first, s.second.second, 4,
+                                   stil);
         EXPECT_EQ(a.Folge(), ref.Folge()) << "kind " << f.art << " style " << stil;
         // Without fill the filled entry draws the same.
         PixelAufnahme b(60, 40);
@@ -65,12 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PolFall{0, {{{5, 5}, {20, 8}}, {{20, 8}, {12, 20}}, {{12, 20}, {30, 25}}, {{30, 25}, {40, 10}}}},
         PolFall{1, {{{20, 8}, {12, 20}}, {{12, 20}, {30, 25}}, {{30, 25}, {40, 10}}}},
-        PolFall{2,
-                {{{5, 5}, {20, 8}},
-                 {{5, 5}, {12, 20}},
-                 {{20, 8}, {30, 25}},
-                 {{12, 20}, {40, 10}},
-                 {{30, 25}, {40, 10}}}},
+        PolFall{
+            2,
+            {{{5, 5}, {20, 8}}, {{5, 5}, {12, 20}}, {{20, 8}, {30, 25}}, {{12, 20}, {40, 10}}, {{30, 25}, {40, 10}}}},
         PolFall{3, {{{5, 5}, {20, 8}}, {{20, 8}, {12, 20}}, {{12, 20}, {5, 5}}}},
         PolFall{4,
                 {{{5, 5}, {20, 5}},

@@ -98,7 +98,9 @@ TEST_F(FensterTest, EmptyTitleAndFonts)
     if (!std::ifstream(dejavu).good())
         GTEST_SKIP() << "no TrueType font to stand in";
     ASSERT_EQ(std::system((std::string("mkdir -p Fonts && cp ") + dejavu + " Fonts/arial.ttf").c_str()), 0);
-    { std::ofstream("Fonts/courbd.ttf") << "no font"; } // present but unreadable
+    {
+        std::ofstream("Fonts/courbd.ttf") << "no font";
+    } // present but unreadable
     sf::RenderWindow rw;
     CXSfmlWindow w(&rw, "", 0);
     EXPECT_EQ(w.sTitel, "SFML-ZEICHNEN4-TEST");
@@ -179,8 +181,8 @@ TEST_F(FensterTest, DescriptionTintAndMask)
     {
         const char* spezifikation;
         bool geladen;
-        sf::Color tonung;    // the sprite's colour
-        sf::Color ecke;      // pixel (0, 0) of the image after masking
+        sf::Color tonung; // the sprite's colour
+        sf::Color ecke; // pixel (0, 0) of the image after masking
     } const faelle[] = {
         {"_VgBild_.png|255,255,255,255,192,192,192", true, sf::Color::White, sf::Color(192, 192, 192, 0)},
         {"_VgBild_.png", true, sf::Color::White, grau},
@@ -191,8 +193,8 @@ TEST_F(FensterTest, DescriptionTintAndMask)
         {"_VgBild_.png|1,2,3,4,0,192,192", true, sf::Color(1, 2, 3, 4), grau}, // mask red 0: not applied
         {"_VgBild_.png|1,2,3,4,192,192,191", true, sf::Color(1, 2, 3, 4), grau}, // other colour: nothing masked
         {"_VgBild_.png|", true, sf::Color::White, grau},
-        {"AbcdXpng|X", true, sf::Color::White, grau},   // no dot before the extension: "Abcd" + ".png"
-        {"|X.png", true, sf::Color::White, grau},       // a bar at 0 is part of the name
+        {"AbcdXpng|X", true, sf::Color::White, grau}, // no dot before the extension: "Abcd" + ".png"
+        {"|X.png", true, sf::Color::White, grau}, // a bar at 0 is part of the name
         {"Fehlt.png|1,2,3,4", false, sf::Color::White, grau},
         {"", false, sf::Color::White, grau},
     };

@@ -3,7 +3,7 @@
 
 #include "graphics/CXSprite.h"
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXPkListe.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXSfmlWindow.h"
@@ -172,9 +172,9 @@ TEST_F(SpriteTest, CatalogueRegistersTheFilesItFindsUnderTheirKeys)
     std::vector<std::string> keys;
     for (const auto& [key, wert] : *p->pKarte)
         keys.push_back(key.Std());
-    EXPECT_EQ(keys, (std::vector<std::string>{"KDia_Boje", "KPlanet2", "KTankerKwTwKraftWerkAM_253_253_2060",
-                                              "Pixel1", "RAreaMobilTraktor_132_132_2560",
-                                              "RKampfTurmHulle_416_256_2240", "RPinaBarkHulle_640_624_1840"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"KDia_Boje", "KPlanet2", "KTankerKwTwKraftWerkAM_253_253_2060", "Pixel1",
+                                              "RAreaMobilTraktor_132_132_2560", "RKampfTurmHulle_416_256_2240",
+                                              "RPinaBarkHulle_640_624_1840"}));
     delete p;
 }
 

@@ -3,7 +3,7 @@
 // texts and sprites; the frame read back from the window shows them where
 // they belong.
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
@@ -43,9 +43,10 @@ protected:
         // A free font under the names the window loads.
         const char* schrift = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
         ASSERT_EQ(access(schrift, R_OK), 0) << "fonts-dejavu-core is needed";
-        ASSERT_EQ(std::system((std::string("cp ") + schrift + " Fonts/courbd.ttf && cp " + schrift +
-                               " Fonts/arial.ttf").c_str()),
-                  0);
+        ASSERT_EQ(
+            std::system(
+                (std::string("cp ") + schrift + " Fonts/courbd.ttf && cp " + schrift + " Fonts/arial.ttf").c_str()),
+            0);
         altSchalter = gbTexturModus;
     }
     void TearDown() override
@@ -123,11 +124,11 @@ TEST_F(TexturPfad, EveryPrimitiveKindIsDrawnThroughShapesTextsAndSprites)
     const CXPalettenEintrag* pal = w.GibPalette();
     auto F = [&](int i) { return pal[i].GibFarbe(); };
     // Colours of the primitives: opaque, distinct, not the clear colour.
-    const int kPix = 100, kKreis = 124, kBogen = 181, kLinie = 213, kDoppel = 227, kFaecherRand = 245,
-              kFaecher = 200, kText = 170, kText2 = 139, kRechtRand = 94, kRecht = 118, kDreiRand = 112,
-              kDrei = 155, kSechs = 173, kEllipse = 197;
-    const int alle[] = {kPix,   kKreis,     kBogen, kLinie, kDoppel,  kFaecherRand, kFaecher, kText,
-                        kText2, kRechtRand, kRecht, kDreiRand, kDrei, kSechs,       kEllipse, 237, 253, 255};
+    const int kPix = 100, kKreis = 124, kBogen = 181, kLinie = 213, kDoppel = 227, kFaecherRand = 245, kFaecher = 200,
+              kText = 170, kText2 = 139, kRechtRand = 94, kRecht = 118, kDreiRand = 112, kDrei = 155, kSechs = 173,
+              kEllipse = 197;
+    const int alle[] = {kPix,       kKreis, kBogen,    kLinie, kDoppel, kFaecherRand, kFaecher, kText, kText2,
+                        kRechtRand, kRecht, kDreiRand, kDrei,  kSechs,  kEllipse,     237,      253,   255};
     std::set<std::string> verschieden;
     for (int i : alle)
     {
@@ -145,9 +146,9 @@ TEST_F(TexturPfad, EveryPrimitiveKindIsDrawnThroughShapesTextsAndSprites)
     ASSERT_TRUE(z.FuegeLinieHinzu(20, 0, 1, CXPkt(100, 700), CXPkt(300, 700), kLinie, 2, 0));
     ASSERT_TRUE(z.FuegeDoppelLinieHinzu(20, 0, 1, CXPunkt(100.0, 800.0), CXPunkt(300.0, 800.0), 10, kDoppel, 2, 0));
     {
-        auto* faecher = new std::list<CXPunkt*>{new CXPunkt(500.0, 500.0), new CXPunkt(450.0, 450.0),
-                                                new CXPunkt(550.0, 450.0), new CXPunkt(550.0, 550.0),
-                                                new CXPunkt(450.0, 550.0), new CXPunkt(450.0, 450.0)};
+        auto* faecher =
+            new std::list<CXPunkt*>{new CXPunkt(500.0, 500.0), new CXPunkt(450.0, 450.0), new CXPunkt(550.0, 450.0),
+                                    new CXPunkt(550.0, 550.0), new CXPunkt(450.0, 550.0), new CXPunkt(450.0, 450.0)};
         ASSERT_TRUE(z.FuegePLinieAusListeHinzu(20, 0, 1, false, 1, faecher, kFaecherRand, kFaecher, 0));
     }
     // A textured quad: the asteroid picture mapped onto (700,450)-(800,550).
@@ -259,7 +260,7 @@ TEST_F(TexturPfad, EveryPrimitiveKindIsDrawnThroughShapesTextsAndSprites)
     // Hexagon.
     EXPECT_EQ(P(1100, 150), F(kSechs));
     EXPECT_EQ(P(1145, 150), F(kSechs)); // corner at 0 degrees
-    EXPECT_EQ(P(1100, 198), hg);        // flat side at 43.3
+    EXPECT_EQ(P(1100, 198), hg); // flat side at 43.3
     // Ellipse by centre (pixel marks, colour 255) and the axis-aligned ellipse shape.
     EXPECT_GT(Zaehle(b, 1220, 90, 1380, 210, F(255)), 10);
     EXPECT_EQ(P(1500, 150), F(kEllipse));

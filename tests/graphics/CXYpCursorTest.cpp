@@ -10,9 +10,9 @@ TEST(CXYpCursorTest, KindNames)
         int lArt;
         const char* szName;
     };
-    const Fall faelle[] = {{3, "XIBEAM"},       {0, "XARROW"},    {18, "XARROW"},   {19, "DOPPELKLICK"},
-                           {26, "NULL_CURSOR"}, {28, "SCHIEBER"}, {29, "VSCHIEBER"}, {30, "XARROW"},
-                           {-1, "XARROW"}};
+    const Fall faelle[] = {{3, "XIBEAM"},       {0, "XARROW"},       {18, "XARROW"},
+                           {19, "DOPPELKLICK"}, {26, "NULL_CURSOR"}, {28, "SCHIEBER"},
+                           {29, "VSCHIEBER"},   {30, "XARROW"},      {-1, "XARROW"}};
     for (const Fall& f : faelle)
         EXPECT_EQ(cursor.ArtName(f.lArt), f.szName) << f.lArt;
     EXPECT_STREQ(CXYpCursor::DateiName(19), "doppelkl.cur");

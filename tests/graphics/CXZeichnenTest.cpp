@@ -1,4 +1,4 @@
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
@@ -34,8 +34,8 @@ protected:
     }
     bool Text(const char* text, const char* ausrichtung, signed char groesse, int layer = 0)
     {
-        return zeichnen.FuegeTextHinzu(20, layer, 0, CXString(text), CXString(ausrichtung), CXPkt(100, 100),
-                                       groesse, 255, 3);
+        return zeichnen.FuegeTextHinzu(20, layer, 0, CXString(text), CXString(ausrichtung), CXPkt(100, 100), groesse,
+                                       255, 3);
     }
     CXZnObjekt* LetztesObjekt(int ebene, int layer) { return Layer(ebene, layer)->Objekte.back(); }
 };
@@ -57,10 +57,11 @@ TEST_F(ZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
         int lLetzter;
     };
     const Fall faelle[] = {
-        {10, "HinterGrund", 9, 0, 10001},    {100, "SpielHinterGrund", 7, 0, 1301}, {200, "GravFeld", 3, 0, 110},
-        {700, "EnergieKugeln", 10, 0, 5008}, {600, "KampfKugeln", 4, 0, 4003},      {500, "Mbl's", 29, 0, 3000},
-        {400, "Grv's", 11, 0, 3000},         {300, "Messung", 2, 0, 20001},         {900, "SpielVorderGrund", 9, 0, 107},
-        {20, "VorderGrund", 5, 0, 107},
+        {10, "HinterGrund", 9, 0, 10001},     {100, "SpielHinterGrund", 7, 0, 1301},
+        {200, "GravFeld", 3, 0, 110},         {700, "EnergieKugeln", 10, 0, 5008},
+        {600, "KampfKugeln", 4, 0, 4003},     {500, "Mbl's", 29, 0, 3000},
+        {400, "Grv's", 11, 0, 3000},          {300, "Messung", 2, 0, 20001},
+        {900, "SpielVorderGrund", 9, 0, 107}, {20, "VorderGrund", 5, 0, 107},
     };
     ASSERT_EQ(zeichnen.Ebenen.size(), std::size(faelle));
     for (std::size_t i = 0; i < std::size(faelle); ++i)
@@ -106,9 +107,12 @@ TEST_F(ZeichnenTest, SubLayerTableAndFallbacks)
         int f1, f2, stil;
     };
     const Fall faelle[] = {
-        {7777, 0, "Standard", 255, 3, 0}, {101, 101, "SpielFeldRand1", 227, 3, 3},
-        {1005, 1005, "SCHROTT", 0, 193, 0}, {1301, 1301, "", 217, 217, 0},
-        {5004, 5004, "Atmosph\xE4renGlut", 221, 3, 0}, {20001, 20001, "PeilMessung", 185, 3, 3},
+        {7777, 0, "Standard", 255, 3, 0},
+        {101, 101, "SpielFeldRand1", 227, 3, 3},
+        {1005, 1005, "SCHROTT", 0, 193, 0},
+        {1301, 1301, "", 217, 217, 0},
+        {5004, 5004, "Atmosph\xE4renGlut", 221, 3, 0},
+        {20001, 20001, "PeilMessung", 185, 3, 3},
         {4001, 4001, "Roter Drachen", 245, 3, 0},
     };
     for (const Fall& f : faelle)
@@ -216,8 +220,8 @@ TEST(ZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
     // Defaults: colours 10 and 20, style 5, font size 13.
     const Fall faelle[] = {
         {1, 2, 127, 127, 10, 20, 5, 13}, // every marker resolved
-        {2, 1, 0, 9, 20, 1, 0, 9},       // colour 2 given as 1 stays 1
-        {3, 3, 126, 40, 3, 3, 126, 40},  // no markers
+        {2, 1, 0, 9, 20, 1, 0, 9}, // colour 2 given as 1 stays 1
+        {3, 3, 126, 40, 3, 3, 126, 40}, // no markers
     };
     for (const Fall& f : faelle)
     {
@@ -343,8 +347,10 @@ TEST_F(ZeichnenTest, TextMetricsBySize)
         double dX, dY; // "MM" at (100, 100)
     };
     const Fall faelle[] = {
-        {"abc", 12, 9, 88, 104.5},     // any other size becomes 9: 3 x 8 wide, 9 high
-        {"abc", 9, 9, 88, 104.5},      {"ab", 25, 25, 72, 112.5}, {"ab", 40, 40, 56, 120},
+        {"abc", 12, 9, 88, 104.5}, // any other size becomes 9: 3 x 8 wide, 9 high
+        {"abc", 9, 9, 88, 104.5},
+        {"ab", 25, 25, 72, 112.5},
+        {"ab", 40, 40, 56, 120},
         {"ab\ncdef\ng", 9, 9, 84, 104.5}, // the longest line counts
         {"\f(200)abcd\f(0)", 9, 9, 84, 104.5}, // escapes do not count
     };
@@ -369,8 +375,8 @@ TEST(ZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
         int lBreite;
     };
     const Fall faelle[] = {
-        {"ab\f(12", 16},           {"\f(12)ab\f(3", 16}, {"\f", 0},     {"ab\f", 16},
-        {"\f(1)\f(2)x\f(3)", 8},   {"a)b\f(9)c", 32},    {"\fab)cd", 16},
+        {"ab\f(12", 16},         {"\f(12)ab\f(3", 16}, {"\f", 0},       {"ab\f", 16},
+        {"\f(1)\f(2)x\f(3)", 8}, {"a)b\f(9)c", 32},    {"\fab)cd", 16},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(CXZnLayer::TextBreite(CXString(f.szText), 8), f.lBreite) << f.szText;
@@ -414,8 +420,8 @@ TEST_F(ZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
     {
         SCOPED_TRACE(f.lBreite);
         zeichnen.LoescheAlleObjekte();
-        ASSERT_TRUE(zeichnen.FuegeDoppelLinieHinzu(20, 0, 0, CXPunkt(10.0, 50.0), CXPunkt(60.0, 50.0), f.lBreite,
-                                                    255, 3, 0));
+        ASSERT_TRUE(
+            zeichnen.FuegeDoppelLinieHinzu(20, 0, 0, CXPunkt(10.0, 50.0), CXPunkt(60.0, 50.0), f.lBreite, 255, 3, 0));
         const auto& objekte = Layer(20, 0)->Objekte;
         ASSERT_EQ(objekte.size(), 2u);
         EXPECT_EQ(zeichnen.lAnzahlObjekte, 2);
@@ -571,9 +577,9 @@ TEST(ZnLayerTest, PixelSpriteCells)
         double dAnzeige;
     };
     const Fall faelle[] = {
-        {0, 0.0, 1, 0, 0, 17, 1.0},      {3, 5.0, 1, 36, 0, 17, 5.0},     {11, 4.0, 1, 54, 18, 17, 7.0},
-        {11, 9.0, 1, 54, 18, 17, 9.0},   {101, 1.0, 1, 108, 36, 17, 7.0}, {200, 6.0, 1, 36, 54, 17, 17.0},
-        {209, 20.0, 1, 108, 108, 17, 20.0}, {15, 0.5, 1, 0, 36, 17, 18.0}, {1004, 1.0, 2, 36, 36, 35, 8.0},
+        {0, 0.0, 1, 0, 0, 17, 1.0},         {3, 5.0, 1, 36, 0, 17, 5.0},     {11, 4.0, 1, 54, 18, 17, 7.0},
+        {11, 9.0, 1, 54, 18, 17, 9.0},      {101, 1.0, 1, 108, 36, 17, 7.0}, {200, 6.0, 1, 36, 54, 17, 17.0},
+        {209, 20.0, 1, 108, 108, 17, 20.0}, {15, 0.5, 1, 0, 36, 17, 18.0},   {1004, 1.0, 2, 36, 36, 35, 8.0},
     };
     for (const Fall& f : faelle)
     {

@@ -50,10 +50,12 @@ TEST(CrtRandTest, SeedZeroAndLargeSeedsFollowTheFormula)
         unsigned int saat;
     };
     const Fall faelle[] = {{0u}, {0xFFFFFFFFu}, {0x80000000u}, {2531011u}};
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         CrtSrand(f.saat);
         std::uint32_t zustand = f.saat;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
+        {
             zustand = zustand * 214013u + 2531011u;
             EXPECT_EQ(CrtRand(), static_cast<int>((zustand >> 16) & 0x7FFF)) << f.saat;
         }
@@ -67,7 +69,8 @@ TEST(CrtRandTest, ValuesStayInRangeAndReachBothEnds)
 {
     CrtSrand(7);
     bool null = false, max = false;
-    for (int i = 0; i < 2000000 && !(null && max); ++i) {
+    for (int i = 0; i < 2000000 && !(null && max); ++i)
+    {
         const int v = CrtRand();
         ASSERT_GE(v, 0);
         ASSERT_LE(v, CRT_RAND_MAX);

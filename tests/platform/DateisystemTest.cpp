@@ -93,15 +93,13 @@ TEST_F(DateisystemTest, StatusOfFileFolderSocketAndMissing)
         std::int64_t groesse;
     };
     const Fall faelle[] = {
-        {"datei", true, Dateisystem::Art::Datei, 5},
-        {"leer", true, Dateisystem::Art::Datei, 0},
-        {"ordner", true, Dateisystem::Art::Ordner, 0},
-        {"sock", true, Dateisystem::Art::Sonstiges, 0},
-        {"verweis", true, Dateisystem::Art::Datei, 5},
-        {"toter-verweis", false, Dateisystem::Art::Fehlt, 0},
+        {"datei", true, Dateisystem::Art::Datei, 5},   {"leer", true, Dateisystem::Art::Datei, 0},
+        {"ordner", true, Dateisystem::Art::Ordner, 0}, {"sock", true, Dateisystem::Art::Sonstiges, 0},
+        {"verweis", true, Dateisystem::Art::Datei, 5}, {"toter-verweis", false, Dateisystem::Art::Fehlt, 0},
         {"fehlt", false, Dateisystem::Art::Fehlt, 0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         Dateisystem::Status s;
         s.eArt = Dateisystem::Art::Sonstiges;
         s.llGroesse = 99;
@@ -132,7 +130,8 @@ TEST_F(DateisystemTest, TimesOfRegularFileOnly)
 
     ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
     MacheSocket("sock");
-    for (const char* name : {"ordner", "sock", "fehlt"}) {
+    for (const char* name : {"ordner", "sock", "fehlt"})
+    {
         z.llZugriff = 7;
         EXPECT_FALSE(Dateisystem::GibZeiten(Pfad(name), z)) << name;
         EXPECT_EQ(z.llZugriff, 0) << name;
@@ -171,7 +170,8 @@ TEST_F(DateisystemTest, ListsFolderWithDotEntries)
 
 TEST_F(DateisystemTest, SearchMatchesWithoutCaseAndSorts)
 {
-    for (const char* name : {"b.yp3", "A.YP3", "c.Yp3", "d.lvl", "e.yp3x", "_x.yp3"}) Schreibe(name, "");
+    for (const char* name : {"b.yp3", "A.YP3", "c.Yp3", "d.lvl", "e.yp3x", "_x.yp3"})
+        Schreibe(name, "");
     ASSERT_EQ(::mkdir(Pfad("sub.yp3").c_str(), 0755), 0);
 
     struct Fall
@@ -190,7 +190,8 @@ TEST_F(DateisystemTest, SearchMatchesWithoutCaseAndSorts)
         {ordner / "fehlt/*.yp3", false, {}},
         {ordner / "d.lvl/*", false, {}},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         std::vector<std::string> namen{"alt"};
         EXPECT_EQ(Dateisystem::SucheMuster(f.muster, namen), f.ok) << f.muster;
         EXPECT_EQ(namen, f.namen) << f.muster;

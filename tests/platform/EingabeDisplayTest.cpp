@@ -16,10 +16,7 @@ namespace
 {
 using K = sf::Keyboard;
 
-bool Xdotool(const std::string& argumente)
-{
-    return std::system(("xdotool " + argumente).c_str()) == 0;
-}
+bool Xdotool(const std::string& argumente) { return std::system(("xdotool " + argumente).c_str()) == 0; }
 
 // Waits until SFML sees the key in the given state (the key events come from
 // another client, so the server may apply them a moment later).
@@ -64,8 +61,8 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr);
         ASSERT_TRUE(AnzeigeVorhanden());
         fenster.create(sf::VideoMode(160, 120), "Eingabe", sf::Style::None);
-        ASSERT_TRUE(Xdotool("windowfocus --sync " +
-                            std::to_string(static_cast<unsigned long>(fenster.getSystemHandle()))));
+        ASSERT_TRUE(
+            Xdotool("windowfocus --sync " + std::to_string(static_cast<unsigned long>(fenster.getSystemHandle()))));
         SetzeEingabeQuelle(nullptr);
     }
 
@@ -179,8 +176,8 @@ TEST_F(EingabeAnzeige, SingleQueriesReadTheCurrentState)
         GehalteneTaste a(K::A, "a");
         ASSERT_TRUE(a.gedrueckt());
         EXPECT_FALSE(ein.TasteGedrueckt(K::A)); // same poll: the earlier read
-        EXPECT_TRUE(ein.TasteGedrueckt(K::A));  // asked again: read now
-        EXPECT_TRUE(ein.TasteGedrueckt(K::A));  // outside a poll
+        EXPECT_TRUE(ein.TasteGedrueckt(K::A)); // asked again: read now
+        EXPECT_TRUE(ein.TasteGedrueckt(K::A)); // outside a poll
     }
     EXPECT_FALSE(ein.TasteGedrueckt(K::A));
 
@@ -228,9 +225,8 @@ TEST_F(EingabeAnzeige, KeyboardPollOnTheRealSource)
 TEST_F(EingabeAnzeige, HundredPollsAreCheap)
 {
     using Uhr = std::chrono::steady_clock;
-    const auto ms = [](Uhr::time_point start) {
-        return std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
-    };
+    const auto ms = [](Uhr::time_point start)
+    { return std::chrono::duration<double, std::milli>(Uhr::now() - start).count(); };
     const char* d = std::getenv("DISPLAY");
     const bool lokal = d[0] == ':' || std::strncmp(d, "unix:", 5) == 0;
     EingabeQuelle& ein = Eingabe();

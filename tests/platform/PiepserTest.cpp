@@ -13,10 +13,7 @@ struct Ton
     bool nachricht;
 };
 std::vector<Ton> gToene;
-void Merke(int f, int ms, bool n)
-{
-    gToene.push_back({f, ms, n});
-}
+void Merke(int f, int ms, bool n) { gToene.push_back({f, ms, n}); }
 }
 
 TEST(Piepser, HookReceivesEveryCallAndCountersCount)
@@ -45,10 +42,11 @@ TEST(Piepser, SoundsWithoutHangingOrCrashing)
 {
     const auto t0 = std::chrono::steady_clock::now();
     Beep(440, 40);
-    Beep(20, 1000);     // below the audible range: nothing sounds
+    Beep(20, 1000); // below the audible range: nothing sounds
     Beep(1000, -3);
     Beep(1000, 0);
     NachrichtenPiep();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_LT(ms, 2000);
 }

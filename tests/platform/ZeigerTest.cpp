@@ -84,10 +84,10 @@ TEST(Zeiger, MonochromeCursorWithMask)
     EXPECT_EQ(b.lHoehe, 2u);
     EXPECT_EQ(b.lHotX, 1u);
     EXPECT_EQ(b.lHotY, 0u);
-    EXPECT_EQ(Pixel(b, 0, 0), (std::vector<std::uint8_t>{0, 0, 0, 0}));         // transparent
+    EXPECT_EQ(Pixel(b, 0, 0), (std::vector<std::uint8_t>{0, 0, 0, 0})); // transparent
     EXPECT_EQ(Pixel(b, 1, 0), (std::vector<std::uint8_t>{255, 255, 255, 255})); // white
-    EXPECT_EQ(Pixel(b, 0, 1), (std::vector<std::uint8_t>{0, 0, 0, 255}));       // inverted: black
-    EXPECT_EQ(Pixel(b, 1, 1), (std::vector<std::uint8_t>{0, 0, 0, 255}));       // black
+    EXPECT_EQ(Pixel(b, 0, 1), (std::vector<std::uint8_t>{0, 0, 0, 255})); // inverted: black
+    EXPECT_EQ(Pixel(b, 1, 1), (std::vector<std::uint8_t>{0, 0, 0, 255})); // black
 }
 
 TEST(Zeiger, TrueColourCursorWithAlpha)

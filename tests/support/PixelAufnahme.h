@@ -19,10 +19,7 @@ struct PixelAufnahme
 
     CXDrawSfmlDrawCollection* S() { return maler.pSammlung; }
 
-    const std::vector<sf::Vertex>& Ecken()
-    {
-        return maler.pSammlung->GibPoints()->aEcken;
-    }
+    const std::vector<sf::Vertex>& Ecken() { return maler.pSammlung->GibPoints()->aEcken; }
 
     // The pixels in the order they were put.
     std::vector<Pixel> Folge()

@@ -16,14 +16,16 @@ public:
     explicit TempOrdner(bool wechseln = false, const char* praefix = "yp_test")
     {
         std::string muster = std::string("/tmp/") + praefix + "_XXXXXX";
-        if (!mkdtemp(muster.data())) {
+        if (!mkdtemp(muster.data()))
+        {
             // A fatal failure: a fixture holding the folder then skips its
             // test instead of writing beside it.
             [] { FAIL() << "mkdtemp failed"; }();
             return;
         }
         pfad = muster;
-        if (wechseln) {
+        if (wechseln)
+        {
             alt = std::filesystem::current_path();
             std::filesystem::current_path(pfad);
         }

@@ -44,11 +44,13 @@ template <class F>
 void OhneVorrechte(F&& rumpf)
 {
     const bool warRoot = ::geteuid() == 0;
-    if (warRoot) {
+    if (warRoot)
+    {
         ASSERT_EQ(::seteuid(65534), 0);
     }
     rumpf();
-    if (warRoot) {
+    if (warRoot)
+    {
         ASSERT_EQ(::seteuid(0), 0);
     }
 }

@@ -82,6 +82,6 @@ TEST(CXLevelDialogTest, CollectionOwnsItsDialogs)
     c.pDialoge->back()->HaengeZeileAn(CXString("PAUSE"));
     c.LoescheDialoge();
     EXPECT_TRUE(c.pDialoge->empty());
-    c.pDialoge->push_back(new CXLevelDialog);  // freed by the destructor
+    c.pDialoge->push_back(new CXLevelDialog); // freed by the destructor
 }
 }

@@ -17,10 +17,7 @@
 namespace
 {
 std::vector<std::pair<int, int>> gToene;
-void MerkeTon(int frequenz, int ms, bool)
-{
-    gToene.emplace_back(frequenz, ms);
-}
+void MerkeTon(int frequenz, int ms, bool) { gToene.emplace_back(frequenz, ms); }
 
 // A mouse poll that reports activity or not, without a device.
 struct StilleMaus : CXMausQuelle
@@ -106,8 +103,8 @@ TEST_F(BefehleTest, AgeingMovesEveryStateTowardZeroAndReportsEntriesAbove13)
         int n, vorher, nachher;
         bool anstehend;
     } const faelle[] = {
-        {13, 1, 0, false}, {13, -2, -1, false}, {14, 1, 0, true},   {14, 2, 1, true},
-        {220, -1, 0, true}, {0, 2, 1, false},   {100, 0, 0, false},
+        {13, 1, 0, false},  {13, -2, -1, false}, {14, 1, 0, true},   {14, 2, 1, true},
+        {220, -1, 0, true}, {0, 2, 1, false},    {100, 0, 0, false},
     };
     for (const Fall& f : faelle)
     {

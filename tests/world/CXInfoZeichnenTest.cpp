@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(CXInfoZeichnen, RowsReachTheDisplayListAndBecomePixels)
 {
@@ -19,13 +20,19 @@ TEST(CXInfoZeichnen, RowsReachTheDisplayListAndBecomePixels)
     info.Melde(CXString("neu"));
     const CXPunkt org(20, 300);
 
-    struct Fall { int modus; int takt; bool verblassen; };
+    struct Fall
+    {
+        int modus;
+        int takt;
+        bool verblassen;
+    };
     const Fall faelle[] = {
         {CXYphorinWelt::klModusBildschirmSchoner, 100, false},
         {CXYphorinWelt::klModusSpiel, 24, false},
         {CXYphorinWelt::klModusSpiel, 25, true},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.modus * 1000 + f.takt);
         w.welt.lWeltModus = f.modus;
         w.welt.lWeltTakt = f.takt;
@@ -46,18 +53,21 @@ TEST(CXInfoZeichnen, RowsReachTheDisplayListAndBecomePixels)
         const auto& ecken = w.welt.pZeichnen->pMalen->pSammlung->GibPoints()->aEcken;
         ASSERT_FALSE(ecken.empty());
         int zeile0 = 0, zeile1 = 0;
-        for (const auto& e : ecken) {
+        for (const auto& e : ecken)
+        {
             EXPECT_GE(e.position.x, 19.0f);
             EXPECT_LE(e.position.x, 20.0f + 3 * 8);
-            if (e.position.y > 300 && e.position.y < 311) ++zeile0;
-            if (e.position.y > 286 && e.position.y < 297) ++zeile1;
+            if (e.position.y > 300 && e.position.y < 311)
+                ++zeile0;
+            if (e.position.y > 286 && e.position.y < 297)
+                ++zeile1;
         }
         EXPECT_GT(zeile0, 0);
         EXPECT_GT(zeile1, 0);
         w.welt.pZeichnen->pMalen->pSammlung->GibPoints()->Leere();
     }
 
-    w.welt.bAnzeigenAus = 1;  // on-screen texts switched off
+    w.welt.bAnzeigenAus = 1; // on-screen texts switched off
     EXPECT_FALSE(info.Zeichne(w.welt.pZeichnen, org));
     EXPECT_TRUE(w.Texte(10001).empty());
 }

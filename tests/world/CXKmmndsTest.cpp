@@ -26,10 +26,7 @@ CXYphorinAreaObj* gStore = nullptr;
 class ProtokollAKmmnd : public CXaKmmnd
 {
 public:
-    ProtokollAKmmnd(std::string name, std::int32_t faellig) : sName(std::move(name))
-    {
-        lFaellig = faellig;
-    }
+    ProtokollAKmmnd(std::string name, std::int32_t faellig) : sName(std::move(name)) { lFaellig = faellig; }
     ~ProtokollAKmmnd() override { ++gGeloescht; }
     void FuehreAusArea(CXYphorinAreaObj* p) override
     {
@@ -299,8 +296,8 @@ TEST_F(KmmndsTest, ListRecordHoldsCountThenOwnedEntries)
     CXMemoryS aus;
     liste.Schreibe(aus);
     const std::string eintrag = std::string("\1\0\0\0\7\0\0\0CXKmmnd", 15);
-    const std::string erwartet = std::string("\2\0\0\0", 4) + eintrag + std::string("\xEB\x03\0\0\7\0\0\0", 8)
-        + eintrag + std::string("\xE8\x03\0\0\0\0\0\0", 8);
+    const std::string erwartet = std::string("\2\0\0\0", 4) + eintrag + std::string("\xEB\x03\0\0\7\0\0\0", 8) +
+                                 eintrag + std::string("\xE8\x03\0\0\0\0\0\0", 8);
     EXPECT_EQ(aus.Bytes(), erwartet);
 
     std::unique_ptr<CXObjekt> probe(CXObjekt::CreateByName("CXKmmnd"));

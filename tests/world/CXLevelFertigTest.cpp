@@ -2,7 +2,7 @@
 
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
-#include "profile/CXRechnerKennung.h"
+#include "profile/RechnerKennung.h"
 #include "profile/CXSpieler.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
@@ -182,7 +182,8 @@ TEST(RechnerKennung, DiskSerialFromBlockFolder)
     const std::string wurzel = block.Pfad();
     ASSERT_FALSE(wurzel.empty());
     EXPECT_EQ(LiesFestplattenKennungAus(wurzel.c_str()), 0);
-    auto schreibe = [&](const std::string& geraet, const std::string& serie) {
+    auto schreibe = [&](const std::string& geraet, const std::string& serie)
+    {
         const std::string ordner = wurzel + "/" + geraet;
         mkdir(ordner.c_str(), 0755);
         mkdir((ordner + "/device").c_str(), 0755);

@@ -31,10 +31,7 @@ struct Bild
     int rad = 0;
 };
 
-std::vector<Bild> Halten(int knoepfe, int n)
-{
-    return std::vector<Bild>(n, Bild{knoepfe});
-}
+std::vector<Bild> Halten(int knoepfe, int n) { return std::vector<Bild>(n, Bild{knoepfe}); }
 
 std::vector<Bild> operator+(std::vector<Bild> a, const std::vector<Bild>& b)
 {
@@ -406,8 +403,8 @@ TEST(MausImSpiel, PointerReadout)
         EXPECT_EQ(texte[0].lFarbe, f.farbe);
         // Right-bottom aligned just left of and above the pointer.
         const CXString text(f.text);
-        const CXPunkt erwartet = CXZnLayer::RichteTextAus(CXPunkt(287.5, 197.5), "RU",
-                                                          CXZnLayer::TextBreite(text, 8), 9);
+        const CXPunkt erwartet =
+            CXZnLayer::RichteTextAus(CXPunkt(287.5, 197.5), "RU", CXZnLayer::TextBreite(text, 8), 9);
         EXPECT_DOUBLE_EQ(texte[0].dX, erwartet.dX);
         EXPECT_DOUBLE_EQ(texte[0].dY, erwartet.dY);
     }

@@ -60,10 +60,7 @@ std::vector<Primitiv> NachTyp(const std::vector<Primitiv>& alle, int typ)
     return aus;
 }
 
-bool IstText(const Primitiv& p)
-{
-    return p.typ == 6 || p.typ == 7;
-}
+bool IstText(const Primitiv& p) { return p.typ == 6 || p.typ == 7; }
 
 struct AnzeigeFixture : ::testing::Test
 {

@@ -500,33 +500,38 @@ TEST_F(RadarTest, OnlyQualifyingShipsGetACircle)
         {"inactive", [](CXAreaMbl* s, CXAreaMbl*) { s->bAktiv = 0; }, false},
         {"other type", [](CXAreaMbl* s, CXAreaMbl*) { s->lTyp = 1001; }, false},
         {"other type, player's ship",
-         [](CXAreaMbl* s, CXAreaMbl*) {
+         [](CXAreaMbl* s, CXAreaMbl*)
+         {
              s->lTyp = 1001;
              s->bSpielerMbl = 1;
          },
          true},
         {"no range", [](CXAreaMbl* s, CXAreaMbl*) { s->dRadarReichweite = 0.0; }, false},
         {"no power plant",
-         [](CXAreaMbl* s, CXAreaMbl*) {
+         [](CXAreaMbl* s, CXAreaMbl*)
+         {
              delete s->pKraftWerk;
              s->pKraftWerk = nullptr;
          },
          false},
         {"foreign party", [](CXAreaMbl* s, CXAreaMbl*) { s->lPartei = 2; }, false},
         {"compound member",
-         [](CXAreaMbl* s, CXAreaMbl* herr) {
+         [](CXAreaMbl* s, CXAreaMbl* herr)
+         {
              s->bGekoppelt = 1;
              s->pKoppelHerr = herr;
          },
          false},
         {"compound owner",
-         [](CXAreaMbl* s, CXAreaMbl*) {
+         [](CXAreaMbl* s, CXAreaMbl*)
+         {
              s->bGekoppelt = 1;
              s->pKoppelHerr = s;
          },
          true},
         {"power plant of the compound owner",
-         [](CXAreaMbl* s, CXAreaMbl* herr) {
+         [](CXAreaMbl* s, CXAreaMbl* herr)
+         {
              delete s->pKraftWerk;
              s->pKraftWerk = nullptr;
              s->bSpielerMbl = 1;
@@ -683,13 +688,15 @@ TEST_F(StoreTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
 // width in writer and reader alike would still round-trip.
 TEST_F(StoreTest, RecordLaysOutEveryFieldAtItsOffset)
 {
-    auto i32 = [](std::int32_t v) {
+    auto i32 = [](std::int32_t v)
+    {
         std::string b(4, '\0');
         for (int i = 0; i < 4; ++i)
             b[i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
         return b;
     };
-    auto f64 = [](double v) {
+    auto f64 = [](double v)
+    {
         CXMemoryS s;
         s.PutDouble(v);
         return s.Bytes();

@@ -274,8 +274,9 @@ TEST(CXYphorinArea, DefaultsAndSpeedBands)
     EXPECT_DOUBLE_EQ(area.d0059C, 17.7);
     EXPECT_DOUBLE_EQ(area.dSchnell, 7.5);
     EXPECT_EQ(area.ProzentVonC(150.0), 50.0);
-    const char* namen[] = {"Exodus", "Abprallen", "Durchgang::OhneObjektVaria", "Abprallen",
-                           "Durchgang::MitObjektVaria", "Unendlich", "Unendlich"};
+    const char* namen[] = {
+        "Exodus",    "Abprallen", "Durchgang::OhneObjektVaria", "Abprallen", "Durchgang::MitObjektVaria",
+        "Unendlich", "Unendlich"};
     for (int m = 0; m <= 6; ++m)
     {
         area.lRandModus = m;
@@ -487,8 +488,8 @@ TEST(CXYphorinFeldArchiv, RecordLayoutFieldByField)
     EXPECT_EQ(DoubleBei(b, d + 16), 2.5);
     EXPECT_EQ(IntBei(b, d + 32), 255);
     EXPECT_EQ(IntBei(b, d + 36), 655605);
-    EXPECT_EQ(b[d + 48 + 3], 0);  // peace
-    EXPECT_EQ(b[d + 48 + 7], 9);  // reserve byte 2
+    EXPECT_EQ(b[d + 48 + 3], 0); // peace
+    EXPECT_EQ(b[d + 48 + 7], 9); // reserve byte 2
     ASSERT_EQ(d + 56, kFeld);
 
     // Play field: ship constant 3 left out, overview interval before kind.
@@ -499,8 +500,8 @@ TEST(CXYphorinFeldArchiv, RecordLayoutFieldByField)
     EXPECT_EQ(IntBei(b, i + 8), 8);
     EXPECT_EQ(IntBei(b, i + 12), 5);
     EXPECT_EQ(IntBei(b, i + 20), 7);
-    EXPECT_EQ(b[i + 24], 1);      // overview wanted
-    EXPECT_EQ(b[i + 24 + 5], 1);  // marks
+    EXPECT_EQ(b[i + 24], 1); // overview wanted
+    EXPECT_EQ(b[i + 24 + 5], 1); // marks
     EXPECT_EQ(b[i + 24 + 13], 1); // byte 13
 
     // Area: border name, compression factor before factor A, radar last.
@@ -515,8 +516,8 @@ TEST(CXYphorinFeldArchiv, RecordLayoutFieldByField)
     const std::size_t n = a + 29 * 8;
     EXPECT_EQ(IntBei(b, n), 1);
     EXPECT_EQ(IntBei(b, n + 28), -1);
-    EXPECT_EQ(b[n + 32], 1);      // gravity-field display
-    EXPECT_EQ(b[n + 32 + 2], 1);  // landing allowed
+    EXPECT_EQ(b[n + 32], 1); // gravity-field display
+    EXPECT_EQ(b[n + 32 + 2], 1); // landing allowed
     EXPECT_EQ(b[n + 32 + 20], 1); // body switch 6
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(IntBei(b, n + 32 + 21 + 4 * k), 0);

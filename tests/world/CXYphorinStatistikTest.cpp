@@ -236,7 +236,8 @@ TEST_F(StatistikTest, MassAndMomentumLinesOnlyWithAMass)
     EXPECT_EQ(z[9].sText.rfind("Objekte/Grav", 0), 0u);
 
     v[7] = 0.125;
-    EXPECT_EQ(Zeile(Bild(), "Impuls"), "Impuls(Ri)/Bvg/DIp/Dvg/MxA(5.0T(0.9273) / 0.0 / 12.0T / 0.0 / 0.125000(0.250)).");
+    EXPECT_EQ(Zeile(Bild(), "Impuls"),
+              "Impuls(Ri)/Bvg/DIp/Dvg/MxA(5.0T(0.9273) / 0.0 / 12.0T / 0.0 / 0.125000(0.250)).");
 
     v[3] = 0.0;
     z = Bild();
@@ -298,8 +299,7 @@ TEST_F(StatistikTest, PassTimingLinesWithTheIdleColour)
         t.area->lLetzterLeerlauf = f.leerlauf;
         const auto z = Bild();
         ASSERT_EQ(z.size(), 18u);
-        EXPECT_EQ(z[8].sText,
-                  "LoopG/B/Z)         :   1.500/   0.250/   2.000  >> " + std::to_string(f.leerlauf));
+        EXPECT_EQ(z[8].sText, "LoopG/B/Z)         :   1.500/   0.250/   2.000  >> " + std::to_string(f.leerlauf));
         EXPECT_EQ(z[8].lFarbe, f.farbe);
         EXPECT_DOUBLE_EQ(z[8].dY - z[7].dY, 32.0);
         EXPECT_EQ(z[9].sText, "LoopG:GrvGrv/GrvMbl/GrvKug/MblMbl/MblKug):   0.500/   1.500/   2.500/   3.500/   4.500");
@@ -349,11 +349,16 @@ TEST_F(StatistikTest, TitleLinesFollowTheRemainingTime)
         int untenFarbe;
     };
     const std::vector<Fall> faelle = {
-        {0, "", 0, "L7(0)", 177},          {599, "", 0, "L7(599)", 177},
-        {600, "", 0, "600", 169},          {1199, "", 0, "1199", 169},
-        {1200, gross, 177, "L7(1200)", 255}, {1499, gross, 177, "L7(1499)", 255},
-        {1500, gross, 177, "1500", 185},   {1799, gross, 177, "1799", 185},
-        {1800, macht, 169, "1800", 185},   {2400, macht, 169, "2400", 185},
+        {0, "", 0, "L7(0)", 177},
+        {599, "", 0, "L7(599)", 177},
+        {600, "", 0, "600", 169},
+        {1199, "", 0, "1199", 169},
+        {1200, gross, 177, "L7(1200)", 255},
+        {1499, gross, 177, "L7(1499)", 255},
+        {1500, gross, 177, "1500", 185},
+        {1799, gross, 177, "1799", 185},
+        {1800, macht, 169, "1800", 185},
+        {2400, macht, 169, "2400", 185},
         // Compared as unsigned: a negative rest is a huge one.
         {-1, macht, 169, "-1", 185},
     };
@@ -371,8 +376,8 @@ TEST_F(StatistikTest, TitleLinesFollowTheRemainingTime)
         const auto& unten = z.back();
         EXPECT_EQ(unten.sText, f.unten);
         EXPECT_EQ(unten.lFarbe, f.untenFarbe);
-        const CXPunkt u = CXZnLayer::RichteTextAus(CXPunkt(1591.0, 1191.0), "RU",
-                                                   CXZnLayer::TextBreite(CXString(f.unten), 8), 9.0);
+        const CXPunkt u =
+            CXZnLayer::RichteTextAus(CXPunkt(1591.0, 1191.0), "RU", CXZnLayer::TextBreite(CXString(f.unten), 8), 9.0);
         EXPECT_DOUBLE_EQ(unten.dX, u.dX);
         EXPECT_DOUBLE_EQ(unten.dY, u.dY);
         if (!f.oben.empty())
@@ -380,8 +385,8 @@ TEST_F(StatistikTest, TitleLinesFollowTheRemainingTime)
             CXString erwartet(f.oben.c_str());
             EXPECT_EQ(z[0].sText, erwartet.Std());
             EXPECT_EQ(z[0].lFarbe, f.obenFarbe);
-            const CXPunkt o = CXZnLayer::RichteTextAus(CXPunkt(800.0, 9.0), "MO",
-                                                       CXZnLayer::TextBreite(erwartet, 8), 9.0);
+            const CXPunkt o =
+                CXZnLayer::RichteTextAus(CXPunkt(800.0, 9.0), "MO", CXZnLayer::TextBreite(erwartet, 8), 9.0);
             EXPECT_DOUBLE_EQ(z[0].dX, o.dX);
         }
     }

@@ -55,10 +55,7 @@ class ProtokollKmmnd : public CXwKmmnd
 {
 public:
     explicit ProtokollKmmnd(const char* name, std::int32_t faellig) : sName(name) { lFaellig = faellig; }
-    void FuehreAusWelt(CXYphorinWelt* pWelt) override
-    {
-        gProtokoll->push_back(sName + (pWelt ? "" : "?"));
-    }
+    void FuehreAusWelt(CXYphorinWelt* pWelt) override { gProtokoll->push_back(sName + (pWelt ? "" : "?")); }
     std::string sName;
 };
 }
@@ -96,7 +93,7 @@ TEST(CXYphorinWelt, EmptyStartAreaNeverEndsItsLevel)
     for (int i = 0; i < 5000; ++i)
         ASSERT_EQ(welt->Schritt(), 0) << "step " << i;
     EXPECT_EQ(welt->sAktuellerLevel, level);
-    EXPECT_EQ(welt->lWeltTakt, 5000u);  // no rebuild restarted the tick
+    EXPECT_EQ(welt->lWeltTakt, 5000u); // no rebuild restarted the tick
     EXPECT_GT(welt->lRestZeit, 0);
 }
 
@@ -186,16 +183,16 @@ TEST_P(LevelEnde, DecidesWhatFollows)
     EXPECT_EQ(welt->sAntwort, "Nein");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CXYphorinWelt, LevelEnde,
-    ::testing::Values(LevelEndeFall{"", "Nein", 0, false, "ALT"}, LevelEndeFall{"SELBER", "Nein", 0, false, "ALT"},
-                      LevelEndeFall{"selber", "JA", 0, false, "ALT"},
-                      LevelEndeFall{"KEINER", "Nein", 1, false, "ALT"},
-                      LevelEndeFall{"keiner", "nein", 1, false, "ALT"},
-                      // The answer "JA" repeats the level even before "KEINER".
-                      LevelEndeFall{"KEINER", "ja", 0, true, "1002:BILDSCHIRM_SCHONER_AM"},
-                      LevelEndeFall{"1130:BILDSCHIRM_SCHONER_VERMESSEN_1.lvl", "Nein", 0, true,
-                                    "1130:BILDSCHIRM_SCHONER_VERMESSEN_1"}));
+INSTANTIATE_TEST_SUITE_P(CXYphorinWelt, LevelEnde,
+                         ::testing::Values(LevelEndeFall{"", "Nein", 0, false, "ALT"},
+                                           LevelEndeFall{"SELBER", "Nein", 0, false, "ALT"},
+                                           LevelEndeFall{"selber", "JA", 0, false, "ALT"},
+                                           LevelEndeFall{"KEINER", "Nein", 1, false, "ALT"},
+                                           LevelEndeFall{"keiner", "nein", 1, false, "ALT"},
+                                           // The answer "JA" repeats the level even before "KEINER".
+                                           LevelEndeFall{"KEINER", "ja", 0, true, "1002:BILDSCHIRM_SCHONER_AM"},
+                                           LevelEndeFall{"1130:BILDSCHIRM_SCHONER_VERMESSEN_1.lvl", "Nein", 0, true,
+                                                         "1130:BILDSCHIRM_SCHONER_VERMESSEN_1"}));
 
 TEST(CXYphorinWelt, NextLevelIsBuiltInTheSameStep)
 {
@@ -541,9 +538,9 @@ TEST(CXYphorinWelt, TickerMovesUpEvery150FramesUnlessPaused)
     {
         std::uint32_t zaehler;
         bool pausiert;
-        std::uint8_t info;        // the active field's info switch
-        std::uint8_t sichtbar;    // bInfoSichtbar
-        std::size_t zeilen;       // lines afterwards (one before)
+        std::uint8_t info; // the active field's info switch
+        std::uint8_t sichtbar; // bInfoSichtbar
+        std::size_t zeilen; // lines afterwards (one before)
     } const faelle[] = {
         {150, false, 1, 1, 2}, {300, false, 1, 1, 2}, {151, false, 1, 1, 1}, {150, true, 1, 1, 1},
         {150, false, 0, 1, 1}, {150, false, 2, 1, 2}, {150, false, 1, 0, 1},
@@ -571,12 +568,12 @@ struct KennungsFall
 TEST(RechnerKennung, NumberFromSerial)
 {
     const KennungsFall faelle[] = {
-        {0, 148035889},                        // 23^6
+        {0, 148035889}, // 23^6
         {1, 148035889},
-        {100000000, 100000000},                // not multiplied
-        {-5, 5},                               // large unsigned, negative signed
+        {100000000, 100000000}, // not multiplied
+        {-5, 5}, // large unsigned, negative signed
         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()},
-        {99999999, 1994967319},                // 99999999 * 23 is negative as int32
+        {99999999, 1994967319}, // 99999999 * 23 is negative as int32
     };
     for (const KennungsFall& f : faelle)
         EXPECT_EQ(RechnerKennungsZahl(f.ein), f.aus) << f.ein;

@@ -68,10 +68,7 @@ bool WarteAufEnde(pid_t pid, std::chrono::milliseconds dauer, int& status)
     return false;
 }
 
-int Befehl(const std::string& befehl)
-{
-    return std::system(befehl.c_str());
-}
+int Befehl(const std::string& befehl) { return std::system(befehl.c_str()); }
 
 class YphorinBS : public ::testing::Test
 {

@@ -9,14 +9,16 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace {
+namespace
+{
 
 TEST(YphorinBSOhneAnzeige, EndsWithAClearMessage)
 {
     TempOrdner ordner(true, "yp_ohne_anzeige");
-    for (const char* display : {"", ":987"}) {
-        const std::string befehl = std::string("DISPLAY=") + display + " ALSOFT_DRIVERS=null timeout 20 " +
-                                   YP_BINARY_DIR "/yphorinbs 2>&1";
+    for (const char* display : {"", ":987"})
+    {
+        const std::string befehl =
+            std::string("DISPLAY=") + display + " ALSOFT_DRIVERS=null timeout 20 " + YP_BINARY_DIR "/yphorinbs 2>&1";
         FILE* p = popen(befehl.c_str(), "r");
         ASSERT_NE(p, nullptr);
         std::string ausgabe;

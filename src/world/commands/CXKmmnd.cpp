@@ -2,10 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 
-CXKmmnd::CXKmmnd()
-{
-    sKlassenName = "CXKmmnd";
-}
+CXKmmnd::CXKmmnd() { sKlassenName = "CXKmmnd"; }
 
 CXKmmnd::~CXKmmnd() = default;
 
@@ -25,16 +22,10 @@ void CXKmmnd::FuehreAusArea(CXYphorinAreaObj*) {}
 
 void CXKmmnd::FuehreAusWelt(CXYphorinWelt*) {}
 
-CXaKmmnd::CXaKmmnd()
-{
-    sKlassenName = "CXaKmmnd";
-}
+CXaKmmnd::CXaKmmnd() { sKlassenName = "CXaKmmnd"; }
 
 CXaKmmnd::~CXaKmmnd() = default;
 
-CXwKmmnd::CXwKmmnd()
-{
-    sKlassenName = "CXwKmmnd";
-}
+CXwKmmnd::CXwKmmnd() { sKlassenName = "CXwKmmnd"; }
 
 CXwKmmnd::~CXwKmmnd() = default;

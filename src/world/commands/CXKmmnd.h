@@ -30,10 +30,7 @@ public:
     virtual void FuehreAusWelt(CXYphorinWelt* pWelt);
 
     // Due when the due tick, compared as unsigned, is not above the tick.
-    bool IstFaellig(std::uint32_t weltTakt) const
-    {
-        return static_cast<std::uint32_t>(lFaellig) <= weltTakt;
-    }
+    bool IstFaellig(std::uint32_t weltTakt) const { return static_cast<std::uint32_t>(lFaellig) <= weltTakt; }
 
     std::int32_t lArt = 1000;
     // World tick from which on the command may run; 0 means at once, and the

@@ -8,10 +8,7 @@
 
 #include <iterator>
 
-CXKmmnds::CXKmmnds()
-{
-    Init();
-}
+CXKmmnds::CXKmmnds() { Init(); }
 
 CXKmmnds::~CXKmmnds()
 {
@@ -56,10 +53,7 @@ int CXKmmnds::FuegeHinzu(CXKmmnd* pKommando)
     return Anzahl();
 }
 
-int CXKmmnds::Anzahl() const
-{
-    return pListe == nullptr ? 0 : static_cast<int>(pListe->size());
-}
+int CXKmmnds::Anzahl() const { return pListe == nullptr ? 0 : static_cast<int>(pListe->size()); }
 
 int CXKmmnds::FuehreFaelligeAus(std::uint32_t weltTakt)
 {
@@ -108,20 +102,11 @@ void CXKmmnds::FuehreKommandoAus(CXKmmnd&) {}
 
 // ---------------------------------------------------------------------------
 
-CXaKmmnds::CXaKmmnds()
-{
-    Init(nullptr);
-}
+CXaKmmnds::CXaKmmnds() { Init(nullptr); }
 
-CXaKmmnds::CXaKmmnds(CXYphorinAreaObj* pObjekte)
-{
-    Init(pObjekte);
-}
+CXaKmmnds::CXaKmmnds(CXYphorinAreaObj* pObjekte) { Init(pObjekte); }
 
-CXaKmmnds::~CXaKmmnds()
-{
-    pBesitzer = nullptr;
-}
+CXaKmmnds::~CXaKmmnds() { pBesitzer = nullptr; }
 
 void CXaKmmnds::Init(CXYphorinAreaObj* pObjekte)
 {
@@ -139,27 +124,15 @@ int CXaKmmnds::FuehreFaelligeAus()
     return FuehreFaelligeAus(takt);
 }
 
-void CXaKmmnds::FuehreKommandoAus(CXKmmnd& kommando)
-{
-    kommando.FuehreAusArea(pBesitzer);
-}
+void CXaKmmnds::FuehreKommandoAus(CXKmmnd& kommando) { kommando.FuehreAusArea(pBesitzer); }
 
 // ---------------------------------------------------------------------------
 
-CXwKmmnds::CXwKmmnds()
-{
-    Init(nullptr);
-}
+CXwKmmnds::CXwKmmnds() { Init(nullptr); }
 
-CXwKmmnds::CXwKmmnds(CXYphorinWelt* pWelt)
-{
-    Init(pWelt);
-}
+CXwKmmnds::CXwKmmnds(CXYphorinWelt* pWelt) { Init(pWelt); }
 
-CXwKmmnds::~CXwKmmnds()
-{
-    pBesitzer = nullptr;
-}
+CXwKmmnds::~CXwKmmnds() { pBesitzer = nullptr; }
 
 void CXwKmmnds::Init(CXYphorinWelt* pWelt)
 {
@@ -177,7 +150,4 @@ int CXwKmmnds::FuehreFaelligeAus()
     return FuehreFaelligeAus(takt);
 }
 
-void CXwKmmnds::FuehreKommandoAus(CXKmmnd& kommando)
-{
-    kommando.FuehreAusWelt(pBesitzer);
-}
+void CXwKmmnds::FuehreKommandoAus(CXKmmnd& kommando) { kommando.FuehreAusWelt(pBesitzer); }

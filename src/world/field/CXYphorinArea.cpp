@@ -9,15 +9,11 @@
 #include <cmath>
 #include <limits>
 
-CXYphorinArea::CXYphorinArea()
-{
-    CXYphorinArea::Init();
-}
+CXYphorinArea::CXYphorinArea() { CXYphorinArea::Init(); }
 
-CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint8_t& bAkt,
-                             const std::uint8_t& bZeigen, const double& dM, const CXPunkt& pkOrg,
-                             const CXPunkt& pkGroesse, const CXPunkt& pkBOrg, const CXPunkt& pkBGroesse,
-                             const CXString& sBedingungen, const std::uint8_t& bUebersicht,
+CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint8_t& bAkt, const std::uint8_t& bZeigen,
+                             const double& dM, const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBOrg,
+                             const CXPunkt& pkBGroesse, const CXString& sBedingungen, const std::uint8_t& bUebersicht,
                              const std::uint8_t& bA, const std::uint8_t& bB, const double& dTempoGrenze)
     : CXYphorinSpielFeld(pW, bZeigen, dM, pkOrg, pkGroesse, pkBOrg, pkBGroesse, sBedingungen)
 {
@@ -179,10 +175,7 @@ std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
     return ergebnis;
 }
 
-std::uint8_t CXYphorinArea::MblKollisionen()
-{
-    return 0;
-}
+std::uint8_t CXYphorinArea::MblKollisionen() { return 0; }
 
 std::uint8_t CXYphorinArea::SkaliereFeld(const double& f)
 {
@@ -210,17 +203,43 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
 {
     CXYphorinSpielFeld::Schreibe(ar);
     sRandBedingung.Schreibe(ar);
-    for (double d : {dVerdichtFaktor, dFaktorA, dStossAsteroid, dStossPlanet, dStossGravitator, dDrehFaktor,
-                     dSchnell, dSchnell2, dC, d2C, dMaxTempo, dCQuadrat, d087C, d075C, d05C, d025C, d01C, d005C,
-                     d001C, d0005C, d0001C, dT1, dT2, dT3, dFluchtTempo[0], dFluchtTempo[1], dFluchtTempo[2],
-                     dFluchtTempo[3], dRadarFaktor})
+    for (double d : {dVerdichtFaktor,
+                     dFaktorA,
+                     dStossAsteroid,
+                     dStossPlanet,
+                     dStossGravitator,
+                     dDrehFaktor,
+                     dSchnell,
+                     dSchnell2,
+                     dC,
+                     d2C,
+                     dMaxTempo,
+                     dCQuadrat,
+                     d087C,
+                     d075C,
+                     d05C,
+                     d025C,
+                     d01C,
+                     d005C,
+                     d001C,
+                     d0005C,
+                     d0001C,
+                     dT1,
+                     dT2,
+                     dT3,
+                     dFluchtTempo[0],
+                     dFluchtTempo[1],
+                     dFluchtTempo[2],
+                     dFluchtTempo[3],
+                     dRadarFaktor})
         ar.PutDouble(d);
     for (int l : {lBahnBeobachtung, lTempoEinheit, lRandModus, lRandWert1, lRandWert2, lAnzeigeZyklus, lNeutrale,
                   lDienstZustand})
         ar.PutInt(l);
-    for (std::uint8_t b : {bGravFeldAnzeige, bByte19, bLandungErlaubt, bSchiff2, bGitter, bRelativitaet,
-                           bGravitation, bRelMasse, bRelImpuls, bMaterie, bKoerper1, bKoerperAuffrischen, bKoerper2,
-                           bKoerper3, bKoerper4, bKoerper5, bSchalterA, bSchiff1, bByte12, bSchalterB, bKoerper6})
+    for (std::uint8_t b : {bGravFeldAnzeige, bByte19,    bLandungErlaubt, bSchiff2,  bGitter,    bRelativitaet,
+                           bGravitation,     bRelMasse,  bRelImpuls,      bMaterie,  bKoerper1,  bKoerperAuffrischen,
+                           bKoerper2,        bKoerper3,  bKoerper4,       bKoerper5, bSchalterA, bSchiff1,
+                           bByte12,          bSchalterB, bKoerper6})
         ar.PutByte(b);
     // Owned parts: overview window, physics, elements, store, explosion
     // controller, input handler.
@@ -243,18 +262,44 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
 {
     CXYphorinSpielFeld::Lies(ar);
     sRandBedingung.Lies(ar);
-    for (double* d : {&dVerdichtFaktor, &dFaktorA, &dStossAsteroid, &dStossPlanet, &dStossGravitator, &dDrehFaktor,
-                      &dSchnell, &dSchnell2, &dC, &d2C, &dMaxTempo, &dCQuadrat, &d087C, &d075C, &d05C, &d025C,
-                      &d01C, &d005C, &d001C, &d0005C, &d0001C, &dT1, &dT2, &dT3, &dFluchtTempo[0],
-                      &dFluchtTempo[1], &dFluchtTempo[2], &dFluchtTempo[3], &dRadarFaktor})
+    for (double* d : {&dVerdichtFaktor,
+                      &dFaktorA,
+                      &dStossAsteroid,
+                      &dStossPlanet,
+                      &dStossGravitator,
+                      &dDrehFaktor,
+                      &dSchnell,
+                      &dSchnell2,
+                      &dC,
+                      &d2C,
+                      &dMaxTempo,
+                      &dCQuadrat,
+                      &d087C,
+                      &d075C,
+                      &d05C,
+                      &d025C,
+                      &d01C,
+                      &d005C,
+                      &d001C,
+                      &d0005C,
+                      &d0001C,
+                      &dT1,
+                      &dT2,
+                      &dT3,
+                      &dFluchtTempo[0],
+                      &dFluchtTempo[1],
+                      &dFluchtTempo[2],
+                      &dFluchtTempo[3],
+                      &dRadarFaktor})
         ar.GetDouble(*d);
     for (int* l : {&lBahnBeobachtung, &lTempoEinheit, &lRandModus, &lRandWert1, &lRandWert2, &lAnzeigeZyklus,
                    &lNeutrale, &lDienstZustand})
         ar.GetInt(*l);
-    for (std::uint8_t* b : {&bGravFeldAnzeige, &bByte19, &bLandungErlaubt, &bSchiff2, &bGitter, &bRelativitaet,
-                            &bGravitation, &bRelMasse, &bRelImpuls, &bMaterie, &bKoerper1, &bKoerperAuffrischen,
-                            &bKoerper2, &bKoerper3, &bKoerper4, &bKoerper5, &bSchalterA, &bSchiff1, &bByte12,
-                            &bSchalterB, &bKoerper6})
+    for (std::uint8_t* b :
+         {&bGravFeldAnzeige, &bByte19,    &bLandungErlaubt, &bSchiff2,  &bGitter,    &bRelativitaet,
+          &bGravitation,     &bRelMasse,  &bRelImpuls,      &bMaterie,  &bKoerper1,  &bKoerperAuffrischen,
+          &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
+          &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
     // Parts other than the store are not read here; a record that holds
     // one cannot be skipped, so the stream fails.

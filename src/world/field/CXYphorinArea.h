@@ -76,9 +76,9 @@ public:
     double dSchnell2 = 22.5;
     double dC = kdC;
     // Speed bands, in member order.
-    double dMaxTempo = 0.0, dCQuadrat = 0.0, d2C = 0.0, d087C = 0.0, d075C = 0.0, d05C = 0.0, d025C = 0.0,
-           d01C = 0.0, d005C = 0.0, d001C = 0.0, d0005C = 0.0, d0001C = 0.0, dT1 = 0.0, dT2 = 0.0, dT3 = 0.0,
-           d0051C = 0.0, d0053C = 0.0, d0059C = 0.0, d001C2 = 0.0;
+    double dMaxTempo = 0.0, dCQuadrat = 0.0, d2C = 0.0, d087C = 0.0, d075C = 0.0, d05C = 0.0, d025C = 0.0, d01C = 0.0,
+           d005C = 0.0, d001C = 0.0, d0005C = 0.0, d0001C = 0.0, dT1 = 0.0, dT2 = 0.0, dT3 = 0.0, d0051C = 0.0,
+           d0053C = 0.0, d0059C = 0.0, d001C2 = 0.0;
     double dFluchtTempo[4] = {0.0, 0.0, 0.0, 0.0};
     double dRadarFaktor = 1.0;
     int lBahnBeobachtung = 1;

@@ -4,7 +4,7 @@
 
 #include "world/field/CXYphorinArea.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/main/CXYphorinWelt.h"
@@ -21,9 +21,18 @@ void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
         int lLinie = 103, lText = 105;
         switch (lFadenkreuzFarbe)
         {
-        case 1: lLinie = 104; lText = 105; break;
-        case 2: lLinie = 105; lText = 105; break;
-        case 3: lLinie = 106; lText = 106; break;
+        case 1:
+            lLinie = 104;
+            lText = 105;
+            break;
+        case 2:
+            lLinie = 105;
+            lText = 105;
+            break;
+        case 3:
+            lLinie = 106;
+            lText = 106;
+            break;
         default: break;
         }
         const CXPunkt& c = pkAnsichtMitte;
@@ -53,8 +62,8 @@ void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
                                     FeldZuBildschirmPunkt(CXPkt(c.dX + r / 3.0, c.dY + r)), 1, 2, 127);
                 CXString text;
                 text.Format("%0.1f%%", r * 0.3333333333333333);
-                const CXPunkt pos = FeldZuBildschirmPunkt(
-                    CXPkt(c.dX + r / 3.0 + 4.5 / dMassstab, c.dY + r + 4.5 / dMassstab));
+                const CXPunkt pos =
+                    FeldZuBildschirmPunkt(CXPkt(c.dX + r / 3.0 + 4.5 / dMassstab, c.dY + r + 4.5 / dMassstab));
                 pZ->FuegeTextHinzu(10, lText, 127, text, "LU", pos, 127, 1, 3);
             }
         }
@@ -138,7 +147,8 @@ void CXYphorinArea::ErstelleStatusZeile(CXZeichnen* pZ)
     const int breite = pWelt->pFenster ? pWelt->pFenster->lBreite : 0;
     const int hoehe = pWelt->pFenster ? pWelt->pFenster->lHoehe : 0;
     CXPunkt anker(breite - 4.0, hoehe - 8.0);
-    auto naechste = [&anker]() {
+    auto naechste = [&anker]()
+    {
         anker.dY -= 16.0;
         anker.RundeKoordinaten();
     };
@@ -147,7 +157,11 @@ void CXYphorinArea::ErstelleStatusZeile(CXZeichnen* pZ)
     {
         const std::uint32_t R = L - T;
         const double l = L;
-        const unsigned char farbe = R > l / 2.0 ? 255 : R > l / 8.0 ? 253 : R > l / 32.0 ? 251 : R > l / 128.0 ? 251 : 249;
+        const unsigned char farbe = R > l / 2.0     ? 255
+                                    : R > l / 8.0   ? 253
+                                    : R > l / 32.0  ? 251
+                                    : R > l / 128.0 ? 251
+                                                    : 249;
         pZ->FuegeTextHinzu(900, 107, 127, KalenderText(R), "RU", anker, 9, farbe, 3);
         naechste();
     }

@@ -1,7 +1,7 @@
 #include "world/field/CXYphorinFeld.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
@@ -23,20 +23,14 @@ void SetzePunkt(CXPunkt& pk, double x, double y)
     pk.RundeKoordinaten();
 }
 
-double Begrenze(double v, double lo, double hi)
-{
-    return std::min(std::max(v, lo), hi);
-}
+double Begrenze(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
 }
 
-CXYphorinFeld::CXYphorinFeld()
-{
-    CXYphorinFeld::Init();
-}
+CXYphorinFeld::CXYphorinFeld() { CXYphorinFeld::Init(); }
 
-CXYphorinFeld::CXYphorinFeld(CXYphorinWelt* pW, const std::uint8_t& bZeigen, const double& dM,
-                             const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBOrg,
-                             const CXPunkt& pkBGroesse, const CXString& sBedingungen)
+CXYphorinFeld::CXYphorinFeld(CXYphorinWelt* pW, const std::uint8_t& bZeigen, const double& dM, const CXPunkt& pkOrg,
+                             const CXPunkt& pkGroesse, const CXPunkt& pkBOrg, const CXPunkt& pkBGroesse,
+                             const CXString& sBedingungen)
 {
     CXYphorinFeld::Init();
     if (!pW)
@@ -91,10 +85,7 @@ void CXYphorinFeld::Init()
     bReserve2 = 0;
 }
 
-void CXYphorinFeld::SetzeBesitzer(CXYphorinWelt* pW)
-{
-    pWelt = pW;
-}
+void CXYphorinFeld::SetzeBesitzer(CXYphorinWelt* pW) { pWelt = pW; }
 
 // ---------------------------------------------------------------- transforms
 
@@ -163,8 +154,7 @@ void CXYphorinFeld::SetzeGroesse(const CXPunkt& pkNeu)
     BerechneMitte();
 }
 
-void CXYphorinFeld::SetzeGeometrie(const CXPunkt& pkO, const CXPunkt& pkG, const CXPunkt& pkBO,
-                                   const CXPunkt& pkBG)
+void CXYphorinFeld::SetzeGeometrie(const CXPunkt& pkO, const CXPunkt& pkG, const CXPunkt& pkBO, const CXPunkt& pkBG)
 {
     pkFeldOrg.SetzePunkt(pkO);
     pkFeldGroesse.SetzePunkt(pkG);
@@ -281,8 +271,7 @@ void CXYphorinFeld::Zoome(const double& s)
 {
     if (s > 0.0)
     {
-        const double tief =
-            0.025 * std::min(pkBildGroesse.dX / pkFeldGroesse.dX, pkBildGroesse.dY / pkFeldGroesse.dY);
+        const double tief = 0.025 * std::min(pkBildGroesse.dX / pkFeldGroesse.dX, pkBildGroesse.dY / pkFeldGroesse.dY);
         dMassstab = s < tief ? std::min(tief, 40.0) : std::min(s, 40.0);
     }
     dMassstab = std::max(dMassstab, dPassMassstab);
@@ -379,9 +368,12 @@ void CXYphorinFeld::ErzeugeLevelFertig(const CXString& sText)
         case 7: pLevelFertig->FuegeBedingungHinzu(6); break;
         case 13: pLevelFertig->FuegeBedingungHinzu(12); break;
         case 43: pLevelFertig->FuegeBedingungHinzu(39); break;
-        case 15: case 16: case 17: case 18: case 19: case 20:
-            pLevelFertig->FuegeBedingungHinzu(code, wert);
-            break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 20: pLevelFertig->FuegeBedingungHinzu(code, wert); break;
         case 9:
             pLevelFertig->FuegeBedingungHinzu(9);
             if (pLevelFertig->pBedingungen && !pLevelFertig->pBedingungen->empty())
@@ -465,7 +457,8 @@ void CXYphorinFeld::ZeichneRahmen(CXZeichnen* pZ, const int& L, const int& k, co
     if (o == 0)
     {
         const CXPunkt p1 = FeldZuBildschirmPunkt(pkFeldOrg);
-        const CXPunkt p2 = FeldZuBildschirmPunkt(CXPkt(pkFeldOrg.dX + pkFeldGroesse.dX, pkFeldOrg.dY + pkFeldGroesse.dY));
+        const CXPunkt p2 =
+            FeldZuBildschirmPunkt(CXPkt(pkFeldOrg.dX + pkFeldGroesse.dX, pkFeldOrg.dY + pkFeldGroesse.dY));
         pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, p1, p2, 39, 3, 0, 0, 0);
         pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, CXPkt(p1.dX + 1.0, p1.dY + 1.0), CXPkt(p2.dX - 1.0, p2.dY - 1.0), 39,
                                3, 0, 0, 0);
@@ -522,8 +515,7 @@ void CXYphorinFeld::ZeichneLastAnzeige(CXZeichnen* pZ)
                            ueberlauf ? 169 : 251, 0, 0, 0);
     const double a = Begrenze(dMittelVerhaeltnis * 100.0, 1.0, 100.0);
     const unsigned char fuellung = dMittelVerhaeltnis >= 0.5 ? 185 : (dMittelVerhaeltnis >= 0.2 ? 177 : 209);
-    pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, CXPkt(3.0, h2 - 42.0), CXPkt(13.0, h2 - 42.0 + a), 249, fuellung, 0, 0,
-                           0);
+    pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, CXPkt(3.0, h2 - 42.0), CXPkt(13.0, h2 - 42.0 + a), 249, fuellung, 0, 0, 0);
     const double m = Begrenze(dMinMittel * 100.0, 1.0, 100.0);
     pZ->FuegeLinieHinzu(L, lLayer, lPrio, CXPkt(3.0, h2 - 42.0 + m), CXPkt(17.0, h2 - 42.0 + m), 251, 2, 127);
 }
@@ -553,8 +545,8 @@ void CXYphorinFeld::Schreibe(CXBinOStream& ar)
     ar.PutUInt(ulIdZaehler);
     ar.PutUInt(ulLetzteSchlichteId);
     ar.PutUInt(ulLetzteId);
-    for (std::uint8_t b : {bGezeigt, bUebersichtOption, bFreiScrollen, bFrieden, bAnzeigeA, bAnzeigeB, bReserve1,
-                           bReserve2})
+    for (std::uint8_t b :
+         {bGezeigt, bUebersichtOption, bFreiScrollen, bFrieden, bAnzeigeA, bAnzeigeB, bReserve1, bReserve2})
         ar.PutByte(b);
 }
 
@@ -593,7 +585,7 @@ void CXYphorinFeld::Lies(CXBinOStream& ar)
     ar.GetUInt(ulIdZaehler);
     ar.GetUInt(ulLetzteSchlichteId);
     ar.GetUInt(ulLetzteId);
-    for (std::uint8_t* b : {&bGezeigt, &bUebersichtOption, &bFreiScrollen, &bFrieden, &bAnzeigeA, &bAnzeigeB,
-                            &bReserve1, &bReserve2})
+    for (std::uint8_t* b :
+         {&bGezeigt, &bUebersichtOption, &bFreiScrollen, &bFrieden, &bAnzeigeA, &bAnzeigeB, &bReserve1, &bReserve2})
         ar.GetByte(*b);
 }

@@ -24,9 +24,9 @@ public:
     static constexpr std::uint32_t klErsteSchlichteId = 255;
 
     CXYphorinFeld();
-    CXYphorinFeld(CXYphorinWelt* pWelt, const std::uint8_t& bZeigen, const double& dMassstab,
-                  const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBildOrg,
-                  const CXPunkt& pkBildGroesse, const CXString& sBedingungen);
+    CXYphorinFeld(CXYphorinWelt* pWelt, const std::uint8_t& bZeigen, const double& dMassstab, const CXPunkt& pkOrg,
+                  const CXPunkt& pkGroesse, const CXPunkt& pkBildOrg, const CXPunkt& pkBildGroesse,
+                  const CXString& sBedingungen);
     CXYphorinFeld(const CXYphorinFeld&) = delete;
     CXYphorinFeld& operator=(const CXYphorinFeld&) = delete;
     ~CXYphorinFeld() override;

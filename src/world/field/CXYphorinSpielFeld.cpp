@@ -4,10 +4,7 @@
 #include "ui/CXLevelDialog.h"
 #include "world/main/CXYphorinWelt.h"
 
-CXYphorinSpielFeld::CXYphorinSpielFeld()
-{
-    CXYphorinSpielFeld::Init();
-}
+CXYphorinSpielFeld::CXYphorinSpielFeld() { CXYphorinSpielFeld::Init(); }
 
 CXYphorinSpielFeld::CXYphorinSpielFeld(CXYphorinWelt* pW, const std::uint8_t& bZeigen, const double& dM,
                                        const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBOrg,
@@ -65,38 +62,19 @@ void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)
         pDialoge->pWelt = pW;
 }
 
-void CXYphorinSpielFeld::SetzeZurueck()
-{
-    ulBildZaehler = 0;
-}
+void CXYphorinSpielFeld::SetzeZurueck() { ulBildZaehler = 0; }
 
-std::uint8_t CXYphorinSpielFeld::Schritt(const std::uint8_t&)
-{
-    return 1;
-}
+std::uint8_t CXYphorinSpielFeld::Schritt(const std::uint8_t&) { return 1; }
 
-CXEingaben* CXYphorinSpielFeld::GibEingaben()
-{
-    return nullptr;
-}
+CXEingaben* CXYphorinSpielFeld::GibEingaben() { return nullptr; }
 
-void CXYphorinSpielFeld::ZeichneAnzeige(CXZeichnen*, const std::uint8_t&)
-{
-}
+void CXYphorinSpielFeld::ZeichneAnzeige(CXZeichnen*, const std::uint8_t&) {}
 
-void CXYphorinSpielFeld::Zeichne(CXZeichnen*, const std::uint8_t&)
-{
-}
+void CXYphorinSpielFeld::Zeichne(CXZeichnen*, const std::uint8_t&) {}
 
-std::uint8_t CXYphorinSpielFeld::MblKollisionen()
-{
-    return 1;
-}
+std::uint8_t CXYphorinSpielFeld::MblKollisionen() { return 1; }
 
-int CXYphorinSpielFeld::GibGeschwindigkeitsEinheit()
-{
-    return 0;
-}
+int CXYphorinSpielFeld::GibGeschwindigkeitsEinheit() { return 0; }
 
 void CXYphorinSpielFeld::SetzeStatistikAktiv(const std::uint8_t& v)
 {
@@ -158,8 +136,8 @@ void CXYphorinSpielFeld::Lies(CXBinOStream& ar)
     ar.GetInt(lAreaArt);
     ar.GetInt(lFadenkreuzFarbe);
     ar.GetInt(lAnzeigeStufe);
-    for (std::uint8_t* b : {&bUebersichtGewuenscht, &bAktiv, &bAktivesFeld, &bByte3, &bAuffrischen, &bMarken,
-                            &bStatistik, &bZeitMessung, &bStatusZeile, &bMassstabKreuz, &bMassstabText, &bInfo,
-                            &bRadar, &bByte13})
+    for (std::uint8_t* b :
+         {&bUebersichtGewuenscht, &bAktiv, &bAktivesFeld, &bByte3, &bAuffrischen, &bMarken, &bStatistik, &bZeitMessung,
+          &bStatusZeile, &bMassstabKreuz, &bMassstabText, &bInfo, &bRadar, &bByte13})
         ar.GetByte(*b);
 }

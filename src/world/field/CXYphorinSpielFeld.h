@@ -14,9 +14,9 @@ class CXYphorinSpielFeld : public CXYphorinFeld
 {
 public:
     CXYphorinSpielFeld();
-    CXYphorinSpielFeld(CXYphorinWelt* pWelt, const std::uint8_t& bZeigen, const double& dMassstab,
-                       const CXPunkt& pkOrg, const CXPunkt& pkGroesse, const CXPunkt& pkBildOrg,
-                       const CXPunkt& pkBildGroesse, const CXString& sBedingungen);
+    CXYphorinSpielFeld(CXYphorinWelt* pWelt, const std::uint8_t& bZeigen, const double& dMassstab, const CXPunkt& pkOrg,
+                       const CXPunkt& pkGroesse, const CXPunkt& pkBildOrg, const CXPunkt& pkBildGroesse,
+                       const CXString& sBedingungen);
     ~CXYphorinSpielFeld() override;
 
     void Schreibe(CXBinOStream& ar) override;
@@ -41,7 +41,7 @@ public:
     CXLevelDialogs* pDialoge = nullptr;
     double dG = 6.67259e-06;
     double dPhysikKonstante2 = 567030.0;
-    double dSchiffKonstante[10] = {0.026041267, 90000.0,  76500.0, 58500.0, 15300.000000000002,
+    double dSchiffKonstante[10] = {0.026041267, 90000.0, 76500.0, 58500.0, 15300.000000000002,
                                    2700.0,      4.5e-05, 1350.0,  9e-09,   9e-10};
     int lCursorArt = 0;
     std::uint32_t ulBildZaehler = 0;

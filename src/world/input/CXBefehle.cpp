@@ -92,10 +92,7 @@ bool CXBefehle::LoeseVerzoegertAus(const int& n)
     return true;
 }
 
-void CXBefehle::Loesche(const int& n)
-{
-    tabBefehle[n].lZustand = 0;
-}
+void CXBefehle::Loesche(const int& n) { tabBefehle[n].lZustand = 0; }
 
 bool CXBefehle::Verbrauche(const int& n)
 {
@@ -105,20 +102,11 @@ bool CXBefehle::Verbrauche(const int& n)
     return true;
 }
 
-bool CXBefehle::IstStrg() const
-{
-    return pTastatur && pTastatur->bStrg;
-}
+bool CXBefehle::IstStrg() const { return pTastatur && pTastatur->bStrg; }
 
-bool CXBefehle::IstAlt() const
-{
-    return pTastatur && pTastatur->bAlt;
-}
+bool CXBefehle::IstAlt() const { return pTastatur && pTastatur->bAlt; }
 
-bool CXBefehle::IstMausAktiv() const
-{
-    return pMaus && pMaus->bZeigerSichtbar;
-}
+bool CXBefehle::IstMausAktiv() const { return pMaus && pMaus->bZeigerSichtbar; }
 
 bool CXBefehle::Altere()
 {
@@ -169,9 +157,7 @@ void CXBefehle::Verteile()
 
     switch (welt.lWeltModus)
     {
-    case CXYphorinWelt::klModusSpiel:
-        SpielBefehle();
-        break;
+    case CXYphorinWelt::klModusSpiel: SpielBefehle(); break;
     case CXYphorinWelt::klModusStartMenue:
         if (!welt.pStartMenue)
             break;
@@ -228,15 +214,9 @@ void CXBefehle::Verteile()
             Loesche(41);
         }
         break;
-    case 8:
-        PeilMessungBefehle();
-        break;
-    case 9:
-        FlugBahnBefehle();
-        break;
-    case 10:
-        SprungZielBefehle();
-        break;
+    case 8: PeilMessungBefehle(); break;
+    case 9: FlugBahnBefehle(); break;
+    case 10: SprungZielBefehle(); break;
     default:
         // 4, 7, 13 (screen saver), 14 and any other mode: nothing.
         break;

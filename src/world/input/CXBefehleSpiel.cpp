@@ -8,21 +8,13 @@
 #include "world/input/CXBefehle.h"
 
 // World mode 1: the game.
-void CXBefehle::SpielBefehle()
-{
-}
+void CXBefehle::SpielBefehle() {}
 
 // World mode 8: choosing the target of a bearing.
-void CXBefehle::PeilMessungBefehle()
-{
-}
+void CXBefehle::PeilMessungBefehle() {}
 
 // World mode 9: choosing the target of a flight path.
-void CXBefehle::FlugBahnBefehle()
-{
-}
+void CXBefehle::FlugBahnBefehle() {}
 
 // World mode 10: choosing the target of a jump.
-void CXBefehle::SprungZielBefehle()
-{
-}
+void CXBefehle::SprungZielBefehle() {}

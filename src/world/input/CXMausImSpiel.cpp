@@ -32,7 +32,7 @@ constexpr int klRadWeg = 87, klRadWegUebersicht = 88, klRadWegStrg = 89, klRadWe
 template <class O>
 bool SchwereAm(O* obj, const CXPkt& pk, double& g, double& richtung)
 {
-    if constexpr (requires(CXPunkt& e) { obj->GravitationAm(e, pk, true, 0.0); })
+    if constexpr (requires(CXPunkt & e) { obj->GravitationAm(e, pk, true, 0.0); })
     {
         if (!obj)
             return false;
@@ -47,22 +47,13 @@ bool SchwereAm(O* obj, const CXPkt& pk, double& g, double& richtung)
 }
 } // namespace
 
-CXMausImSpiel::CXMausImSpiel()
-{
-    Init();
-}
+CXMausImSpiel::CXMausImSpiel() { Init(); }
 
 CXMausImSpiel::~CXMausImSpiel() = default;
 
-void CXMausImSpiel::SetzePosition(const int& x, const int& y)
-{
-    Eingabe().SetzeMausPosition(pFenster, x, y);
-}
+void CXMausImSpiel::SetzePosition(const int& x, const int& y) { Eingabe().SetzeMausPosition(pFenster, x, y); }
 
-void CXMausImSpiel::SetzePositionPkt(const CXPkt& p)
-{
-    SetzePosition(p.lX, p.lY);
-}
+void CXMausImSpiel::SetzePositionPkt(const CXPkt& p) { SetzePosition(p.lX, p.lY); }
 
 void CXMausImSpiel::Init()
 {
@@ -157,8 +148,8 @@ void CXMausImSpiel::FeldBefehle(CXBefehle& befehle)
     bImFeld = pkFeld.dX >= x0 && pkFeld.dX <= x0 + feld->pkFeldGroesse.dX && pkFeld.dY >= y0 &&
               pkFeld.dY <= y0 + feld->pkFeldGroesse.dY;
     const int modus = pWelt->lWeltModus;
-    const bool berechtigt = (bImFeld && modus == CXYphorinWelt::klModusSpiel) || modus == 8 || modus == 9 ||
-                            modus == 10;
+    const bool berechtigt =
+        (bImFeld && modus == CXYphorinWelt::klModusSpiel) || modus == 8 || modus == 9 || modus == 10;
     // The overview window's hit test joins once the overview window exists;
     // until then the pointer is never over it.
     bUeberUebersicht = 0;
@@ -183,17 +174,11 @@ void CXMausImSpiel::FeldBefehle(CXBefehle& befehle)
     }
     else if (lBewegtRad > 0)
     {
-        befehle.LoeseAus(bUeberUebersicht ? klRadWegUebersicht
-                         : alt            ? klRadWegAlt
-                         : strg           ? klRadWegStrg
-                                          : klRadWeg);
+        befehle.LoeseAus(bUeberUebersicht ? klRadWegUebersicht : alt ? klRadWegAlt : strg ? klRadWegStrg : klRadWeg);
     }
     else if (lBewegtRad < 0)
     {
-        befehle.LoeseAus(bUeberUebersicht ? klRadZuUebersicht
-                         : alt            ? klRadZuAlt
-                         : strg           ? klRadZuStrg
-                                          : klRadZu);
+        befehle.LoeseAus(bUeberUebersicht ? klRadZuUebersicht : alt ? klRadZuAlt : strg ? klRadZuStrg : klRadZu);
     }
 }
 
@@ -313,7 +298,4 @@ bool CXMausImSpiel::ZeichneSchwere(CXZeichnen* pZ, const double& g, const double
     return true;
 }
 
-CXTastaturImSpiel::~CXTastaturImSpiel()
-{
-    pWelt = nullptr;
-}
+CXTastaturImSpiel::~CXTastaturImSpiel() { pWelt = nullptr; }

@@ -56,8 +56,8 @@ public:
     // The gravity part of the readout for a field strength g (speed of light
     // c) in a direction: the arrow at the pointer, the text and its colour.
     // False, with nothing changed, while g is not above 0.015.
-    bool ZeichneSchwere(CXZeichnen* pZ, const double& g, const double& richtung, const double& c,
-                        const int& stufe, CXString& text, unsigned char& farbe) const;
+    bool ZeichneSchwere(CXZeichnen* pZ, const double& g, const double& richtung, const double& c, const int& stufe,
+                        CXString& text, unsigned char& farbe) const;
 
     // The poll used instead of the device while set (not owned).
     void SetzeQuelle(CXMausQuelle* quelle) { pQuelle = quelle; }

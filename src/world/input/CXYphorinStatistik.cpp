@@ -2,7 +2,7 @@
 
 #include "world/input/CXYphorinStatistik.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXString.h"
 #include "foundation/CXZeit.h"
 #include "graphics/CXSfmlWindow.h"
@@ -54,10 +54,7 @@ struct Spalte
     }
 };
 
-const char* EinAus(bool an)
-{
-    return an ? "EIN" : "AUS";
-}
+const char* EinAus(bool an) { return an ? "EIN" : "AUS"; }
 } // namespace
 
 CXYphorinStatistik::CXYphorinStatistik(CXYphorinWelt* welt)

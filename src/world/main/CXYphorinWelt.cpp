@@ -2,9 +2,9 @@
 
 #include "world/main/CXYphorinWelt.h"
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXInfo.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXSprache.h"
 #include "foundation/CXZeit.h"
@@ -180,10 +180,7 @@ void CXYphorinWelt::LoescheBesitz()
 
 // ---------------------------------------------------------------- accessors
 
-bool CXYphorinWelt::IstPausiert() const
-{
-    return bPause && lSchritte == 0;
-}
+bool CXYphorinWelt::IstPausiert() const { return bPause && lSchritte == 0; }
 
 bool CXYphorinWelt::IstFreigeschaltet(const int& k) const
 {
@@ -206,15 +203,9 @@ void CXYphorinWelt::SetzePause(const bool& v)
     }
 }
 
-void CXYphorinWelt::SetzeEinzelSchritt(const bool& v)
-{
-    lSchritte = v ? 1 : 0;
-}
+void CXYphorinWelt::SetzeEinzelSchritt(const bool& v) { lSchritte = v ? 1 : 0; }
 
-void CXYphorinWelt::SetzeZehnSchritte(const bool& v)
-{
-    lSchritte = v ? 10 : 0;
-}
+void CXYphorinWelt::SetzeZehnSchritte(const bool& v) { lSchritte = v ? 10 : 0; }
 
 void CXYphorinWelt::SetzeMausZeigerSichtbar(const bool& v)
 {
@@ -319,20 +310,11 @@ void CXYphorinWelt::SetzeStatistikZurueck()
         pAktivesFeld->dMinMittel = 1.0;
 }
 
-CXMaus* CXYphorinWelt::GibMaus() const
-{
-    return pBefehle ? pBefehle->GibMaus() : nullptr;
-}
+CXMaus* CXYphorinWelt::GibMaus() const { return pBefehle ? pBefehle->GibMaus() : nullptr; }
 
-CXTastatur* CXYphorinWelt::GibTastatur() const
-{
-    return pBefehle ? pBefehle->GibTastatur() : nullptr;
-}
+CXTastatur* CXYphorinWelt::GibTastatur() const { return pBefehle ? pBefehle->GibTastatur() : nullptr; }
 
-CXCursor* CXYphorinWelt::GibCursor() const
-{
-    return pCursor;
-}
+CXCursor* CXYphorinWelt::GibCursor() const { return pCursor; }
 
 // ---------------------------------------------------------------- menus
 

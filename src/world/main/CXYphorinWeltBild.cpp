@@ -3,7 +3,7 @@
 #include "world/main/CXYphorinWelt.h"
 
 #include "foundation/CXInfo.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXZeit.h"
 #include "graphics/CXSfmlWindow.h"
@@ -30,8 +30,7 @@ bool CXYphorinWelt::Zeichne()
     // Picture numbers run on with every drawn frame and are never reset.
     ++lBildNummer;
 
-    if (!bPause && bFilm && lFilmIntervall != 0 &&
-        lBildZaehler % static_cast<std::uint32_t>(lFilmIntervall) == 0u)
+    if (!bPause && bFilm && lFilmIntervall != 0 && lBildZaehler % static_cast<std::uint32_t>(lFilmIntervall) == 0u)
     {
         if (lFilmBilder != 0)
         {
@@ -50,8 +49,7 @@ bool CXYphorinWelt::Zeichne()
     return true;
 }
 
-CXString CXYphorinWelt::BildDateiName(const bool& bTransparenz, const unsigned& ulZaehler,
-                                      const CXString& sArt) const
+CXString CXYphorinWelt::BildDateiName(const bool& bTransparenz, const unsigned& ulZaehler, const CXString& sArt) const
 {
     CXString art = sArt;
     if (art.GetLength() > 0 && art[art.GetLength() - 1] == '/')

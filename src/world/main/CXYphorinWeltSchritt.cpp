@@ -6,7 +6,7 @@
 
 #include "foundation/CXCursor.h"
 #include "foundation/CXInfo.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "foundation/CXZeit.h"
@@ -104,9 +104,7 @@ int CXYphorinWelt::Schritt()
 
     switch (lWeltModus)
     {
-    case klModusStartMenueOeffnen:
-        ZeigeStartMenue(true);
-        break;
+    case klModusStartMenueOeffnen: ZeigeStartMenue(true); break;
     case klModusStartMenue:
         if (pausiert && pStartMenue && pStartMenue->bOffen)
             pStartMenue->ZeigeStartMenu();
@@ -121,8 +119,7 @@ int CXYphorinWelt::Schritt()
         if (pausiert && pOptionenMenue && pOptionenMenue->bOffen)
             pOptionenMenue->ZeigeOptionenMenu();
         break;
-    default:
-        break;
+    default: break;
     }
 
     if (lWeltModus != klModusOptionenFarben)
@@ -251,8 +248,7 @@ int CXYphorinWelt::StarteSzene(const int& code)
     const double W = pFenster ? std::max(1, pFenster->lBreite) : 1.0;
     const double H = pFenster ? std::max(1, pFenster->lHoehe) : 1.0;
     const CXPunkt null(0.0, 0.0), groesse(W, H);
-    CXYphorinArea* area =
-        new CXYphorinArea(this, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, 0.0);
+    CXYphorinArea* area = new CXYphorinArea(this, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, 0.0);
     if (!pFelder)
         pFelder = new std::list<CXYphorinSpielFeld*>();
     FuegeFeldHinzu(area);
@@ -292,14 +288,9 @@ CXSpieler* CXYphorinWelt::NeuesSpiel()
         lGruppe = 1;
         lHoechsteGruppe = std::max(lHoechsteGruppe, 1);
         break;
-    case 2:
-        sLevelName = sAktuellerLevel = "YphorinLevel_11";
-        break;
-    case 3:
-        sLevelName = sAktuellerLevel = "YphorinLevel_21";
-        break;
-    default:
-        break;
+    case 2: sLevelName = sAktuellerLevel = "YphorinLevel_11"; break;
+    case 3: sLevelName = sAktuellerLevel = "YphorinLevel_21"; break;
+    default: break;
     }
     if (!gsLeer2.IsEmpty())
     {

@@ -1,13 +1,13 @@
 #include "world/main/YphorinHaupt.h"
 
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "foundation/CXZeit.h"
 #include "graphics/CXSfmlWindow.h"
 #include "platform/Eingabe.h"
 #include "platform/Piepser.h"
-#include "profile/CXRechnerKennung.h"
+#include "profile/RechnerKennung.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
 
@@ -60,7 +60,8 @@ int LeerlaufGanz(double ms)
 int YphorinHaupt()
 {
     // Without an X server there is no window to open: say so and stop.
-    if (!AnzeigeVorhanden()) {
+    if (!AnzeigeVorhanden())
+    {
         const char* d = std::getenv("DISPLAY");
         std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n", d ? d : "");
         return 2;

@@ -15,10 +15,7 @@
 
 // ---------------------------------------------------------------- condition
 
-CXLvlFtg::CXLvlFtg()
-{
-    Init();
-}
+CXLvlFtg::CXLvlFtg() { Init(); }
 
 CXLvlFtg::CXLvlFtg(const int& art)
 {
@@ -52,10 +49,7 @@ void CXLvlFtg::Lies(CXBinOStream& ar)
 
 // ---------------------------------------------------------------- list
 
-CXLevelFertig::CXLevelFertig()
-{
-    Init(nullptr);
-}
+CXLevelFertig::CXLevelFertig() { Init(nullptr); }
 
 CXLevelFertig::~CXLevelFertig()
 {
@@ -83,10 +77,7 @@ void CXLevelFertig::LoescheBedingungen()
     pBedingungen = nullptr;
 }
 
-void CXLevelFertig::SetzeZurueck()
-{
-    Init(pBesitzer);
-}
+void CXLevelFertig::SetzeZurueck() { Init(pBesitzer); }
 
 void CXLevelFertig::FuegeBedingungHinzu(const int& lArt, const int& lWert)
 {

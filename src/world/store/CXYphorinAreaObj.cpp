@@ -1,7 +1,7 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 #include "foundation/CXZeit.h"
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXAreaBoj.h"
@@ -77,10 +77,12 @@ void LiesObjekte(CXBinOStream& ar, Einfuegen einfuegen)
 {
     std::int32_t anzahl = 0;
     ar.GetInt(anzahl);
-    LiesObjektEintraege<T>(ar, anzahl, [&einfuegen](T* p) {
-        if (!einfuegen(p))
-            delete p;
-    });
+    LiesObjektEintraege<T>(ar, anzahl,
+                           [&einfuegen](T* p)
+                           {
+                               if (!einfuegen(p))
+                                   delete p;
+                           });
 }
 
 template <class T>
@@ -123,10 +125,7 @@ bool CXYphorinObj::Init(CXYphorinArea* pArea)
     return true;
 }
 
-void CXYphorinObj::SetzeBesitzer(CXYphorinArea* pArea)
-{
-    pBesitzer = pArea;
-}
+void CXYphorinObj::SetzeBesitzer(CXYphorinArea* pArea) { pBesitzer = pArea; }
 
 void CXYphorinObj::Schreibe(CXBinOStream& ar)
 {
@@ -143,10 +142,7 @@ void CXYphorinObj::Lies(CXBinOStream& ar)
 // ---------------------------------------------------------------------------
 // Construction and destruction
 
-CXYphorinAreaObj::CXYphorinAreaObj()
-{
-    Init();
-}
+CXYphorinAreaObj::CXYphorinAreaObj() { Init(); }
 
 CXYphorinAreaObj::CXYphorinAreaObj(CXYphorinArea* pArea)
 {
@@ -303,25 +299,13 @@ void CXYphorinAreaObj::SetzeErscheinenAlle(const bool& b)
 // ---------------------------------------------------------------------------
 // Insertion and removal
 
-bool CXYphorinAreaObj::FuegeMblHinzu(CXAreaMbl* p)
-{
-    return FuegeEin(lstMbl, mapMbl, p, true);
-}
+bool CXYphorinAreaObj::FuegeMblHinzu(CXAreaMbl* p) { return FuegeEin(lstMbl, mapMbl, p, true); }
 
-bool CXYphorinAreaObj::FuegeGrvHinzu(CXAreaGrv* p)
-{
-    return FuegeEin(lstGrv, mapGrv, p, true);
-}
+bool CXYphorinAreaObj::FuegeGrvHinzu(CXAreaGrv* p) { return FuegeEin(lstGrv, mapGrv, p, true); }
 
-bool CXYphorinAreaObj::FuegeKugHinzu(CXAreaKug* p, const bool& bMitId)
-{
-    return FuegeEin(lstKug, mapKug, p, bMitId);
-}
+bool CXYphorinAreaObj::FuegeKugHinzu(CXAreaKug* p, const bool& bMitId) { return FuegeEin(lstKug, mapKug, p, bMitId); }
 
-bool CXYphorinAreaObj::FuegeBojHinzu(CXAreaBoj* p)
-{
-    return FuegeEin(lstBoj, mapBoj, p, true);
-}
+bool CXYphorinAreaObj::FuegeBojHinzu(CXAreaBoj* p) { return FuegeEin(lstBoj, mapBoj, p, true); }
 
 void CXYphorinAreaObj::VergissMarken(const CXMobile* p)
 {
@@ -438,28 +422,16 @@ void CXYphorinAreaObj::LoescheAlleMbl()
     LoescheListe(lstMbl, mapMbl);
 }
 
-void CXYphorinAreaObj::LoescheAlleBoj()
-{
-    LoescheListe(lstBoj, mapBoj);
-}
+void CXYphorinAreaObj::LoescheAlleBoj() { LoescheListe(lstBoj, mapBoj); }
 
 // ---------------------------------------------------------------------------
 // Lookups
 
-CXAreaMbl* CXYphorinAreaObj::FindeMblNachId(const std::uint32_t& ulId) const
-{
-    return Finde(mapMbl, ulId);
-}
+CXAreaMbl* CXYphorinAreaObj::FindeMblNachId(const std::uint32_t& ulId) const { return Finde(mapMbl, ulId); }
 
-CXAreaGrv* CXYphorinAreaObj::FindeGrvNachId(const std::uint32_t& ulId) const
-{
-    return Finde(mapGrv, ulId);
-}
+CXAreaGrv* CXYphorinAreaObj::FindeGrvNachId(const std::uint32_t& ulId) const { return Finde(mapGrv, ulId); }
 
-CXAreaBoj* CXYphorinAreaObj::FindeBojNachId(const std::uint32_t& ulId) const
-{
-    return Finde(mapBoj, ulId);
-}
+CXAreaBoj* CXYphorinAreaObj::FindeBojNachId(const std::uint32_t& ulId) const { return Finde(mapBoj, ulId); }
 
 CXMobile* CXYphorinAreaObj::FindeObjektNachId(const std::uint32_t& ulId) const
 {
@@ -512,17 +484,13 @@ void CXYphorinAreaObj::ErhoeheEffektSperre(const int& lZiel)
     lEffektSperre = std::max(lEffektSperre + 1, lZiel);
 }
 
-int CXYphorinAreaObj::MeldePaarEreignis(const std::uint32_t& ulId, const std::uint32_t& ulPartnerId,
-                                        const int& lCode)
+int CXYphorinAreaObj::MeldePaarEreignis(const std::uint32_t& ulId, const std::uint32_t& ulPartnerId, const int& lCode)
 {
     lstPaarEreignisse.push_back(CXPaarEreignis{ulId, ulPartnerId, lCode});
     return static_cast<int>(lstPaarEreignisse.size());
 }
 
-void CXYphorinAreaObj::LoescheRadarListe()
-{
-    LoescheObjektListe(lstRadar);
-}
+void CXYphorinAreaObj::LoescheRadarListe() { LoescheObjektListe(lstRadar); }
 
 bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
 {
@@ -544,9 +512,9 @@ bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
     auto* pKreis = new CXPunkt();
     pKreis->KopierePunkt(p->Ort());
     pKreis->dRadius = p->dRadarReichweite * p->dRadarFaktor;
-    const bool bVorne = lstRadar.empty()
-        || std::any_of(lstRadar.begin(), lstRadar.end(),
-                       [&](const CXPunkt* k) { return k != nullptr && pKreis->dRadius > k->dRadius; });
+    const bool bVorne =
+        lstRadar.empty() || std::any_of(lstRadar.begin(), lstRadar.end(),
+                                        [&](const CXPunkt* k) { return k != nullptr && pKreis->dRadius > k->dRadius; });
     if (bVorne)
         lstRadar.push_front(pKreis);
     else

@@ -51,6 +51,5 @@ double SimpsonKreisMittel(int n, const double& oben, const double& unten, const 
 
 // Sum of two vectors given as length and angle; each result is written when
 // its pointer is given. Always true.
-bool AddierePolarVektoren(const double& laenge1, const double& winkel1,
-                          const double& laenge2, const double& winkel2,
+bool AddierePolarVektoren(const double& laenge1, const double& winkel1, const double& laenge2, const double& winkel2,
                           double* laenge, double* winkel);

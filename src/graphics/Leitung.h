@@ -23,10 +23,9 @@ void ZeichneLeitungMitEinemPfeil(CXZeichnen* pZeichnen, const int& lEbene, const
 // Node at B with an arrow pointing at it from direction lRichtung (1 above,
 // 2 the side away from A, 3 below, other: the left); pAussen receives the
 // point a further arrow size out.
-void ZeichneLeitungMitPfeilInRichtung(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer,
-                                      const int& lPrio, const int& lRichtung, const CXPunkt& a, const CXPunkt& b,
-                                      const double& dBreite, const double& dKnoten, const double& dPfeil,
-                                      CXPunkt* pAussen);
+void ZeichneLeitungMitPfeilInRichtung(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer, const int& lPrio,
+                                      const int& lRichtung, const CXPunkt& a, const CXPunkt& b, const double& dBreite,
+                                      const double& dKnoten, const double& dPfeil, CXPunkt* pAussen);
 // Box of width dBreite around the segment A-B, shortened by dEinzug at both
 // ends; bOffen leaves the two ends open.
 void ZeichneLeitungsKasten(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer, const int& lPrio,

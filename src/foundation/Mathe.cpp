@@ -1,4 +1,4 @@
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,10 +8,7 @@
 namespace
 {
 // value lies strictly within e of c.
-bool StriktNahe(double value, double c, double e)
-{
-    return value + e > c && value - e < c;
-}
+bool StriktNahe(double value, double c, double e) { return value + e > c && value - e < c; }
 
 // Whole turns in abs(a) as an int32; 0 when the count does not fit, so that
 // such angles stay unreduced.
@@ -77,8 +74,7 @@ double CosExakt(const double& winkel)
 
 double SinExakt(const double& winkel)
 {
-    if (StriktNahe(winkel, 0.0, 1e-9) || StriktNahe(winkel, gdPi, 1e-9)
-        || StriktNahe(winkel, gdZweiPi, 1e-9))
+    if (StriktNahe(winkel, 0.0, 1e-9) || StriktNahe(winkel, gdPi, 1e-9) || StriktNahe(winkel, gdZweiPi, 1e-9))
         return 0.0;
     return std::sin(winkel);
 }
@@ -86,15 +82,18 @@ double SinExakt(const double& winkel)
 double NormiereWinkel(const double& a)
 {
     double w = a;
-    if (w < 0) {
-        if (w < -gdZweiPi) {
+    if (w < 0)
+    {
+        if (w < -gdZweiPi)
+        {
             const int k = GanzeUmdrehungen(w);
             if (k > 0)
                 w = w + k * gdZweiPi;
         }
         return w + gdZweiPi;
     }
-    if (w > gdZweiPi) {
+    if (w > gdZweiPi)
+    {
         const int k = GanzeUmdrehungen(w);
         if (k > 0)
             return w - k * gdZweiPi;
@@ -105,8 +104,10 @@ double NormiereWinkel(const double& a)
 double NormiereWinkelPi(const double& a)
 {
     double w = a;
-    if (w < 0) {
-        if (w < -gdZweiPi) {
+    if (w < 0)
+    {
+        if (w < -gdZweiPi)
+        {
             const int k = GanzeUmdrehungen(w);
             if (k > 0)
                 w = w + k * gdZweiPi;
@@ -115,7 +116,8 @@ double NormiereWinkelPi(const double& a)
             return w + gdZweiPi;
         return w;
     }
-    if (w > gdZweiPi) {
+    if (w > gdZweiPi)
+    {
         const int k = GanzeUmdrehungen(w);
         if (k > 0)
             w = w - k * gdZweiPi;
@@ -125,15 +127,9 @@ double NormiereWinkelPi(const double& a)
     return w;
 }
 
-double WinkelVonVektor(const double& dy, const double& dx)
-{
-    return NormiereWinkel(std::atan2(dy, dx));
-}
+double WinkelVonVektor(const double& dy, const double& dx) { return NormiereWinkel(std::atan2(dy, dx)); }
 
-double WinkelVonVektorPi(const double& dy, const double& dx)
-{
-    return NormiereWinkelPi(std::atan2(dy, dx));
-}
+double WinkelVonVektorPi(const double& dy, const double& dx) { return NormiereWinkelPi(std::atan2(dy, dx)); }
 
 double WinkelDifferenz(const double& a, const double& b)
 {
@@ -157,10 +153,7 @@ double WinkelDifferenzPi(const double& a, const double& b)
     return e;
 }
 
-bool IstFastGleich(double a, double b, double eps)
-{
-    return a - eps < b && b < a + eps;
-}
+bool IstFastGleich(double a, double b, double eps) { return a - eps < b && b < a + eps; }
 
 double HarmonischeSumme(int n)
 {
@@ -173,7 +166,8 @@ double HarmonischeSumme(int n)
 double SummeKehrQuadrate(int n)
 {
     double summe = 0.0;
-    for (int k = n; k >= 2; --k) {
+    for (int k = n; k >= 2; --k)
+    {
         const double dk = k;
         summe += 1.0 / (dk * dk);
     }
@@ -198,7 +192,8 @@ double SimpsonKreisMittel(int n, const double& oben, const double& unten, const 
 
     double t = std::min(unten, R);
     double summe = KreisFunktion(t, R);
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i)
+    {
         t = std::min(t + h, R);
         const double gewicht = (i == n) ? 1.0 : ((i % 2 == 1) ? 4.0 : 2.0);
         summe += gewicht * KreisFunktion(t, R);
@@ -206,8 +201,7 @@ double SimpsonKreisMittel(int n, const double& oben, const double& unten, const 
     return summe * (h / 3.0) / (n * h);
 }
 
-bool AddierePolarVektoren(const double& laenge1, const double& winkel1,
-                          const double& laenge2, const double& winkel2,
+bool AddierePolarVektoren(const double& laenge1, const double& winkel1, const double& laenge2, const double& winkel2,
                           double* laenge, double* winkel)
 {
     const double x = laenge2 * CosExakt(winkel2) + laenge1 * CosExakt(winkel1);

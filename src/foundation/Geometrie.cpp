@@ -1,6 +1,6 @@
-#include "foundation/CXGeometrie.h"
+#include "foundation/Geometrie.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -8,27 +8,19 @@
 
 namespace
 {
-bool StriktNahe(double value, double c, double e)
-{
-    return value + e > c && value - e < c;
-}
+bool StriktNahe(double value, double c, double e) { return value + e > c && value - e < c; }
 
-bool Klein(double v)
-{
-    return std::fabs(v) < 1e-5;
-}
+bool Klein(double v) { return std::fabs(v) < 1e-5; }
 
-bool AufStrecke(double v)
-{
-    return v >= -1e-5 && v <= 1.00001;
-}
+bool AufStrecke(double v) { return v >= -1e-5 && v <= 1.00001; }
 } // namespace
 
 double UmgebendesRechteck(const std::list<CXPunkt*>& liste, CXPunkt* min, CXPunkt* max)
 {
     double minX = DBL_MAX, minY = DBL_MAX;
     double maxX = -DBL_MAX, maxY = -DBL_MAX;
-    for (const CXPunkt* p : liste) {
+    for (const CXPunkt* p : liste)
+    {
         if (!p)
             continue;
         maxX = std::max(p->dX, maxX);
@@ -46,8 +38,8 @@ double UmgebendesRechteck(const std::list<CXPunkt*>& liste, CXPunkt* min, CXPunk
     return std::hypot(std::fabs(pkMax.dX - pkMin.dX), std::fabs(pkMax.dY - pkMin.dY));
 }
 
-bool SchnittKreisKreis(const CXPkt& A, const double& rA, const CXPunkt& B, const double& rB,
-                       const CXPunkt* bezug, CXPunkt* erster, CXPunkt* zweiter)
+bool SchnittKreisKreis(const CXPkt& A, const double& rA, const CXPunkt& B, const double& rB, const CXPunkt* bezug,
+                       CXPunkt* erster, CXPunkt* zweiter)
 {
     if (A.IstGleichXY(B, 1e-6))
         return false;
@@ -75,13 +67,16 @@ bool SchnittKreisKreis(const CXPkt& A, const double& rA, const CXPunkt& B, const
 
     const double y2 = m + s;
     const double y1 = m - s;
-    auto xOffset = [ra2](double y, double& x) {
+    auto xOffset = [ra2](double y, double& x)
+    {
         const double yy = y * y;
-        if (ra2 >= yy) {
+        if (ra2 >= yy)
+        {
             x = std::sqrt(ra2 - yy);
             return true;
         }
-        if (StriktNahe(yy, ra2, 1e-6)) {
+        if (StriktNahe(yy, ra2, 1e-6))
+        {
             x = 0.0;
             return true;
         }
@@ -93,7 +88,8 @@ bool SchnittKreisKreis(const CXPkt& A, const double& rA, const CXPunkt& B, const
 
     // The x offset is known up to its sign: keep A.x + x when that point lies
     // on the other circle, else take A.x - x.
-    auto kandidat = [&](double x, double y) {
+    auto kandidat = [&](double x, double y)
+    {
         CXPunkt p;
         p.SetzeXY(ax + x, ay + y);
         if (!StriktNahe(B.Abstand(p), rb, 1e-6))
@@ -101,9 +97,7 @@ bool SchnittKreisKreis(const CXPkt& A, const double& rA, const CXPunkt& B, const
         return p;
     };
     const CXPunkt pk2 = kandidat(x2, y2);
-    const CXPunkt pk1 = (std::fabs(x1 - x2) < 1e-6 && std::fabs(y1 - y2) < 1e-6)
-        ? pk2
-        : kandidat(x1, y1);
+    const CXPunkt pk1 = (std::fabs(x1 - x2) < 1e-6 && std::fabs(y1 - y2) < 1e-6) ? pk2 : kandidat(x1, y1);
 
     bool p1Zuerst = false;
     if (bezug)
@@ -128,8 +122,8 @@ int LageAufStrecken(const double& t, const double& u)
     return 0;
 }
 
-bool SchnittGeradeGerade(const CXPunkt& a1, const CXPunkt& a2, const CXPunkt& b1,
-                         const CXPunkt& b2, int* lage, CXPunkt* schnitt)
+bool SchnittGeradeGerade(const CXPunkt& a1, const CXPunkt& a2, const CXPunkt& b1, const CXPunkt& b2, int* lage,
+                         CXPunkt* schnitt)
 {
     int lageLokal = 0;
     int& code = lage ? *lage : lageLokal;
@@ -144,26 +138,42 @@ bool SchnittGeradeGerade(const CXPunkt& a1, const CXPunkt& a2, const CXPunkt& b1
     // near-horizontal b: the roles of the two lines are exchanged.
     const bool getauscht = std::fabs(Ax) < 1e-6 || std::fabs(By) < 1e-6;
     double Px, Py, D1x, D1y, N2x, N2y, Ex, Ey;
-    if (!getauscht) {
-        Px = a1.dX; Py = a1.dY;
-        D1x = Ax; D1y = Ay;
-        N2x = -Bx; N2y = -By;
-        Ex = b1.dX - a1.dX; Ey = b1.dY - a1.dY;
-    } else {
-        Px = b1.dX; Py = b1.dY;
-        D1x = Bx; D1y = By;
-        N2x = -Ax; N2y = -Ay;
-        Ex = a1.dX - b1.dX; Ey = a1.dY - b1.dY;
+    if (!getauscht)
+    {
+        Px = a1.dX;
+        Py = a1.dY;
+        D1x = Ax;
+        D1y = Ay;
+        N2x = -Bx;
+        N2y = -By;
+        Ex = b1.dX - a1.dX;
+        Ey = b1.dY - a1.dY;
+    }
+    else
+    {
+        Px = b1.dX;
+        Py = b1.dY;
+        D1x = Bx;
+        D1y = By;
+        N2x = -Ax;
+        N2y = -Ay;
+        Ex = a1.dX - b1.dX;
+        Ey = a1.dY - b1.dY;
     }
 
     double t = 0.0, u = 0.0;
-    if (!Klein(D1x) && Klein(D1y) && !Klein(N2y)) {
+    if (!Klein(D1x) && Klein(D1y) && !Klein(N2y))
+    {
         u = Ey / N2y;
         t = (Ex - u * N2x) / D1x;
-    } else if (!Klein(D1x) && !Klein(D1y) && Klein(N2y)) {
+    }
+    else if (!Klein(D1x) && !Klein(D1y) && Klein(N2y))
+    {
         t = Ey / D1y;
         u = (Ex - t * D1x) / N2x;
-    } else {
+    }
+    else
+    {
         if (Klein(D1y))
             return false;
         const double k = -D1x / D1y;
@@ -181,8 +191,8 @@ bool SchnittGeradeGerade(const CXPunkt& a1, const CXPunkt& a2, const CXPunkt& b1
     return code > 0;
 }
 
-bool SchneidenSichStrecken(const CXPunkt& a1, const CXPunkt& a2, unsigned char modus,
-                           const CXPunkt& b1, const CXPunkt& b2)
+bool SchneidenSichStrecken(const CXPunkt& a1, const CXPunkt& a2, unsigned char modus, const CXPunkt& b1,
+                           const CXPunkt& b2)
 {
     int lage = 0;
     SchnittGeradeGerade(a1, a2, b1, b2, &lage, nullptr);
@@ -193,10 +203,8 @@ bool SchneidenSichStrecken(const CXPunkt& a1, const CXPunkt& a2, unsigned char m
     return false;
 }
 
-bool BeruehrenSichKreise(const CXPunkt& m1, const double& r1, const double& kurs1,
-                         const double& v1, const CXPunkt& m2, const double& r2,
-                         const double& kurs2, const double& v2, unsigned char modus,
-                         double* luecke)
+bool BeruehrenSichKreise(const CXPunkt& m1, const double& r1, const double& kurs1, const double& v1, const CXPunkt& m2,
+                         const double& r2, const double& kurs2, const double& v2, unsigned char modus, double* luecke)
 {
     double lueckeLokal = 0.0;
     double& gap = luecke ? *luecke : lueckeLokal;
@@ -208,7 +216,8 @@ bool BeruehrenSichKreise(const CXPunkt& m1, const double& r1, const double& kurs
 
     // One centre lies deep inside the other disc (1.5 is the smallest radius
     // that counts).
-    if (rMax > d + std::max(rMin, 1.5) / 2.0) {
+    if (rMax > d + std::max(rMin, 1.5) / 2.0)
+    {
         gap = 0.0;
         return true;
     }
@@ -243,18 +252,22 @@ bool FlaechenSchwerpunkt(std::list<CXPunkt*>* liste, CXPunkt* schwerpunkt)
     const CXPunkt* letzter = liste->back();
     if (!erster || !letzter)
         return false;
-    if (!erster->IstGleichXYZ(*letzter, 1.5e-4)) {
+    if (!erster->IstGleichXYZ(*letzter, 1.5e-4))
+    {
         schluss = new CXPunkt(*letzter);
         liste->push_front(schluss);
     }
-    auto aufraeumen = [&]() {
-        if (schluss) {
+    auto aufraeumen = [&]()
+    {
+        if (schluss)
+        {
             liste->pop_front();
             delete schluss;
         }
     };
 
-    if (liste->size() <= 3) {
+    if (liste->size() <= 3)
+    {
         aufraeumen();
         return false;
     }
@@ -263,9 +276,11 @@ bool FlaechenSchwerpunkt(std::list<CXPunkt*>* liste, CXPunkt* schwerpunkt)
     bool vollstaendig = true;
     auto it = liste->begin();
     const CXPunkt* p = *it;
-    for (++it; it != liste->end(); ++it) {
+    for (++it; it != liste->end(); ++it)
+    {
         const CXPunkt* q = *it;
-        if (!p || !q) {
+        if (!p || !q)
+        {
             vollstaendig = false;
             break;
         }
@@ -285,11 +300,12 @@ bool FlaechenSchwerpunkt(std::list<CXPunkt*>* liste, CXPunkt* schwerpunkt)
     return true;
 }
 
-bool UmkreisDreiPunkte(const CXPunkt& p1, const CXPunkt& p2, const CXPunkt& p3,
-                       CXPunkt* zentrum, double* radius)
+bool UmkreisDreiPunkte(const CXPunkt& p1, const CXPunkt& p2, const CXPunkt& p3, CXPunkt* zentrum, double* radius)
 {
-    auto fehlschlag = [&]() {
-        if (zentrum) {
+    auto fehlschlag = [&]()
+    {
+        if (zentrum)
+        {
             zentrum->SetzeXYZ(0.0, 0.0, 0.0);
             if (radius)
                 *radius = 0.0;
@@ -320,7 +336,8 @@ bool UmkreisDreiPunkte(const CXPunkt& p1, const CXPunkt& p2, const CXPunkt& p3,
         return fehlschlag();
 
     const double r = X.Abstand(p1);
-    if (zentrum) {
+    if (zentrum)
+    {
         zentrum->SetzePunkt(X);
         zentrum->dRadius = r;
         if (radius)
@@ -329,11 +346,11 @@ bool UmkreisDreiPunkte(const CXPunkt& p1, const CXPunkt& p2, const CXPunkt& p3,
     return true;
 }
 
-bool BahnEllipseAusTangenten(const CXPunkt& F1, const CXPunkt& P1, const CXPunkt& P2,
-                             CXPunkt* zentrum, double* a, double* b, CXPunkt* F2,
-                             double* c, double* e, double* achse, unsigned char modus)
+bool BahnEllipseAusTangenten(const CXPunkt& F1, const CXPunkt& P1, const CXPunkt& P2, CXPunkt* zentrum, double* a,
+                             double* b, CXPunkt* F2, double* c, double* e, double* achse, unsigned char modus)
 {
-    auto fehlschlag = [&]() {
+    auto fehlschlag = [&]()
+    {
         if (zentrum)
             zentrum->SetzeXYZ(0.0, 0.0, 0.0);
         if (F2)

@@ -29,14 +29,13 @@ namespace ZnTextur
 {
 // Painter operations of the textured path, one per primitive kind; the
 // collection is the sub-layer's (or, for objects, the painter's).
-bool FormPixel(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe, int lGroesse,
-               const CXPkt& pos);
+bool FormPixel(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe, int lGroesse, const CXPkt& pos);
 bool FormLinie(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe, int lStil, const CXPkt& von,
                const CXPkt& bis);
 bool FormPLinie(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lStil,
                 SpriteAuftrag* pAuftrag, unsigned char bBehalten, int lArt, std::list<CXPunkt*>* pPunkte);
-bool FormRechtEck(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2,
-                  int lMuster1, int lMuster2, int lStil, const CXPkt& ecke1, const CXPkt& ecke2);
+bool FormRechtEck(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lMuster1,
+                  int lMuster2, int lStil, const CXPkt& ecke1, const CXPkt& ecke2);
 bool FormGSDreiEck(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lStil,
                    const CXPkt& spitze, double dGroesse, double dRichtung, unsigned char bUmriss);
 bool FormDreiEck(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFarbe1, int lFarbe2, int lStil,
@@ -56,17 +55,16 @@ bool FormText(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFar
 
 // Sprites. FormSprite hands a cut of a catalogue picture to the sprite
 // manager; the key when an instance exists afterwards, else 0.
-std::uint32_t FormSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer,
-                         CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite, const std::uint32_t& ulSchluessel,
-                         std::uint32_t ulFarbeRGBA, const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck,
-                         const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
-                         const double& dWinkel);
+std::uint32_t FormSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer, CXDrawSfmlDrawCollection* pSammlung,
+                         CXSprite* pSprite, const std::uint32_t& ulSchluessel, std::uint32_t ulFarbeRGBA,
+                         const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck, const CXPunkt& pos,
+                         const double& dGroesse, const double& dMinGroesse, const double& dWinkel);
 // A mark of the pixel pictures ("Pixel1", "Pixel2") as a sprite: the cell
 // at (lX, lY) with edge lKante, shown at dAnzeige; the key or 0.
 std::uint32_t FormPixelSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer,
-                              CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite,
-                              const std::uint32_t& ulSchluessel, std::uint32_t ulFarbeRGBA, const char* szBild, int lX,
-                              int lY, int lKante, const CXPunkt& pos, const double& dAnzeige, const double& dWinkel);
+                              CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite, const std::uint32_t& ulSchluessel,
+                              std::uint32_t ulFarbeRGBA, const char* szBild, int lX, int lY, int lKante,
+                              const CXPunkt& pos, const double& dAnzeige, const double& dWinkel);
 // A sprite instance made from a given texture; the key or 0.
 std::uint32_t FuegeInstanzMitTexturHinzu(CXSprite* pSprite, const int& lEbene, const int& lLayer,
                                          const std::uint32_t& ulSchluessel, const SpriteAuftrag& auftrag,

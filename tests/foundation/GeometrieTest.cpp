@@ -1,6 +1,6 @@
-#include "foundation/CXGeometrie.h"
+#include "foundation/Geometrie.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <gtest/gtest.h>
 
@@ -71,23 +71,27 @@ TEST(CXGeometrieTest, UmgebendesRechteckTable)
     const Fall faelle[] = {
         {"empty list", {}, DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX, HUGE_VAL},
         {"one point", {{3.0, -2.0}}, 3.0, -2.0, 3.0, -2.0, 0.0},
-        {"several points", {{1.0, 5.0}, {-2.0, 1.0}, {0.5, 2.0}, {1.0, 1.0}, {-0.5, 4.5}},
-         -2.0, 1.0, 1.0, 5.0, 5.0},
+        {"several points", {{1.0, 5.0}, {-2.0, 1.0}, {0.5, 2.0}, {1.0, 1.0}, {-0.5, 4.5}}, -2.0, 1.0, 1.0, 5.0, 5.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         std::list<CXPunkt*> liste;
         std::vector<std::unique_ptr<CXPunkt>> besitz;
-        for (const auto& [x, y] : f.punkte) {
+        for (const auto& [x, y] : f.punkte)
+        {
             besitz.push_back(std::make_unique<CXPunkt>(x, y));
             liste.push_back(besitz.back().get());
         }
         CXPunkt min = Markiert(), max = Markiert();
         const double diagonale = UmgebendesRechteck(liste, &min, &max);
-        if (std::isinf(f.diagonale)) {
+        if (std::isinf(f.diagonale))
+        {
             EXPECT_TRUE(std::isinf(diagonale));
             EXPECT_GT(diagonale, 0.0);
-        } else {
+        }
+        else
+        {
             EXPECT_DOUBLE_EQ(diagonale, f.diagonale);
         }
         EXPECT_EQ(min.dX, f.minX);
@@ -126,49 +130,42 @@ TEST(CXGeometrieTest, SchnittKreisKreisTable)
         {"centres within 1e-6", 0, 0, 1, 5e-7, -5e-7, 1.5, std::nullopt, std::nullopt, 0},
         // Equal radii: without the centre test these would cross at (0, +-1).
         {"centres 5e-7 apart, equal radii", 0, 0, 1, 5e-7, 0, 1, std::nullopt, std::nullopt, 0},
-        {"centres exactly 1e-6 apart", 0, 0, 1, 1e-6, 0, 1, std::nullopt,
-         Erwartung{5e-7, 1, 5e-7, -1}, 1e-9},
+        {"centres exactly 1e-6 apart", 0, 0, 1, 1e-6, 0, 1, std::nullopt, Erwartung{5e-7, 1, 5e-7, -1}, 1e-9},
         {"small circle inside", 0, 0, 10, 1, 0, 2, std::nullopt, std::nullopt, 0},
-        {"almost touching", 0, 0, 1, -1.9999, 0, 1, std::nullopt,
-         Erwartung{-0.99995, 0.0099999, -0.99995, -0.0099999}, 1e-7},
-        {"touching branch left", 0, 0, 1, -1.99999999, 0, 1, std::nullopt,
-         Erwartung{-1, 0, -1, 0}, 1e-7},
-        {"touching branch right", 0, 0, 1, 1.99999999, 0, 1, std::nullopt,
-         Erwartung{1, 0, 1, 0}, 1e-7},
+        {"almost touching", 0, 0, 1, -1.9999, 0, 1, std::nullopt, Erwartung{-0.99995, 0.0099999, -0.99995, -0.0099999},
+         1e-7},
+        {"touching branch left", 0, 0, 1, -1.99999999, 0, 1, std::nullopt, Erwartung{-1, 0, -1, 0}, 1e-7},
+        {"touching branch right", 0, 0, 1, 1.99999999, 0, 1, std::nullopt, Erwartung{1, 0, 1, 0}, 1e-7},
         {"unit circles", 0, 0, 1, 1, 0, 1, std::nullopt, Erwartung{0.5, h, 0.5, -h}, 1e-12},
-        {"reference picks the nearer", 0, 0, 1, 1, 0, 1, CXPunkt(0.0, -5.0),
-         Erwartung{0.5, -h, 0.5, h}, 1e-12},
-        {"equal distances to the reference", 0, 0, 1, 1, 0, 1, CXPunkt(-3.0, 0.0),
-         Erwartung{0.5, h, 0.5, -h}, 1e-12},
+        {"reference picks the nearer", 0, 0, 1, 1, 0, 1, CXPunkt(0.0, -5.0), Erwartung{0.5, -h, 0.5, h}, 1e-12},
+        {"equal distances to the reference", 0, 0, 1, 1, 0, 1, CXPunkt(-3.0, 0.0), Erwartung{0.5, h, 0.5, -h}, 1e-12},
         {"common vertical line", 0, 0, 1, 0, 1, 1, std::nullopt, Erwartung{h, 0.5, h, 0.5}, 1e-12},
         {"general position", 1, 2, 5, 4, 6, 5, std::nullopt,
-         Erwartung{2.5 - 0.8 * 5 * h, 4 + 0.6 * 5 * h, 2.5 + 0.8 * 5 * h, 4 - 0.6 * 5 * h},
-         1e-9},
+         Erwartung{2.5 - 0.8 * 5 * h, 4 + 0.6 * 5 * h, 2.5 + 0.8 * 5 * h, 4 - 0.6 * 5 * h}, 1e-9},
         // Slightly negative discriminant (inner near-contact) still gives points.
         {"tolerant discriminant", 0, 0, 1, 0.5, 0, 0.495, std::nullopt,
-         Erwartung{-0.9950001253140626, 0.09987367333286516, -0.9950001253140626,
-                   -0.09987367333286516},
-         1e-12},
+         Erwartung{-0.9950001253140626, 0.09987367333286516, -0.9950001253140626, -0.09987367333286516}, 1e-12},
         {"discriminant below -0.015", 0, 0, 1, 0.5, 0, 0.49, std::nullopt, std::nullopt, 0},
         // Inner contact on a vertical line: y lies just beyond rA, and y^2 within
         // 1e-6 of rA^2 still counts (x offset 0).
-        {"y^2 within 1e-6 of rA^2", 0, 0, 1, 0, 0.5, 0.4999999, std::nullopt,
-         Erwartung{0, 1.0000001, 0, 1.0000001}, 1e-12},
+        {"y^2 within 1e-6 of rA^2", 0, 0, 1, 0, 0.5, 0.4999999, std::nullopt, Erwartung{0, 1.0000001, 0, 1.0000001},
+         1e-12},
         {"y^2 beyond 1e-6 of rA^2", 0, 0, 1, 0, 0.5, 0.499999, std::nullopt, std::nullopt, 0},
         // The crossing lies at x offset -1e-4; the candidate with +1e-4 misses
         // circle B by only 1.8e-4, which the 1e-6 sign check still rejects.
         {"sign check within 1e-6", 0, 0, 1, -1, 0.5, 1.1179445446890467, std::nullopt,
          Erwartung{-1e-4, 0.99999999499999999, -0.800059996, -0.599919997}, 1e-9},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         const CXPkt A(f.ax, f.ay);
         const CXPunkt B(f.bx, f.by);
         CXPunkt erster = Markiert(), zweiter = Markiert();
-        const bool ok = SchnittKreisKreis(A, f.ra, B, f.rb, f.bezug ? &*f.bezug : nullptr,
-                                          &erster, &zweiter);
+        const bool ok = SchnittKreisKreis(A, f.ra, B, f.rb, f.bezug ? &*f.bezug : nullptr, &erster, &zweiter);
         ASSERT_EQ(ok, f.ergebnis.has_value());
-        if (!ok) {
+        if (!ok)
+        {
             ErwarteUnberuehrt(erster);
             ErwarteUnberuehrt(zweiter);
             continue;
@@ -186,7 +183,8 @@ TEST(CXGeometrieTest, SchnittKreisKreisCrossingsLieOnBothCircles)
     const CXPunkt B(4.0, 6.0);
     CXPunkt p, q;
     ASSERT_TRUE(SchnittKreisKreis(A, 5.0, B, 5.0, nullptr, &p, &q));
-    for (const CXPunkt* x : {&p, &q}) {
+    for (const CXPunkt* x : {&p, &q})
+    {
         EXPECT_NEAR(std::hypot(x->dX - 1.0, x->dY - 2.0), 5.0, 1e-9);
         EXPECT_NEAR(B.Abstand(*x), 5.0, 1e-9);
     }
@@ -243,25 +241,28 @@ TEST(CXGeometrieTest, SchnittGeradeGeradeTable)
         {"same line", 0, 0, 10, 0, 2, 0, 5, 0, false, 0, false, 0, 0},
         {"point segment", 3, 3, 3, 3, 0, 0, 10, 5, false, 0, false, 0, 0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         int code = -7;
         CXPunkt schnitt = Markiert();
-        const bool ok = SchnittGeradeGerade(CXPunkt(f.a1x, f.a1y), CXPunkt(f.a2x, f.a2y),
-                                            CXPunkt(f.b1x, f.b1y), CXPunkt(f.b2x, f.b2y),
-                                            &code, &schnitt);
+        const bool ok = SchnittGeradeGerade(CXPunkt(f.a1x, f.a1y), CXPunkt(f.a2x, f.a2y), CXPunkt(f.b1x, f.b1y),
+                                            CXPunkt(f.b2x, f.b2y), &code, &schnitt);
         EXPECT_EQ(ok, f.ergebnis);
         EXPECT_EQ(code, f.code);
-        if (f.geschrieben) {
+        if (f.geschrieben)
+        {
             ErwartePunkt(schnitt, f.sx, f.sy, 1e-9, "crossing");
             EXPECT_TRUE(schnitt.sName.IsEmpty());
-        } else {
+        }
+        else
+        {
             ErwarteUnberuehrt(schnitt);
         }
         // Without a crossing output the code is the same.
         int code2 = -7;
-        SchnittGeradeGerade(CXPunkt(f.a1x, f.a1y), CXPunkt(f.a2x, f.a2y),
-                            CXPunkt(f.b1x, f.b1y), CXPunkt(f.b2x, f.b2y), &code2, nullptr);
+        SchnittGeradeGerade(CXPunkt(f.a1x, f.a1y), CXPunkt(f.a2x, f.a2y), CXPunkt(f.b1x, f.b1y), CXPunkt(f.b2x, f.b2y),
+                            &code2, nullptr);
         EXPECT_EQ(code2, f.code);
     }
 }
@@ -280,7 +281,8 @@ TEST(CXGeometrieTest, SchneidenSichStreckenByModeAndCode)
         {CXPunkt(0.0, 0.0), CXPunkt(1.0, 0.0), CXPunkt(5.0, 1.0), CXPunkt(5.0, 2.0), 0},
         {CXPunkt(0.0, 0.0), CXPunkt(10.0, 0.0), CXPunkt(0.0, 1.0), CXPunkt(10.0, 1.0), 0},
     };
-    for (const Paar& p : paare) {
+    for (const Paar& p : paare)
+    {
         int code = -1;
         SchnittGeradeGerade(p.a1, p.a2, p.b1, p.b2, &code, nullptr);
         ASSERT_EQ(code, p.code);
@@ -328,12 +330,12 @@ TEST(CXGeometrieTest, BeruehrenSichKreiseTable)
         {"mode 1 apart", 20.1, 10, 10, 0, 10, 0, 0, 1, false, 0.1},
         {"mode 1 clear overlap at rest", 19.5, 10, 10, 0, 0, 0, 0, 1, true, -0.5},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         double luecke = 123.0;
-        const bool ok = BeruehrenSichKreise(CXPunkt(0.0, 0.0), f.r1, f.kurs1, f.v1,
-                                            CXPunkt(f.x2, 0.0), f.r2, f.kurs2, f.v2, f.modus,
-                                            &luecke);
+        const bool ok = BeruehrenSichKreise(CXPunkt(0.0, 0.0), f.r1, f.kurs1, f.v1, CXPunkt(f.x2, 0.0), f.r2, f.kurs2,
+                                            f.v2, f.modus, &luecke);
         EXPECT_EQ(ok, f.beruehrt);
         EXPECT_NEAR(luecke, f.luecke, 1e-12);
     }
@@ -365,11 +367,13 @@ TEST(CXGeometrieTest, FlaechenSchwerpunktTable)
         {"closed within 1.5e-4", {{0, 0}, {3, 3}, {1e-4, 0}}, false, 0, 0},
         {"open beyond 1.5e-4", {{0, 0}, {3, 3}, {2e-4, 0}}, true, 1 + 2e-4 / 3, 1},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         std::list<CXPunkt*> liste;
         std::vector<std::unique_ptr<CXPunkt>> besitz;
-        for (const auto& [x, y] : f.punkte) {
+        for (const auto& [x, y] : f.punkte)
+        {
             besitz.push_back(std::make_unique<CXPunkt>(x, y));
             liste.push_back(besitz.back().get());
         }
@@ -377,10 +381,13 @@ TEST(CXGeometrieTest, FlaechenSchwerpunktTable)
         CXPunkt schwerpunkt = Markiert();
         EXPECT_EQ(FlaechenSchwerpunkt(&liste, &schwerpunkt), f.ergebnis);
         EXPECT_EQ(liste, vorher); // the temporary closing point is gone again
-        if (f.ergebnis) {
+        if (f.ergebnis)
+        {
             ErwartePunkt(schwerpunkt, f.x, f.y, 1e-12, "centroid");
             EXPECT_TRUE(schwerpunkt.sName.IsEmpty());
-        } else {
+        }
+        else
+        {
             ErwarteUnberuehrt(schwerpunkt);
         }
     }
@@ -411,7 +418,8 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
     // p1, p2, p3 symmetric on a circle about the origin whose chord midpoints
     // lie dist from the centre: only the bisector from p1 points inwards, so
     // the centre is found only within its 100-unit segment.
-    auto symmetrisch = [](double dist, int i) {
+    auto symmetrisch = [](double dist, int i)
+    {
         const double phi = gdPi / 3, r = dist / std::cos(phi / 2), w = 0.7 + (i - 1) * phi;
         return CXPunkt(r * std::cos(w), r * std::sin(w));
     };
@@ -421,15 +429,16 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
         {"general", aufKreis(0.3), aufKreis(1.2), aufKreis(2.0), true, MX, MY, R},
         {"p1 and p2 share y", CXPunkt(0.0, 0.0), CXPunkt(1.0, 0.0), CXPunkt(2.0, 1.0), false, 0, 0, 0},
         {"p2 and p3 share x", CXPunkt(0.0, 0.0), CXPunkt(1.0, 1.0), CXPunkt(1.0, 2.0), false, 0, 0, 0},
-        {"centre beyond both bisector segments", CXPunkt(0.0, 0.0), CXPunkt(100.0, 1.0),
-         CXPunkt(200.0, 0.0), false, 0, 0, 0},
+        {"centre beyond both bisector segments", CXPunkt(0.0, 0.0), CXPunkt(100.0, 1.0), CXPunkt(200.0, 0.0), false, 0,
+         0, 0},
         {"collinear", CXPunkt(0.0, 0.0), CXPunkt(1.0, 1.0), CXPunkt(2.0, 2.0), false, 0, 0, 0},
         {"centre at 100.0005 on one bisector", symmetrisch(100.0005, 0), symmetrisch(100.0005, 1),
          symmetrisch(100.0005, 2), true, 0, 0, rNah},
-        {"centre at 100.002 on one bisector", symmetrisch(100.002, 0), symmetrisch(100.002, 1),
-         symmetrisch(100.002, 2), false, 0, 0, 0},
+        {"centre at 100.002 on one bisector", symmetrisch(100.002, 0), symmetrisch(100.002, 1), symmetrisch(100.002, 2),
+         false, 0, 0, 0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         CXPunkt zentrum = Markiert();
         zentrum.SetzeZ(5.0);
@@ -438,9 +447,12 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
         ErwartePunkt(zentrum, f.mx, f.my, 1e-9, "centre");
         EXPECT_NEAR(radius, f.r, 1e-9);
         EXPECT_TRUE(zentrum.sName.IsEmpty());
-        if (f.ergebnis) {
+        if (f.ergebnis)
+        {
             EXPECT_NEAR(zentrum.dRadius, f.r, 1e-9);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(zentrum.dZ, 0.0);
             EXPECT_EQ(zentrum.dRadius, 0.0);
         }
@@ -448,8 +460,7 @@ TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
 
     // Without a centre output nothing is written.
     double radius = -1.0;
-    EXPECT_FALSE(UmkreisDreiPunkte(CXPunkt(0.0, 0.0), CXPunkt(1.0, 0.0), CXPunkt(2.0, 1.0),
-                                   nullptr, &radius));
+    EXPECT_FALSE(UmkreisDreiPunkte(CXPunkt(0.0, 0.0), CXPunkt(1.0, 0.0), CXPunkt(2.0, 1.0), nullptr, &radius));
     EXPECT_EQ(radius, -1.0);
 }
 
@@ -478,12 +489,12 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenFindsTheOrbit)
 {
     const CXPunkt F1(-4.0, 0.0);
     // Either orientation of the tangents gives the same orbit.
-    for (double umkehr : {0.0, gdPi}) {
+    for (double umkehr : {0.0, gdPi})
+    {
         SCOPED_TRACE(umkehr);
         Bahn bahn;
-        ASSERT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0, umkehr), EllipsenPunkt(2.2, umkehr),
-                                            &bahn.zentrum, &bahn.a, &bahn.b, &bahn.f2, &bahn.c,
-                                            &bahn.e, &bahn.achse, 0));
+        ASSERT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0, umkehr), EllipsenPunkt(2.2, umkehr), &bahn.zentrum,
+                                            &bahn.a, &bahn.b, &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, 0));
         ErwartePunkt(bahn.f2, 4.0, 0.0, 1e-9, "second focus");
         ErwartePunkt(bahn.zentrum, 0.0, 0.0, 1e-9, "centre");
         EXPECT_TRUE(bahn.zentrum.sName.IsEmpty());
@@ -511,13 +522,13 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
         {1, 7.0, -1.0, 6.0, 4.0},
         {0, 7.0, 2.0, 5.0, 4.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         Bahn bahn;
         bahn.a = f.aVorher;
         bahn.c = f.cVorher;
-        ASSERT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0), EllipsenPunkt(2.2),
-                                            &bahn.zentrum, &bahn.a, &bahn.b, &bahn.f2, &bahn.c,
-                                            &bahn.e, &bahn.achse, f.modus));
+        ASSERT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0), EllipsenPunkt(2.2), &bahn.zentrum, &bahn.a, &bahn.b,
+                                            &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, f.modus));
         EXPECT_NEAR(bahn.a, f.a, 1e-9);
         EXPECT_NEAR(bahn.c, f.c, 1e-9);
         EXPECT_NEAR(bahn.e, f.c / f.a, 1e-9);
@@ -526,8 +537,8 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
         ErwartePunkt(bahn.zentrum, -4.0 + f.c, 0.0, 1e-9, "centre");
     }
     // Mode 1 without in/out pointers still works.
-    EXPECT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0), EllipsenPunkt(2.2), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1));
+    EXPECT_TRUE(BahnEllipseAusTangenten(F1, EllipsenPunkt(1.0), EllipsenPunkt(2.2), nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, 1));
 }
 
 TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
@@ -535,7 +546,8 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
     // Ellipse with centre (0, 0), a 100, b 60, foci (-80, 0) and (80, 0). P1 is
     // chosen dist from the second focus; P2 at parameter 2.5 lies 164 from it,
     // beyond its own 100-unit segment, so only P1's segment can find it.
-    auto punkt = [](double t) {
+    auto punkt = [](double t)
+    {
         CXPunkt p(100.0 * std::cos(t), 60.0 * std::sin(t));
         p.dDrehung = NormiereWinkel(std::atan2(60.0 * std::cos(t), -100.0 * std::sin(t)));
         return p;
@@ -551,12 +563,13 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
         {"second focus 100.002 from P1", 100.002, false},
     };
     const CXPunkt F1(-80.0, 0.0);
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         const double t1 = std::acos((100.0 - f.dist) / 80.0);
         Bahn bahn;
-        EXPECT_EQ(BahnEllipseAusTangenten(F1, punkt(t1), punkt(2.5), &bahn.zentrum, &bahn.a,
-                                          &bahn.b, &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, 0),
+        EXPECT_EQ(BahnEllipseAusTangenten(F1, punkt(t1), punkt(2.5), &bahn.zentrum, &bahn.a, &bahn.b, &bahn.f2, &bahn.c,
+                                          &bahn.e, &bahn.achse, 0),
                   f.ergebnis);
         const double k = f.ergebnis ? 1.0 : 0.0;
         ErwartePunkt(bahn.f2, 80.0 * k, 0.0, 1e-9, "second focus");
@@ -581,7 +594,8 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
     CXPunkt gleichesX1(1.0, 2.0), gleichesX2(1.0, -2.0);
     // A large orbit: the second focus lies 800 units away, beyond both
     // 100-unit search segments.
-    auto gross = [](double t) {
+    auto gross = [](double t)
+    {
         CXPunkt p(500.0 * std::cos(t), 300.0 * std::sin(t));
         p.dDrehung = std::atan2(300.0 * std::cos(t), -500.0 * std::sin(t));
         return p;
@@ -591,12 +605,13 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
         {"common vertical line", CXPunkt(-4.0, 0.0), gleichesX1, gleichesX2},
         {"second focus out of reach", CXPunkt(-400.0, 0.0), gross(1.0), gross(2.2)},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         Bahn bahn;
         bahn.zentrum.SetzeZ(3.0);
-        EXPECT_FALSE(BahnEllipseAusTangenten(f.F1, f.P1, f.P2, &bahn.zentrum, &bahn.a, &bahn.b,
-                                             &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, 1));
+        EXPECT_FALSE(BahnEllipseAusTangenten(f.F1, f.P1, f.P2, &bahn.zentrum, &bahn.a, &bahn.b, &bahn.f2, &bahn.c,
+                                             &bahn.e, &bahn.achse, 1));
         ErwartePunkt(bahn.zentrum, 0.0, 0.0, 0.0, "centre");
         EXPECT_EQ(bahn.zentrum.dZ, 0.0);
         EXPECT_TRUE(bahn.zentrum.sName.IsEmpty());

@@ -1,4 +1,4 @@
-#include "foundation/CXGlobal.h"
+#include "foundation/Global.h"
 
 unsigned char gbBeenden = 0;
 double gdLeerlaufMs = 0.0;

@@ -1,4 +1,4 @@
-#include "profile/CXRechnerKennung.h"
+#include "profile/RechnerKennung.h"
 
 #include "platform/Dateisystem.h"
 
@@ -45,12 +45,6 @@ int LiesFestplattenKennungAus(const char* sBlockOrdner)
     return 0;
 }
 
-int LiesFestplattenKennung()
-{
-    return LiesFestplattenKennungAus("/sys/block");
-}
+int LiesFestplattenKennung() { return LiesFestplattenKennungAus("/sys/block"); }
 
-int LiesLaufwerksSeriennummer(const char*)
-{
-    return 0;
-}
+int LiesLaufwerksSeriennummer(const char*) { return 0; }

@@ -1,4 +1,4 @@
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(CXKonstanten, Texts)
         {"gsHgBildSpec", gsHgBildSpec, "_HgBild_.png|255,255,255,255,128,128,255"},
         {"gsVgBildSpec", gsVgBildSpec, "_VgBild_.png|255,255,255,255,192,192,192"},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         EXPECT_EQ(f.wert.Std(), f.erwartet) << f.name;
         EXPECT_EQ(f.wert.GetLength(), static_cast<int>(std::string(f.erwartet).size())) << f.name;
         EXPECT_EQ(f.wert.sKlassenName, "CXString") << f.name;
@@ -69,7 +70,8 @@ TEST(CXKonstanten, NumbersAreExact)
         {"gd300Quadrat", gd300Quadrat, 90000.0},
         {"gdKugelVolumen", gdKugelVolumen, 14.137166941154067},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(f.wert, f.erwartet) << f.name;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.wert, f.erwartet) << f.name;
     EXPECT_NE(gdEinsDurchWurzel2, std::sqrt(0.5));
     EXPECT_EQ(gdKugelVolumen, 3.375 * 4.1887902047863905);
 }
@@ -89,7 +91,8 @@ TEST(CXKonstanten, Points)
         {"gpkNull", gpkNull, "CXPunkt", 0.0},
         {"gpkUngesetzt", gpkUngesetzt, "CXPunkt", -1.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.pkt.sKlassenName, f.tag);
         EXPECT_EQ(f.pkt.dX, f.wert);
@@ -100,7 +103,8 @@ TEST(CXKonstanten, Points)
         EXPECT_EQ(f.pkt.lZ, 0);
         EXPECT_EQ(f.pkt.bGanz, 0);
     }
-    for (const CXPunkt* p : {&gpkNull, &gpkUngesetzt}) {
+    for (const CXPunkt* p : {&gpkNull, &gpkUngesetzt})
+    {
         EXPECT_TRUE(p->sName.IsEmpty());
         EXPECT_EQ(p->lArt, 0);
         EXPECT_EQ(p->dMasse, 0.0);

@@ -16,11 +16,11 @@ struct CXGlyphe
 // Cell metrics of one font size.
 struct CXSchriftMass
 {
-    int lBreite;       // glyph columns 0 .. lBreite-1
-    int lOberZeile;    // highest row of the cell (negative)
-    int lUnterZeile;   // lowest row of the cell
-    int lVorschub;     // pen advance per character
-    int lZeilenHoehe;  // pen advance per line break
+    int lBreite; // glyph columns 0 .. lBreite-1
+    int lOberZeile; // highest row of the cell (negative)
+    int lUnterZeile; // lowest row of the cell
+    int lVorschub; // pen advance per character
+    int lZeilenHoehe; // pen advance per line break
 };
 
 class CXGlyphen

@@ -1,6 +1,6 @@
-#include "graphics/CXLeitung.h"
+#include "graphics/Leitung.h"
 
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 #include "graphics/CXZeichnen.h"
 
@@ -43,10 +43,7 @@ void Rohr(CXZeichnen* z, const int& e, const int& l, const int& prio, const CXPu
     z->FuegeLinieHinzu(e, l, prio, a1, b1, kucRand, 2, 127);
 }
 
-bool RechtsVon(const CXPunkt& a, const CXPunkt& b)
-{
-    return b.dX > a.dX;
-}
+bool RechtsVon(const CXPunkt& a, const CXPunkt& b) { return b.dX > a.dX; }
 
 void SeitenPfeil(CXZeichnen* z, const int& e, const int& l, const int& prio, const CXPunkt& a, const CXPunkt& b,
                  const double& rn, const double& ra, CXPunkt* pMelden)
@@ -67,8 +64,7 @@ void RohrZumKnoten(CXZeichnen* z, const int& e, const int& l, const int& prio, c
 
 void ZeichneLeitungMitDreiPfeilen(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer, const int& lPrio,
                                   const CXPunkt& a, const CXPunkt& b, const double& dBreite, const double& dKnoten,
-                                  const double& dPfeil, CXPunkt* pPfeilOben, CXPunkt* pPfeilSeite,
-                                  CXPunkt* pPfeilUnten)
+                                  const double& dPfeil, CXPunkt* pPfeilOben, CXPunkt* pPfeilSeite, CXPunkt* pPfeilUnten)
 {
     if (!pZeichnen)
         return;
@@ -104,10 +100,9 @@ void ZeichneLeitungMitEinemPfeil(CXZeichnen* pZeichnen, const int& lEbene, const
     RohrZumKnoten(pZeichnen, lEbene, lLayer, lPrio, a, b, dBreite, dKnoten);
 }
 
-void ZeichneLeitungMitPfeilInRichtung(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer,
-                                      const int& lPrio, const int& lRichtung, const CXPunkt& a, const CXPunkt& b,
-                                      const double& dBreite, const double& dKnoten, const double& dPfeil,
-                                      CXPunkt* pAussen)
+void ZeichneLeitungMitPfeilInRichtung(CXZeichnen* pZeichnen, const int& lEbene, const int& lLayer, const int& lPrio,
+                                      const int& lRichtung, const CXPunkt& a, const CXPunkt& b, const double& dBreite,
+                                      const double& dKnoten, const double& dPfeil, CXPunkt* pAussen)
 {
     if (!pZeichnen)
         return;

@@ -1,4 +1,4 @@
-#include "foundation/CXKonstanten.h"
+#include "foundation/Konstanten.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "foundation/CXMathe.h"
+#include "foundation/Mathe.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,26 @@ TEST(CXMatheTest, RundeTable)
         int erwartet;
     };
     const Fall faelle[] = {
-        {0.0, 0},          {-0.0, 0},       {0.495, 0},     {0.496, 1},      {-0.3, 0},
-        {-0.496, -1},      {-1.2, -1},      {-1.5, -2},     {1.495, 2},      {2.495, 3},
-        {10.495, 10},      {-2.5, -3},      {3.0, 3},       {-3.0, -3},      {2.4, 2},
-        {2147483647.0, INT_MAX},            {-2147483648.0, INT_MIN},
-        {2147483646.6, INT_MAX},            {1e300, INT_MAX},               {-1e300, INT_MIN},
+        {0.0, 0},
+        {-0.0, 0},
+        {0.495, 0},
+        {0.496, 1},
+        {-0.3, 0},
+        {-0.496, -1},
+        {-1.2, -1},
+        {-1.5, -2},
+        {1.495, 2},
+        {2.495, 3},
+        {10.495, 10},
+        {-2.5, -3},
+        {3.0, 3},
+        {-3.0, -3},
+        {2.4, 2},
+        {2147483647.0, INT_MAX},
+        {-2147483648.0, INT_MIN},
+        {2147483646.6, INT_MAX},
+        {1e300, INT_MAX},
+        {-1e300, INT_MIN},
         {std::numeric_limits<double>::infinity(), INT_MAX},
         {-std::numeric_limits<double>::infinity(), INT_MIN},
         {std::numeric_limits<double>::quiet_NaN(), 0},
@@ -42,17 +57,27 @@ TEST(CXMatheTest, ExactTrigonometryNearTheAxes)
         bool exaktNull;
     };
     const Fall faelle[] = {
-        {true, gdPiHalbe, true},          {true, gdPiHalbe + 5e-10, true},
-        {true, gdPiHalbe - 9.9e-10, true}, {true, gdPiHalbe + 2e-9, false},
-        {true, gdPiDreiHalbe, true},      {true, gdPiDreiHalbe - 5e-10, true},
-        {true, -gdPiHalbe, false},        {true, 0.0, false},
-        {false, 0.0, true},               {false, 5e-10, true},
-        {false, -5e-10, true},            {false, PI, true},
-        {false, PI + 5e-10, true},        {false, ZWEI_PI - 5e-10, true},
-        {false, ZWEI_PI, true},           {false, 2e-9, false},
-        {false, -PI, false},              {false, gdPiHalbe, false},
+        {true, gdPiHalbe, true},
+        {true, gdPiHalbe + 5e-10, true},
+        {true, gdPiHalbe - 9.9e-10, true},
+        {true, gdPiHalbe + 2e-9, false},
+        {true, gdPiDreiHalbe, true},
+        {true, gdPiDreiHalbe - 5e-10, true},
+        {true, -gdPiHalbe, false},
+        {true, 0.0, false},
+        {false, 0.0, true},
+        {false, 5e-10, true},
+        {false, -5e-10, true},
+        {false, PI, true},
+        {false, PI + 5e-10, true},
+        {false, ZWEI_PI - 5e-10, true},
+        {false, ZWEI_PI, true},
+        {false, 2e-9, false},
+        {false, -PI, false},
+        {false, gdPiHalbe, false},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         const double wert = f.cosinus ? CosExakt(f.winkel) : SinExakt(f.winkel);
         const double bibliothek = f.cosinus ? std::cos(f.winkel) : std::sin(f.winkel);
         if (f.exaktNull)
@@ -147,12 +172,14 @@ TEST(CXMatheTest, WinkelDifferenzTable)
         {-0.1, 0.1, ZWEI_PI - 0.2, -0.2},
         {4.0, 3.5, 0.5, 0.5},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         EXPECT_NEAR(WinkelDifferenz(f.a, f.b), f.erwartet, 1e-12) << f.a << " " << f.b;
         EXPECT_NEAR(WinkelDifferenzPi(f.a, f.b), f.erwartetPi, 1e-12) << f.a << " " << f.b;
     }
     // The same angle gives exactly 0, also when the normalisation rounds.
-    for (double a : {0.0, 0.3, PI, 4.0, ZWEI_PI, -1.0, 20.0}) {
+    for (double a : {0.0, 0.3, PI, 4.0, ZWEI_PI, -1.0, 20.0})
+    {
         EXPECT_EQ(WinkelDifferenz(a, a), 0.0) << a;
         EXPECT_EQ(WinkelDifferenzPi(a, a), 0.0) << a;
     }
@@ -182,7 +209,8 @@ TEST(CXMatheTest, PartialSums)
         {2, 1.5, 1.25},
         {4, 25.0 / 12.0, 1.0 + 0.25 + 1.0 / 9.0 + 1.0 / 16.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         EXPECT_DOUBLE_EQ(HarmonischeSumme(f.n), f.harmonisch) << f.n;
         EXPECT_DOUBLE_EQ(SummeKehrQuadrate(f.n), f.kehrQuadrate) << f.n;
     }
@@ -197,17 +225,12 @@ TEST(CXMatheTest, InterpoliereLinearTable)
         double erwartet;
     };
     const Fall faelle[] = {
-        {250, 10, 2, 500, 100, 50},
-        {7, 3, 9, 3, 1, 9},
-        {10, 10, 2, 500, 100, 2},
-        {500, 10, 2, 500, 100, 100},
-        {990, 10, 2, 500, 100, 198},  // extrapolated, no clamping
-        {0, 10, 2, 500, 100, 0},
-        {1, 2, 5, 0, 1, 3},           // points given right to left
+        {250, 10, 2, 500, 100, 50},  {7, 3, 9, 3, 1, 9},          {10, 10, 2, 500, 100, 2},
+        {500, 10, 2, 500, 100, 100}, {990, 10, 2, 500, 100, 198}, // extrapolated, no clamping
+        {0, 10, 2, 500, 100, 0},     {1, 2, 5, 0, 1, 3}, // points given right to left
     };
     for (const Fall& f : faelle)
-        EXPECT_NEAR(InterpoliereLinear(f.x, f.x0, f.y0, f.x1, f.y1), f.erwartet, 1e-12)
-            << f.x;
+        EXPECT_NEAR(InterpoliereLinear(f.x, f.x0, f.y0, f.x1, f.y1), f.erwartet, 1e-12) << f.x;
 }
 
 TEST(CXMatheTest, SimpsonKreisMittelTable)
@@ -223,8 +246,8 @@ TEST(CXMatheTest, SimpsonKreisMittelTable)
         {12, 1.0, 0.0, 1.0, 0.78263, 5e-6},
         {2, 1.0, 0.0, 1.0, 0.74402, 5e-6},
         {4, 0.5, -0.5, 1.0, 0.956501458331976, 1e-12},
-        {6, 3.0, 3.0, 5.0, 0.0, 0.0},     // zero width
-        {4, 9.0, 5.0, 5.0, 0.0, 0.0},     // every sample clamped to R
+        {6, 3.0, 3.0, 5.0, 0.0, 0.0}, // zero width
+        {4, 9.0, 5.0, 5.0, 0.0, 0.0}, // every sample clamped to R
         {2, 0.0, 0.0, 1.0, 0.0, 0.0},
     };
     for (const Fall& f : faelle)
@@ -256,7 +279,8 @@ TEST(CXMatheTest, AddierePolarVektorenTable)
         {3, 0, 4, gdPiDreiHalbe, 5.0, ZWEI_PI - std::atan2(4.0, 3.0)},
         {0, 0, 0, 0, 0.0, 0.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : faelle)
+    {
         double laenge = -1, winkel = -1;
         EXPECT_TRUE(AddierePolarVektoren(f.l1, f.w1, f.l2, f.w2, &laenge, &winkel));
         EXPECT_NEAR(laenge, f.laenge, 1e-12);

@@ -1,4 +1,4 @@
-#include "graphics/CXZnTexturPfad.h"
+#include "graphics/ZnTexturPfad.h"
 
 #include "foundation/CXPkListe.h"
 #include "foundation/LoescheObjektListe.h"
@@ -82,11 +82,10 @@ bool FormText(CXMalenSfml* pMaler, CXDrawSfmlDrawCollection* pSammlung, int lFar
     return pMaler && pMaler->FormText(pSammlung, lFarbe, ucGroesse, sText, pos);
 }
 
-std::uint32_t FormSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer,
-                         CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite, const std::uint32_t& ulSchluessel,
-                         std::uint32_t ulFarbeRGBA, const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck,
-                         const CXPunkt& pos, const double& dGroesse, const double& dMinGroesse,
-                         const double& dWinkel)
+std::uint32_t FormSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer, CXDrawSfmlDrawCollection* pSammlung,
+                         CXSprite* pSprite, const std::uint32_t& ulSchluessel, std::uint32_t ulFarbeRGBA,
+                         const SpriteAuftrag& auftrag, const TexturRechteck* pRechteck, const CXPunkt& pos,
+                         const double& dGroesse, const double& dMinGroesse, const double& dWinkel)
 {
     if (!pMaler)
         return 0;
@@ -94,9 +93,9 @@ std::uint32_t FormSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLay
                               pRechteck, pos, dGroesse, dMinGroesse, dWinkel);
 }
 std::uint32_t FormPixelSprite(CXMalenSfml* pMaler, const int& lEbene, const int& lLayer,
-                              CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite,
-                              const std::uint32_t& ulSchluessel, std::uint32_t ulFarbeRGBA, const char* szBild, int lX,
-                              int lY, int lKante, const CXPunkt& pos, const double& dAnzeige, const double& dWinkel)
+                              CXDrawSfmlDrawCollection* pSammlung, CXSprite* pSprite, const std::uint32_t& ulSchluessel,
+                              std::uint32_t ulFarbeRGBA, const char* szBild, int lX, int lY, int lKante,
+                              const CXPunkt& pos, const double& dAnzeige, const double& dWinkel)
 {
     if (!pMaler || !szBild)
         return 0;
@@ -107,8 +106,8 @@ std::uint32_t FormPixelSprite(CXMalenSfml* pMaler, const int& lEbene, const int&
     zelle.lOben = lY;
     zelle.lBreite = lKante;
     zelle.lHoehe = lKante;
-    return pMaler->FormSprite(lEbene, lLayer, pSammlung, pSprite, ulSchluessel, sf::Color(ulFarbeRGBA), auftrag,
-                              &zelle, pos, dAnzeige, dAnzeige, dWinkel);
+    return pMaler->FormSprite(lEbene, lLayer, pSammlung, pSprite, ulSchluessel, sf::Color(ulFarbeRGBA), auftrag, &zelle,
+                              pos, dAnzeige, dAnzeige, dWinkel);
 }
 std::uint32_t FuegeInstanzMitTexturHinzu(CXSprite* pSprite, const int& lEbene, const int& lLayer,
                                          const std::uint32_t& ulSchluessel, const SpriteAuftrag& auftrag,
@@ -120,16 +119,7 @@ std::uint32_t FuegeInstanzMitTexturHinzu(CXSprite* pSprite, const int& lEbene, c
     return pSprite->FuegeInstanzMitTexturHinzu(lEbene, lLayer, ulSchluessel, auftrag, pTextur, sf::Color(ulFarbeRGBA),
                                                pos, dGroesse, dMinGroesse, dWinkel);
 }
-int AnzahlInstanzen(const CXSprite* pSprite)
-{
-    return pSprite ? pSprite->AnzahlInstanzen() : 0;
-}
-void LoescheSprite(CXSprite* pSprite)
-{
-    delete pSprite;
-}
-void BaueTexturKatalog(CXZeichnen& zeichnen)
-{
-    ::BaueTexturKatalog(zeichnen.pSprite);
-}
+int AnzahlInstanzen(const CXSprite* pSprite) { return pSprite ? pSprite->AnzahlInstanzen() : 0; }
+void LoescheSprite(CXSprite* pSprite) { delete pSprite; }
+void BaueTexturKatalog(CXZeichnen& zeichnen) { ::BaueTexturKatalog(zeichnen.pSprite); }
 } // namespace ZnTextur

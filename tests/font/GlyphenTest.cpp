@@ -1,4 +1,4 @@
-#include "font/CXGlyphen.h"
+#include "font/Glyphen.h"
 #include "foundation/CXSprache.h"
 #include "foundation/CXString.h"
 
@@ -59,7 +59,10 @@ const int gaGroessen[] = {9, 13};
 
 TEST(CXGlyphen, SizesAndMetrics)
 {
-    struct Fall { int lGroesse, lBreite, lOben, lUnten, lVorschub, lZeile; };
+    struct Fall
+    {
+        int lGroesse, lBreite, lOben, lUnten, lVorschub, lZeile;
+    };
     for (const Fall& f : {Fall{9, 7, -8, 1, 8, 14}, Fall{13, 9, -12, 1, 11, 18}})
     {
         SCOPED_TRACE(f.lGroesse);
@@ -83,20 +86,33 @@ TEST(CXGlyphen, SizesAndMetrics)
 TEST(CXGlyphen, MasksMapToColumnsLeftToRight)
 {
     // Drawn by hand from the mask rows; column 0 is the highest mask bit.
-    struct Fall { int lGroesse; unsigned char c; std::vector<std::string> bild; };
+    struct Fall
+    {
+        int lGroesse;
+        unsigned char c;
+        std::vector<std::string> bild;
+    };
     const Fall faelle[] = {
-        {9, 'A', {"...#...", "..#.#..", ".#...#.", ".#...#.", ".#...#.",
-                  "#######", ".#...#.", ".#...#.", ".#...#.", "......."}},
-        {9, 'g', {".......", ".......", ".#####.", "#.....#", "#.....#", "#.....#",
-                  ".######", "......#", "......#", ".#####."}},
-        {9, 0xFC /* ü */, {"..#..#.", ".......", ".#....#", ".#....#", ".#....#",
-                           ".#....#", ".#....#", "..#...#", "...####", "......."}},
-        {13, 'k', {".........", ".........", ".........", ".........",
-                   ".#.....#.", ".#....#..", ".#...#...", ".#..#....", ".###.....",
-                   ".#..#....", ".#...#...", ".#....#..", ".#.....#.", "........."}},
-        {13, 0xE4 /* ä */, {".........", ".........", "..#...#..", ".........",
-                            "..#####..", ".......#.", ".......#.", "..#####..", ".#.....#.",
-                            ".#.....#.", ".#.....#.", ".#.....#.", "..#####.#", "........."}},
+        {9,
+         'A',
+         {"...#...", "..#.#..", ".#...#.", ".#...#.", ".#...#.", "#######", ".#...#.", ".#...#.", ".#...#.",
+          "......."}},
+        {9,
+         'g',
+         {".......", ".......", ".#####.", "#.....#", "#.....#", "#.....#", ".######", "......#", "......#",
+          ".#####."}},
+        {9,
+         0xFC /* ü */,
+         {"..#..#.", ".......", ".#....#", ".#....#", ".#....#", ".#....#", ".#....#", "..#...#", "...####",
+          "......."}},
+        {13,
+         'k',
+         {".........", ".........", ".........", ".........", ".#.....#.", ".#....#..", ".#...#...", ".#..#....",
+          ".###.....", ".#..#....", ".#...#...", ".#....#..", ".#.....#.", "........."}},
+        {13,
+         0xE4 /* ä */,
+         {".........", ".........", "..#...#..", ".........", "..#####..", ".......#.", ".......#.", "..#####..",
+          ".#.....#.", ".#.....#.", ".#.....#.", ".#.....#.", "..#####.#", "........."}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Bild(f.lGroesse, f.c), f.bild) << f.lGroesse << " " << int(f.c);
@@ -162,7 +178,11 @@ TEST(CXGlyphen, RowsByClassOfCharacter)
 {
     // Capitals, digits and lower case without ascender or descender fill their
     // rows exactly; only g, j, p, q and ß reach below the pen line.
-    struct Klasse { const char* zeichen; int oben9, oben13; };
+    struct Klasse
+    {
+        const char* zeichen;
+        int oben9, oben13;
+    };
     const Klasse klassen[] = {
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ", -8, -12},
         {"0123456789", -7, -10},

@@ -1,5 +1,5 @@
 #include "foundation/CXPkt.h"
-#include "graphics/CXLeitung.h"
+#include "graphics/Leitung.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
@@ -134,7 +134,7 @@ TEST_F(LeitungTest, ArrowInDirectionPointsAtTheNode)
     };
     // rn = 10, ra = 8: c = 12, outer 20.
     const Fall faelle[] = {
-        {1, 100.0, 0, -12, 3, 0, -20}, {2, 100.0, 12, 0, 4, 20, 0}, {2, 300.0, -12, 0, 2, -20, 0},
+        {1, 100.0, 0, -12, 3, 0, -20}, {2, 100.0, 12, 0, 4, 20, 0},   {2, 300.0, -12, 0, 2, -20, 0},
         {3, 100.0, 0, 12, 1, 0, 20},   {7, 100.0, -12, 0, 2, -20, 0},
     };
     for (const Fall& f : faelle)
