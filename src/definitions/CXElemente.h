@@ -81,7 +81,8 @@ public:
     double dDichteFaktor = 0.0;
 
     // Derived constants, in archive order.
-    // Lowest density of a body (hydrogen's, times the density factor).
+    // Reference density: the lowest density of a body (hydrogen's, times the
+    // density factor).
     double dDichteMin = 0.0;
     double dDichteMax = 0.0;
     double dDichteMaxKlein = 0.0;
