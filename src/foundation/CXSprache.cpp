@@ -118,6 +118,10 @@ const EingebauterText kTexte[] = {
     {"01001", "vom"},
 };
 
+// Keys of the texts that the program hands to Format as the format (the
+// seconds left before the level ends).
+const char* const kFormatTexte[] = {"00088"};
+
 // The arguments a printf format takes: per conversion its length modifier
 // and conversion letter, "*" for a star width or precision. No value for an
 // unfinished or unknown conversion.
@@ -231,21 +235,32 @@ void CXSprache::Lade()
         const CXString sText = sTeil.GetLength() >= 2 ? sTeil.Mid(1, sTeil.GetLength() - 2) : CXString();
         if (sText.IsEmpty())
             continue;
-        // A text is formatted by its callers only with the arguments of the
-        // built-in text, so its conversions must be the same.
+        // A text that the program uses as a format gets only the arguments
+        // of its built-in text, so its conversions must be the same; every
+        // other text is shown as written, "%" and all.
         CXString sEingebaut;
-        const bool bEingebaut = EingebauterText(sSchluessel, sEingebaut);
-        if (GleicheUmwandlungen(sText, sEingebaut))
-            Definiere(sSchluessel, sText);
-        else if (bEingebaut)
+        if (IstFormatText(sSchluessel) && EingebauterText(sSchluessel, sEingebaut) &&
+            !GleicheUmwandlungen(sText, sEingebaut))
             Definiere(sSchluessel, sEingebaut);
+        else
+            Definiere(sSchluessel, sText);
     }
+}
+
+bool CXSprache::IstFormatText(const CXString& sSchluessel)
+{
+    for (const char* sz : kFormatTexte)
+        if (sSchluessel == sz)
+            return true;
+    return false;
 }
 
 CXString CXSprache::Text(const CXString& sSchluessel, const CXString& sVorgabe) const
 {
+    // A table without any text (nothing loaded, or a language file without
+    // a valid text line) leaves every caller its default.
     CXString sErgebnis = sSchluessel;
-    if (pDefinitionen && !pDefinitionen->Lookup(sSchluessel, sErgebnis))
+    if (pDefinitionen && pDefinitionen->GetCount() > 0 && !pDefinitionen->Lookup(sSchluessel, sErgebnis))
         sErgebnis.Empty();
     if (sErgebnis.EqualsNoCase(sSchluessel))
         sErgebnis = sVorgabe;

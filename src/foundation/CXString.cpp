@@ -27,6 +27,32 @@ bool IsAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsAsciiLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 unsigned char FoldLower(unsigned char c) { return IsAsciiUpper(c) ? static_cast<unsigned char>(c + 32) : c; }
 
+// Width and precision numbers above the longest result kept are cut to one
+// more than it: the result is then too long either way (or, for "%.Ns", the
+// same), and the run-time library never builds a field of gigabytes.
+std::string BegrenzteZahlen(const std::string& feld)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < feld.size())
+    {
+        if (feld[i] < '0' || feld[i] > '9')
+        {
+            out += feld[i++];
+            continue;
+        }
+        const std::size_t anfang = i;
+        long long wert = 0;
+        for (; i < feld.size() && feld[i] >= '0' && feld[i] <= '9'; ++i)
+            wert = std::min<long long>(wert * 10 + (feld[i] - '0'), CXString::klMaxFormatLaenge + 1LL);
+        if (wert > CXString::klMaxFormatLaenge)
+            out += std::to_string(CXString::klMaxFormatLaenge + 1LL);
+        else
+            out.append(feld, anfang, i - anfang);
+    }
+    return out;
+}
+
 // The system's formats were written for a platform whose long is 32 bits:
 // "%ld" takes an int there. Drop the single 'l' of integer conversions so the
 // argument is read with its real width; "%n" never writes.
@@ -49,8 +75,10 @@ std::string PortableFormat(const char* fmt)
         }
         while (*p && std::string("-+ #0'").find(*p) != std::string::npos)
             umwandlung += *p++;
+        std::string breite;
         while (*p && ((*p >= '0' && *p <= '9') || *p == '*' || *p == '.'))
-            umwandlung += *p++;
+            breite += *p++;
+        umwandlung += BegrenzteZahlen(breite);
         std::string len;
         while (*p && std::string("hlLqjzt").find(*p) != std::string::npos)
             len += *p++;
@@ -403,7 +431,43 @@ CXString CXString::GetField(int n, const CXString& sep, const CXString& src) con
     }
 }
 
-double CXString::ToDouble() const { return strtod_l(sWert.c_str(), nullptr, CLocale()); }
+double CXString::ToDouble() const
+{
+    // Only a decimal number is taken: white space, a sign, digits with at
+    // most one point, and an exponent when digits follow its "e". The
+    // run-time library would also read hexadecimal numbers, "inf" and "nan",
+    // and a NaN from a data file would spread through the physics.
+    const std::string& s = sWert;
+    auto ziffer = [&s](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    const std::size_t anfang = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t ziffern = 0;
+    for (; ziffer(i); ++i)
+        ++ziffern;
+    if (i < s.size() && s[i] == '.')
+        for (++i; ziffer(i); ++i)
+            ++ziffern;
+    if (ziffern == 0)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+    {
+        std::size_t k = i + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
+            ++k;
+        if (ziffer(k))
+        {
+            while (ziffer(k))
+                ++k;
+            i = k;
+        }
+    }
+    const std::string zahl = s.substr(anfang, i - anfang);
+    return strtod_l(zahl.c_str(), nullptr, CLocale());
+}
 
 float CXString::ToFloat() const { return static_cast<float>(ToDouble()); }
 
@@ -447,7 +511,9 @@ void CXString::FormatV(const char* fmt, va_list args)
     va_copy(copy, args);
     std::vector<char> buf(1024);
     int n = std::vsnprintf(buf.data(), buf.size(), f.c_str(), args);
-    if (n >= static_cast<int>(buf.size()))
+    if (n > klMaxFormatLaenge)
+        n = 0;
+    else if (n >= static_cast<int>(buf.size()))
     {
         buf.resize(static_cast<size_t>(n) + 1);
         std::vsnprintf(buf.data(), buf.size(), f.c_str(), copy);

@@ -70,15 +70,22 @@ public:
 
     CXString GetField(int n, const CXString& sep, const CXString& src = CXString()) const;
 
+    // The leading decimal number (point as separator); 0 when there is none,
+    // hexadecimal numbers, "inf" and "nan" included.
     double ToDouble() const;
     float ToFloat() const;
+    // The leading decimal integer, held at the 32-bit limits; 0 when there is
+    // none.
     int ToInt() const;
     int ToIntMid(int start, int count) const;
 
+    // Longest result that Format keeps (1 MiB).
+    static constexpr int klMaxFormatLaenge = 1 << 20;
+
     // printf formatting in the "C" locale. "%ld"/"%lu"/"%lx" take 32-bit
     // values as on the system's original platform; "%s" takes zero-terminated
-    // bytes. An empty format gives the empty text; a result that does not fit
-    // 4095 bytes is kept whole.
+    // bytes. An empty format gives the empty text; a result is kept whole up
+    // to klMaxFormatLaenge bytes, a longer one gives the empty text.
     void Format(const char* fmt, ...);
     void FormatV(const char* fmt, va_list args);
 

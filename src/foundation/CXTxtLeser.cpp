@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -97,7 +98,12 @@ void CXTxtLeser::Leere()
     pDialoge = nullptr;
 }
 
-bool CXTxtLeser::LiesDatei(const CXString& sPfad) { return LiesDateiMitKette(sPfad, {}); }
+bool CXTxtLeser::LiesDatei(const CXString& sPfad)
+{
+    kontingent = Kontingent();
+    pKontingent = nullptr;
+    return LiesDateiMitKette(sPfad, {});
+}
 
 bool CXTxtLeser::LiesDateiMitKette(const CXString& sPfad, const std::vector<std::string>& vAeussere)
 {
@@ -106,13 +112,24 @@ bool CXTxtLeser::LiesDateiMitKette(const CXString& sPfad, const std::vector<std:
     vKette = vAeussere;
     vKette.push_back(NormierterPfad(sPfad));
 
+    Kontingent& k = AktuellesKontingent();
+    ++k.lDateien;
     CXStdioFile datei;
     CXFileException status;
     if (datei.Open(sPfad, CXString("r"), &status))
     {
         CXString sZeile;
         while (datei.ReadString(sZeile))
+        {
+            if (k.lZeilen >= klMaxZeilen)
+            {
+                MeldeErschoepft("Zeilen abgewiesen (mehr als " + CXString(std::to_string(klMaxZeilen)) +
+                                " Zeilen): " + sPfad);
+                break;
+            }
+            ++k.lZeilen;
             lstZeilen.push_back(new CXString(sZeile));
+        }
         datei.Close();
     }
     if (!lstZeilen.empty())
@@ -272,6 +289,12 @@ void CXTxtLeser::Lade(const CXString& sZeile)
         }
     }
 
+    if (AktuellesKontingent().lDateien >= klMaxDateien)
+    {
+        MeldeErschoepft("#Lade abgewiesen (mehr als " + CXString(std::to_string(klMaxDateien)) + " Dateien): " + sPfad);
+        return;
+    }
+
     const int lPunkt = sName.Find(CXString("."));
     const CXString sEndung = lPunkt >= 0 ? sName.Mid(lPunkt + 1) : CXString();
     std::unique_ptr<CXTxtLeser> pLeser;
@@ -280,6 +303,7 @@ void CXTxtLeser::Lade(const CXString& sZeile)
     else
         pLeser = std::make_unique<CXVrsLeser>();
     pLeser->pMeldungen = pMeldungen;
+    pLeser->pKontingent = &AktuellesKontingent();
     pLeser->LiesDateiMitKette(sPfad, vKette);
 
     for (CXString* p : pLeser->lstSaetze)
@@ -306,6 +330,15 @@ void CXTxtLeser::Melde(const CXString& sText) const
         pMeldungen->Melde(sText);
     else
         std::fprintf(stderr, "%s\n", sText.GetBuffer());
+}
+
+void CXTxtLeser::MeldeErschoepft(const CXString& sText)
+{
+    Kontingent& k = AktuellesKontingent();
+    if (k.bGemeldet)
+        return;
+    k.bGemeldet = true;
+    Melde(sText);
 }
 
 void CXTxtLeser::Definiere(const CXString& sSchluessel, const CXString& sText)

@@ -21,6 +21,11 @@ public:
     // Deepest include nesting that is followed; deeper "#Lade" lines are
     // refused.
     static constexpr int klMaxTiefe = 16;
+    // Most files and lines one reading takes in, its includes and all. An
+    // include beyond the files and the lines beyond the lines are refused
+    // with one message for the whole reading, which goes on with the rest.
+    static constexpr int klMaxDateien = 1000;
+    static constexpr long klMaxZeilen = 100000;
 
     CXTxtLeser();
     virtual ~CXTxtLeser();
@@ -52,14 +57,29 @@ public:
     unsigned char bInDefinitionen = 0;
 
 private:
+    // What one reading has taken in so far, shared with its nested readers.
+    struct Kontingent
+    {
+        int lDateien = 0;
+        long lZeilen = 0;
+        bool bGemeldet = false;
+    };
+
     bool LiesDateiMitKette(const CXString& sPfad, const std::vector<std::string>& vAeussere);
     void Lade(const CXString& sZeile);
     void Melde(const CXString& sText) const;
+    Kontingent& AktuellesKontingent() { return pKontingent ? *pKontingent : kontingent; }
+    // Reports the first refusal of a reading that ran out of its limits.
+    void MeldeErschoepft(const CXString& sText);
     void LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::iterator& it);
 
     CXInfo* pMeldungen = nullptr;
     // Normalised paths of the files being read, outermost first.
     std::vector<std::string> vKette;
+    // The limits of the reading in progress: this reader's own, or those of
+    // the reader whose include it reads.
+    Kontingent kontingent;
+    Kontingent* pKontingent = nullptr;
 };
 
 // A reader with one extra list (nothing fills it).

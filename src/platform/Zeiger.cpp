@@ -50,12 +50,39 @@ sf::Cursor::Type ArtTyp(int art)
     }
 }
 
+// Largest width and height of a cursor picture, whatever its encoding.
+constexpr std::int32_t klMaxSeite = 1024;
+
 std::uint32_t U16(const std::vector<std::uint8_t>& d, std::size_t i)
 {
     return static_cast<std::uint32_t>(d[i]) | (static_cast<std::uint32_t>(d[i + 1]) << 8);
 }
 
 std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t i) { return U16(d, i) | (U16(d, i + 2) << 16); }
+
+std::uint32_t U32BigEndian(const std::vector<std::uint8_t>& d, std::size_t i)
+{
+    return (static_cast<std::uint32_t>(d[i]) << 24) | (static_cast<std::uint32_t>(d[i + 1]) << 16) |
+           (static_cast<std::uint32_t>(d[i + 2]) << 8) | static_cast<std::uint32_t>(d[i + 3]);
+}
+
+// True when the PNG at start has a header chunk first whose picture size is
+// within the cursor limits; the decoder would otherwise take memory for any
+// size the header claims.
+bool PngGroesseErlaubt(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t laenge)
+{
+    // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
+    if (laenge < 24)
+        return false;
+    static const std::uint8_t ihdr[4] = {'I', 'H', 'D', 'R'};
+    if (U32BigEndian(d, start + 8) != 13 ||
+        !std::equal(ihdr, ihdr + 4, d.begin() + static_cast<std::ptrdiff_t>(start + 12)))
+        return false;
+    const std::uint32_t breite = U32BigEndian(d, start + 16);
+    const std::uint32_t hoehe = U32BigEndian(d, start + 20);
+    return breite >= 1 && breite <= static_cast<std::uint32_t>(klMaxSeite) && hoehe >= 1 &&
+           hoehe <= static_cast<std::uint32_t>(klMaxSeite);
+}
 
 bool LiesDib(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t laenge, CurBild& bild)
 {
@@ -69,7 +96,7 @@ bool LiesDib(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t 
     std::uint32_t farben = U32(d, start + 32);
     if (kopf < 40 || kopf > laenge || kompression != 0)
         return false;
-    if (breite <= 0 || breite > 1024 || hoehe2 <= 0 || hoehe2 > 2048)
+    if (breite <= 0 || breite > klMaxSeite || hoehe2 <= 0 || hoehe2 > 2 * klMaxSeite)
         return false;
     const std::size_t w = static_cast<std::size_t>(breite);
     const std::size_t h = static_cast<std::size_t>(hoehe2) / 2; // colour rows, then mask rows
@@ -194,7 +221,7 @@ bool LiesCurDatei(const std::vector<std::uint8_t>& d, CurBild& bild)
     if (std::equal(png, png + 8, d.begin() + static_cast<std::ptrdiff_t>(start)))
     {
         sf::Image bildPng;
-        if (!bildPng.loadFromMemory(d.data() + start, laenge))
+        if (!PngGroesseErlaubt(d, start, laenge) || !bildPng.loadFromMemory(d.data() + start, laenge))
             return false;
         bild.lBreite = bildPng.getSize().x;
         bild.lHoehe = bildPng.getSize().y;

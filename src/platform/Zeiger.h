@@ -38,5 +38,6 @@ struct CurBild
 };
 
 // Decodes a .cur file (the picture nearest 32 x 32; DIB with 1, 4, 8, 24 or
-// 32 bits per pixel and AND mask, or PNG). False for anything malformed.
+// 32 bits per pixel and AND mask, or PNG). False for anything malformed and
+// for a picture wider or higher than 1024 pixels.
 bool LiesCurDatei(const std::vector<std::uint8_t>& daten, CurBild& bild);

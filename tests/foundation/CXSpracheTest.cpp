@@ -128,6 +128,27 @@ TEST_F(SpracheTest, FileWithoutTextLinesFallsBack)
     }
 }
 
+TEST_F(SpracheTest, FileWithoutValidTextLeavesTheDefaults)
+{
+    const char* inhalte[] = {
+        "00005 \"\"\n",
+        "00005 x\n00006\n",
+        "ohneText\n[DEFINITIONEN]\n00007 \"X\"\n",
+    };
+    for (const char* inhalt : inhalte)
+    {
+        SCOPED_TRACE(inhalt);
+        Sprachdatei(inhalt);
+        CXSprache s;
+        s.Lade();
+        ASSERT_NE(s.pDefinitionen, nullptr);
+        EXPECT_EQ(s.pDefinitionen->GetCount(), 0);
+        EXPECT_EQ(Text(s, "00007", "Du"), "Du");
+        EXPECT_EQ(Text(s, "00008", "BildschirmSchoner"), "BildschirmSchoner");
+        EXPECT_EQ(Text(s, "00013", ""), "");
+    }
+}
+
 TEST_F(SpracheTest, DefinitionsAndDialogsAreNoTexts)
 {
     Sprachdatei("[DEFINITIONEN]\n@_A=1\n00006 \"X\"\n[]\nDIALOG(D,1,2)\n00007 \"Y\"\nDIALOG()\n00005 \"Du\"\n");
@@ -169,10 +190,12 @@ TEST_F(SpracheTest, FormatTextsKeepTheirConversions)
         {"00088", "%*d", eingebaut.c_str()},
         {"00088", "keine Zahl", eingebaut.c_str()},
         {"00088", "100%", eingebaut.c_str()},
-        {"00013", "Akku %s voll", kBruecke},
+        // Texts that are never formats are stored as written.
+        {"00013", "Akku %s voll", "Akku %s voll"},
         {"00013", "Akku 100%% voll", "Akku 100%% voll"},
+        {"00051", "Punkte 100% sicher", "Punkte 100% sicher"},
         {"00500", "frei", "frei"},
-        {"00500", "frei %s", nullptr},
+        {"00500", "frei %s %n 50%", "frei %s %n 50%"},
     };
     for (const Fall& f : faelle)
     {

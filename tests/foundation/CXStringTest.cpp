@@ -236,18 +236,68 @@ TEST(CXString, Numbers)
     EXPECT_FLOAT_EQ(CXString("0.25").ToFloat(), 0.25f);
 }
 
-TEST(CXString, FormatKeepsAnyLength)
+TEST(CXString, OnlyDecimalNumbersAreRead)
+{
+    struct Fall
+    {
+        const char* text;
+        double wert;
+    } faelle[] = {
+        {"0x1A", 0.0}, {"0X1p3", 0.0},    {"INFO", 0.0},      {"infinity", 0.0}, {"-inf", 0.0},
+        {"nano", 0.0}, {"NAN(123)", 0.0}, {".", 0.0},         {"-.e5", 0.0},     {"e5", 0.0},
+        {"+", 0.0},    {"\t\n 7", 7.0},   {"-.5", -0.5},      {"5.", 5.0},       {"1e", 1.0},
+        {"1e+", 1.0},  {"2E-2x", 0.02},   {"+3.5e1.5", 35.0}, {"12.5.6", 12.5},  {"1.5 e3", 1.5},
+    };
+    for (const Fall& f : faelle)
+    {
+        const double d = CXString(f.text).ToDouble();
+        EXPECT_TRUE(std::isfinite(d)) << f.text;
+        EXPECT_DOUBLE_EQ(d, f.wert) << f.text;
+        EXPECT_FLOAT_EQ(CXString(f.text).ToFloat(), static_cast<float>(f.wert)) << f.text;
+    }
+    for (const char* text : {"0x1A", "infinity", "nan", " +0x7fffffff", "INT_MAX"})
+        EXPECT_EQ(CXString(text).ToInt(), 0) << text;
+    EXPECT_EQ(CXString("12e3").ToInt(), 12);
+}
+
+TEST(CXString, FormatKeepsResultsUpToOneMebibyte)
 {
     CXString s;
     s.Format("%d-%s-%.2f", 7, "x", 1.5);
     EXPECT_EQ(S(s), "7-x-1.50");
-    for (int n : {1024, 2048, 4095, 4096, 10000})
+    for (int n : {1024, 2048, 4095, 4096, 10000, CXString::klMaxFormatLaenge})
     {
         std::string big(static_cast<size_t>(n), 'q');
         s.Format("%s", big.c_str());
         EXPECT_EQ(s.GetLength(), n);
         EXPECT_EQ(S(s), big);
     }
+    const std::string zuGross(static_cast<size_t>(CXString::klMaxFormatLaenge) + 1, 'q');
+    s = "alt";
+    s.Format("%s", zuGross.c_str());
+    EXPECT_EQ(s.GetLength(), 0);
+
+    // Huge widths and precisions give the empty text without building the field.
+    s.Format("%1048576d", 5);
+    EXPECT_EQ(s.GetLength(), CXString::klMaxFormatLaenge);
+    EXPECT_EQ(s[CXString::klMaxFormatLaenge - 1], '5');
+    for (const char* fmt : {"%1048577d", "%999999999d", "%.999999999d", "x%99999999999999999999dy", "%-2000000d"})
+    {
+        s = "alt";
+        s.Format(fmt, 5);
+        EXPECT_EQ(s.GetLength(), 0) << fmt;
+    }
+    for (const char* fmt : {"%.999999999f", "%999999999.3f", "%.0999999999e"})
+    {
+        s = "alt";
+        s.Format(fmt, 1.0);
+        EXPECT_EQ(s.GetLength(), 0) << fmt;
+    }
+    // A precision only limits a text: a huge one keeps a short text whole.
+    s.Format("<%.999999999s>", "abc");
+    EXPECT_EQ(S(s), "<abc>");
+    s.Format("%.999999999g", 0.5);
+    EXPECT_EQ(S(s), "0.5");
     s = "keep";
     s.Format("");
     EXPECT_EQ(s.GetLength(), 0);

@@ -263,6 +263,82 @@ TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
     EXPECT_NE(Meldungen(info)[0].find("d16.lvd"), std::string::npos);
 }
 
+TEST_F(TxtLeserTest, WideIncludeTreeStopsAtTheFileLimit)
+{
+    // Each file includes the next four times, ten levels deep: 4^9 readings
+    // of the last file without a limit.
+    const int tiefe = 10;
+    for (int i = 0; i < tiefe - 1; ++i)
+    {
+        std::string inhalt = "f" + std::to_string(i) + "\n";
+        for (int j = 0; j < 4; ++j)
+            inhalt += "#Lade f" + std::to_string(i + 1) + ".lvd\n";
+        SchreibeDatei("Lvl/f" + std::to_string(i) + ".lvd", inhalt);
+    }
+    SchreibeDatei("Lvl/f" + std::to_string(tiefe - 1) + ".lvd", "blatt\n");
+    SchreibeDatei("t.lvl", "#Lade f0.lvd\nende\n");
+    CXInfo info;
+    CXTxtLeser leser;
+    leser.SetzeInfo(&info);
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+
+    // Every file read gives at most five records (its own line and four
+    // include lines); the refused includes still become records.
+    const Saetze_t saetze = Saetze(leser);
+    std::size_t eigene = 0;
+    for (const std::string& s : saetze)
+        if (s[0] == 'f' || s == "blatt")
+            ++eigene;
+    EXPECT_EQ(eigene, static_cast<std::size_t>(CXTxtLeser::klMaxDateien - 1));
+    EXPECT_LE(saetze.size(), static_cast<std::size_t>(5 * CXTxtLeser::klMaxDateien));
+    EXPECT_EQ(saetze.back(), "ende");
+    ASSERT_EQ(info.lstMeldungen.size(), 1u);
+    EXPECT_NE(Meldungen(info)[0].find("Dateien"), std::string::npos);
+
+    // The next reading starts with the whole allowance again.
+    SchreibeDatei("t2.lvl", "#Lade f8.lvd\n");
+    ASSERT_TRUE(leser.LiesDatei(CXString("t2.lvl")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{"f8", "blatt", "#Lade f9.lvd", "blatt", "#Lade f9.lvd", "blatt", "#Lade f9.lvd",
+                                       "blatt", "#Lade f9.lvd", "#Lade f8.lvd"}));
+    EXPECT_EQ(info.lstMeldungen.size(), 1u);
+}
+
+TEST_F(TxtLeserTest, LinesBeyondTheLineLimitAreRefused)
+{
+    const int teile = 30;
+    const long teilZeilen = 5000;
+    std::string teil;
+    for (long i = 0; i < teilZeilen; ++i)
+        teil += "z\n";
+    SchreibeDatei("Lvl/teil.lvd", teil);
+    std::string haupt;
+    for (int i = 0; i < teile; ++i)
+        haupt += "#Lade teil.lvd\n";
+    haupt += "ende\n";
+    SchreibeDatei("t.lvl", haupt);
+    ASSERT_GT(teile * teilZeilen, CXTxtLeser::klMaxZeilen);
+
+    CXInfo info;
+    CXTxtLeser leser;
+    leser.SetzeInfo(&info);
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    long z = 0;
+    long lade = 0;
+    for (const CXString* p : leser.lstSaetze)
+    {
+        if (p->Std() == "z")
+            ++z;
+        else if (p->Std() == "#Lade teil.lvd")
+            ++lade;
+    }
+    // The main file's own lines were read first.
+    EXPECT_EQ(z, CXTxtLeser::klMaxZeilen - (teile + 1));
+    EXPECT_EQ(lade, teile);
+    EXPECT_EQ(leser.lstSaetze.back()->Std(), "ende");
+    ASSERT_EQ(info.lstMeldungen.size(), 1u);
+    EXPECT_NE(Meldungen(info)[0].find("Zeilen"), std::string::npos);
+}
+
 TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 {
     SchreibeDatei("t.lvl", "#Lade /etc/passwd\n");

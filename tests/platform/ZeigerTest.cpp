@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -55,6 +60,28 @@ std::vector<std::uint8_t> DibKopf(int w, int h, unsigned bits, unsigned farben)
     U32(d, farben);
     U32(d, 0);
     return d;
+}
+
+// The bytes of a PNG picture of one colour, written by SFML.
+std::vector<std::uint8_t> PngBytes(unsigned w, unsigned h)
+{
+    sf::Image bild;
+    bild.create(w, h, sf::Color(1, 2, 3, 255));
+    const std::string pfad = testing::TempDir() + "yp_zeiger_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    std::vector<std::uint8_t> png;
+    if (!bild.saveToFile(pfad))
+        return png;
+    std::ifstream ein(pfad, std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    std::remove(pfad.c_str());
+    return png;
+}
+
+// Sets a big-endian 32-bit value, as PNG headers hold them.
+void SetzeU32BigEndian(std::vector<std::uint8_t>& d, std::size_t i, std::uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        d[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (24 - 8 * k));
 }
 
 std::vector<std::uint8_t> Pixel(const CurBild& b, unsigned x, unsigned y)
@@ -125,6 +152,53 @@ TEST(Zeiger, PngCursor)
     ASSERT_TRUE(LiesCurDatei(CurDatei(3, 2, 1, 1, png), b));
     EXPECT_EQ(b.lBreite, 3u);
     EXPECT_EQ(Pixel(b, 2, 1), (std::vector<std::uint8_t>{9, 8, 7, 200}));
+}
+
+TEST(Zeiger, PngPictureSizeIsCappedBeforeDecoding)
+{
+    struct Fall
+    {
+        unsigned w;
+        unsigned h;
+        bool gut;
+    } faelle[] = {{1024, 1024, true}, {1, 1024, true}, {1025, 1, false}, {1, 1025, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(std::to_string(f.w) + " x " + std::to_string(f.h));
+        const std::vector<std::uint8_t> png = PngBytes(f.w, f.h);
+        ASSERT_GT(png.size(), 24u);
+        CurBild b;
+        EXPECT_EQ(LiesCurDatei(CurDatei(0, 0, 0, 0, png), b), f.gut);
+        EXPECT_EQ(b.lBreite, f.gut ? f.w : 0u);
+        EXPECT_EQ(b.pixel.size(), f.gut ? static_cast<std::size_t>(f.w) * f.h * 4 : 0u);
+    }
+
+    // Headers that claim another size than the data holds, or are no header.
+    const std::vector<std::uint8_t> klein = PngBytes(2, 2);
+    ASSERT_GT(klein.size(), 24u);
+    struct Kopf
+    {
+        const char* name;
+        std::vector<std::pair<std::size_t, std::uint32_t>> aenderungen; // offset, value
+    } koepfe[] = {
+        {"12000 x 12000", {{16, 12000}, {20, 12000}}},
+        {"12000 high", {{20, 12000}}},
+        {"0 wide", {{16, 0}}},
+        {"chunk length", {{8, 14}}},
+        {"not IHDR", {{12, 0x49444154}}},
+    };
+    for (const Kopf& k : koepfe)
+    {
+        std::vector<std::uint8_t> png = klein;
+        for (const auto& [stelle, wert] : k.aenderungen)
+            SetzeU32BigEndian(png, stelle, wert);
+        CurBild b;
+        EXPECT_FALSE(LiesCurDatei(CurDatei(0, 0, 0, 0, png), b)) << k.name;
+        EXPECT_TRUE(b.pixel.empty()) << k.name;
+    }
+    std::vector<std::uint8_t> kurz(klein.begin(), klein.begin() + 20);
+    CurBild b;
+    EXPECT_FALSE(LiesCurDatei(CurDatei(0, 0, 0, 0, kurz), b));
 }
 
 TEST(Zeiger, MalformedFilesAreRefused)

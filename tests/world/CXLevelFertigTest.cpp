@@ -1,5 +1,6 @@
 #include "world/store/CXLevelFertig.h"
 
+#include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
 #include "profile/RechnerKennung.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 
@@ -166,6 +170,91 @@ TEST_F(FertigFixture, ResetGivesANewList)
     ASSERT_NE(liste->pBedingungen, nullptr);
     EXPECT_TRUE(liste->pBedingungen->empty());
     EXPECT_EQ(liste->pBesitzer, welt->pAktivesFeld);
+}
+
+namespace
+{
+// A reading stream over bytes in memory that counts its transfers; a read
+// that runs away is stopped by an exception instead of looping for minutes.
+class ZaehlStream : public CXBinOStream
+{
+public:
+    static constexpr long klGrenze = 10000;
+
+    explicit ZaehlStream(std::string bytes) : ein(std::move(bytes)) {}
+
+    void Transfer(void* data, std::int64_t count) override
+    {
+        if (++lTransfers > klGrenze)
+            throw std::runtime_error("runaway read");
+        ein.Transfer(data, count);
+    }
+    bool IsOpen() override { return ein.IsOpen(); }
+    bool Failed() override { return ein.Failed(); }
+    std::int64_t BytesLeft() override { return ein.BytesLeft(); }
+    void SetFailed() override { ein.SetFailed(); }
+
+    long lTransfers = 0;
+
+private:
+    CXMemoryL ein;
+};
+
+std::string Int(std::int32_t v)
+{
+    CXMemoryS ms;
+    ms.PutInt(v);
+    return ms.Bytes();
+}
+
+std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
+}
+
+TEST(CXLevelFertigArchiv, LatchCountBeyondTheStreamFailsAtOnce)
+{
+    // The list's record begins with its latch count; the field, play field
+    // and area records hold the list as their first owned object.
+    const std::string zuViele = Int(INT_MAX);
+    const std::string alsObjekt = Int(1) + Str("CXLevelFertig") + zuViele;
+    struct Fall
+    {
+        const char* name;
+        std::string bytes;
+        std::function<void(CXBinOStream&)> lies;
+    };
+    const Fall faelle[] = {
+        {"level list", zuViele, [](CXBinOStream& ar) { CXLevelFertig().Lies(ar); }},
+        {"field", alsObjekt, [](CXBinOStream& ar) { CXYphorinFeld().Lies(ar); }},
+        {"play field", alsObjekt, [](CXBinOStream& ar) { CXYphorinSpielFeld().Lies(ar); }},
+        {"area", alsObjekt, [](CXBinOStream& ar) { CXYphorinArea().Lies(ar); }},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        ZaehlStream ar(f.bytes);
+        EXPECT_NO_THROW(f.lies(ar));
+        EXPECT_TRUE(ar.Failed());
+        EXPECT_LT(ar.lTransfers, ZaehlStream::klGrenze);
+    }
+}
+
+TEST(CXLevelFertigArchiv, LatchesThatFitAreRead)
+{
+    // 70 latches: the first 62 are kept, the rest are read past.
+    std::string sperren(70, '\0');
+    sperren[0] = 1;
+    sperren[61] = 2;
+    sperren[69] = 3;
+    const std::string bytes = Int(70) + sperren + Int(0) + std::string(2, '\1') + Int(-3) + Int(4) + Int(5) + Int(6);
+    ZaehlStream ar(bytes);
+    CXLevelFertig liste;
+    liste.Lies(ar);
+    EXPECT_FALSE(ar.Failed());
+    EXPECT_EQ(ar.BytesLeft(), 0);
+    EXPECT_EQ(liste.bSperre[0], 1);
+    EXPECT_EQ(liste.bSperre[61], 2);
+    EXPECT_EQ(liste.lErzwungen, -3);
+    EXPECT_EQ(liste.lEndeZaehler, 6);
 }
 
 TEST_F(FertigFixture, ClearingTheAnswerFlagSetsLatch31)

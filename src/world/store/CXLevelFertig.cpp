@@ -263,7 +263,10 @@ void CXLevelFertig::Lies(CXBinOStream& ar)
 {
     std::int32_t n = 0;
     ar.GetInt(n);
-    for (std::int32_t i = 0; i < n; ++i)
+    // One byte per latch: a count that the stream cannot hold fails it.
+    if (!ar.CheckCount(n, 1))
+        n = 0;
+    for (std::int32_t i = 0; i < n && !ar.Failed(); ++i)
     {
         std::uint8_t b = 0;
         ar.GetByte(b);
