@@ -1,0 +1,70 @@
+#pragma once
+// Large Points batches reach the window through a frame-sized picture: the
+// vertices are written into the picture in memory, which is then drawn as one
+// textured quad. On a software renderer this costs a fixed amount per frame
+// instead of a large amount per pixel, and the picture on screen is the same.
+
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sf
+{
+class RenderTarget;
+}
+
+class PunktBild
+{
+public:
+    // Most picture layers one call draws; what is left after them is drawn
+    // as points.
+    static constexpr int klMaxSchichten = 16;
+
+    // Draws the vertices as one Points draw call with the default render
+    // states would. Returns false, having drawn nothing, when the target's
+    // view is not its default one or a vertex inside the target does not sit
+    // on a pixel centre; the caller then draws the vertices itself.
+    // lSchwelle: below this many vertices, what is left over after a picture
+    // layer is drawn as points rather than as another layer.
+    bool Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle);
+
+    // Number of picture layers drawn by the last call (0: none).
+    int GibSchichten() const { return lSchichten; }
+
+private:
+    // Where the picture stands after filling one layer.
+    enum class Fuellung
+    {
+        Leer, // no pixel to draw
+        Gefuellt, // pixels written, rectangle known
+        Abseits // a vertex off a pixel centre: nothing usable
+    };
+
+    bool PasstZiel(const sf::RenderTarget& ziel);
+    Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n);
+    void ZeichneSchicht(sf::RenderTarget& ziel);
+    void LeereRechteck();
+    // Pixel index of a vertex inside the picture, or -1 when it is outside.
+    // bMitte is false for a vertex inside that misses every pixel centre.
+    long long PixelVon(const sf::Vertex& e, bool& bMitte) const;
+
+    unsigned lBreite = 0;
+    unsigned lHoehe = 0;
+    // RGBA bytes of every pixel; transparent black where no vertex went.
+    std::vector<std::uint8_t> aBild;
+    // Per pixel: index of the vertex whose colour the picture holds.
+    std::vector<std::uint32_t> aBesitzer;
+    // Indices of vertices that land on an already written pixel.
+    std::vector<std::uint32_t> aUeber;
+    // Vertices left for the next layer, and the layer being drawn.
+    std::vector<sf::Vertex> aRest;
+    std::vector<sf::Vertex> aSchicht;
+    sf::Texture textur;
+    // Rectangle of written pixels, inclusive.
+    unsigned x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::size_t lGeschrieben = 0;
+    int lSchichten = 0;
+};
