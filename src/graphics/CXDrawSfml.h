@@ -52,10 +52,11 @@ public:
 class CXDrawSfmlPoints : public CXDrawSfml
 {
 public:
-    // From this many vertices on, a flush of points goes through a
-    // frame-sized picture drawn as one quad (same pixels on screen); below
-    // it, one Points draw call is cheaper.
-    static constexpr std::size_t klBildAb = 4000;
+    // From this many vertices on, a flush of points may go through a
+    // frame-sized picture (same pixels on screen), when the picture's area
+    // to draw is small enough for the count; below it, one Points draw call
+    // is always cheaper.
+    static constexpr std::size_t klBildAb = 1000;
 
     // Room for a busy frame from the start; the list keeps growing
     // geometrically and keeps its capacity from frame to frame.
@@ -66,8 +67,10 @@ public:
     // the picture.
     void Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art) override;
 
-    // The vertex count from which the picture is used.
+    // The vertex count from which the picture is tried.
     std::size_t lBildAb = klBildAb;
+    // The picture, once a flush needed it (else null).
+    const PunktBild* GibBild() const { return pBild.get(); }
 
 private:
     // Made on the first large flush, then kept.

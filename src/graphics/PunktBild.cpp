@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -39,6 +40,10 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         const std::size_t pixel = static_cast<std::size_t>(lBreite) * lHoehe;
         aBild.assign(pixel * 4, 0);
         aBesitzer.assign(pixel, 0);
+        lKachelnX = (lBreite + klKachel - 1) / klKachel;
+        lKachelnY = (lHoehe + klKachel - 1) / klKachel;
+        aKachel.assign(static_cast<std::size_t>(lKachelnX) * lKachelnY, 0);
+        aBenutzt.clear();
     }
     return true;
 }
@@ -61,9 +66,8 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
 {
     aUeber.clear();
     lGeschrieben = 0;
-    x0 = lBreite;
     y0 = lHoehe;
-    x1 = y1 = 0;
+    y1 = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
         const sf::Vertex& e = pEcken[i];
@@ -80,10 +84,14 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
         {
             const unsigned x = static_cast<unsigned>(px % lBreite);
             const unsigned y = static_cast<unsigned>(px / lBreite);
-            x0 = x < x0 ? x : x0;
-            x1 = x > x1 ? x : x1;
             y0 = y < y0 ? y : y0;
             y1 = y > y1 ? y : y1;
+            const std::uint32_t k = (y / klKachel) * lKachelnX + x / klKachel;
+            if (!aKachel[k])
+            {
+                aKachel[k] = 1;
+                aBenutzt.push_back(k);
+            }
             ++lGeschrieben;
         }
         else if (e.color.a != 255)
@@ -102,32 +110,54 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
 
 void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
 {
-    // Whole rows go up in one piece; the pixels beside the rectangle are
-    // transparent and are not drawn over.
-    textur.update(&aBild[static_cast<std::size_t>(y0) * lBreite * 4], lBreite, y1 - y0 + 1, 0, y0);
-    const float l = static_cast<float>(x0), r = static_cast<float>(x1 + 1);
-    const float o = static_cast<float>(y0), u = static_cast<float>(y1 + 1);
-    const sf::Vertex ecken[4] = {
-        sf::Vertex(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o)),
-        sf::Vertex(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o)),
-        sf::Vertex(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u)),
-        sf::Vertex(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u)),
-    };
+    // The whole rows of the drawn tiles go up in one piece (the texture
+    // still holds older layers elsewhere); pixels nobody wrote are
+    // transparent.
+    const unsigned oben = (y0 / klKachel) * klKachel;
+    const unsigned unten = std::min((y1 / klKachel + 1) * klKachel, lHoehe);
+    textur.update(&aBild[static_cast<std::size_t>(oben) * lBreite * 4], lBreite, unten - oben, 0, oben);
+    // One quad per run of written tiles in a tile row, all in one call.
+    aQuads.clear();
+    for (unsigned ky = y0 / klKachel; ky <= y1 / klKachel; ++ky)
+    {
+        const std::uint8_t* pZeile = &aKachel[static_cast<std::size_t>(ky) * lKachelnX];
+        for (unsigned kx = 0; kx < lKachelnX; ++kx)
+        {
+            if (!pZeile[kx])
+                continue;
+            unsigned kEnde = kx + 1;
+            while (kEnde < lKachelnX && pZeile[kEnde])
+                ++kEnde;
+            const float l = static_cast<float>(kx * klKachel);
+            const float r = static_cast<float>(std::min(kEnde * klKachel, lBreite));
+            const float o = static_cast<float>(ky * klKachel);
+            const float u = static_cast<float>(std::min((ky + 1) * klKachel, lHoehe));
+            const sf::Vertex lo(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o));
+            const sf::Vertex ro(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o));
+            const sf::Vertex lu(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u));
+            const sf::Vertex ru(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u));
+            aQuads.insert(aQuads.end(), {lo, ro, lu, lu, ro, ru});
+            kx = kEnde;
+        }
+    }
     sf::RenderStates zustand(sf::BlendAlpha);
     zustand.texture = &textur;
-    ziel.draw(ecken, 4, sf::TriangleStrip, zustand);
+    ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
 }
 
-void PunktBild::LeereRechteck()
+void PunktBild::LeereKacheln()
 {
-    if (x0 > x1 || y0 > y1)
-        return;
-    const std::size_t breite = static_cast<std::size_t>(x1 - x0 + 1) * 4;
-    for (unsigned y = y0; y <= y1; ++y)
-        std::memset(&aBild[(static_cast<std::size_t>(y) * lBreite + x0) * 4], 0, breite);
-    x0 = lBreite;
-    y0 = lHoehe;
-    x1 = y1 = 0;
+    for (const std::uint32_t k : aBenutzt)
+    {
+        const unsigned x = (k % lKachelnX) * klKachel;
+        const unsigned y = (k / lKachelnX) * klKachel;
+        const std::size_t breite = static_cast<std::size_t>(std::min(klKachel, lBreite - x)) * 4;
+        const unsigned yEnde = std::min(y + klKachel, lHoehe);
+        for (unsigned yi = y; yi < yEnde; ++yi)
+            std::memset(&aBild[(static_cast<std::size_t>(yi) * lBreite + x) * 4], 0, breite);
+        aKachel[k] = 0;
+    }
+    aBenutzt.clear();
 }
 
 bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle)
@@ -147,11 +177,20 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
         {
             // Only the first layer can meet such a vertex: later layers hold
             // vertices that were already looked at.
-            LeereRechteck();
+            LeereKacheln();
             return false;
         }
         if (f == Fuellung::Leer)
             return true;
+        // Points are cheaper while they are few for the area they cover.
+        if (static_cast<double>(aBenutzt.size()) * klKachel * klKachel > dPixelJePunkt * static_cast<double>(m))
+        {
+            LeereKacheln();
+            if (lSchichten == 0)
+                return false;
+            ziel.draw(p, m, sf::Points, sf::RenderStates::Default);
+            return true;
+        }
         ZeichneSchicht(ziel);
         ++lSchichten;
         // Vertices over a written pixel still count when they came after the
@@ -164,7 +203,7 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             if (i > aBesitzer[static_cast<std::size_t>(px)])
                 aRest.push_back(p[i]);
         }
-        LeereRechteck();
+        LeereKacheln();
         if (aRest.empty())
             return true;
         // Another layer pays when many are left and this layer itself was

@@ -138,6 +138,7 @@ protected:
 TEST_F(PunktBildTest, SamePixelsAsPointsForEverySize)
 {
     PunktBild bild;
+    bild.dPixelJePunkt = 1e12;
     for (const std::size_t n : {std::size_t(5), std::size_t(20000), std::size_t(500000)})
     {
         SCOPED_TRACE("n = " + std::to_string(n));
@@ -187,6 +188,7 @@ TEST_F(PunktBildTest, LeftOverAsPointsOrFurtherLayers)
         const std::vector<sf::Uint8> erwartet = Lies();
 
         PunktBild bild;
+        bild.dPixelJePunkt = 1e12;
         Hintergrund();
         ASSERT_TRUE(bild.Zeichne(rw, v.data(), v.size(), f.lSchwelle));
         EXPECT_EQ(bild.GibSchichten(), f.lSchichten);
@@ -208,6 +210,7 @@ TEST_F(PunktBildTest, RefusesWhatItCannotDrawExactly)
     ausserhalb.emplace_back(sf::Vector2f(20.25f, 4.5f), sf::Color(1, 2, 3, 0));
 
     PunktBild bild;
+    bild.dPixelJePunkt = 1e12;
     rw.clear(sf::Color::Black);
     const std::vector<sf::Uint8> leer = Lies();
     EXPECT_FALSE(bild.Zeichne(rw, abseits.data(), abseits.size(), 0));
@@ -230,23 +233,53 @@ TEST_F(PunktBildTest, RefusesWhatItCannotDrawExactly)
     EXPECT_TRUE(bild.Zeichne(rw, nullptr, 0, 0));
 }
 
+TEST_F(PunktBildTest, PointsWhileFewForTheirArea)
+{
+    // A thousand pixels over the whole window: the tiles would cost more
+    // than the points, so nothing is drawn and the caller draws points.
+    const std::vector<sf::Vertex> verstreut = Punkte(1000, 3);
+    PunktBild bild;
+    rw.clear(sf::Color::Black);
+    const std::vector<sf::Uint8> leer = Lies();
+    EXPECT_FALSE(bild.Zeichne(rw, verstreut.data(), verstreut.size(), 0));
+    EXPECT_EQ(bild.GibSchichten(), 0);
+    EXPECT_EQ(Vergleich(leer, Lies(), W), "");
+
+    // The same count packed into a few tiles takes the picture.
+    std::vector<sf::Vertex> dicht;
+    for (int i = 0; i < 1000; ++i)
+        dicht.emplace_back(sf::Vector2f(100.5f + i % 40, 200.5f + i / 40), sf::Color(200, 100, 0, 255));
+    ASSERT_TRUE(bild.Zeichne(rw, dicht.data(), dicht.size(), 0));
+    EXPECT_EQ(bild.GibSchichten(), 1);
+    const std::vector<sf::Uint8> ist = Lies();
+    rw.clear(sf::Color::Black);
+    rw.draw(dicht.data(), dicht.size(), sf::Points);
+    EXPECT_EQ(Vergleich(Lies(), ist, W), "");
+}
+
 TEST_F(PunktBildTest, PointsBatchUsesThePictureFromItsThreshold)
 {
     // Two frames of the same batch contents, through the points and through
     // the picture: the same pixels, and the batch is empty afterwards.
-    const std::vector<sf::Vertex> v = Punkte(30000, 7);
+    const std::vector<sf::Vertex> v = Punkte(200000, 7);
     std::vector<sf::Uint8> frames[2];
     for (int weg = 0; weg < 2; ++weg)
     {
         CXDrawSfmlPoints punkte;
         punkte.lBildAb = weg == 0 ? std::numeric_limits<std::size_t>::max() : CXDrawSfmlPoints::klBildAb;
-        ASSERT_GE(v.size(), CXDrawSfmlPoints::klBildAb);
         for (const sf::Vertex& e : v)
             punkte.FuegeEckeHinzu(e);
         Hintergrund();
         punkte.Zeichne(fenster.get(), sf::Points);
         EXPECT_EQ(punkte.Anzahl(), 0);
         frames[weg] = Lies();
+        if (weg == 0)
+            EXPECT_EQ(punkte.GibBild(), nullptr);
+        else
+        {
+            ASSERT_NE(punkte.GibBild(), nullptr);
+            EXPECT_GE(punkte.GibBild()->GibSchichten(), 1);
+        }
     }
     EXPECT_EQ(Vergleich(frames[0], frames[1], W), "");
     // Something was drawn at all.
