@@ -56,7 +56,7 @@ public:
     // frame-sized picture (same pixels on screen), when the picture's area
     // to draw is small enough for the count; below it, one Points draw call
     // is always cheaper.
-    static constexpr std::size_t klBildAb = 1000;
+    static constexpr std::size_t klBildAb = 8000;
 
     // Room for a busy frame from the start; the list keeps growing
     // geometrically and keeps its capacity from frame to frame.

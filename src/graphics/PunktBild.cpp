@@ -116,11 +116,31 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
     const unsigned oben = (y0 / klKachel) * klKachel;
     const unsigned unten = std::min((y1 / klKachel + 1) * klKachel, lHoehe);
     textur.update(&aBild[static_cast<std::size_t>(oben) * lBreite * 4], lBreite, unten - oben, 0, oben);
-    // One quad per run of written tiles in a tile row, all in one call.
+    // One quad per run of written tiles in a tile row, runs that repeat in
+    // the rows below merged into one rectangle (the renderer fills large
+    // rectangles faster than many strips); all in one call.
+    struct Rechteck
+    {
+        unsigned kx, kEnde, ky, kyEnde;
+    };
     aQuads.clear();
+    std::vector<Rechteck> offen, weiter;
+    auto gib = [&](const Rechteck& q)
+    {
+        const float l = static_cast<float>(q.kx * klKachel);
+        const float r = static_cast<float>(std::min(q.kEnde * klKachel, lBreite));
+        const float o = static_cast<float>(q.ky * klKachel);
+        const float u = static_cast<float>(std::min(q.kyEnde * klKachel, lHoehe));
+        const sf::Vertex lo(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o));
+        const sf::Vertex ro(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o));
+        const sf::Vertex lu(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u));
+        const sf::Vertex ru(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u));
+        aQuads.insert(aQuads.end(), {lo, ro, lu, lu, ro, ru});
+    };
     for (unsigned ky = y0 / klKachel; ky <= y1 / klKachel; ++ky)
     {
         const std::uint8_t* pZeile = &aKachel[static_cast<std::size_t>(ky) * lKachelnX];
+        weiter.clear();
         for (unsigned kx = 0; kx < lKachelnX; ++kx)
         {
             if (!pZeile[kx])
@@ -128,18 +148,24 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
             unsigned kEnde = kx + 1;
             while (kEnde < lKachelnX && pZeile[kEnde])
                 ++kEnde;
-            const float l = static_cast<float>(kx * klKachel);
-            const float r = static_cast<float>(std::min(kEnde * klKachel, lBreite));
-            const float o = static_cast<float>(ky * klKachel);
-            const float u = static_cast<float>(std::min((ky + 1) * klKachel, lHoehe));
-            const sf::Vertex lo(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o));
-            const sf::Vertex ro(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o));
-            const sf::Vertex lu(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u));
-            const sf::Vertex ru(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u));
-            aQuads.insert(aQuads.end(), {lo, ro, lu, lu, ro, ru});
+            Rechteck q{kx, kEnde, ky, ky + 1};
+            for (Rechteck& a : offen)
+                if (a.kx == kx && a.kEnde == kEnde && a.kyEnde == ky)
+                {
+                    q.ky = a.ky;
+                    a.kyEnde = 0; // taken on
+                    break;
+                }
+            weiter.push_back(q);
             kx = kEnde;
         }
+        for (const Rechteck& a : offen)
+            if (a.kyEnde != 0)
+                gib(a);
+        offen.swap(weiter);
     }
+    for (const Rechteck& a : offen)
+        gib(a);
     sf::RenderStates zustand(sf::BlendAlpha);
     zustand.texture = &textur;
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);

@@ -26,8 +26,8 @@ public:
     // written pixel are drawn.
     static constexpr unsigned klKachel = 32;
     // Picture pixels that cost as much to draw as one point on the software
-    // renderer (measured: a point about 0.25 to 0.7 us, a picture pixel with
-    // its upload about 5 ns).
+    // renderer (measured on 2 cores: a point about 0.5 us, a picture pixel
+    // with its upload about 8 ns).
     static constexpr double kdPixelJePunkt = 64.0;
 
     // Draws the vertices as one Points draw call with the default render
