@@ -2,6 +2,7 @@
 
 #include "foundation/CXPkt.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/PunktBild.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -31,6 +32,25 @@ int CXDrawSfml::Anzahl() const { return static_cast<int>(aEcken.size()); }
 int CXDrawSfml::AnzahlPunkte() const { return static_cast<int>(aEcken.size()); }
 
 void CXDrawSfml::ZeichneFormen(CXSfmlWindow*) {}
+
+CXDrawSfmlPoints::CXDrawSfmlPoints() { aEcken.reserve(1 << 16); }
+
+CXDrawSfmlPoints::~CXDrawSfmlPoints() = default;
+
+void CXDrawSfmlPoints::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
+{
+    if (art == sf::Points && pZiel && pZiel->pFenster && !aEcken.empty() && aEcken.size() >= lBildAb)
+    {
+        if (!pBild)
+            pBild = std::make_unique<PunktBild>();
+        if (pBild->Zeichne(*pZiel->pFenster, aEcken.data(), aEcken.size(), lBildAb))
+        {
+            aEcken.clear();
+            return;
+        }
+    }
+    CXDrawSfml::Zeichne(pZiel, art);
+}
 
 namespace
 {

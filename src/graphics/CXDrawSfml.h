@@ -7,10 +7,13 @@
 #include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 class CXSfmlWindow;
 class CXPkt;
+class PunktBild;
 
 // The colour value that the batches read as "no fill"; drawn, it is invisible.
 inline const sf::Color KeineFarbe(3, 3, 3, 0);
@@ -49,9 +52,29 @@ public:
 class CXDrawSfmlPoints : public CXDrawSfml
 {
 public:
+    // From this many vertices on, a flush of points may go through a
+    // frame-sized picture (same pixels on screen), when the picture's area
+    // to draw is small enough for the count; below it, one Points draw call
+    // is always cheaper.
+    static constexpr std::size_t klBildAb = 8000;
+
     // Room for a busy frame from the start; the list keeps growing
     // geometrically and keeps its capacity from frame to frame.
-    CXDrawSfmlPoints() { aEcken.reserve(1 << 16); }
+    CXDrawSfmlPoints();
+    ~CXDrawSfmlPoints() override;
+
+    // As the base, but a large list of points reaches the window through
+    // the picture.
+    void Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art) override;
+
+    // The vertex count from which the picture is tried.
+    std::size_t lBildAb = klBildAb;
+    // The picture, once a flush needed it (else null).
+    const PunktBild* GibBild() const { return pBild.get(); }
+
+private:
+    // Made on the first large flush, then kept.
+    std::unique_ptr<PunktBild> pBild;
 };
 
 // Solid and dashed lines; consecutive vertex pairs form the lines.

@@ -235,7 +235,9 @@ CXSfmlWindow::CXSfmlWindow(sf::RenderWindow* pRenderFenster, const CXString& tit
     sf::ContextSettings einstellungen;
     einstellungen.depthBits = 0;
     einstellungen.stencilBits = 0;
-    einstellungen.antialiasingLevel = 16;
+    // No multisampling: every primitive is single pixels at pixel centres, so
+    // the picture is the same, and a software renderer draws it far faster.
+    einstellungen.antialiasingLevel = 0;
     einstellungen.majorVersion = 1;
     einstellungen.minorVersion = 1;
     einstellungen.attributeFlags = sf::ContextSettings::Default;
