@@ -56,6 +56,8 @@ private:
     void Lade(const CXString& sZeile);
     void Melde(const CXString& sText) const;
     void LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::iterator& it);
+    // Deletes the dialogs read (with the dialog classes, which it owns).
+    void LoescheDialoge();
 
     CXInfo* pMeldungen = nullptr;
     // Normalised paths of the files being read, outermost first.
