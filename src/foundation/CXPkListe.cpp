@@ -4,7 +4,6 @@
 #include "foundation/Geometrie.h"
 #include "foundation/Mathe.h"
 
-
 #include <cmath>
 #include <memory>
 

@@ -12,14 +12,10 @@
 void RegistriereKlassenPhysics()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},
-        {"CXMobile", CXObjekt::Neu<CXMobile>},
-        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>},
-        {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
-        {"CXLandung", CXObjekt::Neu<CXLandung>},
-        {"CXKoppl", CXObjekt::Neu<CXKoppl>},
-        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},
-        {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
+        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},   {"CXMobile", CXObjekt::Neu<CXMobile>},
+        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>}, {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
+        {"CXLandung", CXObjekt::Neu<CXLandung>}, {"CXKoppl", CXObjekt::Neu<CXKoppl>},
+        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>}, {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

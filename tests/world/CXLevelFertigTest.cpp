@@ -8,7 +8,6 @@
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -7,12 +7,9 @@
 void RegistriereKlassenCommands()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXKmmnd", CXObjekt::Neu<CXKmmnd>},
-        {"CXKmmnds", CXObjekt::Neu<CXKmmnds>},
-        {"CXwKmmnd", CXObjekt::Neu<CXwKmmnd>},
-        {"CXwKmmnds", CXObjekt::Neu<CXwKmmnds>},
-        {"CXaKmmnd", CXObjekt::Neu<CXaKmmnd>},
-        {"CXaKmmnds", CXObjekt::Neu<CXaKmmnds>},
+        {"CXKmmnd", CXObjekt::Neu<CXKmmnd>},   {"CXKmmnds", CXObjekt::Neu<CXKmmnds>},
+        {"CXwKmmnd", CXObjekt::Neu<CXwKmmnd>}, {"CXwKmmnds", CXObjekt::Neu<CXwKmmnds>},
+        {"CXaKmmnd", CXObjekt::Neu<CXaKmmnd>}, {"CXaKmmnds", CXObjekt::Neu<CXaKmmnds>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

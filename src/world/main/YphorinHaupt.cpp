@@ -37,8 +37,7 @@ int YphorinHaupt()
     // Without an X server there is no window to open: say so and stop.
     if (!AnzeigeVorhanden())
     {
-        std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n",
-                     AnzeigeName().c_str());
+        std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n", AnzeigeName().c_str());
         return 2;
     }
     RegistriereAlleKlassen();
