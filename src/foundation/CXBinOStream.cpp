@@ -1,12 +1,9 @@
 #include "foundation/CXBinOStream.h"
 
-#include <cerrno>
+#include "platform/Dateisystem.h"
+
 #include <cstring>
 #include <new>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // ---------------------------------------------------------------------------
 // CXBinOStream
@@ -158,39 +155,11 @@ CXBinOStream& CXBinOStream::GetString(std::string& value)
 // ---------------------------------------------------------------------------
 // CXArchiveS
 
-namespace
-{
-// Permission bits for a new archive: those of the file it replaces, or the
-// usual ones for a new file under the process's umask.
-mode_t ZielRechte(const std::string& pfad)
-{
-    struct stat st;
-    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return 0666 & ~maske;
-}
-} // namespace
-
 CXArchiveS::CXArchiveS(const std::string& path) : sPfad(path)
 {
-    std::string muster = path + ".XXXXXX";
-    const int fd = ::mkstemp(muster.data());
-    if (fd < 0)
-    {
-        bFehler = true;
-        return;
-    }
-    sTempPfad = muster;
-    ::fchmod(fd, ZielRechte(sPfad));
-    pDatei = ::fdopen(fd, "wb");
+    pDatei = Dateisystem::OeffneErsatzDatei(sPfad, sTempPfad);
     if (pDatei == nullptr)
-    {
-        ::close(fd);
-        ::unlink(sTempPfad.c_str());
         bFehler = true;
-    }
 }
 
 CXArchiveS::~CXArchiveS()
@@ -219,22 +188,10 @@ void CXArchiveS::Close()
 {
     if (pDatei == nullptr)
         return;
-    bool ok = !bFehler;
-    if (std::fflush(pDatei) != 0)
-        ok = false;
-    // The data must be on disk before the new file takes the old one's name.
-    if (ok && ::fsync(::fileno(pDatei)) != 0 && errno != EINVAL)
-        ok = false;
-    if (std::fclose(pDatei) != 0)
-        ok = false;
+    std::FILE* datei = pDatei;
     pDatei = nullptr;
-    if (ok && ::rename(sTempPfad.c_str(), sPfad.c_str()) != 0)
-        ok = false;
-    if (!ok)
-    {
-        ::unlink(sTempPfad.c_str());
+    if (!Dateisystem::SchliesseErsatzDatei(datei, sTempPfad, sPfad, !bFehler))
         bFehler = true;
-    }
 }
 
 bool CXArchiveS::Failed() { return bFehler; }
@@ -246,29 +203,11 @@ void CXArchiveS::SetFailed() { bFehler = true; }
 
 CXArchiveL::CXArchiveL(const std::string& path)
 {
-    // Opened without blocking: a named pipe in place of the file would wait
-    // for a writer for ever. Only regular files are read.
-    int fd = -1;
-    do
-    {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-    {
-        if (fd >= 0)
-            ::close(fd);
-        bFehler = true;
-        return;
-    }
-    pDatei = ::fdopen(fd, "rb");
+    // Only regular files are read, and a named pipe in place of the file
+    // does not block.
+    pDatei = Dateisystem::OeffneDateiLesend(path, lGroesse);
     if (pDatei == nullptr)
-    {
-        ::close(fd);
         bFehler = true;
-        return;
-    }
-    lGroesse = static_cast<std::int64_t>(st.st_size);
 }
 
 CXArchiveL::~CXArchiveL()

@@ -2,8 +2,6 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkt.h"
-#include "graphics/CXZeichnen.h"
-#include "world/main/CXYphorinWelt.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,29 +86,6 @@ std::vector<CXInfo::Zeile> CXInfo::GibZeilen(double dXOrg, double dYOrg, bool bV
         ++lAlter;
     }
     return vZeilen;
-}
-
-bool CXInfo::Zeichne(CXZeichnen* pZn, const CXPunkt& pkOrg)
-{
-    if (!pBesitzer)
-        return false;
-    const bool bVerblassen = pBesitzer->lWeltModus == CXYphorinWelt::klModusSpiel && pBesitzer->lWeltTakt >= 25;
-    return ZeichneMit(pZn, pkOrg, pBesitzer->bAnzeigenAus != 0, bVerblassen);
-}
-
-bool CXInfo::ZeichneMit(CXZeichnen* pZn, const CXPunkt& pkOrg, bool bVerborgen, bool bVerblassen)
-{
-    if (!pZn || bVerborgen || lstMeldungen.empty())
-        return false;
-    const CXString sAusrichtung("LO");
-    CXPunkt pkStift(pkOrg);
-    for (const Zeile& z : GibZeilen(pkOrg.dX, pkOrg.dY, bVerblassen))
-    {
-        pkStift.SetzeY(z.dY);
-        pZn->FuegeTextHinzuMitModus(pZn->IstPixelModus(), 20, 10001, 127, z.sText, sAusrichtung, pkStift, 9, z.ucFarbe,
-                                    3);
-    }
-    return true;
 }
 
 void CXInfo::Schreibe(CXBinOStream& ar)

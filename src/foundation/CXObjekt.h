@@ -1,6 +1,7 @@
 #pragma once
 // Root of every persistent class: a class-name tag and the archive slots.
 
+#include <span>
 #include <string>
 
 class CXBinOStream;
@@ -19,8 +20,27 @@ public:
     virtual void Lies(CXBinOStream& ar);
 
     // Class factory: a new object of the class whose tag equals name exactly,
-    // or null for an unknown name. The caller owns the result.
+    // or null for an unknown name. The caller owns the result. Each subsystem
+    // registers its own classes (RegistriereKlassen); the program's entry
+    // registers every subsystem's table at start-up.
     static CXObjekt* CreateByName(const std::string& name);
+
+    // One line of a subsystem's class table: a class-name tag and a function
+    // that makes a default object of that class.
+    struct KlassenEintrag
+    {
+        const char* szName;
+        CXObjekt* (*pErzeuge)();
+    };
+    // Enters a table's classes into the factory; registering a name again
+    // keeps its first entry, so registering a table twice changes nothing.
+    static void RegistriereKlassen(std::span<const KlassenEintrag> tabelle);
+    // A default object of T, for a class-table line.
+    template <class T>
+    static CXObjekt* Neu()
+    {
+        return new T();
+    }
 
     // Name of the most-derived class, set by every constructor. The owner that
     // archives an object writes it in front of the object's fields.

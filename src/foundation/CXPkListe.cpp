@@ -3,14 +3,6 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/Geometrie.h"
 #include "foundation/Mathe.h"
-#include "foundation/CXZufall.h"
-#include "graphics/CXSprite.h"
-#include "graphics/CXZeichnen.h"
-#include "physics/CXMobGeo.h"
-#include "world/field/CXYphorinArea.h"
-#include "world/main/CXYphorinWelt.h"
-
-#include <SFML/Graphics/Texture.hpp>
 
 #include <cmath>
 #include <memory>
@@ -301,54 +293,4 @@ CXYpPkListe::~CXYpPkListe()
 {
     delete pBildschirmListe;
     pBildschirmListe = nullptr;
-}
-
-void CXPkListe::WaehleTextur(CXMobGeo* pKoerper)
-{
-    if (!pKoerper)
-        return;
-    bTextur = 1;
-    sTextur = pKoerper->sBild;
-    if (pListe)
-        for (CXPunkt* p : *pListe)
-            if (p)
-                p->sName = pKoerper->sBild;
-
-    CXYphorinWelt* welt = pKoerper->pArea ? pKoerper->pArea->pWelt : nullptr;
-    CXZeichnen* zeichnen = welt ? welt->pZeichnen : nullptr;
-    CXSpriteVrw* katalog = zeichnen ? zeichnen->pSprite : nullptr;
-    if (!katalog)
-        return;
-
-    const CXString& name = pKoerper->sBild;
-    SpriteEintrag* eintrag = nullptr;
-    if (name.GetLength() > 0 && name[0] == 'R')
-        eintrag = katalog->FindeEintrag(name);
-    else
-    {
-        eintrag = katalog->FindeEintrag("R" + name.Mid(1, -1));
-        if (!eintrag)
-            eintrag = katalog->FindeEintrag("RStandardAsteroid");
-    }
-    if (!eintrag || !eintrag->pTextur)
-        return;
-
-    const double r1 = welt->pZufall ? welt->pZufall->Wert(0, 0.5) : 0.0;
-    const double r2 = welt->pZufall ? welt->pZufall->Wert(0, 0.5) : 0.0;
-
-    // An outline without points covers nothing.
-    CXPunkt min, max;
-    if (Anzahl() > 0)
-        UmgebendesRechteck(*pListe, &min, &max);
-    const double w = max.dX - min.dX;
-    const double h = max.dY - min.dY;
-    const double W = eintrag->pTextur->getSize().x;
-    const double H = eintrag->pTextur->getSize().y;
-
-    delete pTexturRechteck;
-    pTexturRechteck = new TexturRechteck;
-    pTexturRechteck->lBreite = Runde(std::trunc(std::min(w, W)));
-    pTexturRechteck->lHoehe = Runde(std::trunc(std::min(h, H)));
-    pTexturRechteck->lLinks = Runde(std::trunc(std::max((W - pTexturRechteck->lBreite) * r1, 0.0)));
-    pTexturRechteck->lOben = Runde(std::trunc(std::max((H - pTexturRechteck->lHoehe) * r2, 0.0)));
 }

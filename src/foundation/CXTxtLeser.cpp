@@ -4,9 +4,7 @@
 #include "foundation/CXInfo.h"
 #include "foundation/Konstanten.h"
 #include "foundation/CXMapStringToString.h"
-#include "ui/CXLevelDialog.h"
 
-#include <climits>
 #include <cstdio>
 #include <memory>
 #include <numbers>
@@ -62,20 +60,6 @@ bool NameBleibtImOrdner(const CXString& sName)
     return true;
 }
 
-// The whole number of a dialog head field; a trailing "s" counts seconds of
-// 25 frames.
-int DialogZahl(const CXString& sTeil)
-{
-    long long lZahl = sTeil.ToInt();
-    if (sTeil.GetLength() > 0 && sTeil[sTeil.GetLength() - 1] == 's')
-        lZahl *= 25;
-    if (lZahl > INT_MAX)
-        return INT_MAX;
-    if (lZahl < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(lZahl);
-}
-
 void LoescheTexte(std::list<CXString*>& lst)
 {
     for (CXString* p : lst)
@@ -94,8 +78,7 @@ void CXTxtLeser::Leere()
     LoescheTexte(lstZeilen);
     delete pDefinitionen;
     pDefinitionen = nullptr;
-    delete pDialoge;
-    pDialoge = nullptr;
+    LoescheDialoge();
 }
 
 bool CXTxtLeser::LiesDatei(const CXString& sPfad)
@@ -207,59 +190,6 @@ void CXTxtLeser::Zerlege(std::list<CXString*>& lstRoh)
         }
         ++it;
     }
-}
-
-void CXTxtLeser::LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::iterator& it)
-{
-    // Head: "DIALOG(" name "," first "," second ")".
-    const CXString& sKopfZeile = **it;
-    CXString sKopf = sKopfZeile.Mid(7);
-    sKopf = sKopf.GetLength() > 0 ? sKopf.Left(sKopf.GetLength() - 1) : CXString();
-    CXString sName = sKopf.LeftOf(CXString(","));
-    const int lKomma = sKopf.Find(CXString(","));
-    CXString sRest = lKomma >= 0 ? sKopf.Mid(lKomma + 1) : sKopf;
-    CXString sErster = sRest;
-    CXString sZweiter;
-    const int lKomma2 = sRest.Find(CXString(","), 1);
-    if (lKomma2 >= 1)
-    {
-        sZweiter = sRest.Mid(lKomma2 + 1);
-        sZweiter.Trim();
-        sErster = sRest.Left(lKomma2);
-    }
-    sErster.Trim();
-
-    if (!pDialoge)
-        pDialoge = new CXLevelDialogs;
-    auto* pDialog = new CXLevelDialog;
-    pDialog->sName = sName;
-    pDialog->lZustand = DialogZahl(sErster);
-    pDialog->lZusatz = DialogZahl(sZweiter);
-    pDialoge->pDialoge->push_back(pDialog);
-
-    // Script lines up to a line that begins with "DIALOG()".
-    const CXString* pAktuell = *it;
-    while (!pAktuell || !BeginntMit(*pAktuell, "DIALOG()"))
-    {
-        ++it;
-        if (it == lstRoh.end())
-            break;
-        CXString* pZeile = *it;
-        pAktuell = pZeile;
-        if (!pZeile)
-            continue;
-        const int lSchnitt = pZeile->Find(CXString("//>"));
-        if (lSchnitt >= 0)
-            *pZeile = pZeile->Left(lSchnitt);
-        pZeile->TrimRight();
-        pZeile->TrimLeft();
-        if (IstLeer(*pZeile) || pZeile->EqualsNoCase(CXString("DIALOG()")))
-            continue;
-        pDialog->HaengeZeileAn(*pZeile);
-    }
-    if (it != lstRoh.end())
-        ++it;
-    pDialog->UebersetzeSkript();
 }
 
 void CXTxtLeser::Lade(const CXString& sZeile)

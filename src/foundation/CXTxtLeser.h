@@ -72,6 +72,8 @@ private:
     // Reports the first refusal of a reading that ran out of its limits.
     void MeldeErschoepft(const CXString& sText);
     void LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::iterator& it);
+    // Deletes the dialogs read (with the dialog classes, which it owns).
+    void LoescheDialoge();
 
     CXInfo* pMeldungen = nullptr;
     // Normalised paths of the files being read, outermost first.

@@ -7,7 +7,6 @@
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
-#include "world/main/CXYphorinWelt.h"
 
 #include <algorithm>
 
@@ -47,13 +46,6 @@ CXZeigFarbTab::CXZeigFarbTab(CXYphorinWelt* pWeltArg) : pWelt(pWeltArg) {}
 CXZeigFarbTab::~CXZeigFarbTab() { pWelt = nullptr; }
 
 int CXZeigFarbTab::Radius(int lBreite, int lHoehe) { return std::min(lBreite / 19, lHoehe / 19) / 2; }
-
-int CXZeigFarbTab::Zeichne()
-{
-    if (!pWelt)
-        return 0;
-    return Zeichne(pWelt->pFenster, pWelt->GibZeichnen());
-}
 
 int CXZeigFarbTab::GezeigterEintrag(CXFarbTabSchale* pSchale, unsigned int lBildZaehler, int lPeriode)
 {

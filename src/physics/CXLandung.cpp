@@ -1,7 +1,6 @@
 #include "physics/CXLandung.h"
 
 #include "physics/CXAreaGrv.h"
-#include "ships/CXAreaMbl.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 CXLandung::CXLandung() { sKlassenName = "CXLandung"; }
@@ -34,8 +33,10 @@ void CXLandung::LasseAlleStarten()
     {
         if (pObjekte == nullptr)
             break;
-        if (CXAreaMbl* pMbl = pObjekte->FindeMblNachId(static_cast<std::uint32_t>(id)))
-            pMbl->lGelandetAufId = 0;
+        // Only craft land; bodies are held by id and looked up as movers.
+        CXMobile* pMobil = pObjekte->FindeObjektNachId(static_cast<std::uint32_t>(id));
+        if (pMobil != nullptr && pMobil->lArt == CXMobGeo::klArtMbl)
+            pMobil->lGelandetAufId = 0;
     }
     delete pGelandet;
     pGelandet = nullptr;

@@ -36,6 +36,8 @@ void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString
 
 CXYphorinAreaObj* CXMobGeo::GibObjekte() const { return pArea != nullptr ? pArea->pObjekte : nullptr; }
 
+CXAreaDienste* CXMobGeo::GibDienste() const { return pArea != nullptr ? pArea->GibDienste() : nullptr; }
+
 void CXMobGeo::Schreibe(CXBinOStream& ar)
 {
     ar.PutUInt(lId);

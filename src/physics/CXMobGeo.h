@@ -16,6 +16,7 @@
 class CXBinOStream;
 class CXYphorinArea;
 class CXYphorinAreaObj;
+class CXAreaDienste;
 
 class CXMobGeo : public CXObjekt
 {
@@ -55,6 +56,10 @@ public:
 
     // The store of the body's area, or null.
     CXYphorinAreaObj* GibObjekte() const;
+    // The world's services through the body's area, or null: the body's
+    // only way to the random pool, display list, sounds, ticker, texts,
+    // world tick and pause state.
+    CXAreaDienste* GibDienste() const;
 
     CXYphorinArea* pArea = nullptr;
     CXPunkt pkOrg;

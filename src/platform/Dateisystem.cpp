@@ -219,4 +219,77 @@ bool SucheMuster(const std::string& muster, std::vector<std::string>& namen)
     return true;
 }
 
+namespace
+{
+// Permission bits for a new file: those of the file it replaces, or the
+// usual ones for a new file under the process's umask.
+mode_t ZielRechte(const std::string& pfad)
+{
+    struct stat st;
+    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+} // namespace
+
+std::FILE* OeffneErsatzDatei(const std::string& ziel, std::string& sTempPfad)
+{
+    sTempPfad.clear();
+    std::string muster = ziel + ".XXXXXX";
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0)
+        return nullptr;
+    ::fchmod(fd, ZielRechte(ziel));
+    std::FILE* datei = ::fdopen(fd, "wb");
+    if (datei == nullptr)
+    {
+        Schliesse(fd);
+        ::unlink(muster.c_str());
+        return nullptr;
+    }
+    sTempPfad = muster;
+    return datei;
+}
+
+bool SchliesseErsatzDatei(std::FILE* datei, const std::string& sTempPfad, const std::string& ziel, bool bOk)
+{
+    if (datei == nullptr)
+        return false;
+    if (std::fflush(datei) != 0)
+        bOk = false;
+    // The data must be on disk before the new file takes the old one's name.
+    if (bOk && ::fsync(::fileno(datei)) != 0 && errno != EINVAL)
+        bOk = false;
+    if (std::fclose(datei) != 0)
+        bOk = false;
+    if (bOk && ::rename(sTempPfad.c_str(), ziel.c_str()) != 0)
+        bOk = false;
+    if (!bOk)
+        ::unlink(sTempPfad.c_str());
+    return bOk;
+}
+
+std::FILE* OeffneDateiLesend(const std::string& pfad, std::int64_t& llGroesse)
+{
+    llGroesse = 0;
+    const int fd = OeffneLesend(pfad);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        if (fd >= 0)
+            Schliesse(fd);
+        return nullptr;
+    }
+    std::FILE* datei = ::fdopen(fd, "rb");
+    if (datei == nullptr)
+    {
+        Schliesse(fd);
+        return nullptr;
+    }
+    llGroesse = static_cast<std::int64_t>(st.st_size);
+    return datei;
+}
+
 } // namespace Dateisystem

@@ -4,6 +4,7 @@
 // holds them; nothing here throws.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,22 @@ bool PasstMuster(const std::string& name, const std::string& muster);
 // sub-folders, "." and ".." are listed whenever they match. False when the
 // folder cannot be read or the name pattern is empty.
 bool SucheMuster(const std::string& muster, std::vector<std::string>& namen);
+
+// Files replaced as a whole: the new content goes to a temporary file beside
+// the target ("<ziel>.XXXXXX", with the permission bits of the file it
+// replaces, else the usual ones under the process's umask), which takes the
+// target's name only once everything is on disk.
+// Opens the temporary file for writing; null (and nothing left behind) when
+// it cannot be made. sTempPfad receives its path.
+std::FILE* OeffneErsatzDatei(const std::string& ziel, std::string& sTempPfad);
+// Flushes, syncs and closes the temporary file and, when bOk and all of that
+// worked, renames it to the target; otherwise it removes the temporary file.
+// True when the target now holds the new content.
+bool SchliesseErsatzDatei(std::FILE* datei, const std::string& sTempPfad, const std::string& ziel, bool bOk);
+
+// Opens a regular file for reading without blocking (a named pipe in its
+// place would wait for a writer for ever); null for anything else or when it
+// cannot be opened. llGroesse receives its size in bytes.
+std::FILE* OeffneDateiLesend(const std::string& pfad, std::int64_t& llGroesse);
 
 } // namespace Dateisystem

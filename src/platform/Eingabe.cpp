@@ -271,6 +271,12 @@ bool AnzeigeVorhanden()
     return XAnzeige() != nullptr;
 }
 
+std::string AnzeigeName()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name != nullptr ? std::string(name) : std::string();
+}
+
 bool BildschirmGroesse(int& breite, int& hoehe)
 {
     breite = hoehe = 0;

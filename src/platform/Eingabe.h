@@ -5,6 +5,7 @@
 // the program. Tests replace the source with their own.
 
 #include <bitset>
+#include <string>
 
 namespace sf
 {
@@ -47,6 +48,8 @@ void SetzeEingabeQuelle(EingabeQuelle* quelle);
 
 // True when an X display is named in the environment and can be reached.
 bool AnzeigeVorhanden();
+// The X display named in the environment; empty when none is named.
+std::string AnzeigeName();
 // Size of the primary screen in physical pixels (the desktop mode);
 // false and 0 x 0 without a display.
 bool BildschirmGroesse(int& breite, int& hoehe);

@@ -1,9 +1,6 @@
 #include "profile/CXSpieler.h"
 
 #include "foundation/CXBinOStream.h"
-#include "world/field/CXYphorinSpielFeld.h"
-#include "world/main/CXYphorinWelt.h"
-#include "world/store/CXLevelFertig.h"
 
 CXSpieler::CXSpieler() { sKlassenName = "CXSpieler"; }
 
@@ -57,11 +54,3 @@ void CXSpieler::BeendeLevel(const bool& gewonnen)
 }
 
 void CXSpieler::LeereListen() {}
-
-void CXSpieler::SetzeAntwortFlag(const bool& an)
-{
-    bAntwort = an;
-    if (an || !pWelt || !pWelt->pAktivesFeld || !pWelt->pAktivesFeld->pLevelFertig)
-        return;
-    pWelt->pAktivesFeld->pLevelFertig->bSperre[31] = 1;
-}

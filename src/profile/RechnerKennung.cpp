@@ -1,12 +1,8 @@
 #include "profile/RechnerKennung.h"
 
-#include "platform/Dateisystem.h"
+#include "platform/Festplatte.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <string>
-#include <vector>
+#include <limits>
 
 int FalteSeriennummer(const char* sText, int lLaenge)
 {
@@ -21,23 +17,10 @@ int FalteSeriennummer(const char* sText, int lLaenge)
     return static_cast<int>(v);
 }
 
-int LiesFestplattenKennungAus(const char* sBlockOrdner)
+int FestplattenKennungAus(const std::vector<std::string>& vSerien)
 {
-    std::vector<std::string> namen;
-    if (!Dateisystem::ListeOrdner(sBlockOrdner, namen))
-        return 0;
-    std::sort(namen.begin(), namen.end());
-    for (const std::string& name : namen)
+    for (const std::string& text : vSerien)
     {
-        if (name.empty() || name[0] == '.' || name.rfind("loop", 0) == 0 || name.rfind("ram", 0) == 0 ||
-            name.rfind("zram", 0) == 0 || name.rfind("dm-", 0) == 0 || name.rfind("sr", 0) == 0)
-            continue;
-        const std::string pfad = std::string(sBlockOrdner) + "/" + name + "/device/serial";
-        std::ifstream datei(pfad, std::ios::binary);
-        if (!datei)
-            continue;
-        std::string text;
-        std::getline(datei, text);
         const int v = FalteSeriennummer(text.data(), static_cast<int>(text.size()));
         if (v != 0)
             return v;
@@ -45,6 +28,31 @@ int LiesFestplattenKennungAus(const char* sBlockOrdner)
     return 0;
 }
 
-int LiesFestplattenKennung() { return LiesFestplattenKennungAus("/sys/block"); }
+int LiesFestplattenKennung() { return FestplattenKennungAus(LiesFestplattenSerien()); }
 
 int LiesLaufwerksSeriennummer(const char*) { return 0; }
+
+std::int32_t RechnerKennungsZahl(std::int32_t v)
+{
+    std::uint32_t u = static_cast<std::uint32_t>(v == 0 ? 1 : v);
+    while (u < 100000000u)
+        u *= 23u;
+    const std::int32_t s = static_cast<std::int32_t>(u);
+    if (s == std::numeric_limits<std::int32_t>::min())
+        return s;
+    return s < 0 ? -s : s;
+}
+
+CXString BildeRechnerKennung()
+{
+    int v = LiesFestplattenKennung();
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("c:/");
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("d:/");
+    if (v == 0)
+        v = LiesLaufwerksSeriennummer("e:/");
+    CXString kennung;
+    kennung.Format("#%d", RechnerKennungsZahl(v));
+    return kennung;
+}

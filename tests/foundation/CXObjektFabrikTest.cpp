@@ -122,4 +122,41 @@ TEST(CXObjektFabrikTest, ScreenPointListIsMadeWithoutItsScreenList)
     EXPECT_EQ(liste->pBildschirmListe, nullptr);
 }
 
+int gErzeugt = 0;
+
+CXObjekt* ZaehlendeZeichenkette()
+{
+    ++gErzeugt;
+    return new CXString("gezaehlt");
+}
+
+TEST(CXObjektFabrikTabelle, RegisteredTableLinesAreFoundByTheirExactName)
+{
+    EXPECT_EQ(CXObjekt::CreateByName("YpFabrikProbe"), nullptr) << "unknown before its table is registered";
+    const CXObjekt::KlassenEintrag tabelle[] = {
+        {"YpFabrikProbe", ZaehlendeZeichenkette},
+        {"YpFabrikPunkt", CXObjekt::Neu<CXPunkt>},
+        {nullptr, ZaehlendeZeichenkette}, // incomplete lines are left out
+        {"YpFabrikLeer", nullptr},
+    };
+    CXObjekt::RegistriereKlassen(tabelle);
+    gErzeugt = 0;
+    std::unique_ptr<CXObjekt> probe(CXObjekt::CreateByName("YpFabrikProbe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(gErzeugt, 1);
+    EXPECT_EQ(dynamic_cast<CXString*>(probe.get())->Std(), "gezaehlt");
+    std::unique_ptr<CXObjekt> punkt(CXObjekt::CreateByName("YpFabrikPunkt"));
+    EXPECT_NE(dynamic_cast<CXPunkt*>(punkt.get()), nullptr);
+    EXPECT_EQ(CXObjekt::CreateByName("YpFabrikLeer"), nullptr);
+    EXPECT_EQ(CXObjekt::CreateByName("ypfabrikprobe"), nullptr);
+    EXPECT_EQ(CXObjekt::CreateByName("YpFabrikProb"), nullptr);
+
+    // A name registered again keeps its first line.
+    const CXObjekt::KlassenEintrag zweite[] = {{"YpFabrikProbe", CXObjekt::Neu<CXPunkt>}};
+    CXObjekt::RegistriereKlassen(zweite);
+    std::unique_ptr<CXObjekt> wieder(CXObjekt::CreateByName("YpFabrikProbe"));
+    EXPECT_NE(dynamic_cast<CXString*>(wieder.get()), nullptr);
+    EXPECT_EQ(gErzeugt, 2);
+}
+
 } // namespace

@@ -212,4 +212,63 @@ TEST_F(DateisystemTest, SearchWithoutFolderUsesCurrentFolder)
     EXPECT_EQ(namen, (std::vector<std::string>{"eins.lvl", "zwei.LVL"}));
 }
 
+// Files replaced as a whole: the target changes only on success, keeps its
+// permission bits, and no temporary file is left either way.
+TEST(ErsatzDatei, ReplacesTheTargetOnlyOnSuccess)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.Pfad() + "/spiel.sav";
+    SchreibeDatei(ziel, "alt");
+    ASSERT_EQ(::chmod(ziel.c_str(), 0640), 0);
+    auto eintraege = [&]
+    {
+        std::vector<std::string> namen;
+        Dateisystem::ListeOrdner(ordner.Pfad(), namen);
+        return namen.size();
+    };
+    const std::size_t vorher = eintraege();
+
+    for (const bool ok : {false, true})
+    {
+        SCOPED_TRACE(ok);
+        std::string temp;
+        std::FILE* datei = Dateisystem::OeffneErsatzDatei(ziel, temp);
+        ASSERT_NE(datei, nullptr);
+        EXPECT_EQ(temp.rfind(ziel + ".", 0), 0u);
+        ASSERT_EQ(std::fputs("neu", datei), 1);
+        EXPECT_EQ(Dateisystem::SchliesseErsatzDatei(datei, temp, ziel, ok), ok);
+        EXPECT_EQ(DateiInhalt(ziel), ok ? "neu" : "alt");
+        EXPECT_EQ(eintraege(), vorher) << "no temporary file is left";
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::string temp = "unveraendert";
+    EXPECT_EQ(Dateisystem::OeffneErsatzDatei(ordner.Pfad() + "/fehlt/x.sav", temp), nullptr);
+    EXPECT_TRUE(temp.empty());
+    EXPECT_FALSE(Dateisystem::SchliesseErsatzDatei(nullptr, temp, ziel, true));
+}
+
+TEST(DateiLesend, OnlyRegularFilesWithTheirSize)
+{
+    TempOrdner ordner;
+    const std::string datei = ordner.Pfad() + "/daten.bin";
+    SchreibeDatei(datei, std::string(5, 'x'));
+    const std::string pipe = ordner.Pfad() + "/rohr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    std::int64_t groesse = -1;
+    std::FILE* f = Dateisystem::OeffneDateiLesend(datei, groesse);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(groesse, 5);
+    std::fclose(f);
+    for (const std::string& pfad : {ordner.Pfad(), pipe, ordner.Pfad() + "/fehlt"})
+    {
+        groesse = -1;
+        EXPECT_EQ(Dateisystem::OeffneDateiLesend(pfad, groesse), nullptr) << pfad;
+        EXPECT_EQ(groesse, 0);
+    }
+}
+
 } // namespace

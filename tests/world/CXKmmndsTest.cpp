@@ -224,7 +224,7 @@ TEST_F(KmmndsTest, SweepsReadTheWorldTickThroughTheirOwners)
     CXYphorinWelt welt(nullptr);
     welt.lWeltTakt = 10;
     CXYphorinArea area;
-    area.pWelt = &welt;
+    area.CXYphorinFeld::SetzeBesitzer(&welt); // the world serves the area
     area.pObjekte = new CXYphorinAreaObj(&area);
     CXaKmmnds* areaListe = area.pObjekte->pKommandos;
     ASSERT_NE(areaListe, nullptr);

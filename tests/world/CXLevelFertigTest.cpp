@@ -3,14 +3,11 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
-#include "profile/RechnerKennung.h"
 #include "profile/CXSpieler.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
-
-#include "support/TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +17,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 
 namespace
 {
@@ -263,28 +259,4 @@ TEST_F(FertigFixture, ClearingTheAnswerFlagSetsLatch31)
     EXPECT_EQ(liste->bSperre[31], 0);
     welt->pSpieler->SetzeAntwortFlag(false);
     EXPECT_EQ(liste->bSperre[31], 1);
-}
-
-TEST(RechnerKennung, DiskSerialFromBlockFolder)
-{
-    TempOrdner block(false, "yp_block");
-    const std::string wurzel = block.Pfad();
-    ASSERT_FALSE(wurzel.empty());
-    EXPECT_EQ(LiesFestplattenKennungAus(wurzel.c_str()), 0);
-    auto schreibe = [&](const std::string& geraet, const std::string& serie)
-    {
-        const std::string ordner = wurzel + "/" + geraet;
-        mkdir(ordner.c_str(), 0755);
-        mkdir((ordner + "/device").c_str(), 0755);
-        std::ofstream(ordner + "/device/serial") << serie;
-    };
-    schreibe("loop0", "LOOP");
-    EXPECT_EQ(LiesFestplattenKennungAus(wurzel.c_str()), 0);
-    schreibe("sdb", "ZZZ\n");
-    schreibe("sda", "  ");
-    // sda has only blanks: the next disk in name order is taken.
-    EXPECT_EQ(LiesFestplattenKennungAus(wurzel.c_str()), FalteSeriennummer("ZZZ", 3));
-    EXPECT_NE(FalteSeriennummer("ZZZ", 3), 0);
-    EXPECT_EQ(LiesFestplattenKennungAus("/nicht/vorhanden"), 0);
-    EXPECT_EQ(LiesLaufwerksSeriennummer("c:/"), 0);
 }

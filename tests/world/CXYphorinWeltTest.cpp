@@ -12,7 +12,6 @@
 #include "world/commands/CXKmmnds.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXMausImSpiel.h"
-#include "world/main/YphorinHaupt.h"
 #include "world/store/CXLevelFertig.h"
 
 #include "scenes/CXLevelX.h"
@@ -557,24 +556,4 @@ TEST(CXYphorinWelt, TickerMovesUpEvery150FramesUnlessPaused)
         EXPECT_TRUE(welt->InfoSchritt(f.pausiert));
         EXPECT_EQ(welt->pInfo->lstMeldungen.size(), f.zeilen);
     }
-}
-
-struct KennungsFall
-{
-    std::int32_t ein;
-    std::int32_t aus;
-};
-
-TEST(RechnerKennung, NumberFromSerial)
-{
-    const KennungsFall faelle[] = {
-        {0, 148035889}, // 23^6
-        {1, 148035889},
-        {100000000, 100000000}, // not multiplied
-        {-5, 5}, // large unsigned, negative signed
-        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()},
-        {99999999, 1994967319}, // 99999999 * 23 is negative as int32
-    };
-    for (const KennungsFall& f : faelle)
-        EXPECT_EQ(RechnerKennungsZahl(f.ein), f.aus) << f.ein;
 }

@@ -3,7 +3,6 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "world/commands/CXKmmnd.h"
-#include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <iterator>
@@ -140,14 +139,6 @@ void CXwKmmnds::Init(CXYphorinWelt* pWelt)
     pBesitzer = pWelt;
     if (pListe == nullptr)
         pListe = new std::list<CXKmmnd*>();
-}
-
-int CXwKmmnds::FuehreFaelligeAus()
-{
-    if (pListe == nullptr || pListe->empty())
-        return 0;
-    const std::uint32_t takt = pBesitzer != nullptr ? pBesitzer->lWeltTakt : 0;
-    return FuehreFaelligeAus(takt);
 }
 
 void CXwKmmnds::FuehreKommandoAus(CXKmmnd& kommando) { kommando.FuehreAusWelt(pBesitzer); }

@@ -2,7 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "world/commands/CXKmmnds.h"
-#include "world/main/CXYphorinWelt.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
@@ -170,8 +170,8 @@ std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
     // clean-up) act on the store's bodies; an area without bodies has
     // nothing for them to move.
     std::uint8_t ergebnis = 0;
-    if (pWelt)
-        ErstelleStatusZeile(pWelt->pZeichnen);
+    if (CXAreaDienste* dienste = GibDienste())
+        ErstelleStatusZeile(dienste->GibZeichnen());
     return ergebnis;
 }
 

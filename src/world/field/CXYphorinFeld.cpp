@@ -2,13 +2,9 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/Konstanten.h"
-#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
-#include "world/input/CXBefehle.h"
-#include "world/input/CXMausImSpiel.h"
-#include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
 
 #include <algorithm>
@@ -35,7 +31,7 @@ CXYphorinFeld::CXYphorinFeld(CXYphorinWelt* pW, const std::uint8_t& bZeigen, con
     CXYphorinFeld::Init();
     if (!pW)
         return;
-    pWelt = pW;
+    CXYphorinFeld::SetzeBesitzer(pW);
     bGezeigt = bZeigen;
     SetzeGeometrie(pkOrg, pkGroesse, pkBOrg, pkBGroesse);
     dMassstab = dM;
@@ -46,6 +42,7 @@ CXYphorinFeld::CXYphorinFeld(CXYphorinWelt* pW, const std::uint8_t& bZeigen, con
 CXYphorinFeld::~CXYphorinFeld()
 {
     pWelt = nullptr;
+    pDienste = nullptr;
     delete pLevelFertig;
     pLevelFertig = nullptr;
 }
@@ -54,6 +51,7 @@ void CXYphorinFeld::Init()
 {
     sKlassenName = "CXYphorinFeld";
     pWelt = nullptr;
+    pDienste = nullptr;
     pLevelFertig = nullptr;
     for (CXPunkt* pk : {&pkFeldOrg, &pkFeldGroesse, &pkFeldMitte, &pkBildOrg, &pkBildGroesse, &pkAnsichtOrg,
                         &pkAnsichtGroesse, &pkAnsichtMitte, &pkFreiVersatz, &pkFolgeVersatz})
@@ -84,8 +82,6 @@ void CXYphorinFeld::Init()
     bReserve1 = 0;
     bReserve2 = 0;
 }
-
-void CXYphorinFeld::SetzeBesitzer(CXYphorinWelt* pW) { pWelt = pW; }
 
 // ---------------------------------------------------------------- transforms
 
@@ -249,24 +245,6 @@ std::uint8_t CXYphorinFeld::BegrenzeAnsicht()
     return bewegt ? 0 : 1;
 }
 
-std::uint8_t CXYphorinFeld::PasseAnFensterAn()
-{
-    if (!pWelt || !pWelt->pFenster)
-        return 1;
-    const CXPkt& w = pWelt->pFenster->pkGroesse;
-    const double dx = (w.dX - pkBildGroesse.dX) / 2.0;
-    const double dy = (w.dY - pkBildGroesse.dY) / 2.0;
-    if (dx == 0.0 && dy == 0.0)
-        return 1;
-    const double ox = dMassstab * dx, oy = dMassstab * dy;
-    SetzePunkt(pkBildOrg, 0.0, 0.0);
-    SetzePunkt(pkBildGroesse, w.dX, w.dY);
-    SetzePunkt(pkAnsichtOrg, pkAnsichtOrg.dX - ox, pkAnsichtOrg.dY - oy);
-    SetzePunkt(pkAnsichtGroesse, pkAnsichtGroesse.dX + ox, pkAnsichtGroesse.dY + oy);
-    BegrenzeAnsicht();
-    return 0;
-}
-
 void CXYphorinFeld::Zoome(const double& s)
 {
     if (s > 0.0)
@@ -317,36 +295,6 @@ std::uint32_t CXYphorinFeld::NeueSchlichteId()
 }
 
 // ---------------------------------------------------------------- load meter
-
-void CXYphorinFeld::MesseLast(const int& lLeerlauf)
-{
-    lLetzterLeerlauf = lLeerlauf;
-    const double takt = pWelt ? pWelt->dTakt : 0.0;
-    if (takt > 0.0)
-    {
-        const double r = std::sqrt(std::fabs(std::max(lLeerlauf, 0) / takt));
-        dBildVerhaeltnis = r;
-        if (r >= 1.0 || r > 0.93)
-            dDetail = 1.0;
-        else if (r > 0.5)
-            dDetail = r;
-        else
-            dDetail = 0.5;
-    }
-    else
-    {
-        dBildVerhaeltnis = 0.0;
-        dDetail = 0.5;
-    }
-    dVerhaeltnisSumme += dBildVerhaeltnis;
-    const std::uint32_t zaehler = pWelt ? pWelt->lBildZaehler : 0u;
-    if (zaehler % 25u == 0u)
-    {
-        dMittelVerhaeltnis = dVerhaeltnisSumme / 25.0;
-        dMinMittel = std::min(dMinMittel, dMittelVerhaeltnis);
-        dVerhaeltnisSumme = 0.0;
-    }
-}
 
 void CXYphorinFeld::ErzeugeLevelFertig(const CXString& sText)
 {
@@ -414,94 +362,6 @@ void CXYphorinFeld::ZeigeBereich(const double& w, const double& h, const double&
     const double s = std::min(pkBildGroesse.dX / pkAnsichtGroesse.dX, pkBildGroesse.dY / pkAnsichtGroesse.dY);
     if (s > 0.0)
         Zoome(s);
-}
-
-void CXYphorinFeld::ZeigeGanzesFeld(CXYphorinAreaObj* pObj)
-{
-    if (!pObj && pWelt)
-        if (const auto* area = dynamic_cast<const CXYphorinArea*>(pWelt->pAktivesFeld))
-            pObj = area->pObjekte;
-    if (!pObj)
-        return;
-    // The store's centre mark belongs to the navigation marks, which remove
-    // it themselves once they exist.
-    ZeigeBereich(pkFeldGroesse.dX, pkFeldGroesse.dY, pkFeldMitte.dX, pkFeldMitte.dY);
-}
-
-std::uint8_t CXYphorinFeld::ZoomeAmMauspunkt(const double& dNeu)
-{
-    const CXMausImSpiel* maus = pWelt && pWelt->pBefehle ? pWelt->pBefehle->GibMaus() : nullptr;
-    if (!maus)
-        return 1;
-    if (!maus->bUeberUebersicht)
-    {
-        ZentriereAnsicht(maus->pkFeld, 0);
-        Zoome(dNeu);
-        return 1;
-    }
-    const CXPunkt q((maus->pkBild.dX - pkBildOrg.dX) / dMassstab + pkAnsichtOrg.dX,
-                    (maus->pkBild.dY - pkBildOrg.dY) / dMassstab + pkAnsichtOrg.dY);
-    ZentriereAnsicht(q, 0);
-    Zoome(dNeu);
-    if (pWelt->pAktivesFeld)
-        pWelt->pAktivesFeld->ZentriereAnsicht(q, 0);
-    return 1;
-}
-
-void CXYphorinFeld::ZeichneRahmen(CXZeichnen* pZ, const int& L, const int& k, const std::uint8_t& a,
-                                  const std::uint8_t& o, const std::uint8_t& s)
-{
-    if (!pZ)
-        return;
-    const int lLayer = 0, lPrio = 127;
-    if (o == 0)
-    {
-        const CXPunkt p1 = FeldZuBildschirmPunkt(pkFeldOrg);
-        const CXPunkt p2 =
-            FeldZuBildschirmPunkt(CXPkt(pkFeldOrg.dX + pkFeldGroesse.dX, pkFeldOrg.dY + pkFeldGroesse.dY));
-        pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, p1, p2, 39, 3, 0, 0, 0);
-        pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, CXPkt(p1.dX + 1.0, p1.dY + 1.0), CXPkt(p2.dX - 1.0, p2.dY - 1.0), 39,
-                               3, 0, 0, 0);
-    }
-    const CXPkt lo(pkBildOrg.dX, pkBildOrg.dY);
-    const CXPkt ru(pkBildOrg.dX + pkBildGroesse.dX - 1.0, pkBildOrg.dY + pkBildGroesse.dY - 1.0);
-    const CXPkt ro(ru.dX, lo.dY);
-    const CXPkt lu(lo.dX, ru.dY);
-    if (o == 1)
-    {
-        static const unsigned char farben[8] = {201, 94, 209, 222, 169, 45, 249, 251};
-        static const unsigned char stile[8] = {2, 0, 2, 0, 2, 2, 1, 1};
-        unsigned char farbe = (k >= 0 && k < 8) ? farben[k] : 177;
-        unsigned char stil = (k >= 0 && k < 8) ? stile[k] : 0;
-        const bool fokus = pWelt && pWelt->pFenster && pWelt->pFenster->bFokus;
-        if (!fokus)
-        {
-            farbe = 253;
-            stil = 4;
-        }
-        else if (a == 0)
-            farbe = 251;
-        if (s == 0)
-            pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, lo, ru, farbe, farbe, 0, 0, 0);
-        else if (!pZ->IstPixelModus())
-            pZ->FuegeRechtEckHinzu(L, lLayer, lPrio, lo, ru, farbe, farbe, 50, 202, 0);
-        else
-        {
-            if (pkFeldOrg.dY + 1.0 > pkAnsichtOrg.dY)
-                pZ->FuegeLinieHinzu(L, lLayer, lPrio, lo, ro, farbe, 2, stil);
-            if (pkAnsichtOrg.dX + pkAnsichtGroesse.dX > pkFeldOrg.dX + pkFeldGroesse.dX - 1.0)
-                pZ->FuegeLinieHinzu(L, lLayer, lPrio, ro, ru, farbe, 2, stil);
-            if (pkAnsichtOrg.dY + pkAnsichtGroesse.dY > pkFeldOrg.dY + pkFeldGroesse.dY - 1.0)
-                pZ->FuegeLinieHinzu(L, lLayer, lPrio, lu, ru, farbe, 2, stil);
-            if (pkFeldOrg.dX + 1.0 > pkAnsichtOrg.dX)
-                pZ->FuegeLinieHinzu(L, lLayer, lPrio, lo, lu, farbe, 2, stil);
-        }
-    }
-    const unsigned char umriss = a ? 227 : 249;
-    pZ->FuegeLinieHinzu(L, lLayer, lPrio, lo, ro, umriss, 2, 127);
-    pZ->FuegeLinieHinzu(L, lLayer, lPrio, ro, ru, umriss, 2, 127);
-    pZ->FuegeLinieHinzu(L, lLayer, lPrio, ru, lu, umriss, 2, 127);
-    pZ->FuegeLinieHinzu(L, lLayer, lPrio, lu, lo, umriss, 2, 127);
 }
 
 void CXYphorinFeld::ZeichneLastAnzeige(CXZeichnen* pZ)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CXYphorinWelt;
+class CXAreaDienste;
 class CXLevelFertig;
 class CXZeichnen;
 class CXYphorinAreaObj;
@@ -34,7 +35,10 @@ public:
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
     virtual void Init();
+    // Connects the field to its world, which also serves its bodies.
     virtual void SetzeBesitzer(CXYphorinWelt* pWelt);
+    // The world's services for what lives in the field; null without a world.
+    CXAreaDienste* GibDienste() const { return pDienste; }
     virtual void Zoome(const double& dNeu);
 
     // Transforms between field and screen coordinates (x and y only).
@@ -76,6 +80,7 @@ public:
     void ZeichneLastAnzeige(CXZeichnen* pZ);
 
     CXYphorinWelt* pWelt = nullptr;
+    CXAreaDienste* pDienste = nullptr; // the same world as a service provider
     CXLevelFertig* pLevelFertig = nullptr;
     CXPunkt pkFeldOrg;
     CXPunkt pkFeldGroesse;

@@ -2,7 +2,6 @@
 
 #include "foundation/CXBinOStream.h"
 #include "ui/CXLevelDialog.h"
-#include "world/main/CXYphorinWelt.h"
 
 CXYphorinSpielFeld::CXYphorinSpielFeld() { CXYphorinSpielFeld::Init(); }
 
@@ -51,17 +50,6 @@ void CXYphorinSpielFeld::Init()
     bByte13 = 0;
 }
 
-void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)
-{
-    pWelt = pW;
-    if (!pW)
-        return;
-    pW->FuegeFeldHinzu(this);
-    PasseAnFensterAn();
-    if (pDialoge)
-        pDialoge->pWelt = pW;
-}
-
 void CXYphorinSpielFeld::SetzeZurueck() { ulBildZaehler = 0; }
 
 std::uint8_t CXYphorinSpielFeld::Schritt(const std::uint8_t&) { return 1; }
@@ -75,15 +63,6 @@ void CXYphorinSpielFeld::Zeichne(CXZeichnen*, const std::uint8_t&) {}
 std::uint8_t CXYphorinSpielFeld::MblKollisionen() { return 1; }
 
 int CXYphorinSpielFeld::GibGeschwindigkeitsEinheit() { return 0; }
-
-void CXYphorinSpielFeld::SetzeStatistikAktiv(const std::uint8_t& v)
-{
-    bStatistik = v;
-    if (v == 0)
-        bZeitMessung = 0;
-    if (pWelt)
-        pWelt->SetzeStatistikZurueck();
-}
 
 void CXYphorinSpielFeld::Schreibe(CXBinOStream& ar)
 {

@@ -7,6 +7,7 @@
 
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
+#include "world/field/CXAreaDienste.h"
 
 #include <cstdint>
 #include <list>
@@ -32,7 +33,7 @@ class CXMaus;
 class CXCursor;
 class CXTastatur;
 
-class CXYphorinWelt
+class CXYphorinWelt : public CXAreaDienste
 {
 public:
     // World modes.
@@ -51,18 +52,24 @@ public:
     explicit CXYphorinWelt(CXSfmlWindow* pFenster);
     CXYphorinWelt(const CXYphorinWelt&) = delete;
     CXYphorinWelt& operator=(const CXYphorinWelt&) = delete;
-    virtual ~CXYphorinWelt();
+    ~CXYphorinWelt() override;
 
     void SetzeVorgaben();
     // Deletes every owned object; the cursor and the display list go before
     // the wrapper they were built on.
     void LoescheBesitz();
 
+    // The services of the areas.
+    CXZufall* GibZufall() const override { return pZufall; }
+    CXZeichnen* GibZeichnen() const override { return pZeichnen; }
+    CXKrachVrw* GibKrach() const override { return pKrach; }
+    CXInfo* GibInfo() const override { return pInfo; }
+    CXString Text(const CXString& sSchluessel, const CXString& sVorgabe) const override;
+    std::uint32_t GibWeltTakt() const override { return lWeltTakt; }
+    bool IstPausiert() const override;
+
     // Accessors and setters.
-    CXZeichnen* GibZeichnen() const { return pZeichnen; }
     CXYphorinSpielFeld* GibAktivesFeld() const { return pAktivesFeld; }
-    CXInfo* GibInfo() const { return pInfo; }
-    bool IstPausiert() const;
     bool IstFreigeschaltet(const int& k) const;
     void SetzePause(const bool& v);
     void SetzeEinzelSchritt(const bool& v);
@@ -76,7 +83,6 @@ public:
     void LeereZeichnen();
     void FuegeFeldHinzu(CXYphorinSpielFeld* pFeld);
     void LoescheFelder();
-    CXString Text(const CXString& sSchluessel, const CXString& sVorgabe) const;
     // True while the statistics are on: the active field exists and its
     // statistics or timing switch is set.
     bool IstStatistikAn() const;

@@ -9,6 +9,7 @@
 #include "platform/Piepser.h"
 #include "profile/RechnerKennung.h"
 #include "world/field/CXYphorinSpielFeld.h"
+#include "world/main/AlleKlassen.h"
 #include "world/main/CXYphorinWelt.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -16,33 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
-
-std::int32_t RechnerKennungsZahl(std::int32_t v)
-{
-    std::uint32_t u = static_cast<std::uint32_t>(v == 0 ? 1 : v);
-    while (u < 100000000u)
-        u *= 23u;
-    const std::int32_t s = static_cast<std::int32_t>(u);
-    if (s == std::numeric_limits<std::int32_t>::min())
-        return s;
-    return s < 0 ? -s : s;
-}
-
-CXString BildeRechnerKennung()
-{
-    int v = LiesFestplattenKennung();
-    if (v == 0)
-        v = LiesLaufwerksSeriennummer("c:/");
-    if (v == 0)
-        v = LiesLaufwerksSeriennummer("d:/");
-    if (v == 0)
-        v = LiesLaufwerksSeriennummer("e:/");
-    CXString kennung;
-    kennung.Format("#%d", RechnerKennungsZahl(v));
-    return kennung;
-}
 
 namespace
 {
@@ -62,10 +37,10 @@ int YphorinHaupt()
     // Without an X server there is no window to open: say so and stop.
     if (!AnzeigeVorhanden())
     {
-        const char* d = std::getenv("DISPLAY");
-        std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n", d ? d : "");
+        std::fprintf(stderr, "YphorinBS: keine grafische Anzeige erreichbar (DISPLAY=%s).\n", AnzeigeName().c_str());
         return 2;
     }
+    RegistriereAlleKlassen();
     NachrichtenPiep();
     const CXString kennung = BildeRechnerKennung();
 

@@ -11,8 +11,8 @@
 #include "physics/CXLandung.h"
 #include "ships/CXAreaMbl.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
-#include "world/main/CXYphorinWelt.h"
 
 #include <algorithm>
 #include <iterator>
@@ -524,9 +524,8 @@ bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
 
 std::uint32_t CXYphorinAreaObj::GibWeltTakt() const
 {
-    if (pBesitzer == nullptr || pBesitzer->pWelt == nullptr)
-        return 0;
-    return pBesitzer->pWelt->lWeltTakt;
+    const CXAreaDienste* dienste = pBesitzer != nullptr ? pBesitzer->GibDienste() : nullptr;
+    return dienste != nullptr ? dienste->GibWeltTakt() : 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Texture choice of an outline on the textured path: needs textures, so it
-// runs with the test display.
+// runs with the test display. The body reaches the catalogue and the random
+// pool only through its area's services, here a stand-in without a world.
 
 #include "foundation/CXPkListe.h"
 #include "foundation/CXZufall.h"
@@ -8,8 +9,8 @@
 #include "graphics/CXZeichnen.h"
 #include "physics/CXMobGeo.h"
 #include "support/TempOrdner.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
-#include "world/main/CXYphorinWelt.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
@@ -24,6 +25,23 @@ namespace
 
 constexpr std::uint32_t kSaat = 4711;
 
+// Services with a display list and a random pool only.
+class TestDienste : public CXAreaDienste
+{
+public:
+    CXZufall* GibZufall() const override { return pZufall.get(); }
+    CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
+    CXKrachVrw* GibKrach() const override { return nullptr; }
+    CXInfo* GibInfo() const override { return nullptr; }
+    CXString Text(const CXString&, const CXString& sVorgabe) const override { return sVorgabe; }
+    std::uint32_t GibWeltTakt() const override { return 0; }
+    bool IstPausiert() const override { return false; }
+
+    std::unique_ptr<CXSfmlWindow> pFenster;
+    std::unique_ptr<CXZeichnen> pZeichnen;
+    std::unique_ptr<CXZufall> pZufall;
+};
+
 class WaehleTexturTest : public ::testing::Test
 {
 protected:
@@ -31,14 +49,11 @@ protected:
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
         std::filesystem::create_directory("Texturen");
-        welt.pFenster = new CXSfmlWindow(800, 600);
-        welt.pZeichnen = new CXZeichnen(welt.pFenster, false);
-        welt.pZufall = new CXZufall(kSaat);
-        welt.pFelder = new std::list<CXYphorinSpielFeld*>();
-        const CXPunkt null(0.0, 0.0), groesse(800.0, 600.0);
-        area = new CXYphorinArea(&welt, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, 0.0);
-        welt.FuegeFeldHinzu(area);
-        koerper.pArea = area;
+        dienste.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
+        dienste.pZeichnen = std::make_unique<CXZeichnen>(dienste.pFenster.get(), false);
+        dienste.pZufall = std::make_unique<CXZufall>(kSaat);
+        area.pDienste = &dienste;
+        koerper.pArea = &area;
         // An outline 50 wide and 30 high.
         for (auto [x, y] : {std::pair{10.0, 20.0}, {60.0, 20.0}, {60.0, 50.0}, {10.0, 50.0}})
             liste.HaengeAn(new CXPunkt(x, y));
@@ -46,20 +61,20 @@ protected:
 
     void Katalog(std::initializer_list<std::pair<const char*, sf::Vector2u>> bilder)
     {
-        welt.pZeichnen->pSprite = new CXSprite();
+        dienste.pZeichnen->pSprite = new CXSprite();
         for (auto [name, groesse] : bilder)
         {
             sf::Image b;
             b.create(groesse.x, groesse.y, sf::Color::Red);
             ASSERT_TRUE(b.saveToFile(std::string("Texturen/") + name + ".png"));
-            ASSERT_TRUE(welt.pZeichnen->pSprite->LadeTextur(name, CXString(name) + ".png", nullptr));
+            ASSERT_TRUE(dienste.pZeichnen->pSprite->LadeTextur(name, CXString(name) + ".png", nullptr));
         }
     }
 
     sf::Context kontext;
     TempOrdner ordner{true, "yp_textur"};
-    CXYphorinWelt welt{nullptr};
-    CXYphorinArea* area = nullptr;
+    TestDienste dienste;
+    CXYphorinArea area;
     CXMobGeo koerper;
     CXPkListe liste;
 };

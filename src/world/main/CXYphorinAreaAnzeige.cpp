@@ -1,6 +1,7 @@
 // Screen furniture of the play area: the heads-up display with the scale
 // crosshair and its rings, the switch warnings, the coordinate grid, the
-// status line and the speed formatting.
+// status line and the speed formatting. It reads the world's window, frame
+// counter, level names and scene time, so it sits beside the world.
 
 #include "world/field/CXYphorinArea.h"
 

@@ -1,0 +1,21 @@
+#include "physics/KlassenPhysics.h"
+
+#include "foundation/CXObjekt.h"
+#include "physics/CXAreaBoj.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXLandung.h"
+#include "physics/CXMobGeo.h"
+#include "physics/CXMobile.h"
+
+void RegistriereKlassenPhysics()
+{
+    static const CXObjekt::KlassenEintrag tabelle[] = {
+        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},   {"CXMobile", CXObjekt::Neu<CXMobile>},
+        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>}, {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
+        {"CXLandung", CXObjekt::Neu<CXLandung>}, {"CXKoppl", CXObjekt::Neu<CXKoppl>},
+        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>}, {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
+    };
+    CXObjekt::RegistriereKlassen(tabelle);
+}

@@ -1,0 +1,13 @@
+#include "ui/KlassenUi.h"
+
+#include "foundation/CXObjekt.h"
+#include "ui/CXLevelDialog.h"
+
+void RegistriereKlassenUi()
+{
+    static const CXObjekt::KlassenEintrag tabelle[] = {
+        {"CXLevelDialog", CXObjekt::Neu<CXLevelDialog>},
+        {"CXLevelDialogs", CXObjekt::Neu<CXLevelDialogs>},
+    };
+    CXObjekt::RegistriereKlassen(tabelle);
+}

@@ -1,0 +1,15 @@
+#include "world/commands/KlassenCommands.h"
+
+#include "foundation/CXObjekt.h"
+#include "world/commands/CXKmmnd.h"
+#include "world/commands/CXKmmnds.h"
+
+void RegistriereKlassenCommands()
+{
+    static const CXObjekt::KlassenEintrag tabelle[] = {
+        {"CXKmmnd", CXObjekt::Neu<CXKmmnd>},   {"CXKmmnds", CXObjekt::Neu<CXKmmnds>},
+        {"CXwKmmnd", CXObjekt::Neu<CXwKmmnd>}, {"CXwKmmnds", CXObjekt::Neu<CXwKmmnds>},
+        {"CXaKmmnd", CXObjekt::Neu<CXaKmmnd>}, {"CXaKmmnds", CXObjekt::Neu<CXaKmmnds>},
+    };
+    CXObjekt::RegistriereKlassen(tabelle);
+}

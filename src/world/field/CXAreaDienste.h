@@ -1,0 +1,41 @@
+#pragma once
+// The services of the world that the things living in a play area (bodies,
+// ships, tasks and instruments) may use: the random pool, the display list,
+// the sounds, the message ticker, the texts, the world tick and the pause
+// state. They reach them through their area (CXYphorinFeld::GibDienste) and
+// nothing else of the world; the world implements them.
+
+#include "foundation/CXString.h"
+
+#include <cstdint>
+
+class CXZufall;
+class CXZeichnen;
+class CXKrachVrw;
+class CXInfo;
+
+class CXAreaDienste
+{
+public:
+    virtual ~CXAreaDienste() = default;
+
+    // The world's random pool; null without one.
+    virtual CXZufall* GibZufall() const = 0;
+    // The display list of the frame; null without one.
+    virtual CXZeichnen* GibZeichnen() const = 0;
+    // The sound effects; may be null.
+    virtual CXKrachVrw* GibKrach() const = 0;
+    // The message ticker; may be null.
+    virtual CXInfo* GibInfo() const = 0;
+    // The language text of a key; the default when there is none.
+    virtual CXString Text(const CXString& sSchluessel, const CXString& sVorgabe) const = 0;
+    // The world tick: counts the unpaused steps since the scene was built.
+    virtual std::uint32_t GibWeltTakt() const = 0;
+    // True while the world is paused (no single steps pending).
+    virtual bool IstPausiert() const = 0;
+
+protected:
+    CXAreaDienste() = default;
+    CXAreaDienste(const CXAreaDienste&) = default;
+    CXAreaDienste& operator=(const CXAreaDienste&) = default;
+};

@@ -1,0 +1,18 @@
+#include "world/main/AlleKlassen.h"
+
+#include "foundation/KlassenFoundation.h"
+#include "physics/KlassenPhysics.h"
+#include "ships/KlassenShips.h"
+#include "ui/KlassenUi.h"
+#include "world/commands/KlassenCommands.h"
+#include "world/store/KlassenStore.h"
+
+void RegistriereAlleKlassen()
+{
+    RegistriereKlassenFoundation();
+    RegistriereKlassenCommands();
+    RegistriereKlassenStore();
+    RegistriereKlassenPhysics();
+    RegistriereKlassenShips();
+    RegistriereKlassenUi();
+}

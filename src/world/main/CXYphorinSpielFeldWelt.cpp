@@ -1,0 +1,25 @@
+// The play field's methods that join and reach its world.
+#include "world/field/CXYphorinSpielFeld.h"
+
+#include "ui/CXLevelDialog.h"
+#include "world/main/CXYphorinWelt.h"
+
+void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)
+{
+    CXYphorinFeld::SetzeBesitzer(pW);
+    if (!pW)
+        return;
+    pW->FuegeFeldHinzu(this);
+    PasseAnFensterAn();
+    if (pDialoge)
+        pDialoge->pWelt = pW;
+}
+
+void CXYphorinSpielFeld::SetzeStatistikAktiv(const std::uint8_t& v)
+{
+    bStatistik = v;
+    if (v == 0)
+        bZeitMessung = 0;
+    if (pWelt)
+        pWelt->SetzeStatistikZurueck();
+}
