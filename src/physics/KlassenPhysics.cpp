@@ -8,14 +8,17 @@
 #include "physics/CXLandung.h"
 #include "physics/CXMobGeo.h"
 #include "physics/CXMobile.h"
+#include "physics/CXNaheObjekte.h"
+#include "physics/CXSpielPhysik.h"
 
 void RegistriereKlassenPhysics()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},   {"CXMobile", CXObjekt::Neu<CXMobile>},
-        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>}, {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
-        {"CXLandung", CXObjekt::Neu<CXLandung>}, {"CXKoppl", CXObjekt::Neu<CXKoppl>},
-        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>}, {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
+        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},           {"CXMobile", CXObjekt::Neu<CXMobile>},
+        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>},         {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
+        {"CXLandung", CXObjekt::Neu<CXLandung>},         {"CXKoppl", CXObjekt::Neu<CXKoppl>},
+        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},         {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
+        {"CXSpielPhysik", CXObjekt::Neu<CXSpielPhysik>}, {"CXNaheObjekte", CXObjekt::Neu<CXNaheObjekte>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -87,6 +87,9 @@ const char* const gBekannt[] = {
     "CXAreaBoj",     "CXKoppelung",
     "CXLevelDialog", "CXLevelDialogs",
     "CXAreaMbl",     "CXAreaMblKraftWerk",
+    "CXSpielPhysik", "CXNaheObjekte",
+    "CXElem",        "CXElemente",
+    "CXDefAreaGrv",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

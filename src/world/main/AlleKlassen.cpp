@@ -1,5 +1,6 @@
 #include "world/main/AlleKlassen.h"
 
+#include "definitions/KlassenDefinitions.h"
 #include "foundation/KlassenFoundation.h"
 #include "physics/KlassenPhysics.h"
 #include "ships/KlassenShips.h"
@@ -13,6 +14,7 @@ void RegistriereAlleKlassen()
     RegistriereKlassenCommands();
     RegistriereKlassenStore();
     RegistriereKlassenPhysics();
+    RegistriereKlassenDefinitions();
     RegistriereKlassenShips();
     RegistriereKlassenUi();
 }
