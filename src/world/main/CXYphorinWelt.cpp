@@ -15,6 +15,7 @@
 #include "graphics/CXZeichnen.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
+#include "sound/CXYpMusik.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
@@ -22,6 +23,7 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
+#include "world/input/CXTastaturImSpiel.h"
 #include "world/input/CXYphorinStatistik.h"
 #include "world/store/CXLevelFertig.h"
 

@@ -17,6 +17,7 @@
 #include "profile/CXSpieler.h"
 #include "scenes/CXLevelX.h"
 #include "sound/CXKrachVrw.h"
+#include "sound/CXYpMusik.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"

@@ -6,6 +6,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
+#include "sound/CXYpMusik.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
