@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "graphics/CXZeichnen.h"
 #include "world/main/CXYphorinWelt.h"
 

@@ -295,14 +295,6 @@ void CXPkListe::Lies(CXBinOStream& ar)
     LiesObjektEintraege<CXPunkt>(ar, lAnzahl, [this](CXPunkt* p) { pListe->push_back(p); });
 }
 
-CXYpPkListe::CXYpPkListe() { sKlassenName = "CXYpPkListe"; }
-
-CXYpPkListe::~CXYpPkListe()
-{
-    delete pBildschirmListe;
-    pBildschirmListe = nullptr;
-}
-
 void CXPkListe::WaehleTextur(CXMobGeo* pKoerper)
 {
     if (!pKoerper)

@@ -62,18 +62,6 @@ private:
     std::vector<std::string> vKette;
 };
 
-// A reader with one extra list (nothing fills it).
-class CXVrsLeser : public CXTxtLeser
-{
-public:
-    CXVrsLeser() = default;
-    ~CXVrsLeser() override;
-
-    void LeereZusatz();
-
-    std::list<CXObjekt*> lstZusatz;
-};
-
 // The value part of a key=value line, without resolution.
 CXString WertVon(const CXString& sZeile);
 // The key part of a key=value line (not trimmed).

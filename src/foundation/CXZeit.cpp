@@ -3,6 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXCursor.h"
 #include "foundation/CXFile.h"
+#include "foundation/CXStdioFile.h"
 #include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"

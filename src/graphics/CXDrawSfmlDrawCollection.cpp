@@ -1,6 +1,7 @@
 #include "graphics/CXDrawSfmlDrawCollection.h"
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "graphics/CXDrawSfmlConvex.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXDrawSfmlPolygon.h"

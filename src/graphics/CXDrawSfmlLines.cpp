@@ -1,6 +1,7 @@
 #include "graphics/CXDrawSfmlLines.h"
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 
 #include <cmath>
 

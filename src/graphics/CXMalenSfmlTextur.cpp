@@ -8,6 +8,7 @@
 
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "foundation/LoescheObjektListe.h"
 #include "graphics/CXDrawSfmlCircle.h"

@@ -5,6 +5,7 @@
 // and background picture, ..., foreground picture, display).
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 #include <SFML/Graphics/Color.hpp>

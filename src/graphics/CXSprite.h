@@ -4,8 +4,10 @@
 // sprite instance per key, made from a catalogue picture or a given texture,
 // updated by its owner every frame and drawn at the batch collection's flush.
 
+#include "foundation/CXMapStringToPtr.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 #include <SFML/Graphics/Color.hpp>

@@ -4,6 +4,7 @@
 // Ids, names and defaults are a fixed table.
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXZnObjekt.h"
 

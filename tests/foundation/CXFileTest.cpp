@@ -1,4 +1,6 @@
 #include "foundation/CXFile.h"
+#include "foundation/CXFileException.h"
+#include "foundation/CXStdioFile.h"
 
 #include "support/TempOrdner.h"
 #include "support/TestDateien.h"

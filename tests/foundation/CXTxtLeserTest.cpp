@@ -1,6 +1,7 @@
 #include "foundation/CXInfo.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXTxtLeser.h"
+#include "foundation/CXVrsLeser.h"
 #include "ui/CXLevelDialog.h"
 
 #include "support/TempOrdner.h"

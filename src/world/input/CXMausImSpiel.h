@@ -6,6 +6,7 @@
 
 #include "foundation/CXMaus.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 #include <cstdint>
