@@ -23,8 +23,13 @@
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnd.h"
+#include "world/commands/CXaKmmnds.h"
+#include "world/commands/CXwKmmnd.h"
+#include "world/commands/CXwKmmnds.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 

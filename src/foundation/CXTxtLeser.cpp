@@ -8,6 +8,7 @@
 #include "foundation/CXStdioFile.h"
 #include "foundation/CXVrsLeser.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 #include <climits>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "foundation/CXTxtLeser.h"
 #include "foundation/CXVrsLeser.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 #include "support/TempOrdner.h"
 #include "support/TestDateien.h"

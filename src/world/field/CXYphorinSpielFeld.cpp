@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 #include "world/main/CXYphorinWelt.h"
 
 CXYphorinSpielFeld::CXYphorinSpielFeld() { CXYphorinSpielFeld::Init(); }

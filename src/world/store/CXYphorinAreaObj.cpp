@@ -11,6 +11,7 @@
 #include "physics/CXLandung.h"
 #include "ships/CXAreaMbl.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 
