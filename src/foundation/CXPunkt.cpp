@@ -29,6 +29,16 @@ CXPunkt::CXPunkt(const CXPkt& o) : CXPkt(o)
     LoescheAttribute();
 }
 
+CXPunkt& CXPunkt::operator=(const CXPunkt& o)
+{
+    if (this != &o)
+    {
+        CXPkt::operator=(o);
+        KopiereAttribute(o);
+    }
+    return *this;
+}
+
 CXPunkt::~CXPunkt()
 {
     lReserve1 = 0;
@@ -161,14 +171,4 @@ void CXPunkt::DreheRelativ(const double& winkel, const CXPunkt& bezug)
     dZ = 0.0;
     bGanz = 0;
     RundeKoordinaten();
-}
-
-CXPunkt& CXPunkt::operator=(const CXPunkt& o)
-{
-    if (this != &o)
-    {
-        CXPkt::operator=(o);
-        KopiereAttribute(o);
-    }
-    return *this;
 }
