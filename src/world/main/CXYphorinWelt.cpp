@@ -20,6 +20,7 @@
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXwKmmnds.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
