@@ -286,11 +286,3 @@ void CXPkListe::Lies(CXBinOStream& ar)
     pListe = new Punkte;
     LiesObjektEintraege<CXPunkt>(ar, lAnzahl, [this](CXPunkt* p) { pListe->push_back(p); });
 }
-
-CXYpPkListe::CXYpPkListe() { sKlassenName = "CXYpPkListe"; }
-
-CXYpPkListe::~CXYpPkListe()
-{
-    delete pBildschirmListe;
-    pBildschirmListe = nullptr;
-}

@@ -5,6 +5,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 #include <cstdint>
@@ -96,15 +97,4 @@ public:
     std::uint8_t ucFarbe2 = 2;
     std::uint8_t ucStil = 127;
     std::uint8_t bEigeneDarstellung = 0;
-};
-
-// A point list with a second, non-owning list for the orbit displays.
-class CXYpPkListe : public CXPkListe
-{
-public:
-    CXYpPkListe();
-    ~CXYpPkListe() override;
-
-    // Not archived; freed without its points.
-    Punkte* pBildschirmListe = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "foundation/CXTxtLeser.h"
 
 #include "foundation/CXFile.h"
+#include "foundation/CXFileException.h"
 #include "foundation/CXInfo.h"
-#include "foundation/Konstanten.h"
 #include "foundation/CXMapStringToString.h"
+#include "foundation/CXStdioFile.h"
+#include "foundation/CXVrsLeser.h"
+#include "foundation/Konstanten.h"
 
 #include <cstdio>
 #include <memory>
@@ -308,13 +311,4 @@ CXString SchluesselVon(const CXString& sZeile)
     if (lGleich <= 0)
         return CXString();
     return sZeile.Left(lGleich);
-}
-
-CXVrsLeser::~CXVrsLeser() { LeereZusatz(); }
-
-void CXVrsLeser::LeereZusatz()
-{
-    for (CXObjekt* p : lstZusatz)
-        delete p;
-    lstZusatz.clear();
 }

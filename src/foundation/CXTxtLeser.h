@@ -84,18 +84,6 @@ private:
     Kontingent* pKontingent = nullptr;
 };
 
-// A reader with one extra list (nothing fills it).
-class CXVrsLeser : public CXTxtLeser
-{
-public:
-    CXVrsLeser() = default;
-    ~CXVrsLeser() override;
-
-    void LeereZusatz();
-
-    std::list<CXObjekt*> lstZusatz;
-};
-
 // The value part of a key=value line, without resolution.
 CXString WertVon(const CXString& sZeile);
 // The key part of a key=value line (not trimmed).

@@ -6,6 +6,7 @@
 // CXPunkt loses its attributes unless said otherwise.
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 
 #include <list>
 

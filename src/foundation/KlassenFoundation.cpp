@@ -1,11 +1,13 @@
 #include "foundation/KlassenFoundation.h"
 
-#include "foundation/CXObjekt.h"
 #include "foundation/CXInfo.h"
 #include "foundation/CXMapStringToString.h"
+#include "foundation/CXObjekt.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "foundation/CXYpPkListe.h"
 #include "foundation/CXZeit.h"
 
 void RegistriereKlassenFoundation()

@@ -9,6 +9,7 @@
 // installation folder; paths are joined with "/".
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 // Data folders.

@@ -76,22 +76,3 @@ private:
     // Made on the first large flush, then kept.
     std::unique_ptr<PunktBild> pBild;
 };
-
-// Solid and dashed lines; consecutive vertex pairs form the lines.
-class CXDrawSfmlLines : public CXDrawSfml
-{
-public:
-    // One vertex per point at (x + 0.5, y + 0.5). With bBesitzt the points and
-    // the vector are deleted. True when at least one vertex was appended.
-    bool FuegeLinienHinzu(const sf::Color& farbe, std::vector<CXPkt*>* pPunkte, const bool& bBesitzt);
-    // The dashes of every segment between consecutive points; style 0 draws
-    // solid lines. Same ownership rule; true when a dash was appended.
-    bool FuegeGestrichelteLinieHinzu(const sf::Color& farbe, const int& stil, std::vector<CXPkt*>* pPunkte,
-                                     const bool& bBesitzt);
-
-    // Dash pattern of a style (read as a signed byte): dash and gap lengths
-    // alternating, their count, the period and the trailing gap. False (and
-    // no pattern) for style 0 and every style outside the table.
-    static bool GibStrichelMuster(const int& stil, const int*& pMuster, int& lAnzahl, int& lPeriode,
-                                  int& lLetzteLuecke);
-};

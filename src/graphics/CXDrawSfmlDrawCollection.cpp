@@ -1,7 +1,14 @@
 #include "graphics/CXDrawSfmlDrawCollection.h"
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
+#include "graphics/CXDrawSfmlConvex.h"
+#include "graphics/CXDrawSfmlPolyLines.h"
+#include "graphics/CXDrawSfmlPolygon.h"
 #include "graphics/CXSprite.h"
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/ConvexShape.hpp>
 
 CXDrawSfmlDrawCollection::CXDrawSfmlDrawCollection()
 {
@@ -67,4 +74,44 @@ void CXDrawSfmlDrawCollection::Zeichne(CXSfmlWindow* pZiel, const int& lEbene, c
             break;
         }
     }
+}
+
+bool CXDrawSfmlDrawCollection::FuegeKonvexHinzu(const sf::Color& rand, const sf::Color& fuellung,
+                                                std::vector<CXPkt*>* pPunkte, const bool& bBesitzt)
+{
+    if (!pPunkte)
+        return false;
+    sf::ConvexShape* pForm = BaueKonvexForm(rand, fuellung, pPunkte, bBesitzt);
+    if (bBesitzt)
+        delete pPunkte;
+    return HoleBatch<CXDrawSfmlConvex>(SlotConvex)->FuegeFormHinzu(pForm);
+}
+
+bool CXDrawSfmlDrawCollection::FuegeVieleckHinzu(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte,
+                                                 const double& r, const int& n, const float& t)
+{
+    sf::CircleShape* pForm = BaueVieleckForm(rand, fuellung, mitte, r, n, t);
+    if (!pForm)
+        return false;
+    return HoleBatch<CXDrawSfmlPolygon>(SlotPolygon)->FuegeFormHinzu(pForm);
+}
+
+bool CXDrawSfmlDrawCollection::FuegePolyLinieHinzu(const int& lArt, const sf::Color& linie, const sf::Color& fuellung,
+                                                   const int& stil, const SpriteAuftrag* pAuftrag,
+                                                   std::list<CXPunkt*>* pListe, const bool& bBesitzt)
+{
+    auto* pPoly = HoleBatch<CXDrawSfmlPolyLines>(SlotPolyLines);
+    // A new add starts from the batch's initial state.
+    pPoly->lPrimitiv = sf::LineStrip;
+    pPoly->lAuslassen = -1;
+    pPoly->bFuellung = 0;
+    pPoly->bWieGegeben = 1;
+    if (fuellung != KeineFarbe && fuellung != linie)
+    {
+        // Fill first, then the outline over it.
+        const bool b1 = pPoly->FuegeHinzu(lArt, linie, fuellung, stil, pAuftrag, pListe, false);
+        const bool b2 = pPoly->FuegeHinzu(lArt, linie, KeineFarbe, stil, nullptr, pListe, bBesitzt);
+        return b1 || b2;
+    }
+    return pPoly->FuegeHinzu(lArt, linie, fuellung, stil, pAuftrag, pListe, bBesitzt);
 }

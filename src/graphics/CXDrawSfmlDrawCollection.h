@@ -3,6 +3,7 @@
 // flush that hands them to the window in one fixed order.
 
 #include "graphics/CXDrawSfml.h"
+#include "graphics/CXDrawSfmlLines.h"
 
 #include <list>
 #include <vector>

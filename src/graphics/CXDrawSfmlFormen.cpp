@@ -2,7 +2,6 @@
 
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
-#include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXSfmlWindow.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -41,7 +40,7 @@ sf::String Breit(const CXString& s)
 }
 } // namespace
 
-// --- shape batches -----------------------------------------------------------
+// --- batch base --------------------------------------------------------------
 
 CXDrawSfmlFormen::~CXDrawSfmlFormen()
 {
@@ -190,77 +189,4 @@ sf::Text* BaueTextForm(CXSfmlWindow* pFenster, const CXString& sText, const CXPk
         p->setScale(0.787f, 1.f);
     p->setPosition(static_cast<float>(pos.dX), static_cast<float>(pos.dY - lGroesse));
     return p;
-}
-
-// --- texts -------------------------------------------------------------------
-
-bool CXDrawSfmlTexte::FuegeTextHinzu(CXSfmlWindow* pFenster, const CXString& sText, const CXPkt& pos,
-                                     const int& lSchrift, const sf::Color& farbe)
-{
-    if (sText.GetLength() <= 0)
-        return false;
-    const CXString sEscape("\f(");
-    if (sText.Find(sEscape) < 0)
-        return FuegeFormHinzu(BaueTextForm(pFenster, sText, pos, lSchrift, farbe));
-
-    CXString s(sText);
-    s += CXString("\f(0)");
-    const int lLaenge = s.GetLength();
-    sf::Color aktuell = farbe;
-    CXString sGezeichnet;
-    int lEnde = -1;
-    int e = s.Find(sEscape);
-    bool bHinzu = false;
-    while (e >= 0)
-    {
-        int c = s.Find(CXString(")"), e);
-        if (c < 0)
-            c = lLaenge - 1;
-        // Only the low byte of the number counts, so it is kept modulo 256.
-        unsigned int n = 0;
-        for (int i = e + 2; i < lLaenge && s[i] >= '0' && s[i] <= '9'; ++i)
-            n = (n * 10 + static_cast<unsigned int>(s[i] - '0')) & 0xFFu;
-        sf::Color naechste = farbe;
-        if (n != 0 && pFenster)
-            naechste = pFenster->GibPalette()[n].GibFarbe();
-
-        const int lStart = lEnde + 1;
-        const CXString sStueck = e > lStart ? s.Mid(lStart, e - lStart) : CXString();
-        const int lVorher = sGezeichnet.GetLength();
-        sGezeichnet += sStueck;
-        if (!sStueck.IsEmpty())
-        {
-            sf::Text* pMass = BaueTextForm(pFenster, sGezeichnet, pos, lSchrift, farbe);
-            const float x = pMass->findCharacterPos(static_cast<std::size_t>(lVorher)).x;
-            delete pMass;
-            const CXPkt punkt(static_cast<double>(x), pos.dY);
-            bHinzu |= FuegeFormHinzu(BaueTextForm(pFenster, sStueck, punkt, lSchrift, aktuell));
-        }
-        lEnde = std::max(c, e + 1);
-        aktuell = naechste;
-        e = s.Find(sEscape, e + 1);
-    }
-    return bHinzu;
-}
-
-// --- collection adds ---------------------------------------------------------
-
-bool CXDrawSfmlDrawCollection::FuegeKonvexHinzu(const sf::Color& rand, const sf::Color& fuellung,
-                                                std::vector<CXPkt*>* pPunkte, const bool& bBesitzt)
-{
-    if (!pPunkte)
-        return false;
-    sf::ConvexShape* pForm = BaueKonvexForm(rand, fuellung, pPunkte, bBesitzt);
-    if (bBesitzt)
-        delete pPunkte;
-    return HoleBatch<CXDrawSfmlConvex>(SlotConvex)->FuegeFormHinzu(pForm);
-}
-
-bool CXDrawSfmlDrawCollection::FuegeVieleckHinzu(const sf::Color& rand, const sf::Color& fuellung, const CXPkt& mitte,
-                                                 const double& r, const int& n, const float& t)
-{
-    sf::CircleShape* pForm = BaueVieleckForm(rand, fuellung, mitte, r, n, t);
-    if (!pForm)
-        return false;
-    return HoleBatch<CXDrawSfmlPolygon>(SlotPolygon)->FuegeFormHinzu(pForm);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Shape and text batches of the textured path: each holds library objects
-// (shapes or texts) in the order they were added and draws and deletes them
-// at the flush. Plus the factories that build those shapes and texts.
+// Base of the shape and text batches of the textured path: each holds library
+// objects (shapes or texts) in the order they were added and draws and deletes
+// them at the flush. Plus the factories that build those shapes and texts.
 
 #include "graphics/CXDrawSfml.h"
 
@@ -39,35 +39,6 @@ public:
     bool FuegeFormHinzu(sf::Drawable* pForm);
 
     std::vector<sf::Drawable*> aFormen;
-};
-
-class CXDrawSfmlCircle : public CXDrawSfmlFormen
-{
-};
-class CXDrawSfmlEllipse : public CXDrawSfmlFormen
-{
-};
-class CXDrawSfmlRectangle : public CXDrawSfmlFormen
-{
-};
-class CXDrawSfmlGSTriangle : public CXDrawSfmlFormen
-{
-};
-class CXDrawSfmlConvex : public CXDrawSfmlFormen
-{
-};
-class CXDrawSfmlPolygon : public CXDrawSfmlFormen
-{
-};
-
-// Texts in the window's TrueType font, cut into colour segments at the
-// colour escapes "\f(n)".
-class CXDrawSfmlTexte : public CXDrawSfmlFormen
-{
-public:
-    // False for an empty text; true when a text object was appended.
-    bool FuegeTextHinzu(CXSfmlWindow* pFenster, const CXString& sText, const CXPkt& pos, const int& lSchrift,
-                        const sf::Color& farbe);
 };
 
 // Shape factories. Outline thickness -1 (one pixel inside the border), no

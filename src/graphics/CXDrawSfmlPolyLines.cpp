@@ -1,6 +1,7 @@
 #include "graphics/CXDrawSfmlPolyLines.h"
 
 #include "foundation/CXPkListe.h"
+#include "graphics/CXDrawSfmlLines.h"
 #include "graphics/CXSfmlWindow.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
@@ -205,34 +206,8 @@ void CXDrawSfmlPolyLines::FuegeStrichelungHinzu(const sf::Color& linie, const in
     }
 
     for (const auto& [pA, pB] : strecken)
-    {
-        if (!pA || !pB)
-            continue;
-        CXPunkt start(*pA);
-        const double L = start.Abstand(*pB);
-        const double a = start.RichtungZu(*pB);
-        // As many whole periods as fit once the trailing gap is dropped.
-        double t = std::floor((L + lLuecke) / lPeriode);
-        if (!(t >= 1.0))
-            t = 1.0;
-        if (t > 1.0e6) // no sane outline is that long
-            continue;
-        const double o = (lLuecke + L - t * lPeriode) / 2.0;
-        if (o > 0.0)
-            start.BewegePolar(a, o);
-        const int lPerioden = static_cast<int>(t);
-        for (int n = 0; n < lPerioden; ++n)
-        {
-            for (int i = 0; i + 1 < lAnzahl; i += 2)
-            {
-                CXPunkt ende(start);
-                ende.BewegePolar(a, pMuster[i]);
-                aEcken.emplace_back(sf::Vector2f(static_cast<float>(start.dX), static_cast<float>(start.dY)), linie);
-                aEcken.emplace_back(sf::Vector2f(static_cast<float>(ende.dX), static_cast<float>(ende.dY)), linie);
-                start.BewegePolar(a, pMuster[i] + pMuster[i + 1]);
-            }
-        }
-    }
+        if (pA && pB)
+            CXDrawSfmlLines::FuegeStricheHinzu(aEcken, *pA, *pB, linie, pMuster, lAnzahl, lPeriode, lLuecke, true);
 }
 
 void CXDrawSfmlPolyLines::ZeichneStreifen(CXSfmlWindow* pZiel)
@@ -396,28 +371,4 @@ std::list<CXPunkt*>* CXDrawSfmlPolyLines::BaueUmriss(const int& lArt, const std:
         break;
     }
     return pNeu;
-}
-
-// --- collection add ----------------------------------------------------------
-
-#include "graphics/CXDrawSfmlDrawCollection.h"
-
-bool CXDrawSfmlDrawCollection::FuegePolyLinieHinzu(const int& lArt, const sf::Color& linie, const sf::Color& fuellung,
-                                                   const int& stil, const SpriteAuftrag* pAuftrag,
-                                                   std::list<CXPunkt*>* pListe, const bool& bBesitzt)
-{
-    auto* pPoly = HoleBatch<CXDrawSfmlPolyLines>(SlotPolyLines);
-    // A new add starts from the batch's initial state.
-    pPoly->lPrimitiv = sf::LineStrip;
-    pPoly->lAuslassen = -1;
-    pPoly->bFuellung = 0;
-    pPoly->bWieGegeben = 1;
-    if (fuellung != KeineFarbe && fuellung != linie)
-    {
-        // Fill first, then the outline over it.
-        const bool b1 = pPoly->FuegeHinzu(lArt, linie, fuellung, stil, pAuftrag, pListe, false);
-        const bool b2 = pPoly->FuegeHinzu(lArt, linie, KeineFarbe, stil, nullptr, pListe, bBesitzt);
-        return b1 || b2;
-    }
-    return pPoly->FuegeHinzu(lArt, linie, fuellung, stil, pAuftrag, pListe, bBesitzt);
 }

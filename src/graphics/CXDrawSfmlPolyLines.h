@@ -4,6 +4,7 @@
 // Also the texture request that strips and sprites carry.
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXDrawSfml.h"
 

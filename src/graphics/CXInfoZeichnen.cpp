@@ -1,7 +1,7 @@
 // The ticker's drawing: its rows go to the display list.
 #include "foundation/CXInfo.h"
-
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "graphics/CXZeichnen.h"
 
 bool CXInfo::ZeichneMit(CXZeichnen* pZn, const CXPunkt& pkOrg, bool bVerborgen, bool bVerblassen)

@@ -8,11 +8,16 @@
 
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "foundation/LoescheObjektListe.h"
+#include "graphics/CXDrawSfmlCircle.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
-#include "graphics/CXDrawSfmlFormen.h"
+#include "graphics/CXDrawSfmlEllipse.h"
+#include "graphics/CXDrawSfmlGSTriangle.h"
+#include "graphics/CXDrawSfmlRectangle.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
+#include "graphics/CXDrawSfmlTexte.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 

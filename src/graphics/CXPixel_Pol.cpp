@@ -1,5 +1,6 @@
 #include "graphics/CXPixel_Pol.h"
 
+#include "foundation/CXPunkt.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 

@@ -46,23 +46,6 @@ std::uint8_t DunkelAnteil(int modus, int c1, int c2, int c3)
     return static_cast<std::uint8_t>(std::clamp(std::min(std::min(x, y), 120), 0, 255));
 }
 
-CXPxlDrw::CXPxlDrw()
-{
-    for (int i = 0; i < 256; ++i)
-    {
-        tabDunkel[i] = CXPalettenEintrag{0, 0, 0, 0, 255};
-        tabHell[i] = CXPalettenEintrag{0, 0, 0, 0, 255};
-    }
-    pkGroesse = gpkPktNull;
-    pkMitte = gpkPktNull;
-}
-
-CXPxlDrw::~CXPxlDrw()
-{
-    delete pFarbTab;
-    pFarbTab = nullptr;
-}
-
 namespace
 {
 void SetzeFarbe(CXPalettenEintrag& e, int r, int g, int b, int a)

@@ -5,7 +5,9 @@
 // and background picture, ..., foreground picture, display).
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "graphics/CXPxlDrw.h"
 
 #include <SFML/Graphics/Color.hpp>
 
@@ -22,43 +24,8 @@ class Texture;
 class CXCursor;
 class CXFarbTab;
 
-// One palette entry: the entry's own index, then its colour.
-struct CXPalettenEintrag
-{
-    std::uint8_t bIndex;
-    std::uint8_t bRot;
-    std::uint8_t bGruen;
-    std::uint8_t bBlau;
-    std::uint8_t bAlpha;
-
-    sf::Color GibFarbe() const { return sf::Color(bRot, bGruen, bBlau, bAlpha); }
-    bool GleicheFarbe(const CXPalettenEintrag& o) const
-    {
-        return bRot == o.bRot && bGruen == o.bGruen && bBlau == o.bBlau && bAlpha == o.bAlpha;
-    }
-};
-static_assert(sizeof(CXPalettenEintrag) == 5, "a palette entry is five packed bytes");
-
 // Dim channel of an anchor colour of the palette construction.
 std::uint8_t DunkelAnteil(int modus, int c1, int c2, int c3);
-
-// Palette part of the main window.
-class CXPxlDrw
-{
-public:
-    CXPxlDrw();
-    CXPxlDrw(const CXPxlDrw&) = delete;
-    CXPxlDrw& operator=(const CXPxlDrw&) = delete;
-    virtual ~CXPxlDrw();
-
-    CXPalettenEintrag tabDunkel[256];
-    CXPalettenEintrag tabHell[256];
-    CXFarbTab* pFarbTab = nullptr;
-    std::uint8_t bHell = 0; // 1: the light table is active
-    CXPkt pkGroesse; // window width, height
-    CXPkt pkMitte; // window centre
-    CXString sModus; // drawing mode name for the statistics overlay
-};
 
 class CXSfmlWindow : public CXPxlDrw
 {

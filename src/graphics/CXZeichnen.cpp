@@ -1,5 +1,6 @@
 #include "graphics/CXZeichnen.h"
 
+#include "foundation/CXPunkt.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"

@@ -1,5 +1,6 @@
 #include "graphics/CXZeigFarbTab.h"
 
+#include "foundation/CXPunkt.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"

@@ -1,5 +1,6 @@
 #include "graphics/Leitung.h"
 
+#include "foundation/CXPunkt.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
 #include "graphics/CXZeichnen.h"

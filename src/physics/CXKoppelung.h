@@ -6,22 +6,12 @@
 // it. Rigid carrying, centre of mass and the archive record grow on top.
 
 #include "foundation/CXObjekt.h"
+#include "physics/CXKoppl.h"
 
 #include <cstdint>
 #include <list>
 
 class CXMobile;
-
-// One member record.
-class CXKoppl : public CXObjekt
-{
-public:
-    CXKoppl();
-    explicit CXKoppl(CXMobile* pMobil);
-
-    CXMobile* pMobil = nullptr;
-    std::int32_t lMitgliedId = 0;
-};
 
 class CXKoppelung : public CXObjekt
 {

@@ -10,6 +10,7 @@
 // them before the next solution. Angles are radians, speeds world units per
 // frame; cosines and sines are exactly 0 within 1e-9 of their zeros.
 
+#include "foundation/CXPunkt.h"
 #include "foundation/CXObjekt.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"

@@ -1,8 +1,6 @@
 #include "sound/CXKrachVrw.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/Konstanten.h"
-#include "platform/Dateisystem.h"
 
 #include <algorithm>
 
@@ -97,28 +95,4 @@ void CXKrachVrw::SetzeLautstaerkeAlle(const int& v)
 {
     for (Eintrag& e : vEintraege)
         e.lLautstaerke = v < 0 ? e.lVorgabeLautstaerke : std::min(v, 100);
-}
-
-CXYpMusik::CXYpMusik()
-{
-    sKlassenName = "CXYpMusik";
-    if (Dateisystem::IstDatei((gsOrdnerKlang + "/LeierMusik05.ogg").Std()))
-        for (const char* name : {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"})
-            Registriere(name, 1);
-}
-
-CXYpMusik::~CXYpMusik() = default;
-
-void CXYpMusik::SpieleMusik(const CXString& sName)
-{
-    if (sName.IsEmpty())
-    {
-        StoppeAlle(false, true);
-        return;
-    }
-    if (Eintrag* e = Finde(sName))
-    {
-        e->bAktiv = 1;
-        Spiele(sName, true);
-    }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Named sound sets: the effect set and, built on it, the music set with its
-// queue. Sounds are played by name; a name that is not registered plays
-// nothing.
+// Named sound set (the effects; the music set builds on it). Sounds are played
+// by name; a name that is not registered plays nothing.
 
 #include "foundation/CXObjekt.h"
 #include "foundation/CXString.h"
@@ -48,17 +47,4 @@ public:
     std::uint8_t bAn = 1;
     std::uint8_t bAllesGeladen = 0;
     std::vector<Eintrag> vEintraege;
-};
-
-class CXYpMusik : public CXKrachVrw
-{
-public:
-    // Lists the music tracks when the first of their files exists.
-    CXYpMusik();
-    ~CXYpMusik() override;
-    // Marks the named track active and plays it; an empty name stops all.
-    void SpieleMusik(const CXString& sName);
-
-    std::uint8_t bSpielen1 = 0;
-    std::uint8_t bSpielen2 = 0;
 };

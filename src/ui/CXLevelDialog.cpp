@@ -69,20 +69,3 @@ bool CXLevelDialog::GibVariable(const CXString& sVarName, CXString& sWert) const
 {
     return pVariablen && pVariablen->Lookup(sVarName, sWert);
 }
-
-CXLevelDialogs::CXLevelDialogs() : pDialoge(new std::list<CXLevelDialog*>) { sKlassenName = "CXLevelDialogs"; }
-
-CXLevelDialogs::~CXLevelDialogs()
-{
-    LoescheDialoge();
-    delete pDialoge;
-    pDialoge = nullptr;
-    pWelt = nullptr;
-}
-
-void CXLevelDialogs::LoescheDialoge()
-{
-    for (CXLevelDialog* p : *pDialoge)
-        delete p;
-    pDialoge->clear();
-}

@@ -41,18 +41,3 @@ public:
     int lZustand = 0;
     int lZusatz = 0;
 };
-
-class CXLevelDialogs : public CXObjekt
-{
-public:
-    CXLevelDialogs();
-    ~CXLevelDialogs() override;
-    CXLevelDialogs(const CXLevelDialogs&) = delete;
-    CXLevelDialogs& operator=(const CXLevelDialogs&) = delete;
-
-    // Deletes every dialog and empties the list.
-    void LoescheDialoge();
-
-    std::list<CXLevelDialog*>* pDialoge; // owned, always present
-    CXYphorinWelt* pWelt = nullptr; // the world; not owned
-};

@@ -1,8 +1,8 @@
 // The text reader's dialog sections: it builds the level dialogs it reads and
 // owns them, so this part sits with the dialogs.
 #include "foundation/CXTxtLeser.h"
-
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 #include <climits>
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 void RegistriereKlassenUi()
 {

@@ -1,4 +1,5 @@
 #include "foundation/CXBinOStream.h"
+#include "foundation/CXArchiveS.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXString.h"
 #include "foundation/LoescheObjektListe.h"

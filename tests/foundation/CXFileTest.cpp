@@ -1,4 +1,6 @@
 #include "foundation/CXFile.h"
+#include "foundation/CXFileException.h"
+#include "foundation/CXStdioFile.h"
 
 #include "support/TempOrdner.h"
 #include "support/TestDateien.h"
@@ -282,12 +284,7 @@ TEST_F(CXFileTest, OpeningAgainClosesTheFirstFile)
 
 TEST_F(CXFileTest, DateiExistiertOnlyForReadableRegularFiles)
 {
-    Schreibe("datei", "x");
-    Schreibe("leer", "");
-    ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
-    MacheSocket("sock");
-    ASSERT_EQ(::symlink("datei", Pfad("verweis").c_str()), 0);
-    ASSERT_EQ(::symlink("fehlt", Pfad("toter-verweis").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(MacheDateiArten(ordner.Pfad(), "x"));
 
     struct Fall
     {

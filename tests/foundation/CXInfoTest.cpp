@@ -1,6 +1,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "graphics/CXZeichnen.h"
 
 #include <gtest/gtest.h>

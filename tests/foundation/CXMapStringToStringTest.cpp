@@ -1,4 +1,5 @@
 #include "foundation/CXMapStringToString.h"
+#include "foundation/CXMapStringToPtr.h"
 
 #include "foundation/CXBinOStream.h"
 

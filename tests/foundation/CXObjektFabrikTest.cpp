@@ -1,10 +1,13 @@
 #include "foundation/CXObjekt.h"
 
 #include "foundation/CXBinOStream.h"
+#include "foundation/CXMapStringToPtr.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "foundation/CXYpPkListe.h"
 
 #include <gtest/gtest.h>
 

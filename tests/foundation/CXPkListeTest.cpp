@@ -1,4 +1,5 @@
 #include "foundation/CXBinOStream.h"
+#include "foundation/CXYpPkListe.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 

@@ -1,4 +1,5 @@
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"

@@ -1,7 +1,9 @@
 #include "foundation/CXInfo.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXTxtLeser.h"
+#include "foundation/CXVrsLeser.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 #include "support/TempOrdner.h"
 #include "support/TestDateien.h"

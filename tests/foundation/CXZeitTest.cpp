@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXFile.h"
+#include "foundation/CXStdioFile.h"
 #include "foundation/Global.h"
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"

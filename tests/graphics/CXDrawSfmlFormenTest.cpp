@@ -2,6 +2,7 @@
 // checked on the objects they build (no display needed).
 
 #include "graphics/CXDrawSfmlFormen.h"
+#include "graphics/CXDrawSfmlTexte.h"
 
 #include "foundation/Global.h"
 #include "foundation/CXPkListe.h"

@@ -4,6 +4,7 @@
 #include "support/PixelAufnahme.h"
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 
 #include <gtest/gtest.h>
 

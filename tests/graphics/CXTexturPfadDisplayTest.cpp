@@ -3,6 +3,7 @@
 // texts and sprites; the frame read back from the window shows them where
 // they belong.
 
+#include "foundation/CXPunkt.h"
 #include "foundation/Global.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"

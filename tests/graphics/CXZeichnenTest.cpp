@@ -1,6 +1,7 @@
 #include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"

@@ -1,4 +1,5 @@
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "graphics/Leitung.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"

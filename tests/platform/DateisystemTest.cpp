@@ -78,12 +78,7 @@ TEST(PasstMuster, LongNamesStayFast)
 
 TEST_F(DateisystemTest, StatusOfFileFolderSocketAndMissing)
 {
-    Schreibe("datei", "12345");
-    Schreibe("leer", "");
-    ASSERT_EQ(::mkdir(Pfad("ordner").c_str(), 0755), 0);
-    MacheSocket("sock");
-    ASSERT_EQ(::symlink("datei", Pfad("verweis").c_str()), 0);
-    ASSERT_EQ(::symlink("fehlt", Pfad("toter-verweis").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(MacheDateiArten(ordner.Pfad(), "12345"));
 
     struct Fall
     {

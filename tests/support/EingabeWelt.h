@@ -11,6 +11,7 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
+#include "world/input/CXTastaturImSpiel.h"
 #include "world/input/CXYphorinStatistik.h"
 #include "world/main/CXYphorinWelt.h"
 

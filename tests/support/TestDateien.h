@@ -1,7 +1,7 @@
 #pragma once
-// Files for tests: write and read whole files as bytes, and make a socket
-// file (a path that exists but can never be opened as a file, whoever the
-// caller is).
+// Files for tests: write and read whole files as bytes, make a socket file (a
+// path that exists but can never be opened as a file, whoever the caller is)
+// and a folder with one path of each kind.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -36,6 +37,19 @@ inline void MacheSocketDatei(const std::string& pfad)
     const int ergebnis = ::bind(s, reinterpret_cast<sockaddr*>(&adr), sizeof(adr));
     ::close(s);
     ASSERT_EQ(ergebnis, 0);
+}
+
+// One path of each kind in the folder: the file "datei" with the given bytes,
+// the empty file "leer", the folder "ordner", the socket "sock", the link
+// "verweis" to "datei" and the link "toter-verweis" to the missing "fehlt".
+inline void MacheDateiArten(const std::string& ordner, const std::string& dateiBytes)
+{
+    SchreibeDatei(ordner + "/datei", dateiBytes);
+    SchreibeDatei(ordner + "/leer", "");
+    ASSERT_EQ(::mkdir((ordner + "/ordner").c_str(), 0755), 0);
+    ASSERT_NO_FATAL_FAILURE(MacheSocketDatei(ordner + "/sock"));
+    ASSERT_EQ(::symlink("datei", (ordner + "/verweis").c_str()), 0);
+    ASSERT_EQ(::symlink("fehlt", (ordner + "/toter-verweis").c_str()), 0);
 }
 
 // Runs the body as an unprivileged user when the tests run as root (as CI

@@ -1,5 +1,6 @@
 #include "foundation/CXMapStringToString.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,8 @@
 #include "ships/CXAreaMblKraftWerk.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnd.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 

@@ -3,6 +3,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "graphics/CXSfmlWindow.h"
+#include "ui/CXLevelDialogs.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/main/CXYphorinWelt.h"

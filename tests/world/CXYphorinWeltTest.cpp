@@ -7,6 +7,8 @@
 #include "graphics/CXZeichnen.h"
 #include "sound/CXKrachVrw.h"
 #include "support/FakeEingabe.h"
+#include "world/commands/CXwKmmnd.h"
+#include "world/commands/CXwKmmnds.h"
 #include "world/input/CXBefehle.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"

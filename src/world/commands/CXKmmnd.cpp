@@ -21,11 +21,3 @@ void CXKmmnd::Lies(CXBinOStream& ar)
 void CXKmmnd::FuehreAusArea(CXYphorinAreaObj*) {}
 
 void CXKmmnd::FuehreAusWelt(CXYphorinWelt*) {}
-
-CXaKmmnd::CXaKmmnd() { sKlassenName = "CXaKmmnd"; }
-
-CXaKmmnd::~CXaKmmnd() = default;
-
-CXwKmmnd::CXwKmmnd() { sKlassenName = "CXwKmmnd"; }
-
-CXwKmmnd::~CXwKmmnd() = default;

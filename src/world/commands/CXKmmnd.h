@@ -37,21 +37,3 @@ public:
     // sweep sets it to 0 once the command ran (which marks it as done).
     std::int32_t lFaellig = 0;
 };
-
-// Base of every area command. Subclasses override FuehreAusArea; their
-// Init(due tick) sets the tag to the class name, the kind code, the due tick
-// and the class's default data.
-class CXaKmmnd : public CXKmmnd
-{
-public:
-    CXaKmmnd();
-    ~CXaKmmnd() override;
-};
-
-// Base of every world command. Subclasses override FuehreAusWelt.
-class CXwKmmnd : public CXKmmnd
-{
-public:
-    CXwKmmnd();
-    ~CXwKmmnd() override;
-};

@@ -3,6 +3,10 @@
 #include "foundation/CXObjekt.h"
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnd.h"
+#include "world/commands/CXaKmmnds.h"
+#include "world/commands/CXwKmmnd.h"
+#include "world/commands/CXwKmmnds.h"
 
 void RegistriereKlassenCommands()
 {

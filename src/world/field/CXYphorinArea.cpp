@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/store/CXYphorinAreaObj.h"
 

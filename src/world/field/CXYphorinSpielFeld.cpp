@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
 
 CXYphorinSpielFeld::CXYphorinSpielFeld() { CXYphorinSpielFeld::Init(); }
 

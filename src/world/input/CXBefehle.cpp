@@ -9,6 +9,7 @@
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
 #include "world/input/CXMausImSpiel.h"
+#include "world/input/CXTastaturImSpiel.h"
 #include "world/main/CXYphorinWelt.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>

@@ -1,5 +1,5 @@
 // In-game mouse: poll, command triggers, field commands, pointer points and
-// the pointer readout; the in-game keyboard.
+// the pointer readout.
 
 #include "world/input/CXMausImSpiel.h"
 
@@ -297,5 +297,3 @@ bool CXMausImSpiel::ZeichneSchwere(CXZeichnen* pZ, const double& g, const double
     }
     return true;
 }
-
-CXTastaturImSpiel::~CXTastaturImSpiel() { pWelt = nullptr; }

@@ -3,13 +3,11 @@
 // commands (2 to 13 for plain activity, clicks and held buttons, 75 to 90
 // for middle-button and wheel actions in the playing field), keeps the
 // pointer in screen and field coordinates and draws the pointer readout.
-// The keyboard is the plain keyboard poll; the command table reads its Ctrl
-// and Alt flags to choose among the field commands.
 
 #include "foundation/CXMaus.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
-#include "foundation/CXTastatur.h"
 
 #include <cstdint>
 
@@ -83,13 +81,4 @@ private:
     void Melde(CXBefehle& befehle, const int& n, const int& lAktion);
 
     CXMausQuelle* pQuelle = nullptr;
-};
-
-class CXTastaturImSpiel : public CXTastatur
-{
-public:
-    CXTastaturImSpiel() = default;
-    ~CXTastaturImSpiel() override;
-
-    CXYphorinWelt* pWelt = nullptr;
 };

@@ -1,15 +1,15 @@
 // The level-finished check and the level end: they read and change the world
 // (level number, remaining time, player, commands, music, window), so they
 // sit beside it.
-#include "world/store/CXLevelFertig.h"
-
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
+#include "sound/CXYpMusik.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>

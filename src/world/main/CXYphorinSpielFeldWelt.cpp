@@ -1,7 +1,7 @@
 // The play field's methods that join and reach its world.
-#include "world/field/CXYphorinSpielFeld.h"
-
 #include "ui/CXLevelDialog.h"
+#include "ui/CXLevelDialogs.h"
+#include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
 
 void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)

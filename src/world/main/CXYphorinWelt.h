@@ -6,6 +6,7 @@
 // frames. Everything else reaches the shared services through it.
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "world/field/CXAreaDienste.h"
 

@@ -1,5 +1,5 @@
 // The world command list runs its due commands at the world's tick.
-#include "world/commands/CXKmmnds.h"
+#include "world/commands/CXwKmmnds.h"
 
 #include "world/main/CXYphorinWelt.h"
 

@@ -1,8 +1,8 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include "foundation/CXBinOStream.h"
-#include "foundation/Konstanten.h"
 #include "foundation/CXZeit.h"
+#include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
@@ -11,6 +11,7 @@
 #include "physics/CXLandung.h"
 #include "ships/CXAreaMbl.h"
 #include "world/commands/CXKmmnds.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
@@ -40,6 +41,28 @@ T* Finde(const std::map<std::uint32_t, CXIdEintrag<T>>& karte, std::uint32_t id)
 {
     auto it = karte.find(id);
     return it != karte.end() ? it->second.pObjekt : nullptr;
+}
+
+// Takes the object with the id out of its list and map and deletes it; vorher
+// runs on it first, while it is still listed. False when the id has no entry;
+// an entry without an object is dropped (false).
+template <class T, class Vorher>
+bool EntferneAus(std::list<T*>& liste, std::map<std::uint32_t, CXIdEintrag<T>>& karte, std::uint32_t id, Vorher vorher)
+{
+    auto it = karte.find(id);
+    if (it == karte.end())
+        return false;
+    T* p = it->second.pObjekt;
+    if (p == nullptr)
+    {
+        karte.erase(it);
+        return false;
+    }
+    vorher(p);
+    liste.erase(it->second.itKnoten);
+    karte.erase(it);
+    delete p;
+    return true;
 }
 
 // Every object of a list deleted, its map entry (if any) erased; list empty.
@@ -318,98 +341,60 @@ void CXYphorinAreaObj::VergissMarken(const CXMobile* p)
 
 bool CXYphorinAreaObj::EntferneMbl(const std::uint32_t& ulId)
 {
-    auto it = mapMbl.find(ulId);
-    if (it == mapMbl.end())
-        return false;
-    CXAreaMbl* p = it->second.pObjekt;
-    if (p == nullptr)
-    {
-        mapMbl.erase(it);
-        return false;
-    }
-
-    // A landed ship leaves its host's landing list.
-    if (p->lGelandetAufId != 0)
-    {
-        CXYphorinAreaObj* pObjekte = p->GibObjekte();
-        if (pObjekte == nullptr)
-            pObjekte = this;
-        if (CXAreaGrv* pWirt = pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(p->lGelandetAufId)))
-            pWirt->RegistriereLandung(p, true);
-    }
-
-    if (p->bGekoppelt == 1)
-    {
-        if (p->pKoppelung != nullptr)
+    return EntferneAus(
+        lstMbl, mapMbl, ulId,
+        [this](CXAreaMbl* p)
         {
-            // The owner takes its members down with it.
-            if (p->pKoppelung->pMitglieder != nullptr)
+            // A landed ship leaves its host's landing list.
+            if (p->lGelandetAufId != 0)
             {
-                for (CXKoppl* k : *p->pKoppelung->pMitglieder)
-                    if (k != nullptr && k->pMobil != nullptr)
-                        k->pMobil->SetzeZerstoert(true);
-                p->LoeseKoppelung();
+                CXYphorinAreaObj* pObjekte = p->GibObjekte();
+                if (pObjekte == nullptr)
+                    pObjekte = this;
+                if (CXAreaGrv* pWirt = pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(p->lGelandetAufId)))
+                    pWirt->RegistriereLandung(p, true);
             }
-        }
-        else if (p->pKoppelHerr != nullptr && p->pKoppelHerr != p && p->pKoppelHerr->pKoppelung != nullptr)
-            p->pKoppelHerr->pKoppelung->SprengeAuseinander();
-    }
 
-    VergissMarken(p);
-    lstMbl.erase(it->second.itKnoten);
-    mapMbl.erase(it);
-    delete p;
-    return true;
+            if (p->bGekoppelt == 1)
+            {
+                if (p->pKoppelung != nullptr)
+                {
+                    // The owner takes its members down with it.
+                    if (p->pKoppelung->pMitglieder != nullptr)
+                    {
+                        for (CXKoppl* k : *p->pKoppelung->pMitglieder)
+                            if (k != nullptr && k->pMobil != nullptr)
+                                k->pMobil->SetzeZerstoert(true);
+                        p->LoeseKoppelung();
+                    }
+                }
+                else if (p->pKoppelHerr != nullptr && p->pKoppelHerr != p && p->pKoppelHerr->pKoppelung != nullptr)
+                    p->pKoppelHerr->pKoppelung->SprengeAuseinander();
+            }
+            VergissMarken(p);
+        });
 }
 
 bool CXYphorinAreaObj::EntferneGrv(const std::uint32_t& ulId)
 {
-    auto it = mapGrv.find(ulId);
-    if (it == mapGrv.end())
-        return false;
-    CXAreaGrv* p = it->second.pObjekt;
-    auto knoten = it->second.itKnoten;
-    mapGrv.erase(it);
-    if (p == nullptr)
-        return false;
-    // Bodies landed on it take off before it goes.
-    if (p->pLandung != nullptr)
-        p->pLandung->LasseAlleStarten();
-    VergissMarken(p);
-    lstGrv.erase(knoten);
-    delete p;
-    return true;
+    return EntferneAus(lstGrv, mapGrv, ulId,
+                       [this](CXAreaGrv* p)
+                       {
+                           // Bodies landed on it take off before it goes.
+                           if (p->pLandung != nullptr)
+                               p->pLandung->LasseAlleStarten();
+                           VergissMarken(p);
+                       });
 }
 
 bool CXYphorinAreaObj::EntferneKug(const std::uint32_t& ulId)
 {
-    auto it = mapKug.find(ulId);
-    if (it == mapKug.end())
-        return false;
-    CXAreaKug* p = it->second.pObjekt;
-    auto knoten = it->second.itKnoten;
-    mapKug.erase(it);
-    if (p == nullptr)
-        return false;
-    VergissMarken(p);
-    lstKug.erase(knoten);
-    delete p;
-    return true;
+    return EntferneAus(lstKug, mapKug, ulId, [this](CXAreaKug* p) { VergissMarken(p); });
 }
 
 bool CXYphorinAreaObj::EntferneBoj(const std::uint32_t& ulId)
 {
-    auto it = mapBoj.find(ulId);
-    if (it == mapBoj.end())
-        return false;
-    CXAreaBoj* p = it->second.pObjekt;
-    auto knoten = it->second.itKnoten;
-    mapBoj.erase(it);
-    if (p == nullptr)
-        return false;
-    lstBoj.erase(knoten);
-    delete p;
-    return true;
+    return EntferneAus(lstBoj, mapBoj, ulId, [](CXAreaBoj*) {});
 }
 
 void CXYphorinAreaObj::LoescheAlleMbl()

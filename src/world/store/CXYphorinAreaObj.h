@@ -13,6 +13,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 
 #include <cstdint>

@@ -1,0 +1,3 @@
+#include "foundation/CXFileException.h"
+
+CXFileException::~CXFileException() = default;

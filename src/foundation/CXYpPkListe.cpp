@@ -1,0 +1,9 @@
+#include "foundation/CXYpPkListe.h"
+
+CXYpPkListe::CXYpPkListe() { sKlassenName = "CXYpPkListe"; }
+
+CXYpPkListe::~CXYpPkListe()
+{
+    delete pBildschirmListe;
+    pBildschirmListe = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "world/commands/CXaKmmnd.h"
+
+CXaKmmnd::CXaKmmnd() { sKlassenName = "CXaKmmnd"; }
+
+CXaKmmnd::~CXaKmmnd() = default;

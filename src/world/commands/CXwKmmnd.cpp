@@ -1,0 +1,5 @@
+#include "world/commands/CXwKmmnd.h"
+
+CXwKmmnd::CXwKmmnd() { sKlassenName = "CXwKmmnd"; }
+
+CXwKmmnd::~CXwKmmnd() = default;

@@ -1,0 +1,3 @@
+#include "world/input/CXTastaturImSpiel.h"
+
+CXTastaturImSpiel::~CXTastaturImSpiel() { pWelt = nullptr; }
