@@ -6,6 +6,7 @@
 // position, outlines). It creates no parts.
 
 #include "foundation/CXPkt.h"
+#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "foundation/CXTxtLeser.h"
 

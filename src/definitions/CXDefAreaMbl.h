@@ -6,6 +6,7 @@
 // registry: it owns the registered definitions in registration order and maps
 // each key to the first definition with it.
 
+#include "foundation/CXMapStringToPtr.h"
 #include "foundation/CXMapStringToString.h"
 #include "foundation/CXObjekt.h"
 #include "foundation/CXPkListe.h"
