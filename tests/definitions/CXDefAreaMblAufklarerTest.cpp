@@ -15,8 +15,19 @@ namespace
 // Hull circles, the barrel's hull circles, then the parts in block order.
 std::vector<int> Erwartet(int lRumpfRohr, int lRohr)
 {
-    std::vector<int> v = Folge({{0, 1}, {100, 5 + lRumpfRohr}, {201, 1}, {501, 2}, {502, 2}, {501, 2}, {502, 2},
-                                {401, 1}, {402, 1}, {301, 1}, {302, 1}, {303, 1}, {304, 1}});
+    std::vector<int> v = Folge({{0, 1},
+                                {100, 5 + lRumpfRohr},
+                                {201, 1},
+                                {501, 2},
+                                {502, 2},
+                                {501, 2},
+                                {502, 2},
+                                {401, 1},
+                                {402, 1},
+                                {301, 1},
+                                {302, 1},
+                                {303, 1},
+                                {304, 1}});
     for (int c : {901, 902, 903, 601, 602, 603, 604, 605, 605, 604, 603, 602, 601, 903, 902, 901})
         v.push_back(c);
     v.insert(v.end(), 4, 701);
