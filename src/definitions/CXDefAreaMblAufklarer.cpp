@@ -2,6 +2,7 @@
 
 #include "definitions/FamilienSchreiber.h"
 
+#include <iterator>
 #include <numbers>
 #include <span>
 
