@@ -112,6 +112,21 @@ public:
     // The definition registered first under the key (exact, case-sensitive),
     // or null.
     CXDefAreaMbl* Finde(const CXString& sSchluessel) const;
+    // Empties the registry's own part lists and registers the built-in
+    // types: 21 ship types with the part values of their family, 3 planet
+    // generators and 19 target circles, each owned by this registry's owner.
+    void ErzeugeStandardTypen();
+    // Family dispatch by the definition's type id: the writer of the family
+    // fills the part values. Other ids and null change nothing.
+    static void FuelleTeile(CXDefAreaMbl* pDef);
+    static void FuelleFernOrtung(CXDefAreaMbl* pDef);
+    static void FuelleKampfTurm(CXDefAreaMbl* pDef);
+    // Fill one fresh definition as a planet generator (type 1034, rings and
+    // three arms as outlines) or a target circle (type 1035, no parts).
+    void ErzeugePlanetenGeneratoren(CXDefAreaMbl* pDef, const CXString& sNameNeu, const CXString& sInfo1Neu,
+                                    const CXString& sInfo2Neu, const CXString& sKurzNameNeu, const double& dGroesseNeu);
+    void ErzeugeZielKreise(CXDefAreaMbl* pDef, const CXString& sNameNeu, const CXString& sInfo1Neu,
+                           const CXString& sInfo2Neu, const CXString& sKurzNameNeu, const double& dGroesseNeu);
 
     // Accessors.
     void SetzeTyp(const std::int32_t& v) { lTyp = v; }

@@ -4,6 +4,7 @@
 #include "definitions/CXDefAreaMbl.h"
 
 #include "foundation/LoescheObjektListe.h"
+#include "platform/Piepser.h"
 
 void CXDefAreaMbl::Registriere(CXDefAreaMbl* pDef)
 {
@@ -13,6 +14,8 @@ void CXDefAreaMbl::Registriere(CXDefAreaMbl* pDef)
     // The first registration of a key stays the one found by it.
     if (mapDefinitionen.Lookup(pDef->sName) == nullptr)
         mapDefinitionen.SetAt(pDef->sName, pDef);
+    else
+        BeepOhneWarten(440, 500); // a second definition of a key is only heard
 }
 
 void CXDefAreaMbl::LoescheAlle()

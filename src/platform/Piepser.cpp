@@ -50,15 +50,12 @@ private:
     std::streambuf* alt;
 };
 
-void SpieleSinus(int frequenz, int ms)
+// The samples of a sine tone with short fades; empty for a length of 0.
+std::vector<sf::Int16> SinusProben(int frequenz, int ms)
 {
-    if (glTonGeraet == 0)
-        return;
     if (ms > kLaengsterTonMs)
         ms = kLaengsterTonMs;
     const std::size_t n = static_cast<std::size_t>(kRate) * static_cast<std::size_t>(ms) / 1000;
-    if (n == 0)
-        return;
     std::vector<sf::Int16> proben(n);
     const double w = 2.0 * 3.14159265358979323846 * frequenz / kRate;
     const std::size_t rampe = std::min<std::size_t>(n / 4, kRate / 200); // 5 ms fade against clicks
@@ -71,6 +68,16 @@ void SpieleSinus(int frequenz, int ms)
             a *= static_cast<double>(n - i) / rampe;
         proben[i] = static_cast<sf::Int16>(a * 32767.0 * std::sin(w * static_cast<double>(i)));
     }
+    return proben;
+}
+
+void SpieleSinus(int frequenz, int ms)
+{
+    if (glTonGeraet == 0)
+        return;
+    const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
+    if (proben.empty())
+        return;
     FehlerPuffer puffer_fehler(glTonGeraet < 0);
     sf::SoundBuffer puffer;
     if (!puffer.loadFromSamples(proben.data(), proben.size(), 1, kRate))
@@ -97,6 +104,32 @@ void Beep(int frequenz, int ms)
     if (frequenz < 37 || frequenz > 32767 || ms <= 0)
         return;
     SpieleSinus(frequenz, ms);
+}
+
+void BeepOhneWarten(int frequenz, int ms)
+{
+    ++glPiepe;
+    if (gpHaken)
+    {
+        gpHaken(frequenz, ms, false);
+        return;
+    }
+    if (frequenz < 37 || frequenz > 32767 || ms <= 0 || glTonGeraet == 0)
+        return;
+    const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
+    if (proben.empty())
+        return;
+    // One tone at a time plays on in the background; a new one replaces it.
+    // Both objects live to the end of the process on purpose: the audio
+    // library must not tear them down during static destruction.
+    FehlerPuffer puffer_fehler(glTonGeraet < 0);
+    static sf::SoundBuffer* pPuffer = new sf::SoundBuffer;
+    static sf::Sound* pTon = new sf::Sound;
+    pTon->stop();
+    if (!pPuffer->loadFromSamples(proben.data(), proben.size(), 1, kRate))
+        return;
+    pTon->setBuffer(*pPuffer);
+    pTon->play();
 }
 
 void NachrichtenPiep()

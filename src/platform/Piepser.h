@@ -6,6 +6,9 @@
 // Sounds frequency Hz for ms milliseconds. Values outside 37..32767 Hz or a
 // length of 0 or less sound nothing (the call still counts).
 void Beep(int frequenz, int ms);
+// As Beep, but returns at once while the tone plays on; a further tone
+// replaces one still playing. Counted with Beep.
+void BeepOhneWarten(int frequenz, int ms);
 // The system's message beep.
 void NachrichtenPiep();
 

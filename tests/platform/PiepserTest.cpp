@@ -50,3 +50,29 @@ TEST(Piepser, SoundsWithoutHangingOrCrashing)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_LT(ms, 2000);
 }
+
+TEST(Piepser, BackgroundBeepIsCountedAndHandedToTheHook)
+{
+    gToene.clear();
+    const long piepe = PiepZaehler();
+    PiepHaken alt = SetzePiepHaken(Merke);
+    BeepOhneWarten(440, 500);
+    SetzePiepHaken(alt);
+    ASSERT_EQ(gToene.size(), 1u);
+    EXPECT_EQ(gToene[0].frequenz, 440);
+    EXPECT_EQ(gToene[0].ms, 500);
+    EXPECT_FALSE(gToene[0].nachricht);
+    EXPECT_EQ(PiepZaehler(), piepe + 1);
+}
+
+// Real output: a second tone replaces the first; tones outside the range sound
+// nothing but are counted.
+TEST(Piepser, BackgroundBeepPlaysWithoutAHook)
+{
+    const long piepe = PiepZaehler();
+    BeepOhneWarten(440, 60);
+    BeepOhneWarten(660, 60);
+    BeepOhneWarten(20, 60);
+    BeepOhneWarten(440, 0);
+    EXPECT_EQ(PiepZaehler(), piepe + 4);
+}
