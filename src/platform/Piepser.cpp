@@ -16,6 +16,7 @@ namespace
 {
 long glPiepe = 0;
 long glNachrichtenPiepe = 0;
+long glTonAusgaben = 0;
 PiepHaken gpHaken = nullptr;
 
 // -1 not tried yet, 0 no audio device, 1 tones play.
@@ -52,6 +53,7 @@ private:
 
 void SpieleSinus(int frequenz, int ms)
 {
+    ++glTonAusgaben;
     if (glTonGeraet == 0)
         return;
     if (ms > kLaengsterTonMs)
@@ -113,6 +115,8 @@ void NachrichtenPiep()
 long PiepZaehler() { return glPiepe; }
 
 long NachrichtenPiepZaehler() { return glNachrichtenPiepe; }
+
+long TonAusgabeZaehler() { return glTonAusgaben; }
 
 PiepHaken SetzePiepHaken(PiepHaken haken)
 {

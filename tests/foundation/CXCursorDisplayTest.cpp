@@ -3,6 +3,7 @@
 
 #include "platform/Zeiger.h"
 #include "support/FakeEingabe.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
@@ -14,18 +15,18 @@
 
 namespace
 {
-struct Fenster : testing::Test
+struct CXCursorDisplayTest : testing::Test
 {
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+        BRAUCHT_ANZEIGE();
         fenster.create(sf::VideoMode(200, 100), "zeiger", sf::Style::None);
     }
     sf::Window fenster;
 };
 }
 
-TEST_F(Fenster, KindsLoadSystemCursors)
+TEST_F(CXCursorDisplayTest, KindsLoadSystemCursors)
 {
     CXCursor c(&fenster);
     const ZeigerHandle pfeil = c.Handle();
@@ -52,14 +53,14 @@ TEST_F(Fenster, KindsLoadSystemCursors)
     EXPECT_EQ(c.Handle(), pfeil); // ... but no up arrow
 }
 
-TEST_F(Fenster, CursorWithoutWindowLoadsNothingAtConstruction)
+TEST_F(CXCursorDisplayTest, CursorWithoutWindowLoadsNothingAtConstruction)
 {
     CXCursor c(nullptr);
     EXPECT_EQ(c.Handle(), nullptr);
     EXPECT_EQ(c.pFenster, nullptr);
 }
 
-TEST_F(Fenster, NudgeOnlyInsideTheWindow)
+TEST_F(CXCursorDisplayTest, NudgeOnlyInsideTheWindow)
 {
     FakeEingabe ein;
     CXCursor c(&fenster);
@@ -85,7 +86,7 @@ TEST_F(Fenster, NudgeOnlyInsideTheWindow)
     }
 }
 
-TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
+TEST_F(CXCursorDisplayTest, CursorFileLoadsOnceAndMissingFileGivesNothing)
 {
     // A 1 x 1 true-colour cursor.
     const std::vector<unsigned char> cur = {
@@ -107,7 +108,7 @@ TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
     SetzeFensterZeiger(&fenster, h);
 }
 
-TEST_F(Fenster, MousePositionAndMoves)
+TEST_F(CXCursorDisplayTest, MousePositionAndMoves)
 {
     FakeEingabe ein;
     CXMaus maus;
@@ -166,7 +167,7 @@ TEST_F(Fenster, MousePositionAndMoves)
     EXPECT_EQ(maus.bZeigerSichtbar, 1);
 }
 
-TEST_F(Fenster, MouseSettersMoveThePointer)
+TEST_F(CXCursorDisplayTest, MouseSettersMoveThePointer)
 {
     FakeEingabe ein;
     CXMaus maus;

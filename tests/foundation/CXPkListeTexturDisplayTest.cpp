@@ -10,6 +10,7 @@
 #include "support/TempOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
@@ -24,12 +25,12 @@ namespace
 
 constexpr std::uint32_t kSaat = 4711;
 
-class WaehleTexturTest : public ::testing::Test
+class CXPkListeDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         std::filesystem::create_directory("Texturen");
         welt.pFenster = new CXSfmlWindow(800, 600);
         welt.pZeichnen = new CXZeichnen(welt.pFenster, false);
@@ -64,7 +65,7 @@ protected:
     CXPkListe liste;
 };
 
-TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
+TEST_F(CXPkListeDisplayTest, CutsARandomPartOfTheFoundTexture)
 {
     Katalog({{"RKomet", {200, 100}}, {"RStandardAsteroid", {64, 64}}});
     struct Fall
@@ -97,7 +98,7 @@ TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
     }
 }
 
-TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
+TEST_F(CXPkListeDisplayTest, RectangleNoLargerThanTheTexture)
 {
     Katalog({{"RKlein", {20, 10}}});
     koerper.sBild = "RKlein";
@@ -109,7 +110,7 @@ TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
     EXPECT_EQ(liste.pTexturRechteck->lOben, 0);
 }
 
-TEST_F(WaehleTexturTest, NamesOnlyWithoutCatalogueOrPicture)
+TEST_F(CXPkListeDisplayTest, NamesOnlyWithoutCatalogueOrPicture)
 {
     koerper.sBild = "RKomet";
     liste.WaehleTextur(&koerper); // no catalogue

@@ -19,7 +19,7 @@ std::vector<CXPkt*>* Punkte(std::initializer_list<std::pair<double, double>> xy)
     return v;
 }
 
-TEST(CXDrawSfmlLines, LinienMitHalbemPixel)
+TEST(CXDrawSfmlLinesTest, LinienMitHalbemPixel)
 {
     CXDrawSfmlLines lines;
     const sf::Color c(10, 20, 30, 255);
@@ -58,7 +58,7 @@ std::vector<std::pair<float, float>> Striche(const CXDrawSfmlLines& lines)
     return s;
 }
 
-TEST(CXDrawSfmlLines, GestrichelteLinien)
+TEST(CXDrawSfmlLinesTest, GestrichelteLinien)
 {
     const sf::Color c(10, 20, 30, 255);
     {
@@ -91,7 +91,7 @@ TEST(CXDrawSfmlLines, GestrichelteLinien)
     }
 }
 
-TEST(CXDrawSfmlLines, StrichelMusterTabelle)
+TEST(CXDrawSfmlLinesTest, StrichelMusterTabelle)
 {
     struct
     {
@@ -136,7 +136,7 @@ public:
     std::string sName;
 };
 
-TEST(CXDrawSfmlDrawCollection, FlushReihenfolgeUndZerstoerung)
+TEST(CXDrawSfmlDrawCollectionTest, FlushReihenfolgeUndZerstoerung)
 {
     gProtokoll.clear();
     {
@@ -171,7 +171,7 @@ TEST(CXDrawSfmlDrawCollection, FlushReihenfolgeUndZerstoerung)
                                         "leer texte", "~konvex", "~kreis", "~poly", "~lines", "~points", "~texte"}));
 }
 
-TEST(CXDrawSfmlDrawCollection, BatchesEntstehenBeimErstenGebrauch)
+TEST(CXDrawSfmlDrawCollectionTest, BatchesEntstehenBeimErstenGebrauch)
 {
     CXDrawSfmlDrawCollection s;
     for (int slot = 0; slot < CXDrawSfmlDrawCollection::SlotAnzahl; ++slot)

@@ -18,7 +18,7 @@
 namespace
 {
 // A display list on a window-less stand-in of the main window.
-class ZeichnenTest : public ::testing::Test
+class CXZeichnenTest : public ::testing::Test
 {
 protected:
     CXSfmlWindow fenster{200, 150};
@@ -46,7 +46,7 @@ bool GleicheFarbe(const sf::Color& a, const sf::Color& b)
 }
 } // namespace
 
-TEST_F(ZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
+TEST_F(CXZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
 {
     struct Fall
     {
@@ -82,7 +82,7 @@ TEST_F(ZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
     EXPECT_EQ(fenster.bVgBildAn, 0);
 }
 
-TEST_F(ZeichnenTest, SubLayerTableAndFallbacks)
+TEST_F(CXZeichnenTest, SubLayerTableAndFallbacks)
 {
     const CXZnEbene* e400 = zeichnen.FindeEbene(400, false);
     ASSERT_NE(e400, nullptr);
@@ -128,7 +128,7 @@ TEST_F(ZeichnenTest, SubLayerTableAndFallbacks)
     }
 }
 
-TEST_F(ZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
+TEST_F(CXZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
 {
     // Added in an order unlike the drawing order; priorities do not matter.
     ASSERT_TRUE(Pixel(20, 0, 10, 5, 200, -5));
@@ -152,7 +152,7 @@ TEST_F(ZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
     }
 }
 
-TEST_F(ZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
+TEST_F(CXZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
 {
     ASSERT_TRUE(Pixel(55, 3000, 20, 30, 1));
     CXZnLayer* pause = Layer(20, 107);
@@ -171,7 +171,7 @@ TEST_F(ZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
     EXPECT_TRUE(GleicheFarbe(Punkte()[1].color, Farbe(181))); // "Pause" colour 1
 }
 
-TEST_F(ZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
+TEST_F(CXZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
 {
     // Sub-layer 2102 "AREAMOBIL_A1": colours 100 and 181.
     struct Fall
@@ -190,7 +190,7 @@ TEST_F(ZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
     EXPECT_TRUE(GleicheFarbe(Farbe(4), sf::Color(255, 255, 255, 255)));
 }
 
-TEST_F(ZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
+TEST_F(CXZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
 {
     // A filled circle with line colour 1 and fill 2 on "AREAMOBIL_A1".
     ASSERT_TRUE(zeichnen.FuegeKreisHinzu(500, 2102, 0, CXPkt(50, 50), 6.0, 1, 2, 0));
@@ -210,7 +210,7 @@ TEST_F(ZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
     EXPECT_EQ(lAndere, 0);
 }
 
-TEST(ZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
+TEST(CXZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
 {
     struct Fall
     {
@@ -240,7 +240,7 @@ TEST(ZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
     }
 }
 
-TEST_F(ZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
+TEST_F(CXZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
 {
     // Sub-layer 101 has style 3 (3 on, 7 off, starting with the gap).
     ASSERT_TRUE(zeichnen.FuegeLinieHinzu(10, 101, 0, CXPkt(10, 20), CXPkt(40, 20), 255, 3, 127));
@@ -253,7 +253,7 @@ TEST_F(ZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
     EXPECT_EQ(voll.size(), 31u);
 }
 
-TEST_F(ZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
+TEST_F(CXZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
 {
     ASSERT_TRUE(Text("ab", "LU", 127));
     const CXZnObjekt* o = LetztesObjekt(20, 0);
@@ -261,7 +261,7 @@ TEST_F(ZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
     EXPECT_EQ(o->ucSchrift, 9);
 }
 
-TEST_F(ZeichnenTest, ListIsEmptyAfterDrawing)
+TEST_F(CXZeichnenTest, ListIsEmptyAfterDrawing)
 {
     ASSERT_TRUE(Pixel(20, 0, 10, 10, 255));
     ASSERT_TRUE(zeichnen.FuegeLinieHinzu(400, 1003, 0, CXPkt(0, 0), CXPkt(20, 20), 1, 2, 0));
@@ -289,7 +289,7 @@ TEST_F(ZeichnenTest, ListIsEmptyAfterDrawing)
     EXPECT_FLOAT_EQ(Punkte()[0].position.x, 30.5f);
 }
 
-TEST_F(ZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
+TEST_F(CXZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
 {
     ASSERT_TRUE(Pixel(10, 0, 1, 1, 255));
     ASSERT_TRUE(Pixel(700, 5003, 2, 2, 255));
@@ -300,7 +300,7 @@ TEST_F(ZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
     EXPECT_TRUE(Punkte().empty());
 }
 
-TEST_F(ZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
+TEST_F(CXZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
 {
     fenster.bZeichnen = 0;
     ASSERT_TRUE(Pixel(20, 0, 10, 10, 255));
@@ -311,7 +311,7 @@ TEST_F(ZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
     EXPECT_TRUE(Layer(20, 0)->Objekte.empty());
 }
 
-TEST_F(ZeichnenTest, AlignmentCodesPlaceTheTextBox)
+TEST_F(CXZeichnenTest, AlignmentCodesPlaceTheTextBox)
 {
     // "abc" in size 13: width 33, height 13.
     struct Fall
@@ -337,7 +337,7 @@ TEST_F(ZeichnenTest, AlignmentCodesPlaceTheTextBox)
     }
 }
 
-TEST_F(ZeichnenTest, TextMetricsBySize)
+TEST_F(CXZeichnenTest, TextMetricsBySize)
 {
     struct Fall
     {
@@ -367,7 +367,7 @@ TEST_F(ZeichnenTest, TextMetricsBySize)
     }
 }
 
-TEST(ZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
+TEST(CXZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
 {
     struct Fall
     {
@@ -382,7 +382,7 @@ TEST(ZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
         EXPECT_EQ(CXZnLayer::TextBreite(CXString(f.szText), 8), f.lBreite) << f.szText;
 }
 
-TEST_F(ZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
+TEST_F(CXZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
 {
     EXPECT_TRUE(Text("", "MM", 9));
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
@@ -390,7 +390,7 @@ TEST_F(ZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
     EXPECT_TRUE(Layer(20, 0)->Objekte.empty());
 }
 
-TEST_F(ZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
+TEST_F(CXZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
 {
     // The stand-in's diagonal is 250.
     struct Fall
@@ -407,7 +407,7 @@ TEST_F(ZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
     }
 }
 
-TEST_F(ZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
+TEST_F(CXZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
 {
     struct Fall
     {
@@ -436,7 +436,7 @@ TEST_F(ZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
     }
 }
 
-TEST_F(ZeichnenTest, BuildersStoreTheirMeasures)
+TEST_F(CXZeichnenTest, BuildersStoreTheirMeasures)
 {
     ASSERT_TRUE(zeichnen.FuegeKreisHinzu(20, 0, 3, CXPkt(50, 50), 3.9, 1, 3, 127));
     EXPECT_EQ(LetztesObjekt(20, 0)->lRadius, 3);
@@ -457,7 +457,7 @@ TEST_F(ZeichnenTest, BuildersStoreTheirMeasures)
     EXPECT_TRUE(zeichnen.RastereAlleEbenen());
 }
 
-TEST_F(ZeichnenTest, SmallCirclesAndArcsBecomeMarks)
+TEST_F(CXZeichnenTest, SmallCirclesAndArcsBecomeMarks)
 {
     struct Fall
     {
@@ -483,7 +483,7 @@ TEST_F(ZeichnenTest, SmallCirclesAndArcsBecomeMarks)
     EXPECT_GT(Punkte().size(), 1u);
 }
 
-TEST_F(ZeichnenTest, TriangleFillAndEdges)
+TEST_F(CXZeichnenTest, TriangleFillAndEdges)
 {
     const CXPkt a(20, 20), b(60, 35), c(35, 60);
     // Fill equal to the line colour: filled, no edges in another colour.
@@ -502,7 +502,7 @@ TEST_F(ZeichnenTest, TriangleFillAndEdges)
     zeichnen.LoescheAlleObjekte();
 }
 
-TEST_F(ZeichnenTest, PolyLineFromAPassedListKeepsACopy)
+TEST_F(CXZeichnenTest, PolyLineFromAPassedListKeepsACopy)
 {
     auto* pPunkte = new std::list<CXPunkt*>{new CXPunkt(10.0, 10.0), new CXPunkt(30.0, 10.0)};
     ASSERT_TRUE(zeichnen.FuegePLinieAusListeHinzu(20, 0, 0, false, 0, pPunkte, 255, 3, 0));
@@ -524,7 +524,7 @@ TEST_F(ZeichnenTest, PolyLineFromAPassedListKeepsACopy)
         delete p;
 }
 
-TEST_F(ZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
+TEST_F(CXZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
 {
     CXPkListe liste(0);
     liste.HaengeKopieAn(CXPunkt(10.0, 10.0));
@@ -550,7 +550,7 @@ TEST_F(ZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
     EXPECT_EQ(liste.Anzahl(), 3);
 }
 
-TEST(ZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
+TEST(CXZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
 {
     CXZeichnen zeichnen(nullptr, false);
     EXPECT_EQ(zeichnen.pMalen, nullptr);
@@ -567,7 +567,7 @@ TEST(ZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
 }
 
-TEST(ZnLayerTest, PixelSpriteCells)
+TEST(CXZnLayerTest, PixelSpriteCells)
 {
     struct Fall
     {
@@ -595,7 +595,7 @@ TEST(ZnLayerTest, PixelSpriteCells)
     }
 }
 
-TEST_F(ZeichnenTest, SpriteAddsGiveNothingInPixelMode)
+TEST_F(CXZeichnenTest, SpriteAddsGiveNothingInPixelMode)
 {
     EXPECT_TRUE(zeichnen.IstPixelModus());
     EXPECT_EQ(zeichnen.FuegePixelSpriteHinzu(400, 1003, 7, 3, CXPunkt(5.0, 5.0), 4.0, 0.0, 1), 0u);

@@ -25,7 +25,7 @@ protected:
     TempOrdner ordner{false, "yp-dateisystem"};
 };
 
-TEST(PasstMuster, WildcardsAndCase)
+TEST(DateisystemPasstMusterTest, WildcardsAndCase)
 {
     struct Fall
     {
@@ -67,7 +67,7 @@ TEST(PasstMuster, WildcardsAndCase)
             << "name '" << f.name << "' pattern '" << f.muster << "'";
 }
 
-TEST(PasstMuster, LongNamesStayFast)
+TEST(DateisystemPasstMusterTest, LongNamesStayFast)
 {
     // A pattern with many stars against a long name that fails at the end
     // must not take exponential time.

@@ -62,7 +62,7 @@ std::vector<Primitiv> NachTyp(const std::vector<Primitiv>& alle, int typ)
 
 bool IstText(const Primitiv& p) { return p.typ == 6 || p.typ == 7; }
 
-struct AnzeigeFixture : ::testing::Test
+struct CXYphorinAreaAnzeigeTest : ::testing::Test
 {
     std::unique_ptr<CXYphorinWelt> welt;
     CXYphorinArea* area = nullptr;
@@ -83,7 +83,7 @@ struct AnzeigeFixture : ::testing::Test
 };
 }
 
-TEST_F(AnzeigeFixture, CrosshairRingsAndLabels)
+TEST_F(CXYphorinAreaAnzeigeTest, CrosshairRingsAndLabels)
 {
     welt->lBildZaehler = 100; // no switch warnings
     area->ZeichneAnzeige(z, 0);
@@ -112,7 +112,7 @@ TEST_F(AnzeigeFixture, CrosshairRingsAndLabels)
     EXPECT_EQ(texte, (std::vector<std::string>{"16.7%", "33.3%", "66.7%", "133.3%"}));
 }
 
-TEST_F(AnzeigeFixture, RingsFollowScaleAndColourChoice)
+TEST_F(CXYphorinAreaAnzeigeTest, RingsFollowScaleAndColourChoice)
 {
     welt->lBildZaehler = 100;
     area->lFadenkreuzFarbe = 3;
@@ -131,7 +131,7 @@ TEST_F(AnzeigeFixture, RingsFollowScaleAndColourChoice)
         EXPECT_FALSE(IstText(p));
 }
 
-TEST_F(AnzeigeFixture, SmallViewDrawsTheCrosshairWithoutRings)
+TEST_F(CXYphorinAreaAnzeigeTest, SmallViewDrawsTheCrosshairWithoutRings)
 {
     welt->lBildZaehler = 100;
     area->Zoome(5.0); // visible height 160
@@ -141,7 +141,7 @@ TEST_F(AnzeigeFixture, SmallViewDrawsTheCrosshairWithoutRings)
     EXPECT_TRUE(NachTyp(alle, 2).empty());
 }
 
-TEST_F(AnzeigeFixture, SwitchWarningsInTheFirstFrames)
+TEST_F(CXYphorinAreaAnzeigeTest, SwitchWarningsInTheFirstFrames)
 {
     area->bMassstabKreuz = 0;
     area->bGravitation = 0;
@@ -160,7 +160,7 @@ TEST_F(AnzeigeFixture, SwitchWarningsInTheFirstFrames)
     EXPECT_TRUE(Aufnahme(*z).empty());
 }
 
-TEST_F(AnzeigeFixture, GridLines)
+TEST_F(CXYphorinAreaAnzeigeTest, GridLines)
 {
     area->bGitter = 1;
     area->Zeichne(z, 0);
@@ -177,7 +177,7 @@ TEST_F(AnzeigeFixture, GridLines)
         EXPECT_EQ(p.layer, 101);
 }
 
-TEST_F(AnzeigeFixture, StatusLineWithCalendar)
+TEST_F(CXYphorinAreaAnzeigeTest, StatusLineWithCalendar)
 {
     area->bStatusZeile = 1;
     area->ulBildZaehler = 90000;
@@ -200,7 +200,7 @@ TEST_F(AnzeigeFixture, StatusLineWithCalendar)
     EXPECT_EQ(Aufnahme(*z)[0].text, "90000#  0  0  0  0  0  1  0  0  ");
 }
 
-TEST_F(AnzeigeFixture, RemainingTimeColour)
+TEST_F(CXYphorinAreaAnzeigeTest, RemainingTimeColour)
 {
     area->bStatusZeile = 1;
     welt->lZeitLimit = 1000;
@@ -229,7 +229,7 @@ TEST_F(AnzeigeFixture, RemainingTimeColour)
     EXPECT_EQ(Aufnahme(*z).size(), 2u);
 }
 
-TEST_F(AnzeigeFixture, StatusLineNeedsItsSwitchAndShownTexts)
+TEST_F(CXYphorinAreaAnzeigeTest, StatusLineNeedsItsSwitchAndShownTexts)
 {
     area->ErstelleStatusZeile(z);
     EXPECT_TRUE(Aufnahme(*z).empty());
@@ -239,7 +239,7 @@ TEST_F(AnzeigeFixture, StatusLineNeedsItsSwitchAndShownTexts)
     EXPECT_TRUE(Aufnahme(*z).empty());
 }
 
-TEST_F(AnzeigeFixture, LoadBars)
+TEST_F(CXYphorinAreaAnzeigeTest, LoadBars)
 {
     area->dMittelVerhaeltnis = 0.005;
     area->dMinMittel = 2.0;
@@ -255,7 +255,7 @@ TEST_F(AnzeigeFixture, LoadBars)
     EXPECT_EQ(alle[2].y, 400.0 - 42.0 + 100.0); // minimum clamped to 100
 }
 
-TEST(CXYphorinAreaZahl, SpeedFormatting)
+TEST(CXYphorinAreaZahlTest, SpeedFormatting)
 {
     CXYphorinArea area;
     struct Fall
@@ -275,7 +275,7 @@ TEST(CXYphorinAreaZahl, SpeedFormatting)
     }
 }
 
-TEST_F(AnzeigeFixture, NegativeTimeLimitCountsAsUnsigned)
+TEST_F(CXYphorinAreaAnzeigeTest, NegativeTimeLimitCountsAsUnsigned)
 {
     // A limit read back from a damaged file: the ticks are unsigned, so the
     // remaining time is the unsigned difference, without signed overflow.
@@ -287,7 +287,7 @@ TEST_F(AnzeigeFixture, NegativeTimeLimitCountsAsUnsigned)
     EXPECT_EQ(Aufnahme(*z).size(), 3u);
 }
 
-TEST_F(AnzeigeFixture, ZeroScaleDrawsNoRings)
+TEST_F(CXYphorinAreaAnzeigeTest, ZeroScaleDrawsNoRings)
 {
     welt->lBildZaehler = 100;
     area->dMassstab = 0.0; // as a damaged save game may hold it

@@ -24,7 +24,7 @@ namespace
 {
 // A field of 1000 x 800 units on a 1000 x 800 pixel screen at scale 1,
 // connected to a world that only provides the frame period.
-struct FeldFixture : ::testing::Test
+struct CXYphorinFeldTest : ::testing::Test
 {
     CXYphorinWelt welt{nullptr};
     std::unique_ptr<CXYphorinFeld> feld;
@@ -38,7 +38,7 @@ struct FeldFixture : ::testing::Test
 };
 }
 
-TEST_F(FeldFixture, ConstructionFitsTheView)
+TEST_F(CXYphorinFeldTest, ConstructionFitsTheView)
 {
     EXPECT_EQ(feld->dPassMassstab, 1.0);
     EXPECT_EQ(feld->dMassstab, 1.0);
@@ -51,7 +51,7 @@ TEST_F(FeldFixture, ConstructionFitsTheView)
     EXPECT_DOUBLE_EQ(feld->dFeldDiagonale, std::hypot(1000.0, 800.0));
 }
 
-TEST_F(FeldFixture, ScreenAndFieldConversionsAreInverse)
+TEST_F(CXYphorinFeldTest, ScreenAndFieldConversionsAreInverse)
 {
     feld->pkBildOrg.SetzeXY(16.0, 24.0);
     feld->Zoome(2.0);
@@ -74,7 +74,7 @@ TEST_F(FeldFixture, ScreenAndFieldConversionsAreInverse)
     EXPECT_DOUBLE_EQ(q.dY, 900.0);
 }
 
-TEST_F(FeldFixture, MembershipTests)
+TEST_F(CXYphorinFeldTest, MembershipTests)
 {
     EXPECT_TRUE(feld->IstImFeld(CXPkt(1000.0, 800.0)));
     EXPECT_FALSE(feld->IstImFeldMitRand(CXPkt(1000.0, 400.0), 0.0));
@@ -84,7 +84,7 @@ TEST_F(FeldFixture, MembershipTests)
     EXPECT_FALSE(feld->IstNaheAnsicht(CXPkt(-240.0, 400.0)));
 }
 
-TEST_F(FeldFixture, ZoomLimits)
+TEST_F(CXYphorinFeldTest, ZoomLimits)
 {
     feld->Zoome(100.0);
     EXPECT_EQ(feld->dMassstab, 40.0);
@@ -103,7 +103,7 @@ TEST_F(FeldFixture, ZoomLimits)
     EXPECT_DOUBLE_EQ(feld->pkAnsichtMitte.dY, 100.0);
 }
 
-TEST_F(FeldFixture, FreeScrollingKeepsOnlyTheAspect)
+TEST_F(CXYphorinFeldTest, FreeScrollingKeepsOnlyTheAspect)
 {
     feld->bFreiScrollen = 1;
     feld->pkAnsichtGroesse.SetzeXY(500.0, 100.0);
@@ -113,7 +113,7 @@ TEST_F(FeldFixture, FreeScrollingKeepsOnlyTheAspect)
     EXPECT_EQ(feld->pkAnsichtOrg.dX, -900.0);
 }
 
-TEST_F(FeldFixture, ShowAreaIgnoresEmptySizes)
+TEST_F(CXYphorinFeldTest, ShowAreaIgnoresEmptySizes)
 {
     feld->Zoome(2.0);
     const double vorher = feld->dMassstab;
@@ -130,7 +130,7 @@ TEST_F(FeldFixture, ShowAreaIgnoresEmptySizes)
     EXPECT_EQ(feld->dMassstab, 1.0);
 }
 
-TEST_F(FeldFixture, ConvertedPointsKeepZAndDropAttributes)
+TEST_F(CXYphorinFeldTest, ConvertedPointsKeepZAndDropAttributes)
 {
     feld->Zoome(2.0);
     CXPunkt p(300.0, 200.0);
@@ -145,7 +145,7 @@ TEST_F(FeldFixture, ConvertedPointsKeepZAndDropAttributes)
     }
 }
 
-TEST_F(FeldFixture, ObjectIdsAreReusedLastInFirstOut)
+TEST_F(CXYphorinFeldTest, ObjectIdsAreReusedLastInFirstOut)
 {
     EXPECT_EQ(feld->NeueObjektId(), 655606u);
     EXPECT_EQ(feld->NeueObjektId(), 655607u);
@@ -166,7 +166,7 @@ TEST_F(FeldFixture, ObjectIdsAreReusedLastInFirstOut)
     EXPECT_EQ(feld->ulLetzteSchlichteId, 255u);
 }
 
-TEST_F(FeldFixture, LoadMeter)
+TEST_F(CXYphorinFeldTest, LoadMeter)
 {
     struct Fall
     {
@@ -187,7 +187,7 @@ TEST_F(FeldFixture, LoadMeter)
     }
 }
 
-TEST_F(FeldFixture, LoadMeterAveragesEveryTwentyFiveFrames)
+TEST_F(CXYphorinFeldTest, LoadMeterAveragesEveryTwentyFiveFrames)
 {
     welt.lBildZaehler = 1;
     for (int i = 0; i < 24; ++i)
@@ -205,7 +205,7 @@ TEST_F(FeldFixture, LoadMeterAveragesEveryTwentyFiveFrames)
     EXPECT_EQ(feld->dDetail, 0.5);
 }
 
-TEST_F(FeldFixture, ConditionTextBuildsTheListBackToFront)
+TEST_F(CXYphorinFeldTest, ConditionTextBuildsTheListBackToFront)
 {
     delete feld->pLevelFertig;
     feld->pLevelFertig = nullptr;
@@ -219,7 +219,7 @@ TEST_F(FeldFixture, ConditionTextBuildsTheListBackToFront)
     EXPECT_EQ(feld->pLevelFertig->lFuellZiel1, 100);
 }
 
-TEST_F(FeldFixture, ArchiveRecordRoundTrip)
+TEST_F(CXYphorinFeldTest, ArchiveRecordRoundTrip)
 {
     feld->Zoome(3.0);
     feld->NeueObjektId();
@@ -244,7 +244,7 @@ TEST_F(FeldFixture, ArchiveRecordRoundTrip)
     EXPECT_EQ(kopie.pLevelFertig->pBesitzer, &kopie);
 }
 
-TEST(CXYphorinArea, ScalingTheFieldKeepsItsCentre)
+TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
 {
     CXYphorinArea area;
     area.pkBildGroesse.SetzeXY(1000.0, 800.0);
@@ -264,7 +264,7 @@ TEST(CXYphorinArea, ScalingTheFieldKeepsItsCentre)
     EXPECT_EQ(area.SkaliereFeld(1e308), 0);
 }
 
-TEST(CXYphorinArea, DefaultsAndSpeedBands)
+TEST(CXYphorinAreaTest, DefaultsAndSpeedBands)
 {
     CXYphorinArea area;
     EXPECT_EQ(area.sRandBedingung, "Abprallen");
@@ -285,7 +285,7 @@ TEST(CXYphorinArea, DefaultsAndSpeedBands)
     }
 }
 
-TEST(CXYphorinArea, SpeedLimitLowersTheFastSpeeds)
+TEST(CXYphorinAreaTest, SpeedLimitLowersTheFastSpeeds)
 {
     CXYphorinWelt welt(nullptr);
     const CXPunkt null(0.0, 0.0), groesse(100.0, 100.0);
@@ -298,7 +298,7 @@ TEST(CXYphorinArea, SpeedLimitLowersTheFastSpeeds)
     }
 }
 
-TEST(CXYphorinFeldMaus, ZoomAtTheMousePoint)
+TEST(CXYphorinFeldMausTest, ZoomAtTheMousePoint)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -317,7 +317,7 @@ TEST(CXYphorinFeldMaus, ZoomAtTheMousePoint)
     EXPECT_DOUBLE_EQ(feld->pkAnsichtMitte.dY, 300.0);
 }
 
-TEST(CXYphorinFeldWelt, WholeFieldUsesTheActiveFieldsStore)
+TEST(CXYphorinFeldWeltTest, WholeFieldUsesTheActiveFieldsStore)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -328,7 +328,7 @@ TEST(CXYphorinFeldWelt, WholeFieldUsesTheActiveFieldsStore)
     EXPECT_EQ(feld->dMassstab, 1.0);
 }
 
-TEST(CXYphorinFeldWelt, ConnectingHandsTheWorldToTheLevelDialogs)
+TEST(CXYphorinFeldWeltTest, ConnectingHandsTheWorldToTheLevelDialogs)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     auto* feld = new CXYphorinSpielFeld(); // the world's field list takes it
@@ -360,7 +360,7 @@ std::vector<RahmenTeil> RahmenTeile(const CXZeichnen& z, int ebene)
 }
 }
 
-TEST(CXYphorinFeldWelt, FrameOverlay)
+TEST(CXYphorinFeldWeltTest, FrameOverlay)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -457,7 +457,7 @@ constexpr std::size_t kFeld = 4 + 10 * kPunkt + 2 * 4 + 4 * 8 + 4 * 4 + 8;
 constexpr std::size_t kSpielFeld = kFeld + 4 + 11 * 8 + 6 * 4 + 14;
 }
 
-TEST(CXYphorinFeldArchiv, RecordLayoutFieldByField)
+TEST(CXYphorinFeldArchivTest, RecordLayoutFieldByField)
 {
     CXYphorinArea area;
     area.SetzeGroesse(CXPunkt(1000.0, 800.0));

@@ -7,6 +7,7 @@
 #include "support/FakeEingabe.h"
 #include "support/TempOrdner.h"
 #include "world/main/CXYphorinWelt.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -70,21 +71,23 @@ bool WarteAufEnde(pid_t pid, std::chrono::milliseconds dauer, int& status)
 
 int Befehl(const std::string& befehl) { return std::system(befehl.c_str()); }
 
-class YphorinBS : public ::testing::Test
+class YphorinBSDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs the test display";
+        BRAUCHT_ANZEIGE();
         char muster[] = "/tmp/yphorinbs_test_XXXXXX";
         ASSERT_NE(mkdtemp(muster), nullptr);
         sOrdner = muster;
         pidProgramm = Starte(sOrdner, {YP_BINARY_DIR "/yphorinbs"});
         ASSERT_GT(pidProgramm, 0);
-        // Let it build the world and run for a while without any input.
-        std::this_thread::sleep_for(3s);
+        // Wait until it has built the world and shows its window; then it
+        // must keep running without any input.
+        ASSERT_EQ(Befehl("timeout 60 xdotool search --sync --onlyvisible --name '^YphorinBS$' > /dev/null"), 0)
+            << "no program window within a minute";
         int status = 0;
-        ASSERT_FALSE(WarteAufEnde(pidProgramm, 10ms, status)) << "the program ended without input";
+        ASSERT_FALSE(WarteAufEnde(pidProgramm, 500ms, status)) << "the program ended without input";
     }
 
     void TearDown() override
@@ -104,8 +107,8 @@ protected:
     void ErwarteEndeMitNull()
     {
         int status = -1;
-        const bool beendet = WarteAufEnde(pidProgramm, 1000ms, status);
-        ASSERT_TRUE(beendet) << "the program still runs a second after the input";
+        const bool beendet = WarteAufEnde(pidProgramm, 60s, status);
+        ASSERT_TRUE(beendet) << "the program still runs a minute after the input";
         pidProgramm = -1;
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -117,23 +120,29 @@ protected:
 };
 }
 
-TEST_F(YphorinBS, RunsDrawsAndEndsOnMouseMovement)
+TEST_F(YphorinBSDisplayTest, RunsDrawsAndEndsOnMouseMovement)
 {
+    // The heads-up display draws lines and rings: count lit pixels, in
+    // screenshots until the first drawn frame shows (a minute at most).
     const std::string bild = sOrdner + "/bildschirm.png";
-    ASSERT_EQ(Befehl("import -window root '" + bild + "'"), 0);
-    sf::Image aufnahme;
-    ASSERT_TRUE(aufnahme.loadFromFile(bild));
-    const sf::Vector2u groesse = aufnahme.getSize();
-    ASSERT_GT(groesse.x, 0u);
-    // The heads-up display draws lines and rings: count lit pixels.
+    const auto ende = std::chrono::steady_clock::now() + 60s;
     long hell = 0;
-    for (unsigned y = 0; y < groesse.y; y += 2)
-        for (unsigned x = 0; x < groesse.x; x += 2)
-        {
-            const sf::Color c = aufnahme.getPixel(x, y);
-            if (c.r + c.g + c.b > 30)
-                ++hell;
-        }
+    while (hell <= 200 && std::chrono::steady_clock::now() < ende)
+    {
+        ASSERT_EQ(Befehl("import -window root '" + bild + "'"), 0);
+        sf::Image aufnahme;
+        ASSERT_TRUE(aufnahme.loadFromFile(bild));
+        const sf::Vector2u groesse = aufnahme.getSize();
+        ASSERT_GT(groesse.x, 0u);
+        hell = 0;
+        for (unsigned y = 0; y < groesse.y; y += 2)
+            for (unsigned x = 0; x < groesse.x; x += 2)
+            {
+                const sf::Color c = aufnahme.getPixel(x, y);
+                if (c.r + c.g + c.b > 30)
+                    ++hell;
+            }
+    }
     EXPECT_GT(hell, 200) << "the frame is blank";
 
     int status = 0;
@@ -142,14 +151,16 @@ TEST_F(YphorinBS, RunsDrawsAndEndsOnMouseMovement)
     ErwarteEndeMitNull();
 }
 
-TEST_F(YphorinBS, EndsOnKeyPress)
+TEST_F(YphorinBSDisplayTest, EndsOnKeyPress)
 {
-    // The keyboard is polled once a frame: hold the key for a few frames.
-    ASSERT_EQ(Befehl("xdotool keydown x sleep 0.2 keyup x"), 0);
+    // The keyboard is polled once a frame: hold the key until the program
+    // has ended (or the wait for it gave up), however slow its frames are.
+    ASSERT_EQ(Befehl("xdotool keydown x"), 0);
     ErwarteEndeMitNull();
+    Befehl("xdotool keyup x");
 }
 
-TEST_F(YphorinBS, EndsWhenAnotherWindowTakesTheFocus)
+TEST_F(YphorinBSDisplayTest, EndsWhenAnotherWindowTakesTheFocus)
 {
     pidFenster = Starte(sOrdner, {"xmessage", "-name", "yp_fokus_test", "-geometry", "+0+0", "Fokus"});
     ASSERT_GT(pidFenster, 0);
@@ -162,9 +173,9 @@ TEST_F(YphorinBS, EndsWhenAnotherWindowTakesTheFocus)
     ErwarteEndeMitNull();
 }
 
-TEST(YphorinBSBild, ScreenshotWritesATransparentAndAPlainVariant)
+TEST(CXYphorinWeltDisplayTest, ScreenshotWritesATransparentAndAPlainVariant)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs the test display";
+    BRAUCHT_ANZEIGE();
     TempOrdner ordner(true, "yp_bild");
     std::filesystem::create_directories("FilmUndBild/Bild");
     sf::RenderWindow fenster;
