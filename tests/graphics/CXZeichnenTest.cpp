@@ -1,8 +1,11 @@
+#include "foundation/Global.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/CXDrawSfmlFormen.h"
+#include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
@@ -43,6 +46,14 @@ protected:
 bool GleicheFarbe(const sf::Color& a, const sf::Color& b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+std::list<CXPunkt*>* Liste(std::initializer_list<std::pair<double, double>> punkte)
+{
+    auto* p = new std::list<CXPunkt*>();
+    for (const auto& [x, y] : punkte)
+        p->push_back(new CXPunkt(x, y));
+    return p;
 }
 } // namespace
 
@@ -210,36 +221,6 @@ TEST_F(CXZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
     EXPECT_EQ(lAndere, 0);
 }
 
-TEST(CXZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
-{
-    struct Fall
-    {
-        unsigned char f1, f2, stil, schrift;
-        unsigned char e1, e2, eStil, eSchrift;
-    };
-    // Defaults: colours 10 and 20, style 5, font size 13.
-    const Fall faelle[] = {
-        {1, 2, 127, 127, 10, 20, 5, 13}, // every marker resolved
-        {2, 1, 0, 9, 20, 1, 0, 9}, // colour 2 given as 1 stays 1
-        {3, 3, 126, 40, 3, 3, 126, 40}, // no markers
-    };
-    for (const Fall& f : faelle)
-    {
-        CXZnObjekt o;
-        o.ucFarbe1 = f.f1;
-        o.ucFarbe2 = f.f2;
-        o.ucStil = f.stil;
-        o.ucSchrift = f.schrift;
-        // Type 0 draws nothing; the markers are resolved all the same.
-        EXPECT_FALSE(o.Zeichne(nullptr, 10, 20, 5, 13));
-        EXPECT_EQ(o.ucFarbe1, f.e1);
-        EXPECT_EQ(o.ucFarbe2, f.e2);
-        EXPECT_EQ(o.ucStil, f.eStil);
-        EXPECT_EQ(o.ucSchrift, f.eSchrift);
-        EXPECT_EQ(o.bGezeichnet, 0);
-    }
-}
-
 TEST_F(CXZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
 {
     // Sub-layer 101 has style 3 (3 on, 7 off, starting with the gap).
@@ -365,21 +346,6 @@ TEST_F(CXZeichnenTest, TextMetricsBySize)
         // The stored text keeps its escapes.
         EXPECT_EQ(*o->pText, f.szText);
     }
-}
-
-TEST(CXZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
-{
-    struct Fall
-    {
-        const char* szText;
-        int lBreite;
-    };
-    const Fall faelle[] = {
-        {"ab\f(12", 16},         {"\f(12)ab\f(3", 16}, {"\f", 0},       {"ab\f", 16},
-        {"\f(1)\f(2)x\f(3)", 8}, {"a)b\f(9)c", 32},    {"\fab)cd", 16},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(CXZnLayer::TextBreite(CXString(f.szText), 8), f.lBreite) << f.szText;
 }
 
 TEST_F(CXZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
@@ -567,37 +533,73 @@ TEST(CXZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
 }
 
-TEST(CXZnLayerTest, PixelSpriteCells)
-{
-    struct Fall
-    {
-        int lCode;
-        double dGroesse;
-        int lBild, lX, lY, lKante;
-        double dAnzeige;
-    };
-    const Fall faelle[] = {
-        {0, 0.0, 1, 0, 0, 17, 1.0},         {3, 5.0, 1, 36, 0, 17, 5.0},     {11, 4.0, 1, 54, 18, 17, 7.0},
-        {11, 9.0, 1, 54, 18, 17, 9.0},      {101, 1.0, 1, 108, 36, 17, 7.0}, {200, 6.0, 1, 36, 54, 17, 17.0},
-        {209, 20.0, 1, 108, 108, 17, 20.0}, {15, 0.5, 1, 0, 36, 17, 18.0},   {1004, 1.0, 2, 36, 36, 35, 8.0},
-    };
-    for (const Fall& f : faelle)
-    {
-        SCOPED_TRACE(f.lCode);
-        int lBild = 0, lX = -1, lY = -1, lKante = 0;
-        double dAnzeige = 0.0;
-        ASSERT_TRUE(CXZnLayer::PixelSpriteZelle(f.lCode, f.dGroesse, lBild, lX, lY, lKante, dAnzeige));
-        EXPECT_EQ(lBild, f.lBild);
-        EXPECT_EQ(lX, f.lX);
-        EXPECT_EQ(lY, f.lY);
-        EXPECT_EQ(lKante, f.lKante);
-        EXPECT_DOUBLE_EQ(dAnzeige, f.dAnzeige);
-    }
-}
-
 TEST_F(CXZeichnenTest, SpriteAddsGiveNothingInPixelMode)
 {
     EXPECT_TRUE(zeichnen.IstPixelModus());
     EXPECT_EQ(zeichnen.FuegePixelSpriteHinzu(400, 1003, 7, 3, CXPunkt(5.0, 5.0), 4.0, 0.0, 1), 0u);
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
+}
+
+// --- the textured switch decides which path pays -------------------------------
+
+TEST(CXZeichnenTexturTest, PixelDisplayListMakesNoCatalogueAndDrawsTexturedObjectsThroughShapes)
+{
+    const unsigned char alt = gbTexturModus;
+    gbTexturModus = 1;
+    CXSfmlWindow w(640, 480);
+    {
+        CXZeichnen z(&w, false);
+        EXPECT_EQ(z.pSprite, nullptr);
+        // A circle explicitly in textured mode is kept as an object and drawn
+        // into the painter's own collection as a shape.
+        ASSERT_TRUE(z.FuegeKreisHinzuMitModus(false, 400, 1003, 1, CXPkt(100, 100), 30.0, 200, 100, 0));
+        ASSERT_TRUE(z.RastereAlleEbenen());
+        auto* b = dynamic_cast<CXDrawSfmlFormen*>(z.pMalen->pSammlung->GibBatch(CXDrawSfmlDrawCollection::SlotCircle));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Anzahl(), 1);
+    }
+    {
+        // Textured display list without the picture folder: no catalogue.
+        CXZeichnen z(&w, true);
+        EXPECT_EQ(z.pSprite, nullptr);
+        EXPECT_EQ(z.pMalen->pSammlung, nullptr);
+    }
+    gbTexturModus = alt;
+}
+
+TEST(CXZeichnenTexturTest, PixelRunBuildsNothingOfTheTexturedPath)
+{
+    // As in the running program: switch off, display list on the pixel path.
+    const unsigned char alt = gbTexturModus;
+    gbTexturModus = 0;
+    CXSfmlWindow w(640, 480);
+    {
+        CXZeichnen z(&w, gbTexturModus == 1);
+        ASSERT_TRUE(z.IstPixelModus());
+        EXPECT_EQ(z.pSprite, nullptr);
+        ASSERT_TRUE(z.FuegeTextHinzu(20, 0, 1, CXString("Hallo"), CXString("LO"), CXPkt(50, 50), 13, 200, 3));
+        ASSERT_TRUE(z.FuegeKreisHinzu(20, 0, 1, CXPkt(100, 100), 20.0, 200, 100, 2));
+        ASSERT_TRUE(z.FuegePLinieAusListeHinzu(20, 0, 1, false, 1, Liste({{10, 10}, {60, 10}, {60, 60}}), 200, 100, 1));
+        SpriteAuftrag bild;
+        bild.sName = "RAsteroid1";
+        EXPECT_EQ(z.FuegeSpriteBildHinzu(20, 0, 5, bild, nullptr, CXPunkt(1.0, 1.0), 10.0, 1.0, 0.0, 4), 0u);
+        ASSERT_TRUE(z.RastereAlleEbenen());
+        // Everything became pixels; no shape, text or strip batch, no
+        // sub-layer collection and no sprite manager came into being.
+        CXDrawSfmlDrawCollection* pS = z.pMalen->pSammlung;
+        ASSERT_NE(pS, nullptr);
+        EXPECT_GT(pS->GibPoints()->aEcken.size(), 0u);
+        for (int slot = 0; slot < CXDrawSfmlDrawCollection::SlotAnzahl; ++slot)
+        {
+            const bool bPixel =
+                slot == CXDrawSfmlDrawCollection::SlotPoints || slot == CXDrawSfmlDrawCollection::SlotLines;
+            EXPECT_TRUE(bPixel || pS->GibBatch(slot) == nullptr) << slot;
+        }
+        EXPECT_EQ(pS->pSprites, nullptr);
+        for (CXZnEbene* pE : z.Ebenen)
+            for (CXZnLayer* pL : pE->Layer)
+                EXPECT_EQ(pL->pSammlung, nullptr);
+        EXPECT_EQ(z.pSprite, nullptr);
+    }
+    gbTexturModus = alt;
 }

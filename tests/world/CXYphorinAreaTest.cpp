@@ -1,3 +1,7 @@
+// The play area: its heads-up display (crosshair, rings, grid, status line,
+// load bars) as display-list primitives, its defaults and speed bands, and
+// scaling its field.
+
 #include "world/field/CXYphorinArea.h"
 
 #include "graphics/CXSfmlWindow.h"
@@ -10,6 +14,7 @@
 
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -295,4 +300,58 @@ TEST_F(CXYphorinAreaAnzeigeTest, ZeroScaleDrawsNoRings)
     const auto alle = Aufnahme(*z);
     EXPECT_EQ(NachTyp(alle, 4).size(), 2u);
     EXPECT_TRUE(NachTyp(alle, 2).empty());
+}
+
+TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
+{
+    CXYphorinArea area;
+    area.pkBildGroesse.SetzeXY(1000.0, 800.0);
+    area.SetzeGroesse(CXPunkt(1000.0, 800.0));
+    EXPECT_EQ(area.SkaliereFeld(1.0000005), 0);
+    EXPECT_EQ(area.SkaliereFeld(0.0), 0);
+    EXPECT_EQ(area.SkaliereFeld(-2.0), 0);
+    EXPECT_EQ(area.pkFeldGroesse.dX, 1000.0);
+    EXPECT_EQ(area.VerdoppleFeld(), 1);
+    EXPECT_EQ(area.pkFeldOrg.dX, -500.0);
+    EXPECT_EQ(area.pkFeldOrg.dY, -400.0);
+    EXPECT_EQ(area.pkFeldGroesse.dX, 2000.0);
+    EXPECT_EQ(area.pkFeldGroesse.dY, 1600.0);
+    EXPECT_EQ(area.pkFeldMitte.dX, 500.0);
+    EXPECT_EQ(area.pkFeldMitte.dY, 400.0);
+    EXPECT_EQ(area.dPassMassstab, 0.5);
+    EXPECT_EQ(area.SkaliereFeld(1e308), 0);
+}
+
+TEST(CXYphorinAreaTest, DefaultsAndSpeedBands)
+{
+    CXYphorinArea area;
+    EXPECT_EQ(area.sRandBedingung, "Abprallen");
+    EXPECT_DOUBLE_EQ(area.dMaxTempo, 299.9999997);
+    EXPECT_EQ(area.dCQuadrat, 90000.0);
+    EXPECT_DOUBLE_EQ(area.dT3, 3.3);
+    EXPECT_DOUBLE_EQ(area.d0059C, 17.7);
+    EXPECT_DOUBLE_EQ(area.dSchnell, 7.5);
+    EXPECT_EQ(area.ProzentVonC(150.0), 50.0);
+    const char* namen[] = {
+        "Exodus",    "Abprallen", "Durchgang::OhneObjektVaria", "Abprallen", "Durchgang::MitObjektVaria",
+        "Unendlich", "Unendlich"};
+    for (int m = 0; m <= 6; ++m)
+    {
+        area.lRandModus = m;
+        area.SetzeRandBedingungText();
+        EXPECT_EQ(area.sRandBedingung, namen[m]) << m;
+    }
+}
+
+TEST(CXYphorinAreaTest, SpeedLimitLowersTheFastSpeeds)
+{
+    CXYphorinWelt welt(nullptr);
+    const CXPunkt null(0.0, 0.0), groesse(100.0, 100.0);
+    for (auto [grenze, schnell, schnell2] : {std::tuple{5.0, 5.0, 22.5}, std::tuple{1.0, 1.0, 10.0}})
+    {
+        CXYphorinArea area(&welt, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, grenze);
+        EXPECT_EQ(area.dSchnell, schnell);
+        EXPECT_EQ(area.dSchnell2, schnell2);
+        EXPECT_NE(area.pObjekte, nullptr);
+    }
 }
