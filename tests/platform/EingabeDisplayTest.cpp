@@ -20,10 +20,11 @@ using K = sf::Keyboard;
 bool Xdotool(const std::string& argumente) { return std::system(("xdotool " + argumente).c_str()) == 0; }
 
 // Waits until SFML sees the key in the given state (the key events come from
-// another client, so the server may apply them a moment later).
+// another client, so the server may apply them a moment later; on a busy
+// machine much later, hence up to 30 s).
 bool WarteAufTaste(K::Key taste, bool gedrueckt)
 {
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 3000; ++i)
     {
         if (K::isKeyPressed(taste) == gedrueckt)
             return true;
