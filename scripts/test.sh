@@ -16,7 +16,9 @@ done
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 50); do
+# Up to 30 s for the display to come up on a busy machine. Without it the
+# window tests skip, or fail when CI=true.
+for _ in $(seq 1 300); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
 done

@@ -42,6 +42,10 @@ public:
     // Text colour saved by a colour escape, and the text background colour.
     int lFarbeGemerkt = 0;
     int lHgFarbe = 0;
+    // Rows, columns and dots the rasteriser has walked so far (never reset by
+    // the painter). Figures far bigger than the window must cost only what
+    // can be visible; tests check that on this count instead of the clock.
+    long long llSchritte = 0;
 
 protected:
     CXSfmlWindow* pFenster = nullptr;

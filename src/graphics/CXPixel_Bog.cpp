@@ -133,6 +133,7 @@ bool CXPixel_Bog::ZieheRundeZeilen(CXDrawSfmlDrawCollection* pSammlung, int cx_,
     long long wVor = HalbeBreite(iAnf - 1, rx_, ry_);
     for (long long i = iAnf; i <= iEnd; ++i)
     {
+        ++llSchritte;
         const long long w = HalbeBreite(i, rx_, ry_);
         const long long PL = cx - wVor, PR = cx + wVor;
         const long long L = cx - w, R = cx + w;
@@ -287,6 +288,7 @@ bool CXPixel_Bog::ZeichneBogen(CXDrawSfmlDrawCollection* pSammlung, const CXPkt&
     double winkel = start;
     for (long long k = 1; k < n; ++k)
     {
+        ++llSchritte;
         winkel += kBogenSchritt;
         int qx, qy;
         punkt(winkel, qx, qy);
@@ -338,6 +340,7 @@ bool CXPixel_Bog::ZeichneBogenGepunktet(CXDrawSfmlDrawCollection* pSammlung, con
         const double dSpiel = 2.0 + 4e-9 * std::fabs(r);
         for (long long k = 0; k < n;)
         {
+            ++llSchritte;
             const double d = static_cast<double>(punkt(start + static_cast<double>(k) * schritt, bLetzte));
             long long weiter = 1;
             if (d > dSpiel && bogen > 0.0)

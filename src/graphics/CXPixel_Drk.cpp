@@ -239,6 +239,7 @@ bool CXPixel_Drk::FuelleDreiEck(CXDrawSfmlDrawCollection* pSammlung, const int& 
         const long long yEnd = std::min<long long>(kurz.lYMax, H - 1);
         for (long long y = yAnf; y <= yEnd; ++y)
         {
+            ++llSchritte;
             long long a1, b1, a2, b2;
             lang.Zeile(y, a1, b1);
             kurz.Zeile(y, a2, b2);
@@ -303,6 +304,7 @@ void CXPixel_Drk::ZeichneGSDreiEckSenkrecht(CXDrawSfmlDrawCollection* pSammlung,
     long long L = x - vor, R = x + vor;
     for (long long k = kAnf; k <= kEnd; ++k)
     {
+        ++llSchritte;
         if (schritt.Schritt())
         {
             --L;
@@ -393,6 +395,7 @@ void CXPixel_Drk::ZeichneGSDreiEckWaagrecht(CXDrawSfmlDrawCollection* pSammlung,
     long long u = yl - n0, v = yl + n0;
     for (long long k = k0 + 1; k <= s; ++k)
     {
+        ++llSchritte;
         const bool bSchritt = schritt.Schritt();
         if (bSchritt)
         {

@@ -257,11 +257,17 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
             return;
         }
         for (long long x = x1; x <= x2; ++x)
+        {
+            ++llSchritte;
             stift.Punkt(static_cast<int>(x), y1);
+        }
         return;
     case 2:
         for (long long y = y1; y <= y2; ++y)
+        {
+            ++llSchritte;
             stift.Punkt(x1, static_cast<int>(y));
+        }
         return;
     case 3: ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
     default: ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
@@ -281,6 +287,7 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
         pLauf->push_back({y1, x1, x1});
     for (long long x = x1; x <= x2; ++x)
     {
+        ++llSchritte;
         // A solid line with a run list widens the run of its current row.
         if (pLauf)
             pLauf->back().lXEnde = static_cast<int>(x);
@@ -330,6 +337,7 @@ void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
     int x = x1;
     for (long long y = y1; y <= y2; ++y)
     {
+        ++llSchritte;
         stift.Punkt(x, static_cast<int>(y));
         if (y == y2)
             break;

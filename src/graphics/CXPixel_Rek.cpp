@@ -82,6 +82,7 @@ bool CXPixel_Rek::ZeichneRechtEck(CXDrawSfmlDrawCollection* pSammlung, const int
     }
     for (int y = ys; y <= ye; ++y)
     {
+        ++llSchritte;
         if (musterabstand == 0)
         {
             SetzeSpanne(pSammlung, xs, y, xe - xs + 1, f);
@@ -99,6 +100,7 @@ void CXPixel_Rek::ZeichneRechtEckMitFuellung(CXDrawSfmlDrawCollection* pSammlung
 {
     for (int y = ys; y <= ye; ++y)
     {
+        ++llSchritte;
         if (y == ys || y == ye)
         {
             SetzeSpanne(pSammlung, xs, y, xe - xs + 1, farbe);
@@ -134,6 +136,7 @@ bool CXPixel_Rek::ZeichneRechtEckGestrichelt(CXDrawSfmlDrawCollection* pSammlung
     {
         for (long long y = iys; y <= iye; ++y)
         {
+            ++llSchritte;
             if (abstand == 0)
             {
                 SetzeSpanne(pSammlung, static_cast<int>(ixs), static_cast<int>(y), static_cast<int>(ixe - ixs + 1),

@@ -62,6 +62,7 @@ bool CXPixel_Sek::ZeichneSechsEck(CXDrawSfmlDrawCollection* pSammlung, const int
     };
     for (long long k = kAnf; k <= kEnd; ++k)
     {
+        ++llSchritte;
         if (schritt.Schritt())
         {
             --L;

@@ -180,9 +180,12 @@ const std::array<KeyCode, K::KeyCount>& TastenCodes(Display* anzeige)
     return codes;
 }
 
+long glTastenStandLesungen = 0;
+
 // Reads the state of all keys (one bit per X key code).
 void LiesTastenStand(Display* anzeige, unsigned char (&stand)[32])
 {
+    ++glTastenStandLesungen;
     char keys[32] = {};
     XQueryKeymap(anzeige, keys);
     std::memcpy(stand, keys, sizeof stand);
@@ -195,6 +198,8 @@ bool BitGesetzt(const unsigned char (&stand)[32], KeyCode code)
 } // namespace
 
 EingabeQuelle::~EingabeQuelle() = default;
+
+long TastenStandLesungen() { return glTastenStandLesungen; }
 
 void EingabeQuelle::BeginneTastenAbfrage()
 {

@@ -46,6 +46,10 @@ EingabeQuelle& Eingabe();
 // Installs a source (not owned); null restores the real one.
 void SetzeEingabeQuelle(EingabeQuelle* quelle);
 
+// Reads of the whole keyboard state from the X server since program start
+// (one round trip each), so the cost of polling can be checked by count.
+long TastenStandLesungen();
+
 // True when an X display is named in the environment and can be reached.
 bool AnzeigeVorhanden();
 // The X display named in the environment; empty when none is named.

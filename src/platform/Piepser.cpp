@@ -16,6 +16,7 @@ namespace
 {
 long glPiepe = 0;
 long glNachrichtenPiepe = 0;
+long glTonAusgaben = 0;
 PiepHaken gpHaken = nullptr;
 
 // -1 not tried yet, 0 no audio device, 1 tones play.
@@ -73,6 +74,7 @@ std::vector<sf::Int16> SinusProben(int frequenz, int ms)
 
 void SpieleSinus(int frequenz, int ms)
 {
+    ++glTonAusgaben;
     if (glTonGeraet == 0)
         return;
     const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
@@ -114,7 +116,10 @@ void BeepOhneWarten(int frequenz, int ms)
         gpHaken(frequenz, ms, false);
         return;
     }
-    if (frequenz < 37 || frequenz > 32767 || ms <= 0 || glTonGeraet == 0)
+    if (frequenz < 37 || frequenz > 32767 || ms <= 0)
+        return;
+    ++glTonAusgaben;
+    if (glTonGeraet == 0)
         return;
     const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
     if (proben.empty())
@@ -146,6 +151,8 @@ void NachrichtenPiep()
 long PiepZaehler() { return glPiepe; }
 
 long NachrichtenPiepZaehler() { return glNachrichtenPiepe; }
+
+long TonAusgabeZaehler() { return glTonAusgaben; }
 
 PiepHaken SetzePiepHaken(PiepHaken haken)
 {

@@ -15,6 +15,9 @@ void NachrichtenPiep();
 // Number of Beep and NachrichtenPiep calls since program start.
 long PiepZaehler();
 long NachrichtenPiepZaehler();
+// Number of tones handed to the audio output (in range and not taken by a
+// hook), whether or not an audio device plays them.
+long TonAusgabeZaehler();
 
 // Receives every call instead of the audio output while set.
 // nachricht is true for the message beep (frequency and length then 0).

@@ -71,10 +71,10 @@ public:
 };
 
 // A temporary working folder with ./Ini/AreaMbl.dfi holding the given text.
-class DfiDatei : public ::testing::Test
+class CXAreaMobDfiLeserDateiTest : public ::testing::Test
 {
 protected:
-    DfiDatei() : ordner(true) { std::filesystem::create_directory("Ini"); }
+    CXAreaMobDfiLeserDateiTest() : ordner(true) { std::filesystem::create_directory("Ini"); }
 
     std::unique_ptr<CXAreaMobDfiLeser> Leser(const std::string& text)
     {
@@ -87,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(DfiDatei, SectionFoundAndKeysApplied)
+TEST_F(CXAreaMobDfiLeserDateiTest, SectionFoundAndKeysApplied)
 {
     auto leser = Leser("[SONDE7]\n"
                        "lEbene=450\n"
@@ -126,7 +126,7 @@ TEST_F(DfiDatei, SectionFoundAndKeysApplied)
     EXPECT_TRUE(s.umrisse.empty());
 }
 
-TEST_F(DfiDatei, MissingFileOrSectionChangesNothing)
+TEST_F(CXAreaMobDfiLeserDateiTest, MissingFileOrSectionChangesNothing)
 {
     FakeSchiff s("SONDE7");
     {
@@ -144,7 +144,7 @@ TEST_F(DfiDatei, MissingFileOrSectionChangesNothing)
     EXPECT_EQ(leer.dRadius, -1.0);
 }
 
-TEST_F(DfiDatei, OnlyTheExactNameOpensASection)
+TEST_F(CXAreaMobDfiLeserDateiTest, OnlyTheExactNameOpensASection)
 {
     auto leser = Leser("[AREAMOBIL1KTRD]\n"
                        "dRadius=1\n"
@@ -168,7 +168,7 @@ TEST_F(DfiDatei, OnlyTheExactNameOpensASection)
     EXPECT_EQ(t.dRadius, 4.0);
 }
 
-TEST_F(DfiDatei, CarriageReturnsAreDropped)
+TEST_F(CXAreaMobDfiLeserDateiTest, CarriageReturnsAreDropped)
 {
     auto leser = Leser("[SONDE7]\r\nbAutoDreh=true\r\ndRadius=7\r\n[]\r\ndRadius=8\r\n");
     FakeSchiff s("SONDE7");
@@ -177,7 +177,7 @@ TEST_F(DfiDatei, CarriageReturnsAreDropped)
     EXPECT_EQ(s.dRadius, 7.0);
 }
 
-TEST_F(DfiDatei, ValueRules)
+TEST_F(CXAreaMobDfiLeserDateiTest, ValueRules)
 {
     struct Fall
     {
@@ -219,7 +219,7 @@ TEST_F(DfiDatei, ValueRules)
     }
 }
 
-TEST_F(DfiDatei, PositionAtTheFieldCentre)
+TEST_F(CXAreaMobDfiLeserDateiTest, PositionAtTheFieldCentre)
 {
     auto leser = Leser("[SONDE7]\npkOrg=SPIELFELDMITTE+10\n[]\n");
     FakeSchiff s("SONDE7");
@@ -228,7 +228,7 @@ TEST_F(DfiDatei, PositionAtTheFieldCentre)
     EXPECT_EQ(s.ort.dY, 480.0);
 }
 
-TEST_F(DfiDatei, OutlinesFromTheSection)
+TEST_F(CXAreaMobDfiLeserDateiTest, OutlinesFromTheSection)
 {
     auto leser = Leser("[DEFINITIONEN]\n@_B=10\n[]\n"
                        "[SONDE7]\n"
@@ -253,7 +253,7 @@ TEST_F(DfiDatei, OutlinesFromTheSection)
     EXPECT_EQ(facher.HolePunkt(0).dY, 2.0);
 }
 
-TEST_F(DfiDatei, OutlineValues)
+TEST_F(CXAreaMobDfiLeserDateiTest, OutlineValues)
 {
     struct Fall
     {

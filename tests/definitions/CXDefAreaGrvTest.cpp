@@ -35,11 +35,11 @@ public:
 const FesteAreaWerte gStandard;
 
 // A registry filled with the built-in types of a default area.
-class StandardTypen : public ::testing::Test
+class CXDefAreaGrvStandardTypenTest : public ::testing::Test
 {
 protected:
-    StandardTypen() : katalog(&gStandard) { registry.ErzeugeStandardTypen(katalog, gStandard); }
-    ~StandardTypen() override { registry.LoescheAlle(); }
+    CXDefAreaGrvStandardTypenTest() : katalog(&gStandard) { registry.ErzeugeStandardTypen(katalog, gStandard); }
+    ~CXDefAreaGrvStandardTypenTest() override { registry.LoescheAlle(); }
 
     CXElemente katalog;
     CXDefAreaGrv registry;
@@ -100,7 +100,7 @@ TEST(CXDefAreaGrvTest, FirstRegistrationOfAKeyWinsAndAllAreDeleted)
     EXPECT_EQ(gGeloescht, 4);
 }
 
-TEST_F(StandardTypen, FiftyEightTypesInTableOrder)
+TEST_F(CXDefAreaGrvStandardTypenTest, FiftyEightTypesInTableOrder)
 {
     ASSERT_EQ(registry.Anzahl(), 58);
     EXPECT_EQ(registry.mapNamen.GetCount(), 58);
@@ -120,7 +120,7 @@ TEST_F(StandardTypen, FiftyEightTypesInTableOrder)
     }
 }
 
-TEST_F(StandardTypen, ColumnSumsMatchThePublishedTable)
+TEST_F(CXDefAreaGrvStandardTypenTest, ColumnSumsMatchThePublishedTable)
 {
     long typ = 0, layer = 0, spurLaenge = 0, spurIntervall = 0;
     double drehung = 0, radius = 0, dichteZahl = 0, treffer = 0;
@@ -169,7 +169,7 @@ TEST_F(StandardTypen, ColumnSumsMatchThePublishedTable)
     EXPECT_EQ(dichteKatalog[3], 6);
 }
 
-TEST_F(StandardTypen, SpotRows)
+TEST_F(CXDefAreaGrvStandardTypenTest, SpotRows)
 {
     const CXDefAreaGrv* erde = registry.Finde(CXString("PLANET.BS_ERDE"));
     ASSERT_NE(erde, nullptr);
@@ -284,7 +284,7 @@ TEST(CXDefAreaGrvTest, RecordLayout)
     EXPECT_EQ(ms.Bytes(), soll.Bytes() + texte + Int(0) + Int(0));
 }
 
-TEST_F(StandardTypen, RecordRoundTripRebuildsTheMap)
+TEST_F(CXDefAreaGrvStandardTypenTest, RecordRoundTripRebuildsTheMap)
 {
     CXMemoryS ms;
     registry.Schreibe(ms);

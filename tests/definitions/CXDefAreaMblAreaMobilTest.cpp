@@ -9,7 +9,7 @@
 
 using namespace schifftyp;
 
-TEST(CXDefAreaMblAreaMobil, FortyOneCirclesInOrder)
+TEST(CXDefAreaMblAreaMobilTest, FortyOneCirclesInOrder)
 {
     auto d = Ziel(1003, 24);
     CXDefAreaMblAreaMobil schreiber(d.get());
@@ -36,7 +36,7 @@ TEST(CXDefAreaMblAreaMobil, FortyOneCirclesInOrder)
 }
 
 // The values the family gives for s = 24.
-TEST(CXDefAreaMblAreaMobil, ValuesAtSizeTwentyFour)
+TEST(CXDefAreaMblAreaMobilTest, ValuesAtSizeTwentyFour)
 {
     auto d = Ziel(1003, 24);
     CXDefAreaMblAreaMobil schreiber(d.get());
@@ -54,7 +54,7 @@ TEST(CXDefAreaMblAreaMobil, ValuesAtSizeTwentyFour)
     EXPECT_TRUE(d->pWaffen.empty());
 }
 
-TEST(CXDefAreaMblAreaMobil, ElevenPartOutlinesAndTheirNames)
+TEST(CXDefAreaMblAreaMobilTest, ElevenPartOutlinesAndTheirNames)
 {
     auto d = Ziel(1005, 25.9992);
     CXDefAreaMblAreaMobil schreiber(d.get());
@@ -81,7 +81,7 @@ TEST(CXDefAreaMblAreaMobil, ElevenPartOutlinesAndTheirNames)
     EXPECT_EQ(Anzahl(d->pDuesen), 2);
 }
 
-TEST(CXDefAreaMblAreaMobil, TurretOnTheArmedTypes)
+TEST(CXDefAreaMblAreaMobilTest, TurretOnTheArmedTypes)
 {
     struct Fall
     {

@@ -37,7 +37,7 @@ std::vector<int> Erwartet(int lRumpfRohr, int lRohr)
 
 } // namespace
 
-TEST(CXDefAreaMblAufklarer, CannonByType)
+TEST(CXDefAreaMblAufklarerTest, CannonByType)
 {
     struct Fall
     {
@@ -82,7 +82,7 @@ TEST(CXDefAreaMblAufklarer, CannonByType)
     }
 }
 
-TEST(CXDefAreaMblAufklarer, ElevenPartOutlinesInOrder)
+TEST(CXDefAreaMblAufklarerTest, ElevenPartOutlinesInOrder)
 {
     auto d = Ziel(1008, 24.9984);
     CXDefAreaMblAufklarer schreiber(d.get());
@@ -110,7 +110,7 @@ TEST(CXDefAreaMblAufklarer, ElevenPartOutlinesInOrder)
     EXPECT_EQ(d->sWaffenWerkName, "WaffenWerk");
 }
 
-TEST(CXDefAreaMblAufklarer, SensorPodsAndTurret)
+TEST(CXDefAreaMblAufklarerTest, SensorPodsAndTurret)
 {
     struct Fall
     {
@@ -148,7 +148,7 @@ TEST(CXDefAreaMblAufklarer, SensorPodsAndTurret)
 }
 
 // The compartment circles of one side come back mirrored in reverse order.
-TEST(CXDefAreaMblAufklarer, CompartmentCirclesMirrored)
+TEST(CXDefAreaMblAufklarerTest, CompartmentCirclesMirrored)
 {
     auto d = Ziel(1009, 10);
     CXDefAreaMblAufklarer schreiber(d.get());

@@ -7,7 +7,7 @@
 
 using namespace schifftyp;
 
-TEST(CXDefAreaMblFernOrtung, SensorByType)
+TEST(CXDefAreaMblFernOrtungTest, SensorByType)
 {
     struct Fall
     {
@@ -47,7 +47,7 @@ TEST(CXDefAreaMblFernOrtung, SensorByType)
     }
 }
 
-TEST(CXDefAreaMblFernOrtung, OtherTypeGetsOnlyEmptyLists)
+TEST(CXDefAreaMblFernOrtungTest, OtherTypeGetsOnlyEmptyLists)
 {
     auto d = Ziel(1024, 20);
     CXDefAreaMblFernOrtung schreiber(d.get());

@@ -20,7 +20,7 @@ std::vector<int> Erwartet(int lRohr)
 
 } // namespace
 
-TEST(CXDefAreaMblKampfTurm, CannonByType)
+TEST(CXDefAreaMblKampfTurmTest, CannonByType)
 {
     struct Fall
     {
@@ -69,7 +69,7 @@ TEST(CXDefAreaMblKampfTurm, CannonByType)
     }
 }
 
-TEST(CXDefAreaMblKampfTurm, CountAndOuterReach)
+TEST(CXDefAreaMblKampfTurmTest, CountAndOuterReach)
 {
     auto d = Ziel(1030, 10);
     d->ErweitereMaxRadius(12.5);
@@ -80,7 +80,7 @@ TEST(CXDefAreaMblKampfTurm, CountAndOuterReach)
     EXPECT_DOUBLE_EQ(d->dMaxRadius, 12.5);
 }
 
-TEST(CXDefAreaMblKampfTurm, OtherTypeHasNoCannon)
+TEST(CXDefAreaMblKampfTurmTest, OtherTypeHasNoCannon)
 {
     auto d = Ziel(1027, 10);
     CXDefAreaMblKampfTurm schreiber(d.get(), 1);

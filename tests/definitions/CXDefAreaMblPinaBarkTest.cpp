@@ -9,7 +9,7 @@
 
 using namespace schifftyp;
 
-TEST(CXDefAreaMblPinaBark, HitCirclesInOrderWithTheirCodes)
+TEST(CXDefAreaMblPinaBarkTest, HitCirclesInOrderWithTheirCodes)
 {
     auto d = Ziel(1001, 15.9984);
     CXDefAreaMblPinaBark schreiber(d.get());
@@ -26,7 +26,7 @@ TEST(CXDefAreaMblPinaBark, HitCirclesInOrderWithTheirCodes)
     EXPECT_NEAR(Kreis(*d, 35).dY, 0.687269 * s, 1e-12);
 }
 
-TEST(CXDefAreaMblPinaBark, DrawnPartsPositionsAndNames)
+TEST(CXDefAreaMblPinaBarkTest, DrawnPartsPositionsAndNames)
 {
     auto d = Ziel(1002, 18);
     CXDefAreaMblPinaBark schreiber(d.get());
@@ -69,7 +69,7 @@ TEST(CXDefAreaMblPinaBark, DrawnPartsPositionsAndNames)
 
 // Doubling s doubles every length and multiplies every amount by 8; codes,
 // counts and names stay.
-TEST(CXDefAreaMblPinaBark, SizeScalesLengthsAndCubesAmounts)
+TEST(CXDefAreaMblPinaBarkTest, SizeScalesLengthsAndCubesAmounts)
 {
     auto a = Ziel(1001, 15);
     auto b = Ziel(1001, 30);
@@ -89,7 +89,7 @@ TEST(CXDefAreaMblPinaBark, SizeScalesLengthsAndCubesAmounts)
     EXPECT_EQ(Teile(*a).size(), Teile(*b).size());
 }
 
-TEST(CXDefAreaMblPinaBark, NullTargetIsIgnored)
+TEST(CXDefAreaMblPinaBarkTest, NullTargetIsIgnored)
 {
     CXDefAreaMblPinaBark schreiber(nullptr);
     // The carrier itself stays a default definition.

@@ -7,7 +7,7 @@
 
 using namespace schifftyp;
 
-TEST(CXDefAreaMblTankerKwTw, SixtyTwoCirclesWithTankCodesVOU)
+TEST(CXDefAreaMblTankerKwTwTest, SixtyTwoCirclesWithTankCodesVOU)
 {
     auto d = Ziel(1014, 49.9992);
     CXDefAreaMblTankerKwTw schreiber(d.get());
@@ -43,7 +43,7 @@ TEST(CXDefAreaMblTankerKwTw, SixtyTwoCirclesWithTankCodesVOU)
     EXPECT_NEAR(Kreis(*d, 12).dRadius, 0.021359 * s, 1e-9);
 }
 
-TEST(CXDefAreaMblTankerKwTw, PartsValuesAndLists)
+TEST(CXDefAreaMblTankerKwTwTest, PartsValuesAndLists)
 {
     const double s = 31.9992;
     auto d = Ziel(1015, s);
@@ -74,7 +74,7 @@ TEST(CXDefAreaMblTankerKwTw, PartsValuesAndLists)
     EXPECT_EQ(layer, (std::vector<int>{2200, 2400, 2400, 2500, 2500, 2500, 2300, 2600}));
 }
 
-TEST(CXDefAreaMblTankerKwTw, FuelShareByType)
+TEST(CXDefAreaMblTankerKwTwTest, FuelShareByType)
 {
     struct Fall
     {

@@ -27,10 +27,10 @@ public:
 };
 
 // A silo with the built-in catalogue at density factor 1.
-class SiloMitKatalog : public ::testing::Test
+class CXSiloKatalogTest : public ::testing::Test
 {
 protected:
-    SiloMitKatalog()
+    CXSiloKatalogTest()
     {
         silo.pKatalog = new CXElemente(&gStandard);
         silo.pKatalog->dDichteFaktor = 1.0;
@@ -59,7 +59,7 @@ TEST(CXSiloTest, FactoryDefaults)
     EXPECT_EQ(s.dZustand, 1.0);
 }
 
-TEST_F(SiloMitKatalog, StoringBooksStockAmountAndMass)
+TEST_F(CXSiloKatalogTest, StoringBooksStockAmountAndMass)
 {
     EXPECT_EQ(silo.Lagere(102, 1.0), 0.0);
     EXPECT_DOUBLE_EQ(silo.dMasse, 2.41);
@@ -69,7 +69,7 @@ TEST_F(SiloMitKatalog, StoringBooksStockAmountAndMass)
     EXPECT_TRUE(schiff.meldungen.empty());
 }
 
-TEST_F(SiloMitKatalog, MassLimitIsStrict)
+TEST_F(CXSiloKatalogTest, MassLimitIsStrict)
 {
     silo.dMasse = 100.0;
     silo.dMasseMax = 100.0 + 7.86 * 2.0;
@@ -84,7 +84,7 @@ TEST_F(SiloMitKatalog, MassLimitIsStrict)
     EXPECT_DOUBLE_EQ(Bestand(26), 1.9);
 }
 
-TEST_F(SiloMitKatalog, VolumeLimitRefusesEntriesWithAUnitVolume)
+TEST_F(CXSiloKatalogTest, VolumeLimitRefusesEntriesWithAUnitVolume)
 {
     silo.pKatalog->HoleElement(14)->dEinheitsVolumen = 10.0;
     silo.dVolumenMax = 25.0;
@@ -98,7 +98,7 @@ TEST_F(SiloMitKatalog, VolumeLimitRefusesEntriesWithAUnitVolume)
     EXPECT_EQ(silo.dVolumen, 0.0);
 }
 
-TEST_F(SiloMitKatalog, NumbersBeyondTheCatalogueCountOnlyInTheAmount)
+TEST_F(CXSiloKatalogTest, NumbersBeyondTheCatalogueCountOnlyInTheAmount)
 {
     silo.Lagere(26, 1.0);
     const double masse = silo.dMasse;
@@ -113,7 +113,7 @@ TEST_F(SiloMitKatalog, NumbersBeyondTheCatalogueCountOnlyInTheAmount)
     EXPECT_EQ(silo.pKatalog->HoleElement(0)->dBestand, 0.0);
 }
 
-TEST_F(SiloMitKatalog, TakingMoreThanTheStockGivesTheStockAndLowersMassByIt)
+TEST_F(CXSiloKatalogTest, TakingMoreThanTheStockGivesTheStockAndLowersMassByIt)
 {
     silo.Lagere(26, 3.0);
     silo.Lagere(14, 7.0);
@@ -127,7 +127,7 @@ TEST_F(SiloMitKatalog, TakingMoreThanTheStockGivesTheStockAndLowersMassByIt)
     EXPECT_EQ(Bestand(14), 7.0);
 }
 
-TEST_F(SiloMitKatalog, TakingMoreThanTheTotalTakesNothing)
+TEST_F(CXSiloKatalogTest, TakingMoreThanTheTotalTakesNothing)
 {
     silo.Lagere(26, 3.0);
     silo.Lagere(14, 7.0);
@@ -138,7 +138,7 @@ TEST_F(SiloMitKatalog, TakingMoreThanTheTotalTakesNothing)
     EXPECT_EQ(Bestand(14), 7.0);
 }
 
-TEST_F(SiloMitKatalog, NegativeAndInvalidAmountsChangeNothing)
+TEST_F(CXSiloKatalogTest, NegativeAndInvalidAmountsChangeNothing)
 {
     silo.Lagere(26, 3.0);
     const double masse = silo.dMasse;

@@ -517,7 +517,7 @@ TEST_F(CXPixel_TxtTest, PensNearTheIntLimitsDoNotWrap)
     EXPECT_EQ(anzahl(), 2u);
 }
 
-TEST(CXPixel_TxtOhneFenster, DrawsNothing)
+TEST(CXPixel_TxtOhneFensterTest, DrawsNothing)
 {
     CXPixel_Txt maler(nullptr);
     CXDrawSfmlDrawCollection sammlung;

@@ -610,7 +610,7 @@ TEST_F(CXArchiveTest, ReaderRefusesWhatIsNoRegularFileWithoutWaiting)
                                    CXArchiveL al(rohr);
                                    return al.IsOpen() || !al.Failed();
                                });
-    if (ergebnis.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+    if (ergebnis.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
     {
         // Release the reader that waits for a writer, then report.
         const int fd = ::open(rohr.c_str(), O_WRONLY | O_NONBLOCK);

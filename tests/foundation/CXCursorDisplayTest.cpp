@@ -1,8 +1,8 @@
 #include "foundation/CXCursor.h"
-#include "foundation/CXMaus.h"
 
 #include "platform/Zeiger.h"
 #include "support/FakeEingabe.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
@@ -14,18 +14,18 @@
 
 namespace
 {
-struct Fenster : testing::Test
+struct CXCursorDisplayTest : testing::Test
 {
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+        BRAUCHT_ANZEIGE();
         fenster.create(sf::VideoMode(200, 100), "zeiger", sf::Style::None);
     }
     sf::Window fenster;
 };
 }
 
-TEST_F(Fenster, KindsLoadSystemCursors)
+TEST_F(CXCursorDisplayTest, KindsLoadSystemCursors)
 {
     CXCursor c(&fenster);
     const ZeigerHandle pfeil = c.Handle();
@@ -52,14 +52,14 @@ TEST_F(Fenster, KindsLoadSystemCursors)
     EXPECT_EQ(c.Handle(), pfeil); // ... but no up arrow
 }
 
-TEST_F(Fenster, CursorWithoutWindowLoadsNothingAtConstruction)
+TEST_F(CXCursorDisplayTest, CursorWithoutWindowLoadsNothingAtConstruction)
 {
     CXCursor c(nullptr);
     EXPECT_EQ(c.Handle(), nullptr);
     EXPECT_EQ(c.pFenster, nullptr);
 }
 
-TEST_F(Fenster, NudgeOnlyInsideTheWindow)
+TEST_F(CXCursorDisplayTest, NudgeOnlyInsideTheWindow)
 {
     FakeEingabe ein;
     CXCursor c(&fenster);
@@ -85,7 +85,7 @@ TEST_F(Fenster, NudgeOnlyInsideTheWindow)
     }
 }
 
-TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
+TEST_F(CXCursorDisplayTest, CursorFileLoadsOnceAndMissingFileGivesNothing)
 {
     // A 1 x 1 true-colour cursor.
     const std::vector<unsigned char> cur = {
@@ -105,74 +105,4 @@ TEST_F(Fenster, CursorFileLoadsOnceAndMissingFileGivesNothing)
     std::remove(pfad.c_str());
     EXPECT_EQ(LadeZeigerDatei(testing::TempDir() + "fehlt.cur"), nullptr);
     SetzeFensterZeiger(&fenster, h);
-}
-
-TEST_F(Fenster, MousePositionAndMoves)
-{
-    FakeEingabe ein;
-    CXMaus maus;
-    maus.pFenster = &fenster;
-    ein.x = 50;
-    ein.y = 40;
-    // The first poll takes the previous position equal to the current one.
-    EXPECT_FALSE(maus.Abfrage(0, false));
-    EXPECT_EQ(maus.lPosX, 50);
-    EXPECT_EQ(maus.lAltX, 50);
-    EXPECT_EQ(maus.bBewegt, 0);
-    EXPECT_EQ(maus.lNachX, 50);
-    EXPECT_EQ(maus.lVonY, 40);
-
-    ein.x = 53;
-    ein.y = 44;
-    EXPECT_TRUE(maus.Abfrage(0, false));
-    EXPECT_EQ(maus.bBewegt, 1);
-    EXPECT_EQ(maus.lDx, 3);
-    EXPECT_EQ(maus.lDy, 4);
-    EXPECT_EQ(maus.lBewegtDx, 3);
-    EXPECT_EQ(maus.lVonX, 50);
-    EXPECT_EQ(maus.lNachY, 44);
-    EXPECT_DOUBLE_EQ(maus.dWeg, 5.0);
-
-    // Standing still: no activity, the move values return to 0.
-    EXPECT_FALSE(maus.Abfrage(0, false));
-    EXPECT_EQ(maus.lBewegtDx, 0);
-    EXPECT_EQ(maus.lVonX, 53);
-
-    // A drag: a button held for more than six frames while moving.
-    ein.knoepfe.insert(sf::Mouse::Left);
-    for (int i = 0; i < 7; ++i)
-        maus.Abfrage(0, false);
-    ein.x = 60;
-    EXPECT_TRUE(maus.Abfrage(0, false));
-    EXPECT_EQ(maus.bZiehen1, 1);
-    EXPECT_EQ(maus.bZiehen2, 0);
-    EXPECT_DOUBLE_EQ(maus.dWeg, 12.0);
-
-    // While the stored previous position is (0, 0) no poll reports a move.
-    maus.Zuruecksetzen();
-    maus.pFenster = &fenster;
-    ein.knoepfe.clear();
-    ein.x = 0;
-    ein.y = 0;
-    maus.Abfrage(0, false);
-    ein.x = 30;
-    EXPECT_FALSE(maus.Abfrage(0, false));
-    EXPECT_EQ(maus.lPosX, 30);
-    EXPECT_EQ(maus.bBewegt, 0);
-
-    maus.ZeigeZeiger(false);
-    EXPECT_EQ(maus.bZeigerSichtbar, 0);
-    maus.ZeigeZeiger(true);
-    EXPECT_EQ(maus.bZeigerSichtbar, 1);
-}
-
-TEST_F(Fenster, MouseSettersMoveThePointer)
-{
-    FakeEingabe ein;
-    CXMaus maus;
-    maus.SetzePosition(12, 34);
-    maus.SetzePositionPkt(CXPkt(7.6, 8.2));
-    ASSERT_EQ(ein.bewegungen.size(), 2u);
-    EXPECT_EQ(ein.bewegungen[0], std::make_pair(12, 34));
-    EXPECT_EQ(ein.bewegungen[1], std::make_pair(8, 8));
 }

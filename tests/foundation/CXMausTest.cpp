@@ -13,7 +13,7 @@ namespace
 std::vector<int> gToene;
 void MerkePiep(int frequenz, int, bool) { gToene.push_back(frequenz); }
 
-struct MausFixture : testing::Test
+struct CXMausTest : testing::Test
 {
     FakeEingabe ein;
     CXMaus maus;
@@ -38,7 +38,7 @@ struct MausFixture : testing::Test
 };
 }
 
-TEST_F(MausFixture, ResetValues)
+TEST_F(CXMausTest, ResetValues)
 {
     maus.lTaste1 = 5;
     maus.dWeg = 3.0;
@@ -54,7 +54,7 @@ TEST_F(MausFixture, ResetValues)
     EXPECT_TRUE(maus.sText.IsEmpty());
 }
 
-TEST_F(MausFixture, ClickAfterAtMostSixFrames)
+TEST_F(CXMausTest, ClickAfterAtMostSixFrames)
 {
     struct Fall
     {
@@ -93,7 +93,7 @@ TEST_F(MausFixture, ClickAfterAtMostSixFrames)
     }
 }
 
-TEST_F(MausFixture, WheelMakesEveryPollAMove)
+TEST_F(CXMausTest, WheelMakesEveryPollAMove)
 {
     maus.lRad = 2;
     for (int i = 0; i < 3; ++i)
@@ -109,7 +109,7 @@ TEST_F(MausFixture, WheelMakesEveryPollAMove)
     EXPECT_EQ(maus.lNachX, 0); // no window: the position stays (0, 0)
 }
 
-TEST_F(MausFixture, WheelAccumulatorSaturates)
+TEST_F(CXMausTest, WheelAccumulatorSaturates)
 {
     maus.lRad = 2147483647 - 1;
     maus.AddiereRad(5);
@@ -119,7 +119,7 @@ TEST_F(MausFixture, WheelAccumulatorSaturates)
     EXPECT_EQ(maus.lRad, -2147483647 - 1);
 }
 
-TEST_F(MausFixture, InactiveMouseDoesNotPoll)
+TEST_F(CXMausTest, InactiveMouseDoesNotPoll)
 {
     maus.bAktiv = 0;
     ein.knoepfe.insert(sf::Mouse::Left);
@@ -127,7 +127,7 @@ TEST_F(MausFixture, InactiveMouseDoesNotPoll)
     EXPECT_EQ(maus.lTaste1, 0);
 }
 
-TEST_F(MausFixture, DebugTextAndClickBeeps)
+TEST_F(CXMausTest, DebugTextAndClickBeeps)
 {
     HalteUndLasseLos(sf::Mouse::Right, 2, true);
     EXPECT_EQ(maus.sText, "Maus(0/0/0):  Button2::Klick Weg: 0");

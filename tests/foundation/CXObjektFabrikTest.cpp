@@ -157,7 +157,7 @@ CXObjekt* ZaehlendeZeichenkette()
     return new CXString("gezaehlt");
 }
 
-TEST(CXObjektFabrikTabelle, RegisteredTableLinesAreFoundByTheirExactName)
+TEST(CXObjektFabrikTabelleTest, RegisteredTableLinesAreFoundByTheirExactName)
 {
     EXPECT_EQ(CXObjekt::CreateByName("YpFabrikProbe"), nullptr) << "unknown before its table is registered";
     const CXObjekt::KlassenEintrag tabelle[] = {

@@ -16,7 +16,7 @@ namespace
 const char* const kBruecke = "Meldung von Brücke: Akkus in Bereitschaft.";
 
 // Runs each test in a fresh folder; the language file goes to Txt/TextDaten.de.
-class SpracheTest : public ::testing::Test
+class CXSpracheTest : public ::testing::Test
 {
 protected:
     static void Sprachdatei(const std::string& inhalt)
@@ -33,7 +33,7 @@ protected:
     TempOrdner ordner{true, "yp_sprache"};
 };
 
-TEST_F(SpracheTest, BuiltInTextsWithoutFile)
+TEST_F(CXSpracheTest, BuiltInTextsWithoutFile)
 {
     CXSprache s;
     s.Lade();
@@ -50,7 +50,7 @@ TEST_F(SpracheTest, BuiltInTextsWithoutFile)
     EXPECT_EQ(Text(s, "00009"), "");
 }
 
-TEST_F(SpracheTest, BuiltInTextsAreSingleByte)
+TEST_F(CXSpracheTest, BuiltInTextsAreSingleByte)
 {
     CXString t;
     ASSERT_TRUE(CXSprache::EingebauterText(CXString("00001"), t));
@@ -60,7 +60,7 @@ TEST_F(SpracheTest, BuiltInTextsAreSingleByte)
     EXPECT_EQ(t.Std(), "H\xFC");
 }
 
-TEST_F(SpracheTest, FileReplacesTheBuiltInTable)
+TEST_F(CXSpracheTest, FileReplacesTheBuiltInTable)
 {
     Sprachdatei("// Texte\n00005 \"Du\"\n");
     CXSprache s;
@@ -70,7 +70,7 @@ TEST_F(SpracheTest, FileReplacesTheBuiltInTable)
     EXPECT_EQ(s.pDefinitionen->GetCount(), 1);
 }
 
-TEST_F(SpracheTest, TextLines)
+TEST_F(CXSpracheTest, TextLines)
 {
     struct Fall
     {
@@ -102,7 +102,7 @@ TEST_F(SpracheTest, TextLines)
     }
 }
 
-TEST_F(SpracheTest, LaterLineReplacesEarlier)
+TEST_F(CXSpracheTest, LaterLineReplacesEarlier)
 {
     Sprachdatei("00005 \"eins\"\n00005 \"zwei\"\n");
     CXSprache s;
@@ -110,7 +110,7 @@ TEST_F(SpracheTest, LaterLineReplacesEarlier)
     EXPECT_EQ(Text(s, "00005"), "zwei");
 }
 
-TEST_F(SpracheTest, FileWithoutTextLinesFallsBack)
+TEST_F(CXSpracheTest, FileWithoutTextLinesFallsBack)
 {
     const char* inhalte[] = {
         "// nur\n; Kommentare\n\n",
@@ -128,7 +128,7 @@ TEST_F(SpracheTest, FileWithoutTextLinesFallsBack)
     }
 }
 
-TEST_F(SpracheTest, FileWithoutValidTextLeavesTheDefaults)
+TEST_F(CXSpracheTest, FileWithoutValidTextLeavesTheDefaults)
 {
     const char* inhalte[] = {
         "00005 \"\"\n",
@@ -149,7 +149,7 @@ TEST_F(SpracheTest, FileWithoutValidTextLeavesTheDefaults)
     }
 }
 
-TEST_F(SpracheTest, DefinitionsAndDialogsAreNoTexts)
+TEST_F(CXSpracheTest, DefinitionsAndDialogsAreNoTexts)
 {
     Sprachdatei("[DEFINITIONEN]\n@_A=1\n00006 \"X\"\n[]\nDIALOG(D,1,2)\n00007 \"Y\"\nDIALOG()\n00005 \"Du\"\n");
     CXSprache s;
@@ -160,7 +160,7 @@ TEST_F(SpracheTest, DefinitionsAndDialogsAreNoTexts)
     EXPECT_EQ(Text(s, "00007"), "");
 }
 
-TEST_F(SpracheTest, LookupFallsBackToTheDefault)
+TEST_F(CXSpracheTest, LookupFallsBackToTheDefault)
 {
     CXSprache leer;
     EXPECT_EQ(Text(leer, "00005"), "VORGABE"); // nothing loaded
@@ -172,7 +172,7 @@ TEST_F(SpracheTest, LookupFallsBackToTheDefault)
     EXPECT_EQ(Text(s, "00008"), "abc");
 }
 
-TEST_F(SpracheTest, FormatTextsKeepTheirConversions)
+TEST_F(CXSpracheTest, FormatTextsKeepTheirConversions)
 {
     const std::string eingebaut = ".. noch %d Sekunden!";
     struct Fall
@@ -212,7 +212,7 @@ TEST_F(SpracheTest, FormatTextsKeepTheirConversions)
     }
 }
 
-TEST_F(SpracheTest, FormatTextFormatsWithItsNumber)
+TEST_F(CXSpracheTest, FormatTextFormatsWithItsNumber)
 {
     Sprachdatei("00088 \"%s %s %s %s\"\n");
     CXSprache s;
@@ -222,7 +222,7 @@ TEST_F(SpracheTest, FormatTextFormatsWithItsNumber)
     EXPECT_EQ(t.Std(), ".. noch 30 Sekunden!");
 }
 
-TEST(SpracheUmwandlungen, Compare)
+TEST(CXSpracheUmwandlungenTest, Compare)
 {
     struct Fall
     {

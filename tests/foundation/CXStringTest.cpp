@@ -26,7 +26,7 @@ bool Shape(const std::string& text, const std::string& pattern)
 
 std::string S(const CXString& s) { return std::string(s.GetBuffer(), static_cast<size_t>(s.GetLength())); }
 
-TEST(CXString, LiteralsAreSingleByteCp1252)
+TEST(CXStringTest, LiteralsAreSingleByteCp1252)
 {
     CXString s("ü");
     ASSERT_EQ(s.GetLength(), 1);
@@ -34,7 +34,7 @@ TEST(CXString, LiteralsAreSingleByteCp1252)
     EXPECT_EQ(CXString("Größe").GetLength(), 5);
 }
 
-TEST(CXString, TagAndLength)
+TEST(CXStringTest, TagAndLength)
 {
     CXString a;
     EXPECT_EQ(a.sKlassenName, "CXString");
@@ -47,7 +47,7 @@ TEST(CXString, TagAndLength)
     EXPECT_EQ(c.GetLength(), 0);
 }
 
-TEST(CXString, IndexOperatorClampsToLastByte)
+TEST(CXStringTest, IndexOperatorClampsToLastByte)
 {
     CXString s("abc");
     EXPECT_EQ(s[0], 'a');
@@ -57,7 +57,7 @@ TEST(CXString, IndexOperatorClampsToLastByte)
     EXPECT_EQ(S(s), "axc");
 }
 
-TEST(CXString, Pieces)
+TEST(CXStringTest, Pieces)
 {
     const CXString s("abcdef");
     struct Case
@@ -89,7 +89,7 @@ TEST(CXString, Pieces)
     }
 }
 
-TEST(CXString, Find)
+TEST(CXStringTest, Find)
 {
     const CXString s("abcdef");
     EXPECT_EQ(s.Find("cd", 0), 2);
@@ -101,7 +101,7 @@ TEST(CXString, Find)
     EXPECT_EQ(CXString("abab").Find("ab", 1), 2);
 }
 
-TEST(CXString, Trimming)
+TEST(CXStringTest, Trimming)
 {
     struct Case
     {
@@ -124,7 +124,7 @@ TEST(CXString, Trimming)
     }
 }
 
-TEST(CXString, GetField)
+TEST(CXStringTest, GetField)
 {
     struct Case
     {
@@ -145,7 +145,7 @@ TEST(CXString, GetField)
     EXPECT_EQ(S(own.GetField(2, ";")), "q");
 }
 
-TEST(CXString, ChangesInPlace)
+TEST(CXStringTest, ChangesInPlace)
 {
     CXString r("aaaa");
     EXPECT_EQ(r.Replace("aa", "a"), 2);
@@ -190,7 +190,7 @@ TEST(CXString, ChangesInPlace)
     EXPECT_EQ(b.GetLength(), 3);
 }
 
-TEST(CXString, CaseFoldsAsciiOnly)
+TEST(CXStringTest, CaseFoldsAsciiOnly)
 {
     CXString s("Äpfel und Birnen");
     s.MakeUpper();
@@ -203,7 +203,7 @@ TEST(CXString, CaseFoldsAsciiOnly)
     EXPECT_LT(CXString("abc").CompareNoCase("ABD"), 0);
 }
 
-TEST(CXString, Compare)
+TEST(CXStringTest, Compare)
 {
     EXPECT_EQ(CXString("abc").Compare("abd"), -1);
     EXPECT_EQ(CXString("abd").Compare("abc"), 1);
@@ -219,7 +219,7 @@ TEST(CXString, Compare)
     EXPECT_EQ(S(j + CXString("e")), "abcde");
 }
 
-TEST(CXString, Numbers)
+TEST(CXStringTest, Numbers)
 {
     EXPECT_EQ(CXString("12345").ToIntMid(1, 2), 23);
     EXPECT_EQ(CXString("12345").ToIntMid(1, 0), 2345);
@@ -236,7 +236,7 @@ TEST(CXString, Numbers)
     EXPECT_FLOAT_EQ(CXString("0.25").ToFloat(), 0.25f);
 }
 
-TEST(CXString, OnlyDecimalNumbersAreRead)
+TEST(CXStringTest, OnlyDecimalNumbersAreRead)
 {
     struct Fall
     {
@@ -260,7 +260,7 @@ TEST(CXString, OnlyDecimalNumbersAreRead)
     EXPECT_EQ(CXString("12e3").ToInt(), 12);
 }
 
-TEST(CXString, FormatKeepsResultsUpToOneMebibyte)
+TEST(CXStringTest, FormatKeepsResultsUpToOneMebibyte)
 {
     CXString s;
     s.Format("%d-%s-%.2f", 7, "x", 1.5);
@@ -306,7 +306,7 @@ TEST(CXString, FormatKeepsResultsUpToOneMebibyte)
     EXPECT_EQ(s.sKlassenName, "CXString");
 }
 
-TEST(CXString, FormatReadsLongConversionsAs32Bit)
+TEST(CXStringTest, FormatReadsLongConversionsAs32Bit)
 {
     CXString s;
     s.Format("%ld|%lu|%lx|%5ld|%ld", -5, 4000000000u, 255u, 42, INT_MIN);
@@ -319,7 +319,7 @@ TEST(CXString, FormatReadsLongConversionsAs32Bit)
     EXPECT_EQ(ignored, 0);
 }
 
-TEST(CXString, ZahlKurzText)
+TEST(CXStringTest, ZahlKurzText)
 {
     struct Case
     {
@@ -340,7 +340,7 @@ TEST(CXString, ZahlKurzText)
     EXPECT_EQ(S(ZahlKurzText(NAN, 0)), "nan");
 }
 
-TEST(CXString, DatumZeitText)
+TEST(CXStringTest, DatumZeitText)
 {
     EXPECT_EQ(DatumZeitText(15).GetLength(), 0);
     EXPECT_EQ(DatumZeitText(-1).GetLength(), 0);

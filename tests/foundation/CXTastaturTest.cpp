@@ -84,7 +84,7 @@ const Token kTokens[] = {
 };
 }
 
-TEST(CXTastatur, TokenTable)
+TEST(CXTastaturTest, TokenTable)
 {
     for (const Token& t : kTokens)
     {
@@ -104,7 +104,7 @@ TEST(CXTastatur, TokenTable)
     }
 }
 
-TEST(CXTastatur, ShiftedNum3TypesTwoBytes)
+TEST(CXTastaturTest, ShiftedNum3TypesTwoBytes)
 {
     Tastendruck d;
     d.TippeUndLasseLos({K::Num3}, {K::LShift});
@@ -116,7 +116,7 @@ TEST(CXTastatur, ShiftedNum3TypesTwoBytes)
     EXPECT_EQ(d.tastatur.lGedrueckt, K::LShift);
 }
 
-TEST(CXTastatur, KeysWithoutToken)
+TEST(CXTastaturTest, KeysWithoutToken)
 {
     for (int k : {int(K::LControl), int(K::LSystem), int(K::RShift), int(K::Menu)})
     {
@@ -127,7 +127,7 @@ TEST(CXTastatur, KeysWithoutToken)
     }
 }
 
-TEST(CXTastatur, ReturnAndBackSpaceChangeTheTextWithoutTyping)
+TEST(CXTastaturTest, ReturnAndBackSpaceChangeTheTextWithoutTyping)
 {
     Tastendruck r;
     r.TippeUndLasseLos({K::Return});
@@ -148,7 +148,7 @@ TEST(CXTastatur, ReturnAndBackSpaceChangeTheTextWithoutTyping)
     EXPECT_EQ(c.tastatur.bTextGeaendert, 1);
 }
 
-TEST(CXTastatur, LastTokenInTableOrderWins)
+TEST(CXTastaturTest, LastTokenInTableOrderWins)
 {
     struct Fall
     {
@@ -171,7 +171,7 @@ TEST(CXTastatur, LastTokenInTableOrderWins)
     }
 }
 
-TEST(CXTastatur, ReleasedKeysRepeatUntilCleared)
+TEST(CXTastaturTest, ReleasedKeysRepeatUntilCleared)
 {
     Tastendruck d;
     d.TippeUndLasseLos({K::B});
@@ -198,7 +198,7 @@ TEST(CXTastatur, ReleasedKeysRepeatUntilCleared)
     EXPECT_EQ(d.tastatur.tabTasten[K::A].lAnzahl, 0);
 }
 
-TEST(CXTastatur, HeldFramesAndReleaseCount)
+TEST(CXTastaturTest, HeldFramesAndReleaseCount)
 {
     Tastendruck d;
     d.ein.tasten.insert(K::X);
@@ -221,7 +221,7 @@ TEST(CXTastatur, HeldFramesAndReleaseCount)
     EXPECT_EQ(d.tastatur.tabTasten[K::X].lAnzahl, 0);
 }
 
-TEST(CXTastatur, InactiveKeyboardDoesNotPoll)
+TEST(CXTastaturTest, InactiveKeyboardDoesNotPoll)
 {
     Tastendruck d;
     d.tastatur.bAktiv = 0;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace
 {
 // Runs each test in a fresh folder with an empty "Lvl" sub-folder.
-class TxtLeserTest : public ::testing::Test
+class CXTxtLeserTest : public ::testing::Test
 {
 protected:
     void SetUp() override { fs::create_directory("Lvl"); }
@@ -62,7 +62,7 @@ struct DateiFall
     Saetze_t saetze;
 };
 
-TEST_F(TxtLeserTest, RecordsOfOneFile)
+TEST_F(CXTxtLeserTest, RecordsOfOneFile)
 {
     const DateiFall faelle[] = {
         {"only comments and empty lines", "// a\n\n; b\n//> c\n   \n", {}},
@@ -88,7 +88,7 @@ TEST_F(TxtLeserTest, RecordsOfOneFile)
     }
 }
 
-TEST_F(TxtLeserTest, MissingFileGivesNothing)
+TEST_F(CXTxtLeserTest, MissingFileGivesNothing)
 {
     CXTxtLeser leser;
     EXPECT_FALSE(leser.LiesDatei(CXString("fehlt.dfi")));
@@ -97,7 +97,7 @@ TEST_F(TxtLeserTest, MissingFileGivesNothing)
     EXPECT_EQ(leser.pDefinitionen, nullptr);
 }
 
-TEST_F(TxtLeserTest, ReadingAgainForgetsTheFirstFile)
+TEST_F(CXTxtLeserTest, ReadingAgainForgetsTheFirstFile)
 {
     SchreibeDatei("a.dfi", "a1\n[DEFINITIONEN]\n@_X=1\n[]\nDIALOG(D,1,2)\nDIALOG()\n");
     SchreibeDatei("b.dfi", "b1\n");
@@ -112,7 +112,7 @@ TEST_F(TxtLeserTest, ReadingAgainForgetsTheFirstFile)
     EXPECT_EQ(leser.lstZeilen.size(), 1u);
 }
 
-TEST_F(TxtLeserTest, OverLongLineIsCut)
+TEST_F(CXTxtLeserTest, OverLongLineIsCut)
 {
     const std::string genau(2599, 'g');
     const std::string lang(3000, 'l');
@@ -126,7 +126,7 @@ TEST_F(TxtLeserTest, OverLongLineIsCut)
     EXPECT_EQ(leser.lstSaetze.front()->Std(), lang.substr(0, 2599));
 }
 
-TEST_F(TxtLeserTest, IncludeComesFromTheLevelFolder)
+TEST_F(CXTxtLeserTest, IncludeComesFromTheLevelFolder)
 {
     SchreibeDatei("Lvl/part.lvd", "p1\n// c\np2\n[DEFINITIONEN]\n@_R=7\n[]\n");
     SchreibeDatei("part.lvd", "falsch\n");
@@ -156,7 +156,7 @@ TEST_F(TxtLeserTest, IncludeComesFromTheLevelFolder)
     }
 }
 
-TEST_F(TxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
+TEST_F(CXTxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
 {
     // The including file refers to a name defined later in an included file;
     // the included value replaces the including file's own.
@@ -173,7 +173,7 @@ TEST_F(TxtLeserTest, DefinitionsOfIncludedFilesAreTakenOver)
     EXPECT_EQ(q.Std(), "9");
 }
 
-TEST_F(TxtLeserTest, IncludedDefinitionsCreateTheMap)
+TEST_F(CXTxtLeserTest, IncludedDefinitionsCreateTheMap)
 {
     SchreibeDatei("Lvl/werte.lvd", "[DEFINITIONEN]\n@_R=7\n[]\n");
     SchreibeDatei("t.lvl", "#Lade werte.lvd\nx=@_R\n");
@@ -183,7 +183,7 @@ TEST_F(TxtLeserTest, IncludedDefinitionsCreateTheMap)
     EXPECT_EQ(leser.Wert(*leser.lstSaetze.back()).Std(), "7");
 }
 
-TEST_F(TxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
+TEST_F(CXTxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
 {
     SchreibeDatei("draussen.lvd", "geheim\n");
     fs::create_directory("Lvl/sub");
@@ -204,7 +204,7 @@ TEST_F(TxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
     }
 }
 
-TEST_F(TxtLeserTest, IncludeCyclesAreRefused)
+TEST_F(CXTxtLeserTest, IncludeCyclesAreRefused)
 {
     SchreibeDatei("Lvl/selbst.lvd", "s\n#Lade selbst.lvd\n");
     SchreibeDatei("Lvl/a.lvd", "a\n#Lade b.lvd\n");
@@ -229,7 +229,7 @@ TEST_F(TxtLeserTest, IncludeCyclesAreRefused)
     }
 }
 
-TEST_F(TxtLeserTest, CycleFromOutsideTheLevelFolderIsRefused)
+TEST_F(CXTxtLeserTest, CycleFromOutsideTheLevelFolderIsRefused)
 {
     SchreibeDatei("Lvl/x.lvd", "x\n#Lade x.lvd\n");
     SchreibeDatei("t.lvl", "#Lade x.lvd\n");
@@ -241,7 +241,7 @@ TEST_F(TxtLeserTest, CycleFromOutsideTheLevelFolderIsRefused)
     EXPECT_EQ(info.lstMeldungen.size(), 1u);
 }
 
-TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
+TEST_F(CXTxtLeserTest, DeepNestingStopsAtTheLimit)
 {
     const int kette = CXTxtLeser::klMaxTiefe + 4;
     for (int i = 0; i < kette; ++i)
@@ -265,7 +265,7 @@ TEST_F(TxtLeserTest, DeepNestingStopsAtTheLimit)
     EXPECT_NE(Meldungen(info)[0].find("d16.lvd"), std::string::npos);
 }
 
-TEST_F(TxtLeserTest, WideIncludeTreeStopsAtTheFileLimit)
+TEST_F(CXTxtLeserTest, WideIncludeTreeStopsAtTheFileLimit)
 {
     // Each file includes the next four times, ten levels deep: 4^9 readings
     // of the last file without a limit.
@@ -305,7 +305,7 @@ TEST_F(TxtLeserTest, WideIncludeTreeStopsAtTheFileLimit)
     EXPECT_EQ(info.lstMeldungen.size(), 1u);
 }
 
-TEST_F(TxtLeserTest, LinesBeyondTheLineLimitAreRefused)
+TEST_F(CXTxtLeserTest, LinesBeyondTheLineLimitAreRefused)
 {
     const int teile = 30;
     const long teilZeilen = 5000;
@@ -341,7 +341,7 @@ TEST_F(TxtLeserTest, LinesBeyondTheLineLimitAreRefused)
     EXPECT_NE(Meldungen(info)[0].find("Zeilen"), std::string::npos);
 }
 
-TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
+TEST_F(CXTxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 {
     SchreibeDatei("t.lvl", "#Lade /etc/passwd\n");
     CXTxtLeser leser;
@@ -352,7 +352,7 @@ TEST_F(TxtLeserTest, RefusalWithoutTickerGoesToStandardError)
     EXPECT_EQ(Saetze(leser), Saetze_t{"#Lade /etc/passwd"});
 }
 
-TEST_F(TxtLeserTest, DefinitionsSection)
+TEST_F(CXTxtLeserTest, DefinitionsSection)
 {
     SchreibeDatei("t.dfi", "vorher=@_R\n"
                            "[DEFINITIONEN]\n"
@@ -388,7 +388,7 @@ TEST_F(TxtLeserTest, DefinitionsSection)
     EXPECT_EQ(leser.pDefinitionen->GetCount(), 4);
 }
 
-TEST_F(TxtLeserTest, FileEndingInsideSectionLeavesValuesUnresolved)
+TEST_F(CXTxtLeserTest, FileEndingInsideSectionLeavesValuesUnresolved)
 {
     SchreibeDatei("t.dfi", "x=@_A\n[DEFINITIONEN]\n@_A=1\n");
     CXTxtLeser leser;
@@ -397,7 +397,7 @@ TEST_F(TxtLeserTest, FileEndingInsideSectionLeavesValuesUnresolved)
     EXPECT_EQ(leser.Wert(*leser.lstSaetze.front()).Std(), "@_A");
 }
 
-TEST_F(TxtLeserTest, KeyAndValueParts)
+TEST_F(CXTxtLeserTest, KeyAndValueParts)
 {
     struct Fall
     {
@@ -417,7 +417,7 @@ TEST_F(TxtLeserTest, KeyAndValueParts)
     }
 }
 
-TEST_F(TxtLeserTest, DialogBlock)
+TEST_F(CXTxtLeserTest, DialogBlock)
 {
     SchreibeDatei("t.lvl", "vorher\n"
                            "DIALOG(Start,10s,3) //> head remark\n"
@@ -451,7 +451,7 @@ TEST_F(TxtLeserTest, DialogBlock)
     EXPECT_EQ(v.Std(), "WARTEND");
 }
 
-TEST_F(TxtLeserTest, DialogHeads)
+TEST_F(CXTxtLeserTest, DialogHeads)
 {
     struct Fall
     {
@@ -486,7 +486,7 @@ TEST_F(TxtLeserTest, DialogHeads)
     }
 }
 
-TEST_F(TxtLeserTest, DialogBlockEnds)
+TEST_F(CXTxtLeserTest, DialogBlockEnds)
 {
     struct Fall
     {
@@ -525,7 +525,7 @@ TEST_F(TxtLeserTest, DialogBlockEnds)
     }
 }
 
-TEST_F(TxtLeserTest, DialogsOfIncludedFilesStayWithTheirReader)
+TEST_F(CXTxtLeserTest, DialogsOfIncludedFilesStayWithTheirReader)
 {
     SchreibeDatei("Lvl/d.lvd", "DIALOG(Innen,1,2)\nx\nDIALOG()\ninnen\n");
     SchreibeDatei("t.lvl", "#Lade d.lvd\n");
@@ -535,7 +535,7 @@ TEST_F(TxtLeserTest, DialogsOfIncludedFilesStayWithTheirReader)
     EXPECT_EQ(leser.pDialoge, nullptr);
 }
 
-TEST_F(TxtLeserTest, VersionReaderEmptiesItsExtraList)
+TEST_F(CXTxtLeserTest, VersionReaderEmptiesItsExtraList)
 {
     CXVrsLeser leser;
     leser.lstZusatz.push_back(new CXString("a"));
@@ -545,7 +545,7 @@ TEST_F(TxtLeserTest, VersionReaderEmptiesItsExtraList)
     leser.lstZusatz.push_back(new CXString("b")); // freed by the destructor
 }
 
-TEST_F(TxtLeserTest, DefiniereNeedsTheMap)
+TEST_F(CXTxtLeserTest, DefiniereNeedsTheMap)
 {
     CXTxtLeser leser;
     leser.Definiere(CXString("a"), CXString("1"));

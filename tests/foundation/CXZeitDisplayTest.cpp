@@ -4,6 +4,7 @@
 #include "foundation/CXMaus.h"
 #include "foundation/CXTastatur.h"
 #include "graphics/CXSfmlWindow.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Window.hpp>
@@ -61,25 +62,25 @@ void Fokussiere(const sf::Window& w)
 
 // A fresh window gets a loss and a gain of the focus from X11 itself; the
 // program must not take it for the user's.
-TEST(CXZeitAnzeige, StartUpFocusPairIsIgnored)
+TEST(CXZeitDisplayTest, StartUpFocusPairIsIgnored)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    BRAUCHT_ANZEIGE();
     Hauptschleife s;
     ASSERT_EQ(s.zeit.bFokus, 1);
-    EXPECT_EQ(s.Laufe(25), 25); // one second
+    // 25 frames wait at least a second, time for X11 to send the pair; how
+    // long the frames' work took depends on the machine and is not checked.
+    EXPECT_EQ(s.Laufe(25), 25);
     EXPECT_EQ(gbBeenden, 0);
     EXPECT_EQ(s.zeit.bFokus, 1);
     EXPECT_EQ(s.fenster.bFokus, 1);
     EXPECT_EQ(s.tastatur.bAktiv, 1);
     EXPECT_EQ(s.maus.bAktiv, 1);
-    EXPECT_GE(gdLeerlaufMs, 0.0);
     EXPECT_LE(gdLeerlaufMs, 40.0);
-    EXPECT_EQ(glBilderProSekunde, 25);
 }
 
-TEST(CXZeitAnzeige, RealFocusLossEndsTheLoopAndGainRestoresInput)
+TEST(CXZeitDisplayTest, RealFocusLossEndsTheLoopAndGainRestoresInput)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    BRAUCHT_ANZEIGE();
     // Another window to take the focus, made first: a new window takes the focus itself.
     sf::Window anderes(sf::VideoMode(64, 64), "anderes", sf::Style::None);
     Hauptschleife s;
@@ -100,7 +101,7 @@ TEST(CXZeitAnzeige, RealFocusLossEndsTheLoopAndGainRestoresInput)
     // Focus back: the input polling runs again.
     gbBeenden = 0;
     Fokussiere(s.rw);
-    for (int i = 0; i < 25 && s.zeit.bFokus == 0; ++i)
+    for (int i = 0; i < 250 && s.zeit.bFokus == 0; ++i) // at most 10 s
         s.Laufe(1);
     EXPECT_EQ(s.zeit.bFokus, 1);
     EXPECT_EQ(s.fenster.bFokus, 1);

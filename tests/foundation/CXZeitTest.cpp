@@ -78,7 +78,7 @@ public:
 };
 }
 
-TEST(CXZeit, Construction)
+TEST(CXZeitTest, Construction)
 {
     CXZeit z;
     EXPECT_EQ(z.sKlassenName, "CXZeit");
@@ -92,7 +92,7 @@ TEST(CXZeit, Construction)
     EXPECT_EQ(z.pProtokoll, nullptr);
 }
 
-TEST(CXZeit, RealClockRunsForward)
+TEST(CXZeitTest, RealClockRunsForward)
 {
     CXZeit z;
     const double a = z.GibZeit();
@@ -102,7 +102,7 @@ TEST(CXZeit, RealClockRunsForward)
     EXPECT_GE(z.Vergangen(), 0.0);
 }
 
-TEST(CXZeit, Stopwatch)
+TEST(CXZeitTest, Stopwatch)
 {
     CXZeit z;
     Uhr uhr{{100.0, 130.5, 90.0}};
@@ -117,7 +117,7 @@ TEST(CXZeit, Stopwatch)
     EXPECT_EQ(uhr.lesungen, vorher); // without a start the clock is not read
 }
 
-TEST(CXZeit, FrameArithmetic)
+TEST(CXZeitTest, FrameArithmetic)
 {
     struct Fall
     {
@@ -153,7 +153,7 @@ TEST(CXZeit, FrameArithmetic)
     glBilderProSekunde = 0;
 }
 
-TEST(CXZeit, WaitEndsOnlyPastTheFrameLength)
+TEST(CXZeitTest, WaitEndsOnlyPastTheFrameLength)
 {
     CXZeit z;
     z.dTakt = 40.0;
@@ -166,7 +166,7 @@ TEST(CXZeit, WaitEndsOnlyPastTheFrameLength)
     EXPECT_EQ(z.dStart, 541.0);
 }
 
-TEST(CXZeit, NoWaitWithoutStartTime)
+TEST(CXZeitTest, NoWaitWithoutStartTime)
 {
     CXZeit z;
     z.dTakt = 40.0;
@@ -179,7 +179,7 @@ TEST(CXZeit, NoWaitWithoutStartTime)
     EXPECT_EQ(glBilderProSekunde, 25);
 }
 
-TEST(CXZeit, FrameRateEstimateStaysDefinedForAZeroFrame)
+TEST(CXZeitTest, FrameRateEstimateStaysDefinedForAZeroFrame)
 {
     CXZeit z;
     z.dTakt = 0.0;
@@ -192,7 +192,7 @@ TEST(CXZeit, FrameRateEstimateStaysDefinedForAZeroFrame)
     glBilderProSekunde = 0;
 }
 
-TEST(CXZeit, FocusEvents)
+TEST(CXZeitTest, FocusEvents)
 {
     CXSfmlWindow fenster(1920, 1200);
     CXTastatur tastatur;
@@ -238,7 +238,7 @@ TEST(CXZeit, FocusEvents)
     gbBeenden = 0;
 }
 
-TEST(CXZeit, WheelDeltaTruncatesTowardZero)
+TEST(CXZeitTest, WheelDeltaTruncatesTowardZero)
 {
     CXZeit z;
     CXMaus maus;
@@ -258,7 +258,7 @@ TEST(CXZeit, WheelDeltaTruncatesTowardZero)
     z.VerarbeiteEreignis(Rad(1.0f), nullptr, nullptr, nullptr, nullptr);
 }
 
-TEST(CXZeit, OtherEventsAreIgnored)
+TEST(CXZeitTest, OtherEventsAreIgnored)
 {
     CXZeit z;
     CXMaus maus;
@@ -270,7 +270,7 @@ TEST(CXZeit, OtherEventsAreIgnored)
     EXPECT_EQ(gbBeenden, 0);
 }
 
-class ProtokollTest : public testing::Test
+class CXZeitProtokollTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_EQ(system("mkdir -p logs"), 0); }
@@ -279,7 +279,7 @@ protected:
     TempOrdner ordner{true, "yp_zeit"};
 };
 
-TEST_F(ProtokollTest, PathJoinsFolderUnlessItContainsIt)
+TEST_F(CXZeitProtokollTest, PathJoinsFolderUnlessItContainsIt)
 {
     struct Fall
     {
@@ -306,7 +306,7 @@ TEST_F(ProtokollTest, PathJoinsFolderUnlessItContainsIt)
     }
 }
 
-TEST_F(ProtokollTest, OpeningEmptiesTheFile)
+TEST_F(CXZeitProtokollTest, OpeningEmptiesTheFile)
 {
     {
         std::ofstream("alt.txt") << "inhalt";
@@ -319,7 +319,7 @@ TEST_F(ProtokollTest, OpeningEmptiesTheFile)
     EXPECT_TRUE(s.empty());
 }
 
-TEST_F(ProtokollTest, Failures)
+TEST_F(CXZeitProtokollTest, Failures)
 {
     CXZeit z;
     EXPECT_FALSE(z.OeffneProtokoll("logs", ""));
@@ -327,7 +327,7 @@ TEST_F(ProtokollTest, Failures)
     EXPECT_EQ(z.pProtokoll, nullptr);
 }
 
-TEST_F(ProtokollTest, ArchiveHoldsLogPathAndReserve)
+TEST_F(CXZeitProtokollTest, ArchiveHoldsLogPathAndReserve)
 {
     Speicher ar;
     {

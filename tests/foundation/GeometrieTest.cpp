@@ -59,7 +59,7 @@ void ErwarteUnberuehrt(const CXPunkt& p)
 
 // ------------------------------------------------------------ bounding box
 
-TEST(CXGeometrieTest, UmgebendesRechteckTable)
+TEST(GeometrieTest, UmgebendesRechteckTable)
 {
     struct Fall
     {
@@ -108,7 +108,7 @@ TEST(CXGeometrieTest, UmgebendesRechteckTable)
 
 // ------------------------------------------------------------ circle/circle
 
-TEST(CXGeometrieTest, SchnittKreisKreisTable)
+TEST(GeometrieTest, SchnittKreisKreisTable)
 {
     struct Erwartung
     {
@@ -177,7 +177,7 @@ TEST(CXGeometrieTest, SchnittKreisKreisTable)
     }
 }
 
-TEST(CXGeometrieTest, SchnittKreisKreisCrossingsLieOnBothCircles)
+TEST(GeometrieTest, SchnittKreisKreisCrossingsLieOnBothCircles)
 {
     const CXPkt A(1.0, 2.0);
     const CXPunkt B(4.0, 6.0);
@@ -195,7 +195,7 @@ TEST(CXGeometrieTest, SchnittKreisKreisCrossingsLieOnBothCircles)
 
 // ------------------------------------------------------------ line/line
 
-TEST(CXGeometrieTest, LageAufStreckenTable)
+TEST(GeometrieTest, LageAufStreckenTable)
 {
     struct Fall
     {
@@ -210,7 +210,7 @@ TEST(CXGeometrieTest, LageAufStreckenTable)
         EXPECT_EQ(LageAufStrecken(f.t, f.u), f.code) << f.t << " " << f.u;
 }
 
-TEST(CXGeometrieTest, SchnittGeradeGeradeTable)
+TEST(GeometrieTest, SchnittGeradeGeradeTable)
 {
     struct Fall
     {
@@ -267,7 +267,7 @@ TEST(CXGeometrieTest, SchnittGeradeGeradeTable)
     }
 }
 
-TEST(CXGeometrieTest, SchneidenSichStreckenByModeAndCode)
+TEST(GeometrieTest, SchneidenSichStreckenByModeAndCode)
 {
     struct Paar
     {
@@ -294,7 +294,7 @@ TEST(CXGeometrieTest, SchneidenSichStreckenByModeAndCode)
 
 // ------------------------------------------------------------ moving discs
 
-TEST(CXGeometrieTest, BeruehrenSichKreiseTable)
+TEST(GeometrieTest, BeruehrenSichKreiseTable)
 {
     struct Fall
     {
@@ -343,7 +343,7 @@ TEST(CXGeometrieTest, BeruehrenSichKreiseTable)
 
 // ------------------------------------------------------------ centroid
 
-TEST(CXGeometrieTest, FlaechenSchwerpunktTable)
+TEST(GeometrieTest, FlaechenSchwerpunktTable)
 {
     struct Fall
     {
@@ -404,7 +404,7 @@ TEST(CXGeometrieTest, FlaechenSchwerpunktTable)
 
 // ------------------------------------------------------------ circumcircle
 
-TEST(CXGeometrieTest, UmkreisDreiPunkteTable)
+TEST(GeometrieTest, UmkreisDreiPunkteTable)
 {
     struct Fall
     {
@@ -485,7 +485,7 @@ struct Bahn
 };
 } // namespace
 
-TEST(CXGeometrieTest, BahnEllipseAusTangentenFindsTheOrbit)
+TEST(GeometrieTest, BahnEllipseAusTangentenFindsTheOrbit)
 {
     const CXPunkt F1(-4.0, 0.0);
     // Either orientation of the tangents gives the same orbit.
@@ -507,7 +507,7 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenFindsTheOrbit)
     }
 }
 
-TEST(CXGeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
+TEST(GeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
 {
     const CXPunkt F1(-4.0, 0.0);
     struct Fall
@@ -541,7 +541,7 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
                                         nullptr, nullptr, nullptr, 1));
 }
 
-TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
+TEST(GeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
 {
     // Ellipse with centre (0, 0), a 100, b 60, foci (-80, 0) and (80, 0). P1 is
     // chosen dist from the second focus; P2 at parameter 2.5 lies 164 from it,
@@ -581,7 +581,7 @@ TEST(CXGeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
     }
 }
 
-TEST(CXGeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
+TEST(GeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
 {
     struct Fall
     {

@@ -7,7 +7,7 @@
 namespace
 {
 
-TEST(CXKonstanten, Texts)
+TEST(KonstantenTest, Texts)
 {
     struct Fall
     {
@@ -44,7 +44,7 @@ TEST(CXKonstanten, Texts)
     }
 }
 
-TEST(CXKonstanten, PresetLevelNameStartsEmptyAndIsWritable)
+TEST(KonstantenTest, PresetLevelNameStartsEmptyAndIsWritable)
 {
     EXPECT_TRUE(gsLeer2.IsEmpty());
     gsLeer2.Format("YphorinLevel_%d", 3);
@@ -53,7 +53,7 @@ TEST(CXKonstanten, PresetLevelNameStartsEmptyAndIsWritable)
     EXPECT_TRUE(gsLeer2.IsEmpty());
 }
 
-TEST(CXKonstanten, NumbersAreExact)
+TEST(KonstantenTest, NumbersAreExact)
 {
     struct Fall
     {
@@ -76,7 +76,7 @@ TEST(CXKonstanten, NumbersAreExact)
     EXPECT_EQ(gdKugelVolumen, 3.375 * 4.1887902047863905);
 }
 
-TEST(CXKonstanten, Points)
+TEST(KonstantenTest, Points)
 {
     struct Fall
     {

@@ -12,7 +12,7 @@ constexpr double PI = gdPi;
 constexpr double ZWEI_PI = gdZweiPi;
 } // namespace
 
-TEST(CXMatheTest, RundeTable)
+TEST(MatheTest, RundeTable)
 {
     struct Fall
     {
@@ -48,7 +48,7 @@ TEST(CXMatheTest, RundeTable)
         EXPECT_EQ(Runde(f.x), f.erwartet) << "x = " << f.x;
 }
 
-TEST(CXMatheTest, ExactTrigonometryNearTheAxes)
+TEST(MatheTest, ExactTrigonometryNearTheAxes)
 {
     struct Fall
     {
@@ -90,7 +90,7 @@ TEST(CXMatheTest, ExactTrigonometryNearTheAxes)
     EXPECT_NE(CosExakt(-gdPiHalbe), 0.0);
 }
 
-TEST(CXMatheTest, NormiereWinkelTable)
+TEST(MatheTest, NormiereWinkelTable)
 {
     struct Fall
     {
@@ -120,7 +120,7 @@ TEST(CXMatheTest, NormiereWinkelTable)
     EXPECT_TRUE(std::isnan(NormiereWinkel(std::numeric_limits<double>::quiet_NaN())));
 }
 
-TEST(CXMatheTest, NormiereWinkelPiTable)
+TEST(MatheTest, NormiereWinkelPiTable)
 {
     struct Fall
     {
@@ -144,7 +144,7 @@ TEST(CXMatheTest, NormiereWinkelPiTable)
         EXPECT_NEAR(NormiereWinkelPi(f.a), f.erwartet, f.toleranz) << "a = " << f.a;
 }
 
-TEST(CXMatheTest, WinkelVonVektor)
+TEST(MatheTest, WinkelVonVektor)
 {
     EXPECT_DOUBLE_EQ(WinkelVonVektor(-1.0, 0.0), gdPiDreiHalbe);
     EXPECT_DOUBLE_EQ(WinkelVonVektorPi(-1.0, 0.0), -gdPiHalbe);
@@ -153,7 +153,7 @@ TEST(CXMatheTest, WinkelVonVektor)
     EXPECT_DOUBLE_EQ(WinkelVonVektorPi(0.0, -1.0), PI);
 }
 
-TEST(CXMatheTest, WinkelDifferenzTable)
+TEST(MatheTest, WinkelDifferenzTable)
 {
     struct Fall
     {
@@ -185,7 +185,7 @@ TEST(CXMatheTest, WinkelDifferenzTable)
     }
 }
 
-TEST(CXMatheTest, IstFastGleichIsStrict)
+TEST(MatheTest, IstFastGleichIsStrict)
 {
     EXPECT_FALSE(IstFastGleich(1.0, 1.0, 0.0));
     EXPECT_TRUE(IstFastGleich(1.0, 1.4, 0.5));
@@ -194,7 +194,7 @@ TEST(CXMatheTest, IstFastGleichIsStrict)
     EXPECT_TRUE(IstFastGleich(1.0, 0.6, 0.5));
 }
 
-TEST(CXMatheTest, PartialSums)
+TEST(MatheTest, PartialSums)
 {
     struct Fall
     {
@@ -217,7 +217,7 @@ TEST(CXMatheTest, PartialSums)
     EXPECT_NEAR(SummeKehrQuadrate(100000), PI * PI / 6, 1e-5);
 }
 
-TEST(CXMatheTest, InterpoliereLinearTable)
+TEST(MatheTest, InterpoliereLinearTable)
 {
     struct Fall
     {
@@ -233,7 +233,7 @@ TEST(CXMatheTest, InterpoliereLinearTable)
         EXPECT_NEAR(InterpoliereLinear(f.x, f.x0, f.y0, f.x1, f.y1), f.erwartet, 1e-12) << f.x;
 }
 
-TEST(CXMatheTest, SimpsonKreisMittelTable)
+TEST(MatheTest, SimpsonKreisMittelTable)
 {
     struct Fall
     {
@@ -265,7 +265,7 @@ TEST(CXMatheTest, SimpsonKreisMittelTable)
     EXPECT_EQ(SimpsonKreisMittel(2, std::numeric_limits<double>::quiet_NaN(), 0.0, 1.0), 0.0);
 }
 
-TEST(CXMatheTest, AddierePolarVektorenTable)
+TEST(MatheTest, AddierePolarVektorenTable)
 {
     struct Fall
     {

@@ -26,7 +26,7 @@ std::vector<int> Folge(int von, int bis)
 }
 }
 
-TEST(CXFarbTab, RampsHoldTheirPaletteIndices)
+TEST(CXFarbTabTest, RampsHoldTheirPaletteIndices)
 {
     CXSfmlWindow w(1920, 1200);
     const CXFarbTab& t = *w.pFarbTab;
@@ -77,7 +77,7 @@ TEST(CXFarbTab, RampsHoldTheirPaletteIndices)
     EXPECT_EQ(t.GibSchale(28), t.p0Cyan);
 }
 
-TEST(CXFarbTab, EntriesAreCopiesOfTheActivePalette)
+TEST(CXFarbTabTest, EntriesAreCopiesOfTheActivePalette)
 {
     for (std::uint8_t hell : {0, 1})
     {
@@ -98,7 +98,7 @@ TEST(CXFarbTab, EntriesAreCopiesOfTheActivePalette)
     }
 }
 
-TEST(CXFarbTab, SingleLookup)
+TEST(CXFarbTabTest, SingleLookup)
 {
     CXSfmlWindow w(1920, 1200);
     CXFarbTab& t = *w.pFarbTab;
@@ -137,7 +137,7 @@ TEST(CXFarbTab, SingleLookup)
     }
 }
 
-TEST(CXFarbTab, PairLookup)
+TEST(CXFarbTabTest, PairLookup)
 {
     CXSfmlWindow w(1920, 1200);
     CXFarbTab& t = *w.pFarbTab;

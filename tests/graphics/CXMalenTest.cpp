@@ -10,7 +10,7 @@
 
 namespace
 {
-TEST(CXMalen, WurzelTabelle)
+TEST(CXMalenTest, WurzelTabelle)
 {
     CXSfmlWindow fenster(60, 40);
     CXMalenSfml maler(&fenster, false);
@@ -31,7 +31,7 @@ TEST(CXMalen, WurzelTabelle)
     EXPECT_EQ(maler.bTexturModus, 0);
 }
 
-TEST(CXMalen, TexturModusOhneSammlung)
+TEST(CXMalenTest, TexturModusOhneSammlung)
 {
     CXSfmlWindow fenster(60, 40);
     CXMalenSfml maler(&fenster, true);
@@ -44,7 +44,7 @@ TEST(CXMalen, TexturModusOhneSammlung)
     EXPECT_TRUE(maler.SetzeMarke(maler.pSammlung, 11, 20, 20, 4));
 }
 
-TEST(CXMalen, LoeschenLaesstDasFensterStehen)
+TEST(CXMalenTest, LoeschenLaesstDasFensterStehen)
 {
     CXSfmlWindow fenster(60, 40);
     auto* pMaler = new CXMalenSfml(&fenster, false);
@@ -56,7 +56,7 @@ TEST(CXMalen, LoeschenLaesstDasFensterStehen)
     EXPECT_EQ(fenster.GibPalette()[4].GibFarbe(), sf::Color(255, 255, 255, 255));
 }
 
-TEST(CXMalen, FarbenAusDerAktivenPalette)
+TEST(CXMalenTest, FarbenAusDerAktivenPalette)
 {
     CXSfmlWindow hell(60, 40, 1);
     CXMalenSfml maler(&hell, false);

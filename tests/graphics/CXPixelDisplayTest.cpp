@@ -4,6 +4,7 @@
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -17,13 +18,12 @@
 
 namespace
 {
-class CXPixelDisplay : public ::testing::Test
+class CXPixelDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no display";
+        BRAUCHT_ANZEIGE();
         renderFenster = std::make_unique<sf::RenderWindow>();
         fenster = std::make_unique<CXSfmlWindow>(renderFenster.get(), CXString("YphorinBS"), 0);
         ASSERT_TRUE(renderFenster->isOpen());
@@ -50,7 +50,7 @@ protected:
     int W = 0, H = 0;
 };
 
-TEST_F(CXPixelDisplay, PixelTreffenIhrBildschirmPixel)
+TEST_F(CXPixelDisplayTest, PixelTreffenIhrBildschirmPixel)
 {
     const sf::Color weiss(255, 255, 255, 255), schwarz(0, 0, 0, 255);
     const struct
@@ -80,7 +80,7 @@ TEST_F(CXPixelDisplay, PixelTreffenIhrBildschirmPixel)
     }
 }
 
-TEST_F(CXPixelDisplay, FormenUndLeererFlush)
+TEST_F(CXPixelDisplayTest, FormenUndLeererFlush)
 {
     // A filled rectangle and a line: every pixel the batch holds is on screen
     // in its colour, and nothing else.

@@ -4,6 +4,7 @@
 #include "graphics/CXFarbTab.h"
 
 #include "support/TempOrdner.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@
 namespace
 {
 // Runs each test in a fresh working folder with the picture folders.
-class FensterTest : public testing::Test
+class CXSfmlWindowDisplayTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         ASSERT_EQ(std::system("mkdir -p FilmUndBild/HgBilder FilmUndBild/VgBilder"), 0);
     }
 
@@ -54,7 +55,7 @@ std::string Farbe(sf::Color c)
 }
 }
 
-TEST_F(FensterTest, CreationFullScreenAtScreenSize)
+TEST_F(CXSfmlWindowDisplayTest, CreationFullScreenAtScreenSize)
 {
     sf::RenderWindow rw;
     CXSfmlWindow w(&rw, "YphorinBS", 0);
@@ -92,7 +93,7 @@ TEST_F(FensterTest, CreationFullScreenAtScreenSize)
     EXPECT_EQ(w.lBildZaehler, 0u);
 }
 
-TEST_F(FensterTest, EmptyTitleAndFonts)
+TEST_F(CXSfmlWindowDisplayTest, EmptyTitleAndFonts)
 {
     const char* dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::ifstream(dejavu).good())
@@ -108,7 +109,7 @@ TEST_F(FensterTest, EmptyTitleAndFonts)
     EXPECT_EQ(w.pSchriftCourbd, nullptr);
 }
 
-TEST_F(FensterTest, NullRenderWindowGivesBareWrapper)
+TEST_F(CXSfmlWindowDisplayTest, NullRenderWindowGivesBareWrapper)
 {
     CXSfmlWindow w(nullptr, "x", 1);
     EXPECT_EQ(w.pCursor, nullptr);
@@ -119,7 +120,7 @@ TEST_F(FensterTest, NullRenderWindowGivesBareWrapper)
     w.BeendeBild();
 }
 
-TEST_F(FensterTest, ClearColourByFocusAndLightSwitch)
+TEST_F(CXSfmlWindowDisplayTest, ClearColourByFocusAndLightSwitch)
 {
     sf::RenderWindow rw;
     CXSfmlWindow w(&rw, "YphorinBS", 0);
@@ -139,7 +140,7 @@ TEST_F(FensterTest, ClearColourByFocusAndLightSwitch)
     }
 }
 
-TEST_F(FensterTest, SizeSuffixByAspectRatio)
+TEST_F(CXSfmlWindowDisplayTest, SizeSuffixByAspectRatio)
 {
     // Each size variant has its own size, the plain file another.
     Bild("FilmUndBild/HgBilder/_HgBild__1920_1200.png", 16, 10, sf::Color::Red);
@@ -170,7 +171,7 @@ TEST_F(FensterTest, SizeSuffixByAspectRatio)
     EXPECT_EQ(w.bildHg.pBild->getSize().x, 7u);
 }
 
-TEST_F(FensterTest, DescriptionTintAndMask)
+TEST_F(CXSfmlWindowDisplayTest, DescriptionTintAndMask)
 {
     const sf::Color grau(192, 192, 192);
     Bild("FilmUndBild/VgBilder/_VgBild_.png", 4, 4, sf::Color::Blue, grau);
@@ -223,7 +224,7 @@ TEST_F(FensterTest, DescriptionTintAndMask)
     EXPECT_FALSE(w.LadeBild(false, "Bar|X.png", true, false));
 }
 
-TEST_F(FensterTest, FitCoversAndCentres)
+TEST_F(CXSfmlWindowDisplayTest, FitCoversAndCentres)
 {
     Bild("FilmUndBild/HgBilder/Breit.png", 100, 50, sf::Color::Green);
     CXSfmlWindow w(1920, 1200);
@@ -245,7 +246,7 @@ TEST_F(FensterTest, FitCoversAndCentres)
     EXPECT_NE(w.bildHg.pSprite, nullptr);
 }
 
-TEST_F(FensterTest, SwitchesAndFrameDrawing)
+TEST_F(CXSfmlWindowDisplayTest, SwitchesAndFrameDrawing)
 {
     sf::RenderWindow rw;
     CXSfmlWindow w(&rw, "YphorinBS", 0);

@@ -7,6 +7,7 @@
 #include "foundation/CXPkListe.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXSfmlWindow.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 
 namespace
 {
-class SpriteTest : public testing::Test
+class CXSpriteDisplayTest : public testing::Test
 {
 protected:
     // One graphics context for the whole suite keeps the display connection
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         char muster[] = "/tmp/yp_sprite_XXXXXX";
         ASSERT_NE(mkdtemp(muster), nullptr);
         ordner = muster;
@@ -68,7 +69,7 @@ protected:
 const sf::Color kRot(250, 0, 0), kGruen(0, 250, 0), kBlau(0, 0, 250);
 } // namespace
 
-TEST_F(SpriteTest, MissingPicturesAreTriedUnderTheOtherExtensionsInOrder)
+TEST_F(CXSpriteDisplayTest, MissingPicturesAreTriedUnderTheOtherExtensionsInOrder)
 {
     struct Fall
     {
@@ -111,7 +112,7 @@ TEST_F(SpriteTest, MissingPicturesAreTriedUnderTheOtherExtensionsInOrder)
     EXPECT_EQ(vrw.FindeEintrag(CXString("")), nullptr);
 }
 
-TEST_F(SpriteTest, MaskColourAreaAndSecondRegistration)
+TEST_F(CXSpriteDisplayTest, MaskColourAreaAndSecondRegistration)
 {
     sf::Image b;
     b.create(20, 10, kRot);
@@ -140,7 +141,7 @@ TEST_F(SpriteTest, MaskColourAreaAndSecondRegistration)
     EXPECT_EQ(vrw.pKarte->GetCount(), 1);
 }
 
-TEST_F(SpriteTest, CatalogueRegistersTheFilesItFindsUnderTheirKeys)
+TEST_F(CXSpriteDisplayTest, CatalogueRegistersTheFilesItFindsUnderTheirKeys)
 {
     int n = 0;
     const TexturDatei* d = GibTexturDateien(n);
@@ -178,7 +179,7 @@ TEST_F(SpriteTest, CatalogueRegistersTheFilesItFindsUnderTheirKeys)
     delete p;
 }
 
-TEST_F(SpriteTest, ScaleFollowsTheNameOrTheTextureWidth)
+TEST_F(CXSpriteDisplayTest, ScaleFollowsTheNameOrTheTextureWidth)
 {
     sf::Texture t64, t16;
     ASSERT_TRUE(t64.create(64, 32));
@@ -209,7 +210,7 @@ TEST_F(SpriteTest, ScaleFollowsTheNameOrTheTextureWidth)
     EXPECT_DOUBLE_EQ(BerechneSpriteSkalierung(&leer, 16.0), 1.0);
 }
 
-TEST_F(SpriteTest, InstancesPerKeyUpdateAndRemoval)
+TEST_F(CXSpriteDisplayTest, InstancesPerKeyUpdateAndRemoval)
 {
     sf::Texture t;
     ASSERT_TRUE(t.create(40, 20));
@@ -263,7 +264,7 @@ TEST_F(SpriteTest, InstancesPerKeyUpdateAndRemoval)
     EXPECT_FALSE(s.EntferneInstanz(7));
 }
 
-TEST_F(SpriteTest, CopiesOfCatalogueEntriesAndTheirCuts)
+TEST_F(CXSpriteDisplayTest, CopiesOfCatalogueEntriesAndTheirCuts)
 {
     Bild("k.png", kGruen, 64, 32);
     CXSprite s;

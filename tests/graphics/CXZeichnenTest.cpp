@@ -1,9 +1,12 @@
+#include "foundation/Global.h"
 #include "foundation/Mathe.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/CXDrawSfmlFormen.h"
+#include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
@@ -19,7 +22,7 @@
 namespace
 {
 // A display list on a window-less stand-in of the main window.
-class ZeichnenTest : public ::testing::Test
+class CXZeichnenTest : public ::testing::Test
 {
 protected:
     CXSfmlWindow fenster{200, 150};
@@ -45,9 +48,17 @@ bool GleicheFarbe(const sf::Color& a, const sf::Color& b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
+
+std::list<CXPunkt*>* Liste(std::initializer_list<std::pair<double, double>> punkte)
+{
+    auto* p = new std::list<CXPunkt*>();
+    for (const auto& [x, y] : punkte)
+        p->push_back(new CXPunkt(x, y));
+    return p;
+}
 } // namespace
 
-TEST_F(ZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
+TEST_F(CXZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
 {
     struct Fall
     {
@@ -83,7 +94,7 @@ TEST_F(ZeichnenTest, BuildsTheTenLevelsWithTheirSubLayersInOrder)
     EXPECT_EQ(fenster.bVgBildAn, 0);
 }
 
-TEST_F(ZeichnenTest, SubLayerTableAndFallbacks)
+TEST_F(CXZeichnenTest, SubLayerTableAndFallbacks)
 {
     const CXZnEbene* e400 = zeichnen.FindeEbene(400, false);
     ASSERT_NE(e400, nullptr);
@@ -129,7 +140,7 @@ TEST_F(ZeichnenTest, SubLayerTableAndFallbacks)
     }
 }
 
-TEST_F(ZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
+TEST_F(CXZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
 {
     // Added in an order unlike the drawing order; priorities do not matter.
     ASSERT_TRUE(Pixel(20, 0, 10, 5, 200, -5));
@@ -153,7 +164,7 @@ TEST_F(ZeichnenTest, DrawsInLevelThenSubLayerThenInsertionOrder)
     }
 }
 
-TEST_F(ZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
+TEST_F(CXZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
 {
     ASSERT_TRUE(Pixel(55, 3000, 20, 30, 1));
     CXZnLayer* pause = Layer(20, 107);
@@ -172,7 +183,7 @@ TEST_F(ZeichnenTest, UnknownIdsFallBackToLevel20AndItsLastSubLayer)
     EXPECT_TRUE(GleicheFarbe(Punkte()[1].color, Farbe(181))); // "Pause" colour 1
 }
 
-TEST_F(ZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
+TEST_F(CXZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
 {
     // Sub-layer 2102 "AREAMOBIL_A1": colours 100 and 181.
     struct Fall
@@ -191,7 +202,7 @@ TEST_F(ZeichnenTest, DefaultColourMarkersResolveAgainstTheSubLayer)
     EXPECT_TRUE(GleicheFarbe(Farbe(4), sf::Color(255, 255, 255, 255)));
 }
 
-TEST_F(ZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
+TEST_F(CXZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
 {
     // A filled circle with line colour 1 and fill 2 on "AREAMOBIL_A1".
     ASSERT_TRUE(zeichnen.FuegeKreisHinzu(500, 2102, 0, CXPkt(50, 50), 6.0, 1, 2, 0));
@@ -211,37 +222,7 @@ TEST_F(ZeichnenTest, FillColourMarkerTwoTakesTheSubLayersSecondColour)
     EXPECT_EQ(lAndere, 0);
 }
 
-TEST(ZnObjektTest, ZeichneResolvesAndWritesBackTheMarkers)
-{
-    struct Fall
-    {
-        unsigned char f1, f2, stil, schrift;
-        unsigned char e1, e2, eStil, eSchrift;
-    };
-    // Defaults: colours 10 and 20, style 5, font size 13.
-    const Fall faelle[] = {
-        {1, 2, 127, 127, 10, 20, 5, 13}, // every marker resolved
-        {2, 1, 0, 9, 20, 1, 0, 9}, // colour 2 given as 1 stays 1
-        {3, 3, 126, 40, 3, 3, 126, 40}, // no markers
-    };
-    for (const Fall& f : faelle)
-    {
-        CXZnObjekt o;
-        o.ucFarbe1 = f.f1;
-        o.ucFarbe2 = f.f2;
-        o.ucStil = f.stil;
-        o.ucSchrift = f.schrift;
-        // Type 0 draws nothing; the markers are resolved all the same.
-        EXPECT_FALSE(o.Zeichne(nullptr, 10, 20, 5, 13));
-        EXPECT_EQ(o.ucFarbe1, f.e1);
-        EXPECT_EQ(o.ucFarbe2, f.e2);
-        EXPECT_EQ(o.ucStil, f.eStil);
-        EXPECT_EQ(o.ucSchrift, f.eSchrift);
-        EXPECT_EQ(o.bGezeichnet, 0);
-    }
-}
-
-TEST_F(ZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
+TEST_F(CXZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
 {
     // Sub-layer 101 has style 3 (3 on, 7 off, starting with the gap).
     ASSERT_TRUE(zeichnen.FuegeLinieHinzu(10, 101, 0, CXPkt(10, 20), CXPkt(40, 20), 255, 3, 127));
@@ -254,7 +235,7 @@ TEST_F(ZeichnenTest, StyleMarkerTakesTheSubLayersDashStyle)
     EXPECT_EQ(voll.size(), 31u);
 }
 
-TEST_F(ZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
+TEST_F(CXZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
 {
     ASSERT_TRUE(Text("ab", "LU", 127));
     const CXZnObjekt* o = LetztesObjekt(20, 0);
@@ -262,7 +243,7 @@ TEST_F(ZeichnenTest, FontSizeMarkerBecomesTheDefaultSize)
     EXPECT_EQ(o->ucSchrift, 9);
 }
 
-TEST_F(ZeichnenTest, ListIsEmptyAfterDrawing)
+TEST_F(CXZeichnenTest, ListIsEmptyAfterDrawing)
 {
     ASSERT_TRUE(Pixel(20, 0, 10, 10, 255));
     ASSERT_TRUE(zeichnen.FuegeLinieHinzu(400, 1003, 0, CXPkt(0, 0), CXPkt(20, 20), 1, 2, 0));
@@ -290,7 +271,7 @@ TEST_F(ZeichnenTest, ListIsEmptyAfterDrawing)
     EXPECT_FLOAT_EQ(Punkte()[0].position.x, 30.5f);
 }
 
-TEST_F(ZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
+TEST_F(CXZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
 {
     ASSERT_TRUE(Pixel(10, 0, 1, 1, 255));
     ASSERT_TRUE(Pixel(700, 5003, 2, 2, 255));
@@ -301,7 +282,7 @@ TEST_F(ZeichnenTest, LoescheAlleObjekteThrowsTheFrameAway)
     EXPECT_TRUE(Punkte().empty());
 }
 
-TEST_F(ZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
+TEST_F(CXZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
 {
     fenster.bZeichnen = 0;
     ASSERT_TRUE(Pixel(20, 0, 10, 10, 255));
@@ -312,7 +293,7 @@ TEST_F(ZeichnenTest, DrawingSwitchOffDeletesWithoutDrawing)
     EXPECT_TRUE(Layer(20, 0)->Objekte.empty());
 }
 
-TEST_F(ZeichnenTest, AlignmentCodesPlaceTheTextBox)
+TEST_F(CXZeichnenTest, AlignmentCodesPlaceTheTextBox)
 {
     // "abc" in size 13: width 33, height 13.
     struct Fall
@@ -338,7 +319,7 @@ TEST_F(ZeichnenTest, AlignmentCodesPlaceTheTextBox)
     }
 }
 
-TEST_F(ZeichnenTest, TextMetricsBySize)
+TEST_F(CXZeichnenTest, TextMetricsBySize)
 {
     struct Fall
     {
@@ -368,22 +349,7 @@ TEST_F(ZeichnenTest, TextMetricsBySize)
     }
 }
 
-TEST(ZnLayerTest, UnclosedEscapeEndsTheWidthMeasurement)
-{
-    struct Fall
-    {
-        const char* szText;
-        int lBreite;
-    };
-    const Fall faelle[] = {
-        {"ab\f(12", 16},         {"\f(12)ab\f(3", 16}, {"\f", 0},       {"ab\f", 16},
-        {"\f(1)\f(2)x\f(3)", 8}, {"a)b\f(9)c", 32},    {"\fab)cd", 16},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(CXZnLayer::TextBreite(CXString(f.szText), 8), f.lBreite) << f.szText;
-}
-
-TEST_F(ZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
+TEST_F(CXZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
 {
     EXPECT_TRUE(Text("", "MM", 9));
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
@@ -391,7 +357,7 @@ TEST_F(ZeichnenTest, EmptyTextIsAcceptedAndAddsNothing)
     EXPECT_TRUE(Layer(20, 0)->Objekte.empty());
 }
 
-TEST_F(ZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
+TEST_F(CXZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
 {
     // The stand-in's diagonal is 250.
     struct Fall
@@ -408,7 +374,7 @@ TEST_F(ZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
     }
 }
 
-TEST_F(ZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
+TEST_F(CXZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
 {
     struct Fall
     {
@@ -437,7 +403,7 @@ TEST_F(ZeichnenTest, DoubleLineLaysTwoLinesHalfTheWidthApart)
     }
 }
 
-TEST_F(ZeichnenTest, BuildersStoreTheirMeasures)
+TEST_F(CXZeichnenTest, BuildersStoreTheirMeasures)
 {
     ASSERT_TRUE(zeichnen.FuegeKreisHinzu(20, 0, 3, CXPkt(50, 50), 3.9, 1, 3, 127));
     EXPECT_EQ(LetztesObjekt(20, 0)->lRadius, 3);
@@ -458,7 +424,7 @@ TEST_F(ZeichnenTest, BuildersStoreTheirMeasures)
     EXPECT_TRUE(zeichnen.RastereAlleEbenen());
 }
 
-TEST_F(ZeichnenTest, SmallCirclesAndArcsBecomeMarks)
+TEST_F(CXZeichnenTest, SmallCirclesAndArcsBecomeMarks)
 {
     struct Fall
     {
@@ -484,7 +450,7 @@ TEST_F(ZeichnenTest, SmallCirclesAndArcsBecomeMarks)
     EXPECT_GT(Punkte().size(), 1u);
 }
 
-TEST_F(ZeichnenTest, TriangleFillAndEdges)
+TEST_F(CXZeichnenTest, TriangleFillAndEdges)
 {
     const CXPkt a(20, 20), b(60, 35), c(35, 60);
     // Fill equal to the line colour: filled, no edges in another colour.
@@ -503,7 +469,7 @@ TEST_F(ZeichnenTest, TriangleFillAndEdges)
     zeichnen.LoescheAlleObjekte();
 }
 
-TEST_F(ZeichnenTest, PolyLineFromAPassedListKeepsACopy)
+TEST_F(CXZeichnenTest, PolyLineFromAPassedListKeepsACopy)
 {
     auto* pPunkte = new std::list<CXPunkt*>{new CXPunkt(10.0, 10.0), new CXPunkt(30.0, 10.0)};
     ASSERT_TRUE(zeichnen.FuegePLinieAusListeHinzu(20, 0, 0, false, 0, pPunkte, 255, 3, 0));
@@ -525,7 +491,7 @@ TEST_F(ZeichnenTest, PolyLineFromAPassedListKeepsACopy)
         delete p;
 }
 
-TEST_F(ZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
+TEST_F(CXZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
 {
     CXPkListe liste(0);
     liste.HaengeKopieAn(CXPunkt(10.0, 10.0));
@@ -551,7 +517,7 @@ TEST_F(ZeichnenTest, PolyLineOfAPointListBorrowsOrCopies)
     EXPECT_EQ(liste.Anzahl(), 3);
 }
 
-TEST(ZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
+TEST(CXZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
 {
     CXZeichnen zeichnen(nullptr, false);
     EXPECT_EQ(zeichnen.pMalen, nullptr);
@@ -568,37 +534,73 @@ TEST(ZeichnenOhneFensterTest, EveryAddFailsAndTheFrameIsEmpty)
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
 }
 
-TEST(ZnLayerTest, PixelSpriteCells)
-{
-    struct Fall
-    {
-        int lCode;
-        double dGroesse;
-        int lBild, lX, lY, lKante;
-        double dAnzeige;
-    };
-    const Fall faelle[] = {
-        {0, 0.0, 1, 0, 0, 17, 1.0},         {3, 5.0, 1, 36, 0, 17, 5.0},     {11, 4.0, 1, 54, 18, 17, 7.0},
-        {11, 9.0, 1, 54, 18, 17, 9.0},      {101, 1.0, 1, 108, 36, 17, 7.0}, {200, 6.0, 1, 36, 54, 17, 17.0},
-        {209, 20.0, 1, 108, 108, 17, 20.0}, {15, 0.5, 1, 0, 36, 17, 18.0},   {1004, 1.0, 2, 36, 36, 35, 8.0},
-    };
-    for (const Fall& f : faelle)
-    {
-        SCOPED_TRACE(f.lCode);
-        int lBild = 0, lX = -1, lY = -1, lKante = 0;
-        double dAnzeige = 0.0;
-        ASSERT_TRUE(CXZnLayer::PixelSpriteZelle(f.lCode, f.dGroesse, lBild, lX, lY, lKante, dAnzeige));
-        EXPECT_EQ(lBild, f.lBild);
-        EXPECT_EQ(lX, f.lX);
-        EXPECT_EQ(lY, f.lY);
-        EXPECT_EQ(lKante, f.lKante);
-        EXPECT_DOUBLE_EQ(dAnzeige, f.dAnzeige);
-    }
-}
-
-TEST_F(ZeichnenTest, SpriteAddsGiveNothingInPixelMode)
+TEST_F(CXZeichnenTest, SpriteAddsGiveNothingInPixelMode)
 {
     EXPECT_TRUE(zeichnen.IstPixelModus());
     EXPECT_EQ(zeichnen.FuegePixelSpriteHinzu(400, 1003, 7, 3, CXPunkt(5.0, 5.0), 4.0, 0.0, 1), 0u);
     EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
+}
+
+// --- the textured switch decides which path pays -------------------------------
+
+TEST(CXZeichnenTexturTest, PixelDisplayListMakesNoCatalogueAndDrawsTexturedObjectsThroughShapes)
+{
+    const unsigned char alt = gbTexturModus;
+    gbTexturModus = 1;
+    CXSfmlWindow w(640, 480);
+    {
+        CXZeichnen z(&w, false);
+        EXPECT_EQ(z.pSprite, nullptr);
+        // A circle explicitly in textured mode is kept as an object and drawn
+        // into the painter's own collection as a shape.
+        ASSERT_TRUE(z.FuegeKreisHinzuMitModus(false, 400, 1003, 1, CXPkt(100, 100), 30.0, 200, 100, 0));
+        ASSERT_TRUE(z.RastereAlleEbenen());
+        auto* b = dynamic_cast<CXDrawSfmlFormen*>(z.pMalen->pSammlung->GibBatch(CXDrawSfmlDrawCollection::SlotCircle));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Anzahl(), 1);
+    }
+    {
+        // Textured display list without the picture folder: no catalogue.
+        CXZeichnen z(&w, true);
+        EXPECT_EQ(z.pSprite, nullptr);
+        EXPECT_EQ(z.pMalen->pSammlung, nullptr);
+    }
+    gbTexturModus = alt;
+}
+
+TEST(CXZeichnenTexturTest, PixelRunBuildsNothingOfTheTexturedPath)
+{
+    // As in the running program: switch off, display list on the pixel path.
+    const unsigned char alt = gbTexturModus;
+    gbTexturModus = 0;
+    CXSfmlWindow w(640, 480);
+    {
+        CXZeichnen z(&w, gbTexturModus == 1);
+        ASSERT_TRUE(z.IstPixelModus());
+        EXPECT_EQ(z.pSprite, nullptr);
+        ASSERT_TRUE(z.FuegeTextHinzu(20, 0, 1, CXString("Hallo"), CXString("LO"), CXPkt(50, 50), 13, 200, 3));
+        ASSERT_TRUE(z.FuegeKreisHinzu(20, 0, 1, CXPkt(100, 100), 20.0, 200, 100, 2));
+        ASSERT_TRUE(z.FuegePLinieAusListeHinzu(20, 0, 1, false, 1, Liste({{10, 10}, {60, 10}, {60, 60}}), 200, 100, 1));
+        SpriteAuftrag bild;
+        bild.sName = "RAsteroid1";
+        EXPECT_EQ(z.FuegeSpriteBildHinzu(20, 0, 5, bild, nullptr, CXPunkt(1.0, 1.0), 10.0, 1.0, 0.0, 4), 0u);
+        ASSERT_TRUE(z.RastereAlleEbenen());
+        // Everything became pixels; no shape, text or strip batch, no
+        // sub-layer collection and no sprite manager came into being.
+        CXDrawSfmlDrawCollection* pS = z.pMalen->pSammlung;
+        ASSERT_NE(pS, nullptr);
+        EXPECT_GT(pS->GibPoints()->aEcken.size(), 0u);
+        for (int slot = 0; slot < CXDrawSfmlDrawCollection::SlotAnzahl; ++slot)
+        {
+            const bool bPixel =
+                slot == CXDrawSfmlDrawCollection::SlotPoints || slot == CXDrawSfmlDrawCollection::SlotLines;
+            EXPECT_TRUE(bPixel || pS->GibBatch(slot) == nullptr) << slot;
+        }
+        EXPECT_EQ(pS->pSprites, nullptr);
+        for (CXZnEbene* pE : z.Ebenen)
+            for (CXZnLayer* pL : pE->Layer)
+                EXPECT_EQ(pL->pSammlung, nullptr);
+        EXPECT_EQ(z.pSprite, nullptr);
+    }
+    gbTexturModus = alt;
 }

@@ -2,6 +2,7 @@
 // pixel, the frame that one Points draw call gives.
 
 #include "graphics/PunktBild.h"
+#include "support/TestAnzeige.h"
 
 #include "graphics/CXDrawSfml.h"
 #include "graphics/CXSfmlWindow.h"
@@ -22,7 +23,7 @@ class PunktBildTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         fenster = std::make_unique<CXSfmlWindow>(&rw, "YphorinBS", 0);
         ASSERT_TRUE(rw.isOpen());
         W = fenster->lBreite;

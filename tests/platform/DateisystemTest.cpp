@@ -25,7 +25,7 @@ protected:
     TempOrdner ordner{false, "yp-dateisystem"};
 };
 
-TEST(PasstMuster, WildcardsAndCase)
+TEST(DateisystemPasstMusterTest, WildcardsAndCase)
 {
     struct Fall
     {
@@ -67,7 +67,7 @@ TEST(PasstMuster, WildcardsAndCase)
             << "name '" << f.name << "' pattern '" << f.muster << "'";
 }
 
-TEST(PasstMuster, LongNamesStayFast)
+TEST(DateisystemPasstMusterTest, LongNamesStayFast)
 {
     // A pattern with many stars against a long name that fails at the end
     // must not take exponential time.
@@ -209,7 +209,7 @@ TEST_F(DateisystemTest, SearchWithoutFolderUsesCurrentFolder)
 
 // Files replaced as a whole: the target changes only on success, keeps its
 // permission bits, and no temporary file is left either way.
-TEST(ErsatzDatei, ReplacesTheTargetOnlyOnSuccess)
+TEST(DateisystemErsatzDateiTest, ReplacesTheTargetOnlyOnSuccess)
 {
     TempOrdner ordner;
     const std::string ziel = ordner.Pfad() + "/spiel.sav";
@@ -245,7 +245,7 @@ TEST(ErsatzDatei, ReplacesTheTargetOnlyOnSuccess)
     EXPECT_FALSE(Dateisystem::SchliesseErsatzDatei(nullptr, temp, ziel, true));
 }
 
-TEST(DateiLesend, OnlyRegularFilesWithTheirSize)
+TEST(DateisystemLesendTest, OnlyRegularFilesWithTheirSize)
 {
     TempOrdner ordner;
     const std::string datei = ordner.Pfad() + "/daten.bin";

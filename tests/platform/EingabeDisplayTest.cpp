@@ -1,6 +1,7 @@
 #include "platform/Eingabe.h"
 
 #include "foundation/CXTastatur.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Window.hpp>
@@ -19,10 +20,11 @@ using K = sf::Keyboard;
 bool Xdotool(const std::string& argumente) { return std::system(("xdotool " + argumente).c_str()) == 0; }
 
 // Waits until SFML sees the key in the given state (the key events come from
-// another client, so the server may apply them a moment later).
+// another client, so the server may apply them a moment later; on a busy
+// machine much later, hence up to 30 s).
 bool WarteAufTaste(K::Key taste, bool gedrueckt)
 {
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 3000; ++i)
     {
         if (K::isKeyPressed(taste) == gedrueckt)
             return true;
@@ -53,13 +55,12 @@ private:
 };
 
 // A small window with the focus, the way the program runs.
-class EingabeAnzeige : public ::testing::Test
+class EingabeDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-        ASSERT_TRUE(AnzeigeVorhanden());
+        BRAUCHT_ANZEIGE();
         fenster.create(sf::VideoMode(160, 120), "Eingabe", sf::Style::None);
         ASSERT_TRUE(
             Xdotool("windowfocus --sync " + std::to_string(static_cast<unsigned long>(fenster.getSystemHandle()))));
@@ -142,7 +143,7 @@ const TastenFall kFaelle[] = {
 
 // Every key of the table, held alone and released again: the one-read poll
 // answers each of the 101 keys as SFML's per-key query does.
-TEST_F(EingabeAnzeige, PollMatchesPerKeyQueryForEveryHeldKey)
+TEST_F(EingabeDisplayTest, PollMatchesPerKeyQueryForEveryHeldKey)
 {
     VergleicheAlleTasten("nothing held");
     for (const TastenFall& f : kFaelle)
@@ -156,7 +157,7 @@ TEST_F(EingabeAnzeige, PollMatchesPerKeyQueryForEveryHeldKey)
     }
 }
 
-TEST_F(EingabeAnzeige, ModifierWithLetterTogether)
+TEST_F(EingabeDisplayTest, ModifierWithLetterTogether)
 {
     GehalteneTaste shift(K::LShift, "Shift_L");
     GehalteneTaste ctrl(K::RControl, "Control_R");
@@ -167,7 +168,7 @@ TEST_F(EingabeAnzeige, ModifierWithLetterTogether)
 
 // A key asked outside a poll, or a second time within one, is read afresh;
 // the keys of one poll share one read.
-TEST_F(EingabeAnzeige, SingleQueriesReadTheCurrentState)
+TEST_F(EingabeDisplayTest, SingleQueriesReadTheCurrentState)
 {
     EingabeQuelle& ein = Eingabe();
     ein.BeginneTastenAbfrage();
@@ -194,7 +195,7 @@ TEST_F(EingabeAnzeige, SingleQueriesReadTheCurrentState)
 
 // The keyboard poll on the real source: held frames, release and the typed
 // token as with per-key queries.
-TEST_F(EingabeAnzeige, KeyboardPollOnTheRealSource)
+TEST_F(EingabeDisplayTest, KeyboardPollOnTheRealSource)
 {
     CXTastatur tastatur;
     {
@@ -220,37 +221,25 @@ TEST_F(EingabeAnzeige, KeyboardPollOnTheRealSource)
 }
 
 // Reading the keyboard once per poll instead of once per key: 100 polls of
-// all keys cost a millisecond or two on a local display, a small part of
-// what the same keys read one by one cost.
-TEST_F(EingabeAnzeige, HundredPollsAreCheap)
+// all keys are 100 reads of the keyboard state, the same keys asked one by
+// one outside a poll are a read each.
+TEST_F(EingabeDisplayTest, HundredPollsReadTheKeyboardOnceEach)
 {
-    using Uhr = std::chrono::steady_clock;
-    const auto ms = [](Uhr::time_point start)
-    { return std::chrono::duration<double, std::milli>(Uhr::now() - start).count(); };
-    const char* d = std::getenv("DISPLAY");
-    const bool lokal = d[0] == ':' || std::strncmp(d, "unix:", 5) == 0;
     EingabeQuelle& ein = Eingabe();
     CXTastatur tastatur;
     tastatur.Abfrage(); // key codes looked up once
 
-    auto start = Uhr::now();
+    long vorher = TastenStandLesungen();
     for (int i = 0; i < 100; ++i)
         tastatur.Abfrage();
-    const double abfragen = ms(start);
+    EXPECT_EQ(TastenStandLesungen() - vorher, 100);
 
-    start = Uhr::now();
+    vorher = TastenStandLesungen();
     int gehalten = 0;
     for (int i = 0; i < 100; ++i)
         for (int k = 0; k < EingabeQuelle::kTastenAnzahl; ++k)
             gehalten += ein.TasteGedrueckt(k) ? 1 : 0; // no poll begun: one read per key
-    const double einzeln = ms(start);
     EXPECT_EQ(gehalten, 0);
-
-    RecordProperty("ms_100_polls", std::to_string(abfragen));
-    RecordProperty("ms_100x101_single_reads", std::to_string(einzeln));
-    if (lokal)
-    {
-        EXPECT_LT(abfragen, 50.0);
-        EXPECT_LT(abfragen * 5.0, einzeln);
-    }
+    // Keys the layout lacks are answered without a read.
+    EXPECT_GT(TastenStandLesungen() - vorher, 100L * 50);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 namespace
@@ -16,7 +15,7 @@ std::vector<Ton> gToene;
 void Merke(int f, int ms, bool n) { gToene.push_back({f, ms, n}); }
 }
 
-TEST(Piepser, HookReceivesEveryCallAndCountersCount)
+TEST(PiepserTest, HookReceivesEveryCallAndCountersCount)
 {
     gToene.clear();
     const long piepe = PiepZaehler();
@@ -36,22 +35,25 @@ TEST(Piepser, HookReceivesEveryCallAndCountersCount)
     EXPECT_EQ(NachrichtenPiepZaehler(), nachrichten + 1);
 }
 
-// Real output: with a null or missing audio device the calls still return,
-// within the tone's length and a margin.
-TEST(Piepser, SoundsWithoutHangingOrCrashing)
+// Real output: with a null or missing audio device the calls still return
+// (the wait for a tone is bounded by its length); tones outside the audible
+// range or without length never reach the output.
+TEST(PiepserTest, SoundsWithoutHangingOrCrashing)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    Beep(440, 40);
+    const long ausgaben = TonAusgabeZaehler();
+    const long piepe = PiepZaehler();
     Beep(20, 1000); // below the audible range: nothing sounds
+    Beep(40000, 1000); // above it
     Beep(1000, -3);
     Beep(1000, 0);
+    EXPECT_EQ(TonAusgabeZaehler(), ausgaben);
+    Beep(440, 40);
     NachrichtenPiep();
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(ms, 2000);
+    EXPECT_EQ(TonAusgabeZaehler(), ausgaben + 2);
+    EXPECT_EQ(PiepZaehler(), piepe + 5);
 }
 
-TEST(Piepser, BackgroundBeepIsCountedAndHandedToTheHook)
+TEST(PiepserTest, BackgroundBeepIsCountedAndHandedToTheHook)
 {
     gToene.clear();
     const long piepe = PiepZaehler();
@@ -67,7 +69,7 @@ TEST(Piepser, BackgroundBeepIsCountedAndHandedToTheHook)
 
 // Real output: a second tone replaces the first; tones outside the range sound
 // nothing but are counted.
-TEST(Piepser, BackgroundBeepPlaysWithoutAHook)
+TEST(PiepserTest, BackgroundBeepPlaysWithoutAHook)
 {
     const long piepe = PiepZaehler();
     BeepOhneWarten(440, 60);

@@ -93,7 +93,7 @@ std::vector<std::uint8_t> Pixel(const CurBild& b, unsigned x, unsigned y)
 
 // 2 x 2 monochrome: palette black, white; AND mask makes one pixel
 // transparent and turns one into an inverted (shown black) pixel.
-TEST(Zeiger, MonochromeCursorWithMask)
+TEST(ZeigerTest, MonochromeCursorWithMask)
 {
     std::vector<std::uint8_t> dib = DibKopf(2, 2, 1, 2);
     const std::uint8_t palette[] = {0, 0, 0, 0, 255, 255, 255, 0};
@@ -117,7 +117,7 @@ TEST(Zeiger, MonochromeCursorWithMask)
     EXPECT_EQ(Pixel(b, 1, 1), (std::vector<std::uint8_t>{0, 0, 0, 255})); // black
 }
 
-TEST(Zeiger, TrueColourCursorWithAlpha)
+TEST(ZeigerTest, TrueColourCursorWithAlpha)
 {
     std::vector<std::uint8_t> dib = DibKopf(1, 2, 32, 0);
     // Bottom row, then top row: BGRA.
@@ -134,7 +134,7 @@ TEST(Zeiger, TrueColourCursorWithAlpha)
     EXPECT_EQ(b.lHotY, 1u);
 }
 
-TEST(Zeiger, PngCursor)
+TEST(ZeigerTest, PngCursor)
 {
     sf::Image bild;
     bild.create(3, 2, sf::Color(9, 8, 7, 200));
@@ -154,7 +154,7 @@ TEST(Zeiger, PngCursor)
     EXPECT_EQ(Pixel(b, 2, 1), (std::vector<std::uint8_t>{9, 8, 7, 200}));
 }
 
-TEST(Zeiger, PngPictureSizeIsCappedBeforeDecoding)
+TEST(ZeigerTest, PngPictureSizeIsCappedBeforeDecoding)
 {
     struct Fall
     {
@@ -201,7 +201,7 @@ TEST(Zeiger, PngPictureSizeIsCappedBeforeDecoding)
     EXPECT_FALSE(LiesCurDatei(CurDatei(0, 0, 0, 0, kurz), b));
 }
 
-TEST(Zeiger, MalformedFilesAreRefused)
+TEST(ZeigerTest, MalformedFilesAreRefused)
 {
     std::vector<std::uint8_t> gut = DibKopf(1, 1, 24, 0);
     const std::uint8_t rest[8] = {1, 2, 3, 0, 0, 0, 0, 0};

@@ -10,7 +10,7 @@
 namespace
 {
 
-TEST(RechnerKennung, FoldsSerialsSkippingBlanks)
+TEST(RechnerKennungTest, FoldsSerialsSkippingBlanks)
 {
     EXPECT_EQ(FalteSeriennummer("", 0), 0);
     EXPECT_EQ(FalteSeriennummer("   ", 3), 0);
@@ -19,7 +19,7 @@ TEST(RechnerKennung, FoldsSerialsSkippingBlanks)
     EXPECT_EQ(FalteSeriennummer(" A\tB\n", 5), FalteSeriennummer("AB", 2));
 }
 
-TEST(RechnerKennung, FirstDiskWhoseSerialFoldsToANumber)
+TEST(RechnerKennungTest, FirstDiskWhoseSerialFoldsToANumber)
 {
     EXPECT_EQ(FestplattenKennungAus({}), 0);
     EXPECT_EQ(FestplattenKennungAus({"", "  "}), 0);
@@ -29,7 +29,7 @@ TEST(RechnerKennung, FirstDiskWhoseSerialFoldsToANumber)
     EXPECT_EQ(LiesLaufwerksSeriennummer("c:/"), 0);
 }
 
-TEST(RechnerKennung, NumberFromSerial)
+TEST(RechnerKennungTest, NumberFromSerial)
 {
     struct Fall
     {
@@ -48,7 +48,7 @@ TEST(RechnerKennung, NumberFromSerial)
         EXPECT_EQ(RechnerKennungsZahl(f.ein), f.aus) << f.ein;
 }
 
-TEST(RechnerKennung, IdentifierOfThisMachine)
+TEST(RechnerKennungTest, IdentifierOfThisMachine)
 {
     // Whatever disks this machine has, the identifier is "#" and the number
     // of its first disk serial (drives of the other kind give 0 here).

@@ -31,7 +31,7 @@ struct StilleMaus : CXMausQuelle
     }
 };
 
-class BefehleTest : public ::testing::Test
+class CXBefehleTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -52,7 +52,7 @@ protected:
 };
 } // namespace
 
-TEST_F(BefehleTest, ConstructionOwnsKeyboardAndMouseBoundToTheWorld)
+TEST_F(CXBefehleTest, ConstructionOwnsKeyboardAndMouseBoundToTheWorld)
 {
     ASSERT_NE(B().GibMaus(), nullptr);
     ASSERT_NE(B().GibTastatur(), nullptr);
@@ -68,7 +68,7 @@ TEST_F(BefehleTest, ConstructionOwnsKeyboardAndMouseBoundToTheWorld)
     EXPECT_EQ(B().GibMaus()->pFenster, nullptr);
 }
 
-TEST_F(BefehleTest, TriggerTwiceInOneTickCountsTwiceAndStaysAtOne)
+TEST_F(CXBefehleTest, TriggerTwiceInOneTickCountsTwiceAndStaysAtOne)
 {
     B().LoeseAus(77);
     B().LoeseAus(77);
@@ -77,7 +77,7 @@ TEST_F(BefehleTest, TriggerTwiceInOneTickCountsTwiceAndStaysAtOne)
     EXPECT_EQ(B().bAnstehend, 1);
 }
 
-TEST_F(BefehleTest, LockedEntryRefusesTriggersUntilAgedToZero)
+TEST_F(CXBefehleTest, LockedEntryRefusesTriggersUntilAgedToZero)
 {
     B().SetzeZustand(40, -3);
     for (int tick = 1; tick <= 3; ++tick)
@@ -96,7 +96,7 @@ TEST_F(BefehleTest, LockedEntryRefusesTriggersUntilAgedToZero)
     EXPECT_EQ(B().tabBefehle[40].lAnzahl, 1);
 }
 
-TEST_F(BefehleTest, AgeingMovesEveryStateTowardZeroAndReportsEntriesAbove13)
+TEST_F(CXBefehleTest, AgeingMovesEveryStateTowardZeroAndReportsEntriesAbove13)
 {
     struct Fall
     {
@@ -117,7 +117,7 @@ TEST_F(BefehleTest, AgeingMovesEveryStateTowardZeroAndReportsEntriesAbove13)
     }
 }
 
-TEST_F(BefehleTest, ConsumeLowersOnlyPositiveStates)
+TEST_F(CXBefehleTest, ConsumeLowersOnlyPositiveStates)
 {
     struct Fall
     {
@@ -133,7 +133,7 @@ TEST_F(BefehleTest, ConsumeLowersOnlyPositiveStates)
     }
 }
 
-TEST_F(BefehleTest, DeferredTriggerGivesTwoThenOneThenZero)
+TEST_F(CXBefehleTest, DeferredTriggerGivesTwoThenOneThenZero)
 {
     ASSERT_TRUE(B().LoeseVerzoegertAus(15));
     EXPECT_EQ(B().GibZustand(15), 2);
@@ -145,7 +145,7 @@ TEST_F(BefehleTest, DeferredTriggerGivesTwoThenOneThenZero)
     EXPECT_EQ(B().GibZustand(15), 0);
 }
 
-TEST_F(BefehleTest, DeferredTriggerRefusesLockedAndOutOfRangeNumbers)
+TEST_F(CXBefehleTest, DeferredTriggerRefusesLockedAndOutOfRangeNumbers)
 {
     B().SetzeZustand(20, -1);
     EXPECT_FALSE(B().LoeseVerzoegertAus(20));
@@ -156,7 +156,7 @@ TEST_F(BefehleTest, DeferredTriggerRefusesLockedAndOutOfRangeNumbers)
     EXPECT_EQ(B().bAnstehend, 0);
 }
 
-TEST_F(BefehleTest, ScreenSaverModeClearsPendingAndRunsNoHandler)
+TEST_F(CXBefehleTest, ScreenSaverModeClearsPendingAndRunsNoHandler)
 {
     W().pStartMenue = new CXStartMenue(&W());
     W().pStartMenue->bOffen = 1;
@@ -173,7 +173,7 @@ TEST_F(BefehleTest, ScreenSaverModeClearsPendingAndRunsNoHandler)
     EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusBildschirmSchoner);
 }
 
-TEST_F(BefehleTest, StartMenuClosesOn32AndClearsItsOpeningCommand)
+TEST_F(CXBefehleTest, StartMenuClosesOn32AndClearsItsOpeningCommand)
 {
     W().pStartMenue = new CXStartMenue(&W());
     W().ZeigeStartMenue(true);
@@ -187,7 +187,7 @@ TEST_F(BefehleTest, StartMenuClosesOn32AndClearsItsOpeningCommand)
     EXPECT_EQ(B().GibZustand(16), 0);
 }
 
-TEST_F(BefehleTest, StartMenuCommand17IsClearedAndNotDispatchedAgain)
+TEST_F(CXBefehleTest, StartMenuCommand17IsClearedAndNotDispatchedAgain)
 {
     W().pStartMenue = new CXStartMenue(&W());
     W().ZeigeStartMenue(true);
@@ -204,7 +204,7 @@ TEST_F(BefehleTest, StartMenuCommand17IsClearedAndNotDispatchedAgain)
     EXPECT_EQ(B().GibZustand(17), 1);
 }
 
-TEST_F(BefehleTest, MenuModesClearTheirCommands)
+TEST_F(CXBefehleTest, MenuModesClearTheirCommands)
 {
     struct Fall
     {
@@ -236,7 +236,7 @@ TEST_F(BefehleTest, MenuModesClearTheirCommands)
     }
 }
 
-TEST_F(BefehleTest, MenuModesWithoutTheirMenuDoNothing)
+TEST_F(CXBefehleTest, MenuModesWithoutTheirMenuDoNothing)
 {
     for (int modus : {CXYphorinWelt::klModusStartMenue, CXYphorinWelt::klModusHauptMenue,
                       CXYphorinWelt::klModusOptionen, CXYphorinWelt::klModusOptionenFarben})
@@ -252,7 +252,7 @@ TEST_F(BefehleTest, MenuModesWithoutTheirMenuDoNothing)
     }
 }
 
-TEST_F(BefehleTest, ColourPageTakesAScreenshotWithATone)
+TEST_F(CXBefehleTest, ColourPageTakesAScreenshotWithATone)
 {
     W().pOptionenMenue = new CXOptionenMenue(&W());
     W().lWeltModus = CXYphorinWelt::klModusOptionenFarben;
@@ -264,7 +264,7 @@ TEST_F(BefehleTest, ColourPageTakesAScreenshotWithATone)
     EXPECT_EQ(gToene[0], std::make_pair(440, 100));
 }
 
-TEST_F(BefehleTest, WithoutWorldTheDispatchDoesNothing)
+TEST_F(CXBefehleTest, WithoutWorldTheDispatchDoesNothing)
 {
     CXBefehle ohne(nullptr);
     ohne.LoeseAus(41);
@@ -273,7 +273,7 @@ TEST_F(BefehleTest, WithoutWorldTheDispatchDoesNothing)
     EXPECT_EQ(ohne.GibZustand(41), 1);
 }
 
-TEST_F(BefehleTest, InputTickEndsTheProgramOnMouseOrKeyboardActivity)
+TEST_F(CXBefehleTest, InputTickEndsTheProgramOnMouseOrKeyboardActivity)
 {
     struct Fall
     {
@@ -302,7 +302,7 @@ TEST_F(BefehleTest, InputTickEndsTheProgramOnMouseOrKeyboardActivity)
     }
 }
 
-TEST_F(BefehleTest, ModifierFlagsComeFromTheKeyboard)
+TEST_F(CXBefehleTest, ModifierFlagsComeFromTheKeyboard)
 {
     EXPECT_FALSE(B().IstAlt());
     EXPECT_FALSE(B().IstStrg());

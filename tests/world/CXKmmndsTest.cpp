@@ -74,7 +74,7 @@ std::vector<std::string> Namen(const CXKmmnds& liste)
     return v;
 }
 
-class KmmndsTest : public ::testing::Test
+class CXKmmndsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -87,7 +87,7 @@ protected:
 
 using Namensliste = std::vector<std::string>;
 
-TEST_F(KmmndsTest, BaseCommandDefaultsAndRecord)
+TEST_F(CXKmmndsTest, BaseCommandDefaultsAndRecord)
 {
     CXKmmnd k;
     EXPECT_EQ(k.sKlassenName, "CXKmmnd");
@@ -108,7 +108,7 @@ TEST_F(KmmndsTest, BaseCommandDefaultsAndRecord)
     EXPECT_EQ(gelesen.lFaellig, 77);
 }
 
-TEST_F(KmmndsTest, ListTagsAndOwners)
+TEST_F(CXKmmndsTest, ListTagsAndOwners)
 {
     CXaKmmnds a;
     CXwKmmnds w;
@@ -126,7 +126,7 @@ TEST_F(KmmndsTest, ListTagsAndOwners)
     EXPECT_EQ(mitBesitzer.pBesitzer, &store);
 }
 
-TEST_F(KmmndsTest, DueCommandsRunNewestFirstAndAreDeleted)
+TEST_F(CXKmmndsTest, DueCommandsRunNewestFirstAndAreDeleted)
 {
     CXaKmmnds liste;
     EXPECT_EQ(liste.FuegeHinzu(new ProtokollAKmmnd("A", 5)), 1);
@@ -143,7 +143,7 @@ TEST_F(KmmndsTest, DueCommandsRunNewestFirstAndAreDeleted)
     EXPECT_EQ(gGeloescht, 3);
 }
 
-TEST_F(KmmndsTest, OnlyTheRunCommandIsRemovedWaitingOnesKeepTheirOrder)
+TEST_F(CXKmmndsTest, OnlyTheRunCommandIsRemovedWaitingOnesKeepTheirOrder)
 {
     CXaKmmnds liste;
     liste.FuegeHinzu(new ProtokollAKmmnd("W1", 100));
@@ -156,7 +156,7 @@ TEST_F(KmmndsTest, OnlyTheRunCommandIsRemovedWaitingOnesKeepTheirOrder)
     EXPECT_EQ(gGeloescht, 1);
 }
 
-TEST_F(KmmndsTest, DueTickZeroRunsAtTickZeroAndLargeDueTicksWait)
+TEST_F(CXKmmndsTest, DueTickZeroRunsAtTickZeroAndLargeDueTicksWait)
 {
     // A paused world keeps its tick; a command due at 0 still runs. A due
     // tick compared as unsigned (-1 is 4294967295) keeps waiting.
@@ -187,7 +187,7 @@ TEST_F(KmmndsTest, DueTickZeroRunsAtTickZeroAndLargeDueTicksWait)
     }
 }
 
-TEST_F(KmmndsTest, CommandQueuedDuringASweepWaitsForTheNextSweep)
+TEST_F(CXKmmndsTest, CommandQueuedDuringASweepWaitsForTheNextSweep)
 {
     CXaKmmnds liste;
     auto* erster = new ProtokollAKmmnd("K", 0);
@@ -203,7 +203,7 @@ TEST_F(KmmndsTest, CommandQueuedDuringASweepWaitsForTheNextSweep)
     EXPECT_EQ(liste.Anzahl(), 0);
 }
 
-TEST_F(KmmndsTest, AreaListRunsAreaOperationWithItsStoreWorldListTheWorldOperation)
+TEST_F(CXKmmndsTest, AreaListRunsAreaOperationWithItsStoreWorldListTheWorldOperation)
 {
     CXYphorinAreaObj store;
     CXaKmmnds area(&store);
@@ -223,7 +223,7 @@ TEST_F(KmmndsTest, AreaListRunsAreaOperationWithItsStoreWorldListTheWorldOperati
     EXPECT_EQ(gLauf, (Namensliste{"w:W", "a-in-welt:W"}));
 }
 
-TEST_F(KmmndsTest, SweepsReadTheWorldTickThroughTheirOwners)
+TEST_F(CXKmmndsTest, SweepsReadTheWorldTickThroughTheirOwners)
 {
     CXYphorinWelt welt(nullptr);
     welt.lWeltTakt = 10;
@@ -250,7 +250,7 @@ TEST_F(KmmndsTest, SweepsReadTheWorldTickThroughTheirOwners)
     EXPECT_EQ(areaListe->Anzahl() + weltListe.Anzahl(), 0);
 }
 
-TEST_F(KmmndsTest, SweepsWithoutOwnerUseTickZero)
+TEST_F(CXKmmndsTest, SweepsWithoutOwnerUseTickZero)
 {
     CXaKmmnds area;
     area.FuegeHinzu(new ProtokollAKmmnd("jetzt", 0));
@@ -265,7 +265,7 @@ TEST_F(KmmndsTest, SweepsWithoutOwnerUseTickZero)
     EXPECT_EQ(Namen(welt), (Namensliste{"spaeter"}));
 }
 
-TEST_F(KmmndsTest, EmptyOrMissingListDoesNothing)
+TEST_F(CXKmmndsTest, EmptyOrMissingListDoesNothing)
 {
     CXaKmmnds liste;
     EXPECT_EQ(liste.FuehreFaelligeAus(10u), 0);
@@ -278,7 +278,7 @@ TEST_F(KmmndsTest, EmptyOrMissingListDoesNothing)
     EXPECT_EQ(liste.FuegeHinzu(nullptr), 1);
 }
 
-TEST_F(KmmndsTest, DestructorDeletesEveryCommand)
+TEST_F(CXKmmndsTest, DestructorDeletesEveryCommand)
 {
     {
         auto liste = std::make_unique<CXwKmmnds>();
@@ -288,7 +288,7 @@ TEST_F(KmmndsTest, DestructorDeletesEveryCommand)
     EXPECT_EQ(gGeloescht, 2);
 }
 
-TEST_F(KmmndsTest, ListRecordHoldsCountThenOwnedEntries)
+TEST_F(CXKmmndsTest, ListRecordHoldsCountThenOwnedEntries)
 {
     CXaKmmnds liste;
     auto* a = new CXKmmnd();
@@ -317,7 +317,7 @@ TEST_F(KmmndsTest, ListRecordHoldsCountThenOwnedEntries)
     EXPECT_EQ(gelesen.pListe->back()->lArt, 1000);
 }
 
-TEST_F(KmmndsTest, ReadingAnUnknownTagStopsTheListAndFailsTheStream)
+TEST_F(CXKmmndsTest, ReadingAnUnknownTagStopsTheListAndFailsTheStream)
 {
     CXMemoryS aus;
     aus.PutInt(2);

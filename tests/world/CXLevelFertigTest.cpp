@@ -20,7 +20,7 @@
 
 namespace
 {
-struct FertigFixture : ::testing::Test
+struct CXLevelFertigTest : ::testing::Test
 {
     std::unique_ptr<CXYphorinWelt> welt;
     CXLevelFertig* liste = nullptr;
@@ -37,14 +37,14 @@ struct FertigFixture : ::testing::Test
 };
 }
 
-TEST_F(FertigFixture, NothingEndsARunningDemoLevel)
+TEST_F(CXLevelFertigTest, NothingEndsARunningDemoLevel)
 {
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(liste->PruefeFertig(false));
     EXPECT_EQ(liste->bFertig, 0);
 }
 
-TEST_F(FertigFixture, WithoutPlayerNothingIsChecked)
+TEST_F(CXLevelFertigTest, WithoutPlayerNothingIsChecked)
 {
     delete welt->pSpieler;
     welt->pSpieler = nullptr;
@@ -53,7 +53,7 @@ TEST_F(FertigFixture, WithoutPlayerNothingIsChecked)
     EXPECT_EQ(liste->bFertig, 0);
 }
 
-TEST_F(FertigFixture, DemoLevelCountsDownBeforeItEnds)
+TEST_F(CXLevelFertigTest, DemoLevelCountsDownBeforeItEnds)
 {
     welt->lRestZeit = 3;
     liste->bSperre[31] = 1;
@@ -71,7 +71,7 @@ TEST_F(FertigFixture, DemoLevelCountsDownBeforeItEnds)
     EXPECT_EQ(liste->lEndeZaehler, 0);
 }
 
-TEST_F(FertigFixture, GameLevelWithoutTimeIsLostWithMessages)
+TEST_F(CXLevelFertigTest, GameLevelWithoutTimeIsLostWithMessages)
 {
     welt->lLevel = 3;
     welt->lRestZeit = 0;
@@ -92,7 +92,7 @@ TEST_F(FertigFixture, GameLevelWithoutTimeIsLostWithMessages)
     EXPECT_FALSE(liste->PruefeFertig(false));
 }
 
-TEST_F(FertigFixture, Command15CutsTheEndCountdownTo25AndIsConsumed)
+TEST_F(CXLevelFertigTest, Command15CutsTheEndCountdownTo25AndIsConsumed)
 {
     ASSERT_NE(welt->pBefehle, nullptr);
     welt->lLevel = 3;
@@ -127,7 +127,7 @@ TEST_F(FertigFixture, Command15CutsTheEndCountdownTo25AndIsConsumed)
     EXPECT_EQ(welt->pBefehle->GibZustand(15), 0);
 }
 
-TEST_F(FertigFixture, ForcedEndTakesTheStoreSuccessFlag)
+TEST_F(CXLevelFertigTest, ForcedEndTakesTheStoreSuccessFlag)
 {
     welt->lLevel = 2;
     welt->pSpieler->dLevelPunkte = 10.0;
@@ -151,7 +151,7 @@ TEST_F(FertigFixture, ForcedEndTakesTheStoreSuccessFlag)
     EXPECT_EQ(liste->bGewonnen, 0);
 }
 
-TEST_F(FertigFixture, ResetGivesANewList)
+TEST_F(CXLevelFertigTest, ResetGivesANewList)
 {
     liste->lErzwungen = -1;
     liste->bSperre[5] = 1;
@@ -206,7 +206,7 @@ std::string Int(std::int32_t v)
 std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
 }
 
-TEST(CXLevelFertigArchiv, LatchCountBeyondTheStreamFailsAtOnce)
+TEST(CXLevelFertigArchivTest, LatchCountBeyondTheStreamFailsAtOnce)
 {
     // The list's record begins with its latch count; the field, play field
     // and area records hold the list as their first owned object.
@@ -234,7 +234,7 @@ TEST(CXLevelFertigArchiv, LatchCountBeyondTheStreamFailsAtOnce)
     }
 }
 
-TEST(CXLevelFertigArchiv, LatchesThatFitAreRead)
+TEST(CXLevelFertigArchivTest, LatchesThatFitAreRead)
 {
     // 70 latches: the first 62 are kept, the rest are read past.
     std::string sperren(70, '\0');
@@ -253,7 +253,7 @@ TEST(CXLevelFertigArchiv, LatchesThatFitAreRead)
     EXPECT_EQ(liste.lEndeZaehler, 6);
 }
 
-TEST_F(FertigFixture, ClearingTheAnswerFlagSetsLatch31)
+TEST_F(CXLevelFertigTest, ClearingTheAnswerFlagSetsLatch31)
 {
     welt->pSpieler->SetzeAntwortFlag(true);
     EXPECT_EQ(liste->bSperre[31], 0);

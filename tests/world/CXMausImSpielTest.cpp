@@ -140,7 +140,7 @@ struct Aufbau
 };
 } // namespace
 
-TEST(MausImSpiel, InitSetsThePointsUnsetAndClearsTheWorld)
+TEST(CXMausImSpielTest, InitSetsThePointsUnsetAndClearsTheWorld)
 {
     CXMausImSpiel maus;
     maus.pWelt = reinterpret_cast<CXYphorinWelt*>(&maus);
@@ -159,7 +159,7 @@ TEST(MausImSpiel, InitSetsThePointsUnsetAndClearsTheWorld)
     EXPECT_EQ(maus.bUeberUebersicht, 0);
 }
 
-TEST(MausImSpiel, PlainActivityTriggersCommands2To13)
+TEST(CXMausImSpielTest, PlainActivityTriggersCommands2To13)
 {
     struct Fall
     {
@@ -202,7 +202,7 @@ TEST(MausImSpiel, PlainActivityTriggersCommands2To13)
     }
 }
 
-TEST(MausImSpiel, WheelResetsTheAccumulatorAndKeepsTheWheelValue)
+TEST(CXMausImSpielTest, WheelResetsTheAccumulatorAndKeepsTheWheelValue)
 {
     Aufbau a(CXYphorinWelt::klModusBildschirmSchoner);
     a.Takt(Bild{0, 0, 0, -2});
@@ -212,7 +212,7 @@ TEST(MausImSpiel, WheelResetsTheAccumulatorAndKeepsTheWheelValue)
     EXPECT_FALSE(a.Takt(Bild{}));
 }
 
-TEST(MausImSpiel, MovementRetriggersActivityOnlyWhenIdle)
+TEST(CXMausImSpielTest, MovementRetriggersActivityOnlyWhenIdle)
 {
     Aufbau a(CXYphorinWelt::klModusBildschirmSchoner);
     CXBefehle& b = *a.t.befehle;
@@ -230,7 +230,7 @@ TEST(MausImSpiel, MovementRetriggersActivityOnlyWhenIdle)
     EXPECT_EQ(b.GibZustand(5), 1);
 }
 
-TEST(MausImSpiel, FieldCommandsInGameMode)
+TEST(CXMausImSpielTest, FieldCommandsInGameMode)
 {
     struct Fall
     {
@@ -272,7 +272,7 @@ TEST(MausImSpiel, FieldCommandsInGameMode)
     }
 }
 
-TEST(MausImSpiel, FieldRectangleEdgesAndModes)
+TEST(CXMausImSpielTest, FieldRectangleEdgesAndModes)
 {
     struct Fall
     {
@@ -303,7 +303,7 @@ TEST(MausImSpiel, FieldRectangleEdgesAndModes)
     }
 }
 
-TEST(MausImSpiel, NoFieldCommandsBelowTheFeatureLevel)
+TEST(CXMausImSpielTest, NoFieldCommandsBelowTheFeatureLevel)
 {
     Aufbau a(CXYphorinWelt::klModusSpiel);
     a.t.welt.lLevel = 1;
@@ -315,7 +315,7 @@ TEST(MausImSpiel, NoFieldCommandsBelowTheFeatureLevel)
     EXPECT_EQ(a.Ausgeloest(), (std::set<int>{2, 3, 12, 75}));
 }
 
-TEST(MausImSpiel, PointsFollowThePointerThroughTheView)
+TEST(CXMausImSpielTest, PointsFollowThePointerThroughTheView)
 {
     Aufbau a(CXYphorinWelt::klModusSpiel);
     CXYphorinArea& area = *a.t.area;
@@ -341,7 +341,7 @@ TEST(MausImSpiel, PointsFollowThePointerThroughTheView)
     EXPECT_EQ(m.pkFeld.lX, 1105);
 }
 
-TEST(MausImSpiel, WithoutActiveAreaThePointsStay)
+TEST(CXMausImSpielTest, WithoutActiveAreaThePointsStay)
 {
     CXYphorinWelt welt(nullptr);
     CXMausImSpiel maus;
@@ -352,7 +352,7 @@ TEST(MausImSpiel, WithoutActiveAreaThePointsStay)
     EXPECT_EQ(maus.pkFeld.lX, -1);
 }
 
-TEST(MausImSpiel, PointerReadout)
+TEST(CXMausImSpielTest, PointerReadout)
 {
     struct Fall
     {
@@ -410,7 +410,7 @@ TEST(MausImSpiel, PointerReadout)
     }
 }
 
-TEST(MausImSpiel, GravityReadoutColoursArrowAndText)
+TEST(CXMausImSpielTest, GravityReadoutColoursArrowAndText)
 {
     struct Fall
     {

@@ -39,7 +39,7 @@ bool FabrikKennt(const char* name)
     return p != nullptr;
 }
 
-class StoreTest : public ::testing::Test
+class CXYphorinAreaObjTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -89,7 +89,7 @@ using Texte = std::vector<std::string>;
 
 // ---------------------------------------------------------------- ids
 
-TEST_F(StoreTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
+TEST_F(CXYphorinAreaObjTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
 {
     CXAreaGrv* a = Koerper("a");
     CXAreaGrv* b = Koerper("b");
@@ -105,7 +105,7 @@ TEST_F(StoreTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
     EXPECT_EQ(Koerper("f")->Id(), 655609u);
 }
 
-TEST_F(StoreTest, IdCounterWrapsBackTo655605)
+TEST_F(CXYphorinAreaObjTest, IdCounterWrapsBackTo655605)
 {
     area->ulIdZaehler = 4294967293u;
     EXPECT_EQ(Koerper("a")->Id(), 4294967294u);
@@ -113,7 +113,7 @@ TEST_F(StoreTest, IdCounterWrapsBackTo655605)
     EXPECT_EQ(Koerper("c")->Id(), 655606u);
 }
 
-TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
+TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
 {
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
     EXPECT_EQ(Kugel(10003)->Id(), 257u);
@@ -131,7 +131,7 @@ TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
     EXPECT_EQ(area->vFreieIds.size(), vorher);
 }
 
-TEST_F(StoreTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
+TEST_F(CXYphorinAreaObjTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
 {
     Koerper("a");
     Schiff("s");
@@ -158,7 +158,7 @@ TEST_F(StoreTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
-TEST_F(StoreTest, ResetWithoutRenewalDeletesTheCommandList)
+TEST_F(CXYphorinAreaObjTest, ResetWithoutRenewalDeletesTheCommandList)
 {
     obj->LoescheAlles(false);
     EXPECT_EQ(obj->pKommandos, nullptr);
@@ -166,7 +166,7 @@ TEST_F(StoreTest, ResetWithoutRenewalDeletesTheCommandList)
 
 // ---------------------------------------------------------------- insertion and lookups
 
-TEST_F(StoreTest, NewestObjectComesFirstAndWinsTheNameLookup)
+TEST_F(CXYphorinAreaObjTest, NewestObjectComesFirstAndWinsTheNameLookup)
 {
     CXAreaGrv* erst = Koerper("Erde");
     CXAreaGrv* zweit = Koerper("Erde");
@@ -178,7 +178,7 @@ TEST_F(StoreTest, NewestObjectComesFirstAndWinsTheNameLookup)
     EXPECT_EQ(obj->FindeObjektNachName(CXString("Erd")), nullptr);
 }
 
-TEST_F(StoreTest, NameLookupSearchesShipsBeforeBodiesAndSkipsBallsAndBuoys)
+TEST_F(CXYphorinAreaObjTest, NameLookupSearchesShipsBeforeBodiesAndSkipsBallsAndBuoys)
 {
     Koerper("Luna");
     CXAreaMbl* s = Schiff("Luna");
@@ -193,7 +193,7 @@ TEST_F(StoreTest, NameLookupSearchesShipsBeforeBodiesAndSkipsBallsAndBuoys)
     EXPECT_EQ(obj->FindeObjektNachName(CXString("Ball")), nullptr);
 }
 
-TEST_F(StoreTest, LookupsByIdFollowTheirMapOrder)
+TEST_F(CXYphorinAreaObjTest, LookupsByIdFollowTheirMapOrder)
 {
     CXAreaGrv* g = Koerper("g");
     CXAreaMbl* s = Schiff("s");
@@ -222,7 +222,7 @@ TEST_F(StoreTest, LookupsByIdFollowTheirMapOrder)
     EXPECT_EQ(obj->FindeZielNachId(42u), s2);
 }
 
-TEST_F(StoreTest, PlayerShipIsTheFirstFlaggedShipInListOrder)
+TEST_F(CXYphorinAreaObjTest, PlayerShipIsTheFirstFlaggedShipInListOrder)
 {
     EXPECT_EQ(obj->FindeSpielerMbl(), nullptr);
     CXAreaMbl* alt = Schiff("alt");
@@ -235,7 +235,7 @@ TEST_F(StoreTest, PlayerShipIsTheFirstFlaggedShipInListOrder)
     EXPECT_EQ(obj->FindeSpielerMbl(), neu);
 }
 
-TEST_F(StoreTest, DuplicateIdIsRefusedAndRemovalByThatIdDeletesTheRegisteredObject)
+TEST_F(CXYphorinAreaObjTest, DuplicateIdIsRefusedAndRemovalByThatIdDeletesTheRegisteredObject)
 {
     auto* erst = new CXAreaGrv();
     erst->lId = 700000;
@@ -260,7 +260,7 @@ TEST_F(StoreTest, DuplicateIdIsRefusedAndRemovalByThatIdDeletesTheRegisteredObje
     EXPECT_FALSE(obj->FuegeKugHinzu(nullptr, true));
 }
 
-TEST_F(StoreTest, BallsGetAMapEntryOnlyAsCannonBalls)
+TEST_F(CXYphorinAreaObjTest, BallsGetAMapEntryOnlyAsCannonBalls)
 {
     CXAreaKug* ball = Kugel(102);
     CXAreaKug* teilchen = Kugel(10004);
@@ -274,7 +274,7 @@ TEST_F(StoreTest, BallsGetAMapEntryOnlyAsCannonBalls)
     EXPECT_EQ(obj->lstKug.front(), teilchen);
 }
 
-TEST_F(StoreTest, RemovalOfUnknownIdsChangesNothing)
+TEST_F(CXYphorinAreaObjTest, RemovalOfUnknownIdsChangesNothing)
 {
     Koerper("g");
     Schiff("s");
@@ -289,7 +289,7 @@ TEST_F(StoreTest, RemovalOfUnknownIdsChangesNothing)
     EXPECT_EQ(obj->lstGrv.size() + obj->lstMbl.size() + obj->lstBoj.size(), 3u);
 }
 
-TEST_F(StoreTest, RemovalUnlinksTheRightNodeAndFreesTheId)
+TEST_F(CXYphorinAreaObjTest, RemovalUnlinksTheRightNodeAndFreesTheId)
 {
     CXAreaMbl* a = Schiff("a");
     CXAreaMbl* b = Schiff("b");
@@ -310,7 +310,7 @@ TEST_F(StoreTest, RemovalUnlinksTheRightNodeAndFreesTheId)
 
 // ---------------------------------------------------------------- mark cache
 
-TEST_F(StoreTest, RemovingAnObjectClearsEveryCacheSlotThatPointsAtIt)
+TEST_F(CXYphorinAreaObjTest, RemovingAnObjectClearsEveryCacheSlotThatPointsAtIt)
 {
     CXAreaGrv* planet = Koerper("p");
     CXAreaGrv* anderer = Koerper("q", CXAreaGrv::klAsteroid);
@@ -332,7 +332,7 @@ TEST_F(StoreTest, RemovingAnObjectClearsEveryCacheSlotThatPointsAtIt)
     EXPECT_EQ(obj->aMarkCache[CXYphorinAreaObj::klMarkeAsteroid].pObjekt, anderer);
 }
 
-TEST_F(StoreTest, DeletingAllShipsClearsTheZAndShipSlots)
+TEST_F(CXYphorinAreaObjTest, DeletingAllShipsClearsTheZAndShipSlots)
 {
     CXAreaGrv* g = Koerper("g", CXAreaGrv::klGravitator);
     CXAreaMbl* s = Schiff("s");
@@ -350,7 +350,7 @@ TEST_F(StoreTest, DeletingAllShipsClearsTheZAndShipSlots)
 
 // ---------------------------------------------------------------- landing and compounds
 
-TEST_F(StoreTest, RemovingALandedShipTakesItOffItsHostsLandingList)
+TEST_F(CXYphorinAreaObjTest, RemovingALandedShipTakesItOffItsHostsLandingList)
 {
     CXAreaGrv* planet = Koerper("p");
     CXAreaMbl* a = Schiff("a");
@@ -364,7 +364,7 @@ TEST_F(StoreTest, RemovingALandedShipTakesItOffItsHostsLandingList)
     EXPECT_EQ(*planet->pLandung->pGelandet, (std::list<std::int32_t>{static_cast<std::int32_t>(b->Id())}));
 }
 
-TEST_F(StoreTest, RemovingAHostReleasesItsLandedShipsFirst)
+TEST_F(CXYphorinAreaObjTest, RemovingAHostReleasesItsLandedShipsFirst)
 {
     CXAreaGrv* planet = Koerper("p");
     CXAreaMbl* a = Schiff("a");
@@ -378,7 +378,7 @@ TEST_F(StoreTest, RemovingAHostReleasesItsLandedShipsFirst)
     EXPECT_EQ(obj->lstMbl.size(), 2u);
 }
 
-TEST_F(StoreTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers)
+TEST_F(CXYphorinAreaObjTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers)
 {
     CXAreaMbl* herr = Schiff("herr");
     CXAreaMbl* glied = Schiff("glied");
@@ -397,7 +397,7 @@ TEST_F(StoreTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers)
     EXPECT_EQ(fels->pKoppelHerr, nullptr);
 }
 
-TEST_F(StoreTest, RemovingACompoundMemberBlowsTheCompoundApart)
+TEST_F(CXYphorinAreaObjTest, RemovingACompoundMemberBlowsTheCompoundApart)
 {
     CXAreaGrv* herr = Koerper("herr");
     CXAreaMbl* glied = Schiff("glied");
@@ -416,7 +416,7 @@ TEST_F(StoreTest, RemovingACompoundMemberBlowsTheCompoundApart)
 
 // ---------------------------------------------------------------- shared queues
 
-TEST_F(StoreTest, EffectThrottleRisesOnlyBelowSeven)
+TEST_F(CXYphorinAreaObjTest, EffectThrottleRisesOnlyBelowSeven)
 {
     struct Fall
     {
@@ -431,7 +431,7 @@ TEST_F(StoreTest, EffectThrottleRisesOnlyBelowSeven)
     }
 }
 
-TEST_F(StoreTest, PairEventsQueueInOrder)
+TEST_F(CXYphorinAreaObjTest, PairEventsQueueInOrder)
 {
     EXPECT_EQ(obj->MeldePaarEreignis(1u, 2u, 3), 1);
     EXPECT_EQ(obj->MeldePaarEreignis(4u, 5u, -6), 2);
@@ -441,7 +441,7 @@ TEST_F(StoreTest, PairEventsQueueInOrder)
     EXPECT_EQ(obj->lstPaarEreignisse.back().lCode, -6);
 }
 
-class RadarTest : public StoreTest
+class CXYphorinAreaObjRadarTest : public CXYphorinAreaObjTest
 {
 protected:
     CXAreaMbl* RadarSchiff(double reichweite)
@@ -461,7 +461,7 @@ protected:
     }
 };
 
-TEST_F(RadarTest, LargerCirclesGoToTheFront)
+TEST_F(CXYphorinAreaObjRadarTest, LargerCirclesGoToTheFront)
 {
     ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(5.0)));
     ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(1.0)));
@@ -477,7 +477,7 @@ TEST_F(RadarTest, LargerCirclesGoToTheFront)
     EXPECT_EQ(Radien(), (std::vector<double>{5.0, 1.0, 0.5}));
 }
 
-TEST_F(RadarTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
+TEST_F(CXYphorinAreaObjRadarTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
 {
     CXAreaMbl* s = RadarSchiff(100.0);
     s->dRadarFaktor = 1.5;
@@ -489,7 +489,7 @@ TEST_F(RadarTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
     EXPECT_DOUBLE_EQ(k->dRadius, 150.0);
 }
 
-TEST_F(RadarTest, OnlyQualifyingShipsGetACircle)
+TEST_F(CXYphorinAreaObjRadarTest, OnlyQualifyingShipsGetACircle)
 {
     struct Fall
     {
@@ -559,7 +559,7 @@ TEST_F(RadarTest, OnlyQualifyingShipsGetACircle)
     EXPECT_FALSE(obj->FuegeRadarHinzu(nullptr));
 }
 
-TEST_F(StoreTest, PowerPlantIsTakenFromTheCompoundOwner)
+TEST_F(CXYphorinAreaObjTest, PowerPlantIsTakenFromTheCompoundOwner)
 {
     CXAreaMbl* herr = Schiff("herr");
     CXAreaMbl* glied = Schiff("glied");
@@ -573,7 +573,7 @@ TEST_F(StoreTest, PowerPlantIsTakenFromTheCompoundOwner)
     EXPECT_EQ(glied->FindeKraftWerk(), nullptr);
 }
 
-TEST_F(StoreTest, AppearedFlagReachesEveryObject)
+TEST_F(CXYphorinAreaObjTest, AppearedFlagReachesEveryObject)
 {
     CXAreaGrv* g = Koerper("g");
     CXAreaMbl* s = Schiff("s");
@@ -590,7 +590,7 @@ TEST_F(StoreTest, AppearedFlagReachesEveryObject)
 
 // ---------------------------------------------------------------- lifecycle
 
-TEST_F(StoreTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList)
+TEST_F(CXYphorinAreaObjTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList)
 {
     EXPECT_EQ(obj->sKlassenName, "CXYphorinAreaObj");
     EXPECT_EQ(obj->pBesitzer, area.get());
@@ -608,7 +608,7 @@ TEST_F(StoreTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList)
     EXPECT_EQ(area->lLetzterLeerlauf, 25);
 }
 
-TEST_F(StoreTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
+TEST_F(CXYphorinAreaObjTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
 {
     CXAreaGrv* g = Koerper("g");
     obj->lEffektSperre = 4;
@@ -651,7 +651,7 @@ TEST_F(StoreTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
     EXPECT_EQ(area->lLetzterLeerlauf, 25);
 }
 
-TEST(StoreOhneArea, FactoryStoreHasNoPartsAndResetsWithoutAnOwner)
+TEST(CXYphorinAreaObjOhneAreaTest, FactoryStoreHasNoPartsAndResetsWithoutAnOwner)
 {
     CXYphorinAreaObj obj;
     EXPECT_EQ(obj.pBesitzer, nullptr);
@@ -672,7 +672,7 @@ TEST(StoreOhneArea, FactoryStoreHasNoPartsAndResetsWithoutAnOwner)
 
 // ---------------------------------------------------------------- archive record
 
-TEST_F(StoreTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
+TEST_F(CXYphorinAreaObjTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
 {
     obj->ulGewaehltId = 0x01020304u;
     obj->bErscheinen = 0;
@@ -688,7 +688,7 @@ TEST_F(StoreTest, RecordStartsWithTheBaseFieldsAndTheEventFlags)
 
 // Every field at its offset and width: a swap of two fields of the same
 // width in writer and reader alike would still round-trip.
-TEST_F(StoreTest, RecordLaysOutEveryFieldAtItsOffset)
+TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
 {
     auto i32 = [](std::int32_t v)
     {
@@ -757,7 +757,7 @@ TEST_F(StoreTest, RecordLaysOutEveryFieldAtItsOffset)
     EXPECT_EQ(b, kopf + rest);
 }
 
-TEST_F(StoreTest, NullListEntryIsWrittenAsZeroAndReadBackAsNothing)
+TEST_F(CXYphorinAreaObjTest, NullListEntryIsWrittenAsZeroAndReadBackAsNothing)
 {
     obj->lstBoj.push_back(nullptr);
     CXMemoryS aus;
@@ -773,7 +773,7 @@ TEST_F(StoreTest, NullListEntryIsWrittenAsZeroAndReadBackAsNothing)
     EXPECT_EQ(ein.BytesLeft(), 0);
 }
 
-TEST_F(StoreTest, RecordRoundTripsScalarsAndPairEvents)
+TEST_F(CXYphorinAreaObjTest, RecordRoundTripsScalarsAndPairEvents)
 {
     obj->ulGewaehltId = 77;
     obj->bErscheinen = 0;
@@ -827,7 +827,7 @@ TEST_F(StoreTest, RecordRoundTripsScalarsAndPairEvents)
     EXPECT_EQ(neu.pKommandos->pBesitzer, &neu);
 }
 
-TEST_F(StoreTest, RecordRoundTripsTheObjectListsInTheirOrder)
+TEST_F(CXYphorinAreaObjTest, RecordRoundTripsTheObjectListsInTheirOrder)
 {
     for (const char* name : {"CXAreaGrv", "CXAreaMbl", "CXAreaKug", "CXAreaBoj", "CXKmmnd"})
         if (!FabrikKennt(name))

@@ -25,7 +25,7 @@ namespace
 {
 // A field of 1000 x 800 units on a 1000 x 800 pixel screen at scale 1,
 // connected to a world that only provides the frame period.
-struct FeldFixture : ::testing::Test
+struct CXYphorinFeldTest : ::testing::Test
 {
     CXYphorinWelt welt{nullptr};
     std::unique_ptr<CXYphorinFeld> feld;
@@ -39,7 +39,7 @@ struct FeldFixture : ::testing::Test
 };
 }
 
-TEST_F(FeldFixture, ConstructionFitsTheView)
+TEST_F(CXYphorinFeldTest, ConstructionFitsTheView)
 {
     EXPECT_EQ(feld->dPassMassstab, 1.0);
     EXPECT_EQ(feld->dMassstab, 1.0);
@@ -52,7 +52,7 @@ TEST_F(FeldFixture, ConstructionFitsTheView)
     EXPECT_DOUBLE_EQ(feld->dFeldDiagonale, std::hypot(1000.0, 800.0));
 }
 
-TEST_F(FeldFixture, ScreenAndFieldConversionsAreInverse)
+TEST_F(CXYphorinFeldTest, ScreenAndFieldConversionsAreInverse)
 {
     feld->pkBildOrg.SetzeXY(16.0, 24.0);
     feld->Zoome(2.0);
@@ -75,7 +75,7 @@ TEST_F(FeldFixture, ScreenAndFieldConversionsAreInverse)
     EXPECT_DOUBLE_EQ(q.dY, 900.0);
 }
 
-TEST_F(FeldFixture, MembershipTests)
+TEST_F(CXYphorinFeldTest, MembershipTests)
 {
     EXPECT_TRUE(feld->IstImFeld(CXPkt(1000.0, 800.0)));
     EXPECT_FALSE(feld->IstImFeldMitRand(CXPkt(1000.0, 400.0), 0.0));
@@ -85,7 +85,7 @@ TEST_F(FeldFixture, MembershipTests)
     EXPECT_FALSE(feld->IstNaheAnsicht(CXPkt(-240.0, 400.0)));
 }
 
-TEST_F(FeldFixture, ZoomLimits)
+TEST_F(CXYphorinFeldTest, ZoomLimits)
 {
     feld->Zoome(100.0);
     EXPECT_EQ(feld->dMassstab, 40.0);
@@ -104,7 +104,7 @@ TEST_F(FeldFixture, ZoomLimits)
     EXPECT_DOUBLE_EQ(feld->pkAnsichtMitte.dY, 100.0);
 }
 
-TEST_F(FeldFixture, FreeScrollingKeepsOnlyTheAspect)
+TEST_F(CXYphorinFeldTest, FreeScrollingKeepsOnlyTheAspect)
 {
     feld->bFreiScrollen = 1;
     feld->pkAnsichtGroesse.SetzeXY(500.0, 100.0);
@@ -114,7 +114,7 @@ TEST_F(FeldFixture, FreeScrollingKeepsOnlyTheAspect)
     EXPECT_EQ(feld->pkAnsichtOrg.dX, -900.0);
 }
 
-TEST_F(FeldFixture, ShowAreaIgnoresEmptySizes)
+TEST_F(CXYphorinFeldTest, ShowAreaIgnoresEmptySizes)
 {
     feld->Zoome(2.0);
     const double vorher = feld->dMassstab;
@@ -131,7 +131,7 @@ TEST_F(FeldFixture, ShowAreaIgnoresEmptySizes)
     EXPECT_EQ(feld->dMassstab, 1.0);
 }
 
-TEST_F(FeldFixture, ConvertedPointsKeepZAndDropAttributes)
+TEST_F(CXYphorinFeldTest, ConvertedPointsKeepZAndDropAttributes)
 {
     feld->Zoome(2.0);
     CXPunkt p(300.0, 200.0);
@@ -146,7 +146,7 @@ TEST_F(FeldFixture, ConvertedPointsKeepZAndDropAttributes)
     }
 }
 
-TEST_F(FeldFixture, ObjectIdsAreReusedLastInFirstOut)
+TEST_F(CXYphorinFeldTest, ObjectIdsAreReusedLastInFirstOut)
 {
     EXPECT_EQ(feld->NeueObjektId(), 655606u);
     EXPECT_EQ(feld->NeueObjektId(), 655607u);
@@ -167,7 +167,7 @@ TEST_F(FeldFixture, ObjectIdsAreReusedLastInFirstOut)
     EXPECT_EQ(feld->ulLetzteSchlichteId, 255u);
 }
 
-TEST_F(FeldFixture, LoadMeter)
+TEST_F(CXYphorinFeldTest, LoadMeter)
 {
     struct Fall
     {
@@ -188,7 +188,7 @@ TEST_F(FeldFixture, LoadMeter)
     }
 }
 
-TEST_F(FeldFixture, LoadMeterAveragesEveryTwentyFiveFrames)
+TEST_F(CXYphorinFeldTest, LoadMeterAveragesEveryTwentyFiveFrames)
 {
     welt.lBildZaehler = 1;
     for (int i = 0; i < 24; ++i)
@@ -206,7 +206,7 @@ TEST_F(FeldFixture, LoadMeterAveragesEveryTwentyFiveFrames)
     EXPECT_EQ(feld->dDetail, 0.5);
 }
 
-TEST_F(FeldFixture, ConditionTextBuildsTheListBackToFront)
+TEST_F(CXYphorinFeldTest, ConditionTextBuildsTheListBackToFront)
 {
     delete feld->pLevelFertig;
     feld->pLevelFertig = nullptr;
@@ -220,7 +220,7 @@ TEST_F(FeldFixture, ConditionTextBuildsTheListBackToFront)
     EXPECT_EQ(feld->pLevelFertig->lFuellZiel1, 100);
 }
 
-TEST_F(FeldFixture, ArchiveRecordRoundTrip)
+TEST_F(CXYphorinFeldTest, ArchiveRecordRoundTrip)
 {
     feld->Zoome(3.0);
     feld->NeueObjektId();
@@ -245,61 +245,7 @@ TEST_F(FeldFixture, ArchiveRecordRoundTrip)
     EXPECT_EQ(kopie.pLevelFertig->pBesitzer, &kopie);
 }
 
-TEST(CXYphorinArea, ScalingTheFieldKeepsItsCentre)
-{
-    CXYphorinArea area;
-    area.pkBildGroesse.SetzeXY(1000.0, 800.0);
-    area.SetzeGroesse(CXPunkt(1000.0, 800.0));
-    EXPECT_EQ(area.SkaliereFeld(1.0000005), 0);
-    EXPECT_EQ(area.SkaliereFeld(0.0), 0);
-    EXPECT_EQ(area.SkaliereFeld(-2.0), 0);
-    EXPECT_EQ(area.pkFeldGroesse.dX, 1000.0);
-    EXPECT_EQ(area.VerdoppleFeld(), 1);
-    EXPECT_EQ(area.pkFeldOrg.dX, -500.0);
-    EXPECT_EQ(area.pkFeldOrg.dY, -400.0);
-    EXPECT_EQ(area.pkFeldGroesse.dX, 2000.0);
-    EXPECT_EQ(area.pkFeldGroesse.dY, 1600.0);
-    EXPECT_EQ(area.pkFeldMitte.dX, 500.0);
-    EXPECT_EQ(area.pkFeldMitte.dY, 400.0);
-    EXPECT_EQ(area.dPassMassstab, 0.5);
-    EXPECT_EQ(area.SkaliereFeld(1e308), 0);
-}
-
-TEST(CXYphorinArea, DefaultsAndSpeedBands)
-{
-    CXYphorinArea area;
-    EXPECT_EQ(area.sRandBedingung, "Abprallen");
-    EXPECT_DOUBLE_EQ(area.dMaxTempo, 299.9999997);
-    EXPECT_EQ(area.dCQuadrat, 90000.0);
-    EXPECT_DOUBLE_EQ(area.dT3, 3.3);
-    EXPECT_DOUBLE_EQ(area.d0059C, 17.7);
-    EXPECT_DOUBLE_EQ(area.dSchnell, 7.5);
-    EXPECT_EQ(area.ProzentVonC(150.0), 50.0);
-    const char* namen[] = {
-        "Exodus",    "Abprallen", "Durchgang::OhneObjektVaria", "Abprallen", "Durchgang::MitObjektVaria",
-        "Unendlich", "Unendlich"};
-    for (int m = 0; m <= 6; ++m)
-    {
-        area.lRandModus = m;
-        area.SetzeRandBedingungText();
-        EXPECT_EQ(area.sRandBedingung, namen[m]) << m;
-    }
-}
-
-TEST(CXYphorinArea, SpeedLimitLowersTheFastSpeeds)
-{
-    CXYphorinWelt welt(nullptr);
-    const CXPunkt null(0.0, 0.0), groesse(100.0, 100.0);
-    for (auto [grenze, schnell, schnell2] : {std::tuple{5.0, 5.0, 22.5}, std::tuple{1.0, 1.0, 10.0}})
-    {
-        CXYphorinArea area(&welt, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, grenze);
-        EXPECT_EQ(area.dSchnell, schnell);
-        EXPECT_EQ(area.dSchnell2, schnell2);
-        EXPECT_NE(area.pObjekte, nullptr);
-    }
-}
-
-TEST(CXYphorinFeldMaus, ZoomAtTheMousePoint)
+TEST(CXYphorinFeldMausTest, ZoomAtTheMousePoint)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -318,7 +264,7 @@ TEST(CXYphorinFeldMaus, ZoomAtTheMousePoint)
     EXPECT_DOUBLE_EQ(feld->pkAnsichtMitte.dY, 300.0);
 }
 
-TEST(CXYphorinFeldWelt, WholeFieldUsesTheActiveFieldsStore)
+TEST(CXYphorinFeldWeltTest, WholeFieldUsesTheActiveFieldsStore)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -329,7 +275,7 @@ TEST(CXYphorinFeldWelt, WholeFieldUsesTheActiveFieldsStore)
     EXPECT_EQ(feld->dMassstab, 1.0);
 }
 
-TEST(CXYphorinFeldWelt, ConnectingHandsTheWorldToTheLevelDialogs)
+TEST(CXYphorinFeldWeltTest, ConnectingHandsTheWorldToTheLevelDialogs)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     auto* feld = new CXYphorinSpielFeld(); // the world's field list takes it
@@ -361,7 +307,7 @@ std::vector<RahmenTeil> RahmenTeile(const CXZeichnen& z, int ebene)
 }
 }
 
-TEST(CXYphorinFeldWelt, FrameOverlay)
+TEST(CXYphorinFeldWeltTest, FrameOverlay)
 {
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
@@ -458,7 +404,7 @@ constexpr std::size_t kFeld = 4 + 10 * kPunkt + 2 * 4 + 4 * 8 + 4 * 4 + 8;
 constexpr std::size_t kSpielFeld = kFeld + 4 + 11 * 8 + 6 * 4 + 14;
 }
 
-TEST(CXYphorinFeldArchiv, RecordLayoutFieldByField)
+TEST(CXYphorinFeldArchivTest, RecordLayoutFieldByField)
 {
     CXYphorinArea area;
     area.SetzeGroesse(CXPunkt(1000.0, 800.0));

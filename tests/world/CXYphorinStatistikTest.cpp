@@ -13,7 +13,7 @@
 
 namespace
 {
-class StatistikTest : public ::testing::Test
+class CXYphorinStatistikTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -57,7 +57,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StatistikTest, ConstructionAndResetClearTimesAndSetMinimaToTheLargestDouble)
+TEST_F(CXYphorinStatistikTest, ConstructionAndResetClearTimesAndSetMinimaToTheLargestDouble)
 {
     for (int i = 0; i < CXYphorinStatistik::klZeitenAnzahl; ++i)
     {
@@ -81,7 +81,7 @@ TEST_F(StatistikTest, ConstructionAndResetClearTimesAndSetMinimaToTheLargestDoub
     EXPECT_EQ(S().lMaxObjekte, 12);
 }
 
-TEST_F(StatistikTest, OverlayIsHiddenUntilItsConditionsHold)
+TEST_F(CXYphorinStatistikTest, OverlayIsHiddenUntilItsConditionsHold)
 {
     struct Fall
     {
@@ -108,7 +108,7 @@ TEST_F(StatistikTest, OverlayIsHiddenUntilItsConditionsHold)
     }
 }
 
-TEST_F(StatistikTest, LayoutOfTheColumn)
+TEST_F(CXYphorinStatistikTest, LayoutOfTheColumn)
 {
     const auto z = Bild();
     const std::vector<std::string> anfaenge = {
@@ -146,7 +146,7 @@ TEST_F(StatistikTest, LayoutOfTheColumn)
     EXPECT_DOUBLE_EQ(z[0].dY, oben.dY);
 }
 
-TEST_F(StatistikTest, OverlayOfAnAreaOfAnotherKindStopsAfterTheStepTime)
+TEST_F(CXYphorinStatistikTest, OverlayOfAnAreaOfAnotherKindStopsAfterTheStepTime)
 {
     t.area->lAreaArt = 1;
     const auto z = Bild();
@@ -154,7 +154,7 @@ TEST_F(StatistikTest, OverlayOfAnAreaOfAnotherKindStopsAfterTheStepTime)
     EXPECT_EQ(z.back().sText.rfind("G(", 0), 0u);
 }
 
-TEST_F(StatistikTest, HeaderShowsTheFrameRateEstimateAndTheInputColour)
+TEST_F(CXYphorinStatistikTest, HeaderShowsTheFrameRateEstimateAndTheInputColour)
 {
     glBilderProSekunde = 24;
     W().pBefehle->bLetzteEingabe = 1;
@@ -164,7 +164,7 @@ TEST_F(StatistikTest, HeaderShowsTheFrameRateEstimateAndTheInputColour)
     EXPECT_EQ(z[0].lFarbe, 222);
 }
 
-TEST_F(StatistikTest, FrameTimingsAverageOverTheFrameCounter)
+TEST_F(CXYphorinStatistikTest, FrameTimingsAverageOverTheFrameCounter)
 {
     auto& s = S();
     t.area->dDetail = 1.0;
@@ -188,7 +188,7 @@ TEST_F(StatistikTest, FrameTimingsAverageOverTheFrameCounter)
     EXPECT_EQ(Zeile(z, "E("), "E(  0.000 :  0.000 /  0.000) [ms].");
 }
 
-TEST_F(StatistikTest, DisplayListCountAndItsRunningMaximum)
+TEST_F(CXYphorinStatistikTest, DisplayListCountAndItsRunningMaximum)
 {
     W().pZeichnen->LoescheAlleObjekte();
     for (int i = 0; i < 5; ++i)
@@ -202,7 +202,7 @@ TEST_F(StatistikTest, DisplayListCountAndItsRunningMaximum)
     EXPECT_EQ(Zeile(z, "Z(").substr(37), "Objekte =     2/    7 :: Anims =     0/    0.");
 }
 
-TEST_F(StatistikTest, PointerLineNamesTheFieldPointInsideTheField)
+TEST_F(CXYphorinStatistikTest, PointerLineNamesTheFieldPointInsideTheField)
 {
     CXMausImSpiel& m = *W().pBefehle->GibMaus();
     m.bImFeld = 1;
@@ -214,7 +214,7 @@ TEST_F(StatistikTest, PointerLineNamesTheFieldPointInsideTheField)
     EXPECT_EQ(Zeile(Bild(), "Loop("), "Loop()");
 }
 
-TEST_F(StatistikTest, EffectThrottleAndDetailFactor)
+TEST_F(CXYphorinStatistikTest, EffectThrottleAndDetailFactor)
 {
     O().lEffektSperre = -3;
     t.area->dDetail = 0.75;
@@ -223,7 +223,7 @@ TEST_F(StatistikTest, EffectThrottleAndDetailFactor)
     EXPECT_EQ(Zeile(Bild(), "B(").substr(37), "LoopBgr =      6(A:0.750)/    6.");
 }
 
-TEST_F(StatistikTest, MassAndMomentumLinesOnlyWithAMass)
+TEST_F(CXYphorinStatistikTest, MassAndMomentumLinesOnlyWithAMass)
 {
     double* v = O().dStatistik;
     const double werte[8] = {0.5, 2500000.0, 1250000.0, 2500000.0, 3000.0, 4000.0, 12000.0, 0.25};
@@ -246,7 +246,7 @@ TEST_F(StatistikTest, MassAndMomentumLinesOnlyWithAMass)
     EXPECT_EQ(z[6].sText.rfind("Objekte/Grav", 0), 0u);
 }
 
-TEST_F(StatistikTest, MassLinesSurviveAZeroRestMass)
+TEST_F(CXYphorinStatistikTest, MassLinesSurviveAZeroRestMass)
 {
     double* v = O().dStatistik;
     v[2] = 0.0; // rest mass
@@ -257,7 +257,7 @@ TEST_F(StatistikTest, MassLinesSurviveAZeroRestMass)
     EXPECT_NE(Zeile(z, "Impuls").find("/ 7.0 / inf /"), std::string::npos) << Zeile(z, "Impuls");
 }
 
-TEST_F(StatistikTest, CensusLineWithRunningMaxima)
+TEST_F(CXYphorinStatistikTest, CensusLineWithRunningMaxima)
 {
     auto& o = O();
     o.lAnzahlLebendig = 120;
@@ -279,7 +279,7 @@ TEST_F(StatistikTest, CensusLineWithRunningMaxima)
     EXPECT_EQ(Zeile(Bild(), "    "), "    100/   2/   9/  80/   1(  4)/  20(  6)/   3/   5    120");
 }
 
-TEST_F(StatistikTest, PassTimingLinesWithTheIdleColour)
+TEST_F(CXYphorinStatistikTest, PassTimingLinesWithTheIdleColour)
 {
     t.area->bZeitMessung = 1;
     auto& o = O();
@@ -307,7 +307,7 @@ TEST_F(StatistikTest, PassTimingLinesWithTheIdleColour)
     }
 }
 
-TEST_F(StatistikTest, SwitchLines)
+TEST_F(CXYphorinStatistikTest, SwitchLines)
 {
     auto& a = *t.area;
     a.bRelativitaet = 0;
@@ -336,7 +336,7 @@ TEST_F(StatistikTest, SwitchLines)
     }
 }
 
-TEST_F(StatistikTest, TitleLinesFollowTheRemainingTime)
+TEST_F(CXYphorinStatistikTest, TitleLinesFollowTheRemainingTime)
 {
     const std::string gross = "Yphorin®, Asteroiden, Planeten, Gravitatoren, Mbl's.";
     const std::string macht = "Yphorin® und die Macht der Gravitation.";
@@ -392,7 +392,7 @@ TEST_F(StatistikTest, TitleLinesFollowTheRemainingTime)
     }
 }
 
-TEST_F(StatistikTest, NoTitleLinesWithoutATimeLimit)
+TEST_F(CXYphorinStatistikTest, NoTitleLinesWithoutATimeLimit)
 {
     W().lZeitLimit = 0;
     W().lRestZeit = 100;

@@ -20,10 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -61,7 +63,7 @@ public:
 };
 }
 
-TEST(CXYphorinWelt, ConstructionBuildsTheScreenSaverArea)
+TEST(CXYphorinWeltTest, ConstructionBuildsTheScreenSaverArea)
 {
     auto welt = NeueWelt();
     EXPECT_EQ(welt->lWeltModus, CXYphorinWelt::klModusBildschirmSchoner);
@@ -87,7 +89,7 @@ TEST(CXYphorinWelt, ConstructionBuildsTheScreenSaverArea)
     EXPECT_NE(welt->pStatistik, nullptr);
 }
 
-TEST(CXYphorinWelt, EmptyStartAreaNeverEndsItsLevel)
+TEST(CXYphorinWeltTest, EmptyStartAreaNeverEndsItsLevel)
 {
     auto welt = NeueWelt();
     const CXString level = welt->sAktuellerLevel;
@@ -98,7 +100,7 @@ TEST(CXYphorinWelt, EmptyStartAreaNeverEndsItsLevel)
     EXPECT_GT(welt->lRestZeit, 0);
 }
 
-TEST(CXYphorinWelt, WorldWithoutWrapperKeepsItsDefaults)
+TEST(CXYphorinWeltTest, WorldWithoutWrapperKeepsItsDefaults)
 {
     CXYphorinWelt welt(nullptr);
     EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusVorBau);
@@ -107,7 +109,7 @@ TEST(CXYphorinWelt, WorldWithoutWrapperKeepsItsDefaults)
     EXPECT_EQ(welt.Schritt(), 1);
 }
 
-TEST(CXYphorinWelt, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
+TEST(CXYphorinWeltTest, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
 {
     auto welt = NeueWelt();
     welt->bPause = 1;
@@ -131,7 +133,7 @@ TEST(CXYphorinWelt, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
     EXPECT_EQ(welt->lWeltTakt, 12u);
 }
 
-TEST(CXYphorinWelt, CountersWrap)
+TEST(CXYphorinWeltTest, CountersWrap)
 {
     auto welt = NeueWelt();
     welt->bPause = 0;
@@ -164,11 +166,11 @@ struct LevelEndeFall
     const char* levelName; // expected sLevelName afterwards
 };
 
-class LevelEnde : public ::testing::TestWithParam<LevelEndeFall>
+class CXYphorinWeltLevelEndeTest : public ::testing::TestWithParam<LevelEndeFall>
 {
 };
 
-TEST_P(LevelEnde, DecidesWhatFollows)
+TEST_P(CXYphorinWeltLevelEndeTest, DecidesWhatFollows)
 {
     const LevelEndeFall& fall = GetParam();
     auto welt = NeueWelt();
@@ -184,7 +186,7 @@ TEST_P(LevelEnde, DecidesWhatFollows)
     EXPECT_EQ(welt->sAntwort, "Nein");
 }
 
-INSTANTIATE_TEST_SUITE_P(CXYphorinWelt, LevelEnde,
+INSTANTIATE_TEST_SUITE_P(Faelle, CXYphorinWeltLevelEndeTest,
                          ::testing::Values(LevelEndeFall{"", "Nein", 0, false, "ALT"},
                                            LevelEndeFall{"SELBER", "Nein", 0, false, "ALT"},
                                            LevelEndeFall{"selber", "JA", 0, false, "ALT"},
@@ -193,9 +195,19 @@ INSTANTIATE_TEST_SUITE_P(CXYphorinWelt, LevelEnde,
                                            // The answer "JA" repeats the level even before "KEINER".
                                            LevelEndeFall{"KEINER", "ja", 0, true, "1002:BILDSCHIRM_SCHONER_AM"},
                                            LevelEndeFall{"1130:BILDSCHIRM_SCHONER_VERMESSEN_1.lvl", "Nein", 0, true,
-                                                         "1130:BILDSCHIRM_SCHONER_VERMESSEN_1"}));
+                                                         "1130:BILDSCHIRM_SCHONER_VERMESSEN_1"}),
+                         // The follow-up level and the answer, as letters, digits and '_'.
+                         [](const ::testing::TestParamInfo<LevelEndeFall>& info)
+                         {
+                             std::string name = *info.param.folge ? info.param.folge : "ohne";
+                             name = name + "_" + info.param.antwort;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
-TEST(CXYphorinWelt, NextLevelIsBuiltInTheSameStep)
+TEST(CXYphorinWeltTest, NextLevelIsBuiltInTheSameStep)
 {
     auto welt = NeueWelt();
     welt->sFolgeLevel = "1001002:BILDSCHIRM_SCHONER_AM_SOLO";
@@ -217,7 +229,7 @@ TEST(CXYphorinWelt, NextLevelIsBuiltInTheSameStep)
     EXPECT_EQ(welt->lWeltTakt, 2u);
 }
 
-TEST(CXYphorinWelt, KeinerEndsTheProgramFromTheStep)
+TEST(CXYphorinWeltTest, KeinerEndsTheProgramFromTheStep)
 {
     auto welt = NeueWelt();
     welt->sFolgeLevel = "KEINER";
@@ -228,7 +240,7 @@ TEST(CXYphorinWelt, KeinerEndsTheProgramFromTheStep)
     EXPECT_EQ(welt->lBildZaehler, zaehler);
 }
 
-TEST(CXYphorinWelt, IdleInPauseNeverEndsTheLevel)
+TEST(CXYphorinWeltTest, IdleInPauseNeverEndsTheLevel)
 {
     auto welt = NeueWelt();
     welt->sFolgeLevel = "KEINER";
@@ -238,7 +250,7 @@ TEST(CXYphorinWelt, IdleInPauseNeverEndsTheLevel)
     EXPECT_EQ(welt->bEnde, 0);
 }
 
-TEST(CXYphorinWelt, RebuildAfterRequestSkipsTheLevelEndCheck)
+TEST(CXYphorinWeltTest, RebuildAfterRequestSkipsTheLevelEndCheck)
 {
     auto welt = NeueWelt();
     welt->sFolgeLevel = "KEINER";
@@ -252,7 +264,7 @@ TEST(CXYphorinWelt, RebuildAfterRequestSkipsTheLevelEndCheck)
     EXPECT_EQ(welt->lWeltTakt, 1u);
 }
 
-TEST(CXYphorinWelt, WorldCommandsRunWhenDueAndAreDeleted)
+TEST(CXYphorinWeltTest, WorldCommandsRunWhenDueAndAreDeleted)
 {
     std::vector<std::string> protokoll;
     gProtokoll = &protokoll;
@@ -273,7 +285,7 @@ TEST(CXYphorinWelt, WorldCommandsRunWhenDueAndAreDeleted)
     gProtokoll = nullptr;
 }
 
-TEST(CXYphorinWelt, QuitRequestEndsTheStepAfterTheCommands)
+TEST(CXYphorinWeltTest, QuitRequestEndsTheStepAfterTheCommands)
 {
     auto welt = NeueWelt();
     welt->bEnde = 1;
@@ -281,7 +293,7 @@ TEST(CXYphorinWelt, QuitRequestEndsTheStepAfterTheCommands)
     EXPECT_EQ(welt->lBildZaehler, 0u);
 }
 
-TEST(CXYphorinWelt, SaveRequestReportsItsFailure)
+TEST(CXYphorinWeltTest, SaveRequestReportsItsFailure)
 {
     auto welt = NeueWelt();
     welt->bSichernAnforderung = 1;
@@ -294,7 +306,7 @@ TEST(CXYphorinWelt, SaveRequestReportsItsFailure)
     EXPECT_EQ(zeile, "Spielstand sichern .. 'Yp_42_Yphorin' .. Fehler!");
 }
 
-TEST(CXYphorinWelt, TextLookup)
+TEST(CXYphorinWeltTest, TextLookup)
 {
     auto welt = NeueWelt();
     EXPECT_EQ(welt->Text("00007", "X"), "Du");
@@ -303,7 +315,7 @@ TEST(CXYphorinWelt, TextLookup)
     EXPECT_EQ(welt->Text("99999", "Vorgabe"), "");
 }
 
-TEST(CXYphorinWelt, LevelNamesAndThresholds)
+TEST(CXYphorinWeltTest, LevelNamesAndThresholds)
 {
     auto welt = NeueWelt();
     welt->SetzeLevelName("1130:BILDSCHIRM.lvl");
@@ -327,7 +339,7 @@ TEST(CXYphorinWelt, LevelNamesAndThresholds)
         EXPECT_TRUE(welt->IstFreigeschaltet(k)) << k;
 }
 
-TEST(CXYphorinWelt, FieldListKeepsOneActiveField)
+TEST(CXYphorinWeltTest, FieldListKeepsOneActiveField)
 {
     auto welt = NeueWelt();
     CXYphorinSpielFeld* erstes = welt->pAktivesFeld;
@@ -352,7 +364,7 @@ TEST(CXYphorinWelt, FieldListKeepsOneActiveField)
     EXPECT_TRUE(welt->pFelder->empty());
 }
 
-TEST(CXYphorinWelt, PictureFileNames)
+TEST(CXYphorinWeltTest, PictureFileNames)
 {
     auto welt = NeueWelt();
     EXPECT_EQ(welt->BildDateiName(true, 123, "Bild"), "./FilmUndBild/Bild/Yphorin_000123_Fu.png");
@@ -363,7 +375,7 @@ TEST(CXYphorinWelt, PictureFileNames)
     EXPECT_EQ(welt->BildDateiName(false, 7, "bild"), "./FilmUndBild/bild/Yphorin_000007_Fn.jpg");
 }
 
-TEST(CXYphorinWelt, ScreenshotWithoutWindowReportsTheFile)
+TEST(CXYphorinWeltTest, ScreenshotWithoutWindowReportsTheFile)
 {
     auto welt = NeueWelt();
     welt->bBildAnforderung = 1;
@@ -375,7 +387,7 @@ TEST(CXYphorinWelt, ScreenshotWithoutWindowReportsTheFile)
     EXPECT_NE(zeile.Find("_Fn.png\"."), -1);
 }
 
-TEST(CXYphorinWelt, PictureNumbersSurviveARebuild)
+TEST(CXYphorinWeltTest, PictureNumbersSurviveARebuild)
 {
     auto welt = NeueWelt();
     welt->Schritt();
@@ -396,7 +408,7 @@ TEST(CXYphorinWelt, PictureNumbersSurviveARebuild)
     EXPECT_NE(*welt->pInfo->lstMeldungen.front(), ersteDatei);
 }
 
-TEST(CXYphorinWelt, FilmStartPausesAndStopKeepsThePause)
+TEST(CXYphorinWeltTest, FilmStartPausesAndStopKeepsThePause)
 {
     auto welt = NeueWelt();
     ASSERT_NE(welt->pBefehle, nullptr);
@@ -421,7 +433,7 @@ TEST(CXYphorinWelt, FilmStartPausesAndStopKeepsThePause)
     EXPECT_EQ(*welt->pInfo->lstMeldungen.front(), "Film stopp!");
 }
 
-TEST(CXYphorinWelt, FilmWithoutCommandTableActsLikeAStop)
+TEST(CXYphorinWeltTest, FilmWithoutCommandTableActsLikeAStop)
 {
     auto welt = NeueWelt();
     delete welt->pBefehle;
@@ -431,7 +443,7 @@ TEST(CXYphorinWelt, FilmWithoutCommandTableActsLikeAStop)
     EXPECT_TRUE(welt->pInfo->lstMeldungen.empty());
 }
 
-TEST(CXYphorinWelt, FilmAllowanceRunsOut)
+TEST(CXYphorinWeltTest, FilmAllowanceRunsOut)
 {
     auto welt = NeueWelt();
     welt->bFilm = 1;
@@ -443,7 +455,7 @@ TEST(CXYphorinWelt, FilmAllowanceRunsOut)
     EXPECT_EQ(*welt->pInfo->lstMeldungen.front(), "Film stopp!");
 }
 
-TEST(CXYphorinWelt, FieldTickFillsTheDisplayList)
+TEST(CXYphorinWeltTest, FieldTickFillsTheDisplayList)
 {
     auto welt = NeueWelt();
     welt->LeereZeichnen();
@@ -453,7 +465,7 @@ TEST(CXYphorinWelt, FieldTickFillsTheDisplayList)
     EXPECT_EQ(welt->pZeichnen->lAnzahlObjekte, 0);
 }
 
-TEST(CXYphorinWelt, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
+TEST(CXYphorinWeltTest, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
 {
     auto welt = NeueWelt();
     welt->pKrach = new CXKrachVrw();
@@ -470,7 +482,7 @@ TEST(CXYphorinWelt, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
     EXPECT_EQ(welt->pKrach->Finde("Diingg2")->bSpielt, 0);
 }
 
-TEST(CXYphorinWelt, RebuildDeletesTheSpriteInstances)
+TEST(CXYphorinWeltTest, RebuildDeletesTheSpriteInstances)
 {
     auto welt = NeueWelt();
     auto* sprites = new CXSprite();
@@ -502,7 +514,7 @@ struct TestMaus : CXMausQuelle
 };
 }
 
-TEST(CXYphorinWelt, InputIsSeenOnlyWhileTheWindowHasTheFocus)
+TEST(CXYphorinWeltTest, InputIsSeenOnlyWhileTheWindowHasTheFocus)
 {
     FakeEingabe ein;
     TestMaus maus;
@@ -533,7 +545,7 @@ TEST(CXYphorinWelt, InputIsSeenOnlyWhileTheWindowHasTheFocus)
     welt->pBefehle->GibMaus()->SetzeQuelle(nullptr);
 }
 
-TEST(CXYphorinWelt, TickerMovesUpEvery150FramesUnlessPaused)
+TEST(CXYphorinWeltTest, TickerMovesUpEvery150FramesUnlessPaused)
 {
     struct Fall
     {

@@ -1,15 +1,11 @@
 // End-to-end runs of the program under the test display: it keeps running
 // without input, draws a frame that is not blank, and ends with exit code 0
 // on mouse movement, on a key press and on losing the focus to another
-// window. A world on a real window writes its screenshots.
+// window.
 
-#include "graphics/CXSfmlWindow.h"
-#include "support/FakeEingabe.h"
-#include "support/TempOrdner.h"
-#include "world/main/CXYphorinWelt.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -70,21 +64,23 @@ bool WarteAufEnde(pid_t pid, std::chrono::milliseconds dauer, int& status)
 
 int Befehl(const std::string& befehl) { return std::system(befehl.c_str()); }
 
-class YphorinBS : public ::testing::Test
+class YphorinBSDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs the test display";
+        BRAUCHT_ANZEIGE();
         char muster[] = "/tmp/yphorinbs_test_XXXXXX";
         ASSERT_NE(mkdtemp(muster), nullptr);
         sOrdner = muster;
         pidProgramm = Starte(sOrdner, {YP_BINARY_DIR "/yphorinbs"});
         ASSERT_GT(pidProgramm, 0);
-        // Let it build the world and run for a while without any input.
-        std::this_thread::sleep_for(3s);
+        // Wait until it has built the world and shows its window; then it
+        // must keep running without any input.
+        ASSERT_EQ(Befehl("timeout 60 xdotool search --sync --onlyvisible --name '^YphorinBS$' > /dev/null"), 0)
+            << "no program window within a minute";
         int status = 0;
-        ASSERT_FALSE(WarteAufEnde(pidProgramm, 10ms, status)) << "the program ended without input";
+        ASSERT_FALSE(WarteAufEnde(pidProgramm, 500ms, status)) << "the program ended without input";
     }
 
     void TearDown() override
@@ -104,8 +100,8 @@ protected:
     void ErwarteEndeMitNull()
     {
         int status = -1;
-        const bool beendet = WarteAufEnde(pidProgramm, 1000ms, status);
-        ASSERT_TRUE(beendet) << "the program still runs a second after the input";
+        const bool beendet = WarteAufEnde(pidProgramm, 60s, status);
+        ASSERT_TRUE(beendet) << "the program still runs a minute after the input";
         pidProgramm = -1;
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -117,23 +113,29 @@ protected:
 };
 }
 
-TEST_F(YphorinBS, RunsDrawsAndEndsOnMouseMovement)
+TEST_F(YphorinBSDisplayTest, RunsDrawsAndEndsOnMouseMovement)
 {
+    // The heads-up display draws lines and rings: count lit pixels, in
+    // screenshots until the first drawn frame shows (a minute at most).
     const std::string bild = sOrdner + "/bildschirm.png";
-    ASSERT_EQ(Befehl("import -window root '" + bild + "'"), 0);
-    sf::Image aufnahme;
-    ASSERT_TRUE(aufnahme.loadFromFile(bild));
-    const sf::Vector2u groesse = aufnahme.getSize();
-    ASSERT_GT(groesse.x, 0u);
-    // The heads-up display draws lines and rings: count lit pixels.
+    const auto ende = std::chrono::steady_clock::now() + 60s;
     long hell = 0;
-    for (unsigned y = 0; y < groesse.y; y += 2)
-        for (unsigned x = 0; x < groesse.x; x += 2)
-        {
-            const sf::Color c = aufnahme.getPixel(x, y);
-            if (c.r + c.g + c.b > 30)
-                ++hell;
-        }
+    while (hell <= 200 && std::chrono::steady_clock::now() < ende)
+    {
+        ASSERT_EQ(Befehl("import -window root '" + bild + "'"), 0);
+        sf::Image aufnahme;
+        ASSERT_TRUE(aufnahme.loadFromFile(bild));
+        const sf::Vector2u groesse = aufnahme.getSize();
+        ASSERT_GT(groesse.x, 0u);
+        hell = 0;
+        for (unsigned y = 0; y < groesse.y; y += 2)
+            for (unsigned x = 0; x < groesse.x; x += 2)
+            {
+                const sf::Color c = aufnahme.getPixel(x, y);
+                if (c.r + c.g + c.b > 30)
+                    ++hell;
+            }
+    }
     EXPECT_GT(hell, 200) << "the frame is blank";
 
     int status = 0;
@@ -142,14 +144,16 @@ TEST_F(YphorinBS, RunsDrawsAndEndsOnMouseMovement)
     ErwarteEndeMitNull();
 }
 
-TEST_F(YphorinBS, EndsOnKeyPress)
+TEST_F(YphorinBSDisplayTest, EndsOnKeyPress)
 {
-    // The keyboard is polled once a frame: hold the key for a few frames.
-    ASSERT_EQ(Befehl("xdotool keydown x sleep 0.2 keyup x"), 0);
+    // The keyboard is polled once a frame: hold the key until the program
+    // has ended (or the wait for it gave up), however slow its frames are.
+    ASSERT_EQ(Befehl("xdotool keydown x"), 0);
     ErwarteEndeMitNull();
+    Befehl("xdotool keyup x");
 }
 
-TEST_F(YphorinBS, EndsWhenAnotherWindowTakesTheFocus)
+TEST_F(YphorinBSDisplayTest, EndsWhenAnotherWindowTakesTheFocus)
 {
     pidFenster = Starte(sOrdner, {"xmessage", "-name", "yp_fokus_test", "-geometry", "+0+0", "Fokus"});
     ASSERT_GT(pidFenster, 0);
@@ -160,63 +164,4 @@ TEST_F(YphorinBS, EndsWhenAnotherWindowTakesTheFocus)
     ASSERT_FALSE(WarteAufEnde(pidProgramm, 10ms, status)) << "a new window alone ended the program";
     ASSERT_EQ(Befehl("xdotool windowfocus $(head -n 1 '" + sOrdner + "/fenster.id')"), 0);
     ErwarteEndeMitNull();
-}
-
-TEST(YphorinBSBild, ScreenshotWritesATransparentAndAPlainVariant)
-{
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs the test display";
-    TempOrdner ordner(true, "yp_bild");
-    std::filesystem::create_directories("FilmUndBild/Bild");
-    sf::RenderWindow fenster;
-    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(&fenster, "YphorinBS", 0));
-    ASSERT_TRUE(fenster.isOpen());
-    // A focused window clears to black; the input stays still.
-    FakeEingabe ein;
-    welt->pFenster->bFokus = 1;
-    welt->Schritt();
-    welt->Zeichne();
-    welt->Schritt();
-    welt->bBildAnforderung = 1;
-    welt->Zeichne();
-    EXPECT_EQ(welt->bBildAnforderung, 0);
-
-    char name[64];
-    std::snprintf(name, sizeof name, "FilmUndBild/Bild/Yphorin_%06u_", welt->lBildNummer);
-    sf::Image mitMaske, ohneMaske;
-    ASSERT_TRUE(mitMaske.loadFromFile(std::string(name) + "Fu.png"));
-    ASSERT_TRUE(ohneMaske.loadFromFile(std::string(name) + "Fn.png"));
-    ASSERT_EQ(mitMaske.getSize(), ohneMaske.getSize());
-    ASSERT_EQ(ohneMaske.getSize(), fenster.getSize());
-
-    // The plain variant is opaque; the other one lets black through and
-    // keeps every lit pixel.
-    long schwarz = 0, hell = 0;
-    for (unsigned y = 0; y < ohneMaske.getSize().y; y += 3)
-        for (unsigned x = 0; x < ohneMaske.getSize().x; x += 3)
-        {
-            const sf::Color c = ohneMaske.getPixel(x, y);
-            ASSERT_EQ(c.a, 255);
-            const bool istSchwarz = c.r == 0 && c.g == 0 && c.b == 0;
-            (istSchwarz ? schwarz : hell) += 1;
-            ASSERT_EQ(mitMaske.getPixel(x, y).a, istSchwarz ? 0 : 255) << x << "," << y;
-        }
-    EXPECT_GT(schwarz, 0);
-    EXPECT_GT(hell, 0);
-
-    // With the light background switch on, the "_Fu" picture of the same
-    // (black-cleared) frame keeps its black pixels.
-    welt->pFenster->bHell = 1;
-    ASSERT_TRUE(welt->SchnappSchuss(true, 999, "Bild"));
-    ASSERT_TRUE(mitMaske.loadFromFile("FilmUndBild/Bild/Yphorin_000999_Fu.png"));
-    long durchsichtig = 0, schwarzDeckend = 0;
-    for (unsigned y = 0; y < mitMaske.getSize().y; y += 3)
-        for (unsigned x = 0; x < mitMaske.getSize().x; x += 3)
-        {
-            const sf::Color c = mitMaske.getPixel(x, y);
-            durchsichtig += c.a == 0;
-            schwarzDeckend += c.a == 255 && c.r == 0 && c.g == 0 && c.b == 0;
-        }
-    EXPECT_EQ(durchsichtig, 0);
-    EXPECT_GT(schwarzDeckend, 0);
-    welt.reset();
 }

@@ -12,7 +12,7 @@
 namespace
 {
 
-TEST(YphorinBSOhneAnzeige, EndsWithAClearMessage)
+TEST(YphorinBSOhneAnzeigeTest, EndsWithAClearMessage)
 {
     TempOrdner ordner(true, "yp_ohne_anzeige");
     for (const char* display : {"", ":987"})

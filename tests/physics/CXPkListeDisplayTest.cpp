@@ -9,6 +9,7 @@
 #include "graphics/CXZeichnen.h"
 #include "physics/CXMobGeo.h"
 #include "support/TempOrdner.h"
+#include "support/TestAnzeige.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
@@ -42,12 +43,12 @@ public:
     std::unique_ptr<CXZufall> pZufall;
 };
 
-class WaehleTexturTest : public ::testing::Test
+class CXPkListeDisplayTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         std::filesystem::create_directory("Texturen");
         dienste.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
         dienste.pZeichnen = std::make_unique<CXZeichnen>(dienste.pFenster.get(), false);
@@ -79,7 +80,7 @@ protected:
     CXPkListe liste;
 };
 
-TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
+TEST_F(CXPkListeDisplayTest, CutsARandomPartOfTheFoundTexture)
 {
     Katalog({{"RKomet", {200, 100}}, {"RStandardAsteroid", {64, 64}}});
     struct Fall
@@ -112,7 +113,7 @@ TEST_F(WaehleTexturTest, CutsARandomPartOfTheFoundTexture)
     }
 }
 
-TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
+TEST_F(CXPkListeDisplayTest, RectangleNoLargerThanTheTexture)
 {
     Katalog({{"RKlein", {20, 10}}});
     koerper.sBild = "RKlein";
@@ -124,7 +125,7 @@ TEST_F(WaehleTexturTest, RectangleNoLargerThanTheTexture)
     EXPECT_EQ(liste.pTexturRechteck->lOben, 0);
 }
 
-TEST_F(WaehleTexturTest, NamesOnlyWithoutCatalogueOrPicture)
+TEST_F(CXPkListeDisplayTest, NamesOnlyWithoutCatalogueOrPicture)
 {
     koerper.sBild = "RKomet";
     liste.WaehleTextur(&koerper); // no catalogue

@@ -15,6 +15,7 @@
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
+#include "support/TestAnzeige.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -29,12 +30,12 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-class TexturPfad : public testing::Test
+class CXZeichnenDisplayTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        BRAUCHT_ANZEIGE();
         char muster[] = "/tmp/yp_texturpfad_XXXXXX";
         ASSERT_NE(mkdtemp(muster), nullptr);
         ordner = muster;
@@ -92,7 +93,7 @@ std::string Text(sf::Color c)
 }
 } // namespace
 
-TEST_F(TexturPfad, EveryPrimitiveKindIsDrawnThroughShapesTextsAndSprites)
+TEST_F(CXZeichnenDisplayTest, EveryPrimitiveKindIsDrawnThroughShapesTextsAndSprites)
 {
     // Pictures of the catalogue: the pixel sheet with one marked cell, and an
     // asteroid stored as png where the catalogue names a jpg.

@@ -57,7 +57,7 @@ std::vector<unsigned char> Zeichensatz9()
 const int gaGroessen[] = {9, 13};
 } // namespace
 
-TEST(CXGlyphen, SizesAndMetrics)
+TEST(CXGlyphenTest, SizesAndMetrics)
 {
     struct Fall
     {
@@ -83,7 +83,7 @@ TEST(CXGlyphen, SizesAndMetrics)
     }
 }
 
-TEST(CXGlyphen, MasksMapToColumnsLeftToRight)
+TEST(CXGlyphenTest, MasksMapToColumnsLeftToRight)
 {
     // Drawn by hand from the mask rows; column 0 is the highest mask bit.
     struct Fall
@@ -118,7 +118,7 @@ TEST(CXGlyphen, MasksMapToColumnsLeftToRight)
         EXPECT_EQ(Bild(f.lGroesse, f.c), f.bild) << f.lGroesse << " " << int(f.c);
 }
 
-TEST(CXGlyphen, EverySize9CharacterExistsInBothSizes)
+TEST(CXGlyphenTest, EverySize9CharacterExistsInBothSizes)
 {
     for (int lGroesse : gaGroessen)
         for (unsigned char c : Zeichensatz9())
@@ -129,7 +129,7 @@ TEST(CXGlyphen, EverySize9CharacterExistsInBothSizes)
         }
 }
 
-TEST(CXGlyphen, OtherCodesHaveNoGlyphAndTheSpaceIsEmpty)
+TEST(CXGlyphenTest, OtherCodesHaveNoGlyphAndTheSpaceIsEmpty)
 {
     const auto satz = Zeichensatz9();
     for (int lGroesse : gaGroessen)
@@ -147,7 +147,7 @@ TEST(CXGlyphen, OtherCodesHaveNoGlyphAndTheSpaceIsEmpty)
     }
 }
 
-TEST(CXGlyphen, AccentsShareTheApostropheGlyph)
+TEST(CXGlyphenTest, AccentsShareTheApostropheGlyph)
 {
     for (int lGroesse : gaGroessen)
     {
@@ -157,7 +157,7 @@ TEST(CXGlyphen, AccentsShareTheApostropheGlyph)
     }
 }
 
-TEST(CXGlyphen, NoBitOutsideTheCell)
+TEST(CXGlyphenTest, NoBitOutsideTheCell)
 {
     for (int lGroesse : gaGroessen)
     {
@@ -174,7 +174,7 @@ TEST(CXGlyphen, NoBitOutsideTheCell)
     }
 }
 
-TEST(CXGlyphen, RowsByClassOfCharacter)
+TEST(CXGlyphenTest, RowsByClassOfCharacter)
 {
     // Capitals, digits and lower case without ascender or descender fill their
     // rows exactly; only g, j, p, q and ß reach below the pen line.
@@ -206,7 +206,7 @@ TEST(CXGlyphen, RowsByClassOfCharacter)
                 << lGroesse << " code " << int(c);
 }
 
-TEST(CXGlyphen, EveryCharacterOfTheBuiltInTextsHasAGlyph)
+TEST(CXGlyphenTest, EveryCharacterOfTheBuiltInTextsHasAGlyph)
 {
     // Every built-in text must be drawable in both sizes: each byte is a
     // space, a newline, a form feed (colour escape), a backslash (drawn as a

@@ -1,24 +1,25 @@
-// Hexagons and marker triangles that reach far past a small window: the
+#pragma once
+// Hexagons and marker triangles against a plain row-by-row reference: the
 // painter traces only the rows that can be visible, and inside the window its
-// pixels are exactly those of the plain row-by-row drawing.
+// pixels must be exactly those of the reference. Shared by the hexagon and the
+// triangle tests, which draw the same kinds of cases.
 
 #include "support/PixelAufnahme.h"
 
-#include "foundation/Mathe.h"
 #include "foundation/CXPkt.h"
-#include "graphics/CXPixel_Drk.h"
+#include "foundation/Mathe.h"
+#include "graphics/CXMalenSfml.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace
+namespace figuren_referenz
 {
 // The edge stepping written out plainly: one call per row.
 struct Stufen
@@ -192,7 +193,7 @@ private:
 
 // First difference between the painter's vertices and the reference's
 // pixels, in order and colour; empty when they agree.
-std::string Vergleiche(PixelAufnahme& a, const std::vector<Punkt>& ref)
+inline std::string Vergleiche(PixelAufnahme& a, const std::vector<Punkt>& ref)
 {
     const std::vector<sf::Vertex>& ecken = a.Ecken();
     const std::size_t n = std::min(ecken.size(), ref.size());
@@ -212,61 +213,14 @@ std::string Vergleiche(PixelAufnahme& a, const std::vector<Punkt>& ref)
     return {};
 }
 
-TEST(CXPixelGrosseFiguren, VorspulenWieEinzelschritte)
-{
-    // Cumulative steps of the plain stepping, S[k] after k rows.
-    const long long N = 1 << 21;
-    std::vector<long long> S(N + 1, 0);
-    Stufen st;
-    for (long long k = 1; k <= N; ++k)
-        S[k] = S[k - 1] + st.Weiter();
-
-    std::mt19937 zufall(7);
-    std::vector<long long> proben;
-    for (long long n = 0; n <= 300; ++n)
-        proben.push_back(n);
-    for (int i = 0; i < 300; ++i)
-        proben.push_back(std::uniform_int_distribution<long long>(0, N - 200)(zufall));
-    for (long long n : proben)
-    {
-        // In one go, in two parts, and then onwards row by row.
-        CXKantenSchritt ganz;
-        ASSERT_EQ(ganz.Vorspulen(n), S[n]) << n;
-        const long long teil = n / 3;
-        CXKantenSchritt zwei;
-        ASSERT_EQ(zwei.Vorspulen(teil) + zwei.Vorspulen(n - teil), S[n]) << n;
-        for (long long k = n + 1; k <= n + 120; ++k)
-        {
-            ASSERT_EQ(ganz.Schritt(), S[k] > S[k - 1]) << n << " then row " << k;
-            ASSERT_EQ(zwei.Schritt(), S[k] > S[k - 1]) << n << " then row " << k;
-        }
-
-        // Up to the row of the n-th step: the rows before it, n - 1 steps.
-        if (n == 0 || n > S[N - 200])
-            continue;
-        CXKantenSchritt vor;
-        long long schritte = -1;
-        const long long zeilen = vor.VorspulenVorSchritt(n, schritte);
-        ASSERT_EQ(schritte, n - 1) << n;
-        ASSERT_EQ(S[zeilen], n - 1) << n;
-        ASSERT_EQ(S[zeilen + 1], n) << n;
-        for (long long k = zeilen + 1; k <= zeilen + 120; ++k)
-            ASSERT_EQ(vor.Schritt(), S[k] > S[k - 1]) << n << " then row " << k;
-    }
-    CXKantenSchritt nichts;
-    long long schritte = -1;
-    EXPECT_EQ(nichts.VorspulenVorSchritt(0, schritte), 0);
-    EXPECT_EQ(schritte, 0);
-    EXPECT_TRUE(nichts.Schritt());
-}
-
 // Random figures against a small window: centres near it, partly over its
-// edges and far away, sizes up to many cycles of the stepping.
-TEST(CXPixelGrosseFiguren, WieZeileFuerZeile)
+// edges and far away, sizes up to many cycles of the stepping: hexagons, or
+// marker triangles in all four directions.
+inline void PruefeZufallsFiguren(bool sechsEck, int faelle, unsigned saat)
 {
-    std::mt19937 zufall(20240611);
+    std::mt19937 zufall(saat);
     auto zahl = [&](long long a, long long b) { return std::uniform_int_distribution<long long>(a, b)(zufall); };
-    for (int fall = 0; fall < 3000; ++fall)
+    for (int fall = 0; fall < faelle; ++fall)
     {
         const int W = static_cast<int>(zahl(1, 48)), H = static_cast<int>(zahl(1, 40));
         long long groesse;
@@ -290,7 +244,7 @@ TEST(CXPixelGrosseFiguren, WieZeileFuerZeile)
             y = zahl(-weit, H + weit);
         }
         const int fuellung = zahl(0, 1) ? 9 : 3;
-        const int art = static_cast<int>(zahl(0, 4)); // 0: hexagon, else direction
+        const int art = sechsEck ? 0 : static_cast<int>(zahl(1, 4)); // 0: hexagon, else direction
 
         PixelAufnahme a(W, H);
         Referenz ref(W, H);
@@ -317,52 +271,37 @@ TEST(CXPixelGrosseFiguren, WieZeileFuerZeile)
     }
 }
 
-// Figures with sizes from a huge zoom: far off-screen they cost nothing,
-// covering the window they cost its rows only. A covering figure fills all
-// but the window's two border columns (clamped edges are not drawn).
-TEST(CXPixelGrosseFiguren, RiesigeFigurenSchnell)
+// Figures with sizes from a huge zoom in a 640 x 480 window: far off-screen
+// they cost nothing, covering the window they cost its rows (or columns)
+// only. A covering figure fills all but the window's two border columns
+// (clamped edges are not drawn).
+constexpr int kRiesigW = 640, kRiesigH = 480;
+constexpr int kRiesigGroesse = INT_MAX / 4;
+constexpr long long kRiesigInnen = static_cast<long long>(kRiesigW - 2) * kRiesigH;
+
+struct RiesigeFigur
 {
-    const int W = 640, H = 480;
-    const int s = INT_MAX / 4;
-    struct Fall
-    {
-        const char* name;
-        int art; // 0: hexagon, else direction of the triangle
-        int x, y;
-        long long bedeckt; // expected covered window pixels, -1: not checked
-    };
-    const long long innen = static_cast<long long>(W - 2) * H;
-    const Fall faelle[] = {
-        {"hexagon far off", 0, INT_MAX / 2, INT_MAX / 2, 0},
-        {"hexagon far above", 0, 300, -INT_MAX / 2, 0},
-        {"hexagon covering", 0, W / 2, H / 2, innen},
-        // The edges widen by 56 pixels every 97 rows.
-        {"hexagon left corner in the window", 0, Runde(s * 0.57735) + static_cast<int>(s * 56LL / 97) + 300, H / 2, -1},
-        {"triangle 1 far off", 1, -INT_MAX / 2, INT_MAX / 2, 0},
-        {"triangle 1 covering", 1, W / 2, -s / 2, innen},
-        {"triangle 3 covering", 3, W / 2, s / 2, innen},
-        {"triangle 3 base row in the window", 3, W / 2, s + 200, 279LL * (W - 2) + W},
-        {"triangle 2 far off", 2, INT_MAX, INT_MIN / 2, 0},
-        {"triangle 2 covering", 2, s / 2, H / 2, innen},
-        {"triangle 4 covering", 4, -s / 2, H / 2, innen},
-        {"triangle 4 far above", 4, -s / 2, INT_MIN, 0},
-    };
-    for (const Fall& f : faelle)
-    {
-        PixelAufnahme a(W, H);
-        const auto t0 = std::chrono::steady_clock::now();
-        if (f.art == 0)
-            EXPECT_TRUE(a.maler.ZeichneSechsEck(a.S(), f.x, f.y, s, 4, 9));
-        else
-            EXPECT_TRUE(a.maler.ZeichneGSDreiEck(a.S(), CXPkt(f.x, f.y), s, f.art, 4, 9));
-        const auto dauer = std::chrono::steady_clock::now() - t0;
-        EXPECT_LT(dauer, std::chrono::milliseconds(100)) << f.name;
-        for (const sf::Vertex& e : a.Ecken())
-            ASSERT_TRUE(e.position.x > 0.f && e.position.x < W && e.position.y > 0.f && e.position.y < H) << f.name;
-        if (f.bedeckt >= 0)
-            EXPECT_EQ(static_cast<long long>(a.AnzahlBedeckt()), f.bedeckt) << f.name;
-        else
-            EXPECT_GT(a.AnzahlBedeckt(), 0u) << f.name;
-    }
+    const char* name;
+    int art; // 0: hexagon, else direction of the triangle
+    int x, y;
+    long long bedeckt; // expected covered window pixels, -1: not checked
+};
+
+inline void PruefeRiesigeFigur(const RiesigeFigur& f)
+{
+    const int W = kRiesigW, H = kRiesigH, s = kRiesigGroesse;
+    PixelAufnahme a(W, H);
+    if (f.art == 0)
+        EXPECT_TRUE(a.maler.ZeichneSechsEck(a.S(), f.x, f.y, s, 4, 9));
+    else
+        EXPECT_TRUE(a.maler.ZeichneGSDreiEck(a.S(), CXPkt(f.x, f.y), s, f.art, 4, 9));
+    // Only rows (or columns) that can reach the window are walked.
+    EXPECT_LE(a.maler.llSchritte, 2LL * (W + H)) << f.name;
+    for (const sf::Vertex& e : a.Ecken())
+        ASSERT_TRUE(e.position.x > 0.f && e.position.x < W && e.position.y > 0.f && e.position.y < H) << f.name;
+    if (f.bedeckt >= 0)
+        EXPECT_EQ(static_cast<long long>(a.AnzahlBedeckt()), f.bedeckt) << f.name;
+    else
+        EXPECT_GT(a.AnzahlBedeckt(), 0u) << f.name;
 }
-}
+} // namespace figuren_referenz

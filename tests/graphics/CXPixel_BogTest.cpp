@@ -1,4 +1,4 @@
-// Circles, arcs, ellipses and hexagons of the painter.
+// Circles and arcs of the painter.
 
 #include "support/PixelAufnahme.h"
 
@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
 
 namespace
 {
 // Rows of the radius-5 circle: offset, then its pixels relative to the centre.
-TEST(CXPixelKreis, RadiusFuenfZeilen)
+TEST(CXPixel_BogTest, RadiusFuenfZeilen)
 {
     PixelAufnahme a(1000, 800);
     EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(500, 400), 5, 4));
@@ -48,7 +47,7 @@ TEST(CXPixelKreis, RadiusFuenfZeilen)
     EXPECT_EQ(innen.size(), 2u * 5u + 2u * 7u + 5u * 9u);
 }
 
-TEST(CXPixelKreis, GeschlossenUndSymmetrisch)
+TEST(CXPixel_BogTest, GeschlossenUndSymmetrisch)
 {
     PixelAufnahme a(1000, 1000);
     for (int r : {4, 6, 11, 37, 100, 333, 480})
@@ -73,7 +72,7 @@ TEST(CXPixelKreis, GeschlossenUndSymmetrisch)
     }
 }
 
-TEST(CXPixelKreis, AussenUndUmschliessend)
+TEST(CXPixel_BogTest, AussenUndUmschliessend)
 {
     PixelAufnahme a(60, 40);
     EXPECT_FALSE(a.maler.ZeichneKreis(a.S(), CXPkt(-10, 20), 4, 4));
@@ -89,7 +88,7 @@ TEST(CXPixelKreis, AussenUndUmschliessend)
     EXPECT_EQ(a.InFarbe(9).size(), 60u * 40u);
 }
 
-TEST(CXPixelKreis, GefuelltAmLinkenRand)
+TEST(CXPixel_BogTest, GefuelltAmLinkenRand)
 {
     PixelAufnahme a(60, 40);
     const int r = 6;
@@ -101,7 +100,7 @@ TEST(CXPixelKreis, GefuelltAmLinkenRand)
     EXPECT_EQ(bild.count({r + 1, 20}), 0u);
 }
 
-TEST(CXPixelKreis, TeilweiseSichtbarWieImGrossenFenster)
+TEST(CXPixel_BogTest, TeilweiseSichtbarWieImGrossenFenster)
 {
     // A circle cut by the window shows exactly the pixels of the same circle
     // drawn whole in a big window.
@@ -132,20 +131,20 @@ TEST(CXPixelKreis, TeilweiseSichtbarWieImGrossenFenster)
         }
 }
 
-TEST(CXPixelKreis, RiesigeKreiseBleibenSchnell)
+TEST(CXPixel_BogTest, RiesigeKreiseGehenNurDieFensterZeilen)
 {
     PixelAufnahme a(1920, 1200);
-    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_TRUE(a.maler.ZeichneKreisGefuellt(a.S(), CXPkt(960, 600), INT_MAX, 4, 9));
     EXPECT_TRUE(a.maler.ZeichneKreis(a.S(), CXPkt(960, 2000000000), 1999999000, 4));
     EXPECT_TRUE(a.maler.ZieheKreisRandGestrichelt(a.S(), -1000000000, 600, 1000000500, 4, 3));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    // Each circle walks at most the window's rows, not the radius.
+    EXPECT_LE(a.maler.llSchritte, 3LL * 1200);
     EXPECT_EQ(a.AnzahlBedeckt(), 1920u * 1200u);
     for (const sf::Vertex& e : a.Ecken())
         ASSERT_TRUE(e.color == a.Farbe(9) || e.color == a.Farbe(4));
 }
 
-TEST(CXPixelKreis, GestrichelteViertel)
+TEST(CXPixel_BogTest, GestrichelteViertel)
 {
     PixelAufnahme a(1000, 800);
     EXPECT_TRUE(a.maler.ZeichneKreisGestrichelt(a.S(), CXPkt(500, 400), 5, 4, 1));
@@ -168,7 +167,7 @@ Pixel BogenPunkt(int cx, int cy, double r, double w)
     return {cx + static_cast<int>(std::trunc(r * CosExakt(w))), cy + static_cast<int>(std::trunc(r * SinExakt(w)))};
 }
 
-TEST(CXPixelBogen, ViertelkreisAusLinien)
+TEST(CXPixel_BogTest, ViertelkreisAusLinien)
 {
     PixelAufnahme a(1000, 800), ref(1000, 800);
     const double r = 100.0, s = 0.0, e = gdPiHalbe;
@@ -191,7 +190,7 @@ TEST(CXPixelBogen, ViertelkreisAusLinien)
     EXPECT_EQ(ende, Pixel(500, 500));
 }
 
-TEST(CXPixelBogen, GepunktetUndLeer)
+TEST(CXPixel_BogTest, GepunktetUndLeer)
 {
     PixelAufnahme a(1000, 800);
     EXPECT_TRUE(a.maler.ZeichneBogenGepunktet(a.S(), CXPkt(500, 400), 50.0, 0.0, gdPiHalbe, 4, 1));
@@ -211,10 +210,11 @@ TEST(CXPixelBogen, GepunktetUndLeer)
     EXPECT_TRUE(a.Folge().empty());
 }
 
-TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
+TEST(CXPixel_BogTest, GepunktetMitRiesigemRadius)
 {
     // Arcs of huge circles that cross the window: every dot inside the
-    // window is put as the plain walk over all dots puts it, and quickly.
+    // window is put as the plain walk over all dots puts it, and the dots
+    // far outside are skipped.
     struct
     {
         int cx, cy;
@@ -226,12 +226,15 @@ TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
         {960, -2000000000, 2000000300.0, 1.0, 2.2, 3}, // bottom of a circle, top rows of the window
         {5000, 5000, 6000.0, 3.0, 5.0, 1}, // a small one, dots mostly inside
     };
+    // The arcs are millions of dots long; what is walked is the part near
+    // the window and a few skips towards it.
+    const long long kHoechstPunkte = 2LL * (1920 + 1200);
     for (const auto& f : faelle)
     {
         PixelAufnahme a(1920, 1200);
-        const auto t0 = std::chrono::steady_clock::now();
         EXPECT_TRUE(a.maler.ZeichneBogenGepunktet(a.S(), CXPkt(f.cx, f.cy), f.r, f.s, f.e, 4, f.stil));
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << f.r;
+        // The dots outside the window are skipped, not tried one by one.
+        EXPECT_LE(a.maler.llSchritte, kHoechstPunkte) << f.r;
         // The plain walk, for the part of the arc that can reach the window.
         int dash = 0, luecke = 0;
         CXPixel_Lin::GibStrichMuster(f.stil, dash, luecke);
@@ -268,116 +271,4 @@ TEST(CXPixelBogen, GepunktetMitRiesigemRadius)
     }
 }
 
-TEST(CXPixelEllipse, BrennpunktUndMittelpunkt)
-{
-    PixelAufnahme a(1000, 800);
-    // a = 100, b = 80, c = 60: the first mark lies a - c to the right of the focus.
-    EXPECT_TRUE(a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 4, 1, 4));
-    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{340, 300}, {300, 364}, {140, 300}, {300, 236}}));
-
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneEllipseMittelPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 4, 1, 4));
-    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{400, 300}, {300, 380}, {200, 300}, {300, 220}}));
-
-    // Other size codes put whole marks, even without the margin test.
-    a.Leere();
-    a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, 1, 4, 4);
-    EXPECT_EQ(a.Menge(), AusMuster(339, 299, ".X./XXX/.X."));
-}
-
-TEST(CXPixelEllipse, KeineEllipseKeinePunkte)
-{
-    PixelAufnahme a(1000, 800);
-    struct
-    {
-        double a, b, c;
-    } const faelle[] = {{100, 80, 100}, {100, 80, 150}, {0, 80, 0}, {-5, 3, -10}, {100, 80, -100}, {NAN, 1, 0}};
-    for (const auto& f : faelle)
-    {
-        EXPECT_TRUE(a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), f.a, f.b, f.c, 0.0, 36, 1, 4));
-        EXPECT_TRUE(a.maler.ZeichneEllipseMittelPunkt(a.S(), CXPkt(300, 300), f.a, f.b, f.c, 0.0, 36, 1, 4));
-    }
-    EXPECT_TRUE(a.Folge().empty());
-
-    // No point count (or a negative one) puts the one mark at angle 0.
-    for (int n : {0, -3})
-    {
-        a.Leere();
-        a.maler.ZeichneEllipseBrennPunkt(a.S(), CXPkt(300, 300), 100.0, 80.0, 60.0, 0.0, n, 1, 4);
-        EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{340, 300}})) << n;
-    }
-}
-
-TEST(CXPixelEllipse, AchsenEllipse)
-{
-    PixelAufnahme a(1000, 800), k(1000, 800);
-    // Equal radii give the circle.
-    a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 37, 37, 4);
-    k.maler.ZeichneKreis(k.S(), CXPkt(500, 400), 37, 4);
-    EXPECT_EQ(a.Folge(), k.Folge());
-
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 20, 8, 4));
-    const std::set<Pixel> m = a.Menge();
-    int minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
-    for (const Pixel& p : m)
-    {
-        minX = std::min(minX, p.first);
-        maxX = std::max(maxX, p.first);
-        minY = std::min(minY, p.second);
-        maxY = std::max(maxY, p.second);
-        EXPECT_TRUE(m.count({1000 - p.first, p.second}) && m.count({p.first, 800 - p.second}));
-    }
-    EXPECT_EQ(minX, 480);
-    EXPECT_EQ(maxX, 520);
-    EXPECT_EQ(minY, 392);
-    EXPECT_EQ(maxY, 408);
-    EXPECT_TRUE(m.count({480, 400}) && m.count({520, 400}) && m.count({500, 392}));
-
-    // Filled: the outline in the colour, inside the fill.
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZieheAchsenEllipseFlaeche(a.S(), 500, 400, 20, 8, 4, 9));
-    EXPECT_EQ(a.InFarbe(4), m);
-    EXPECT_TRUE(a.InFarbe(9).count({500, 400}));
-
-    // The enclosing test uses the smaller radius.
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 700, 300, 4));
-    EXPECT_FALSE(a.Folge().empty());
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneAchsenEllipseGestrichelt(a.S(), CXPkt(500, 400), 700, 300, 4, 1));
-    EXPECT_FALSE(a.Folge().empty());
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneAchsenEllipse(a.S(), CXPkt(500, 400), 2000, 1000, 4));
-    EXPECT_TRUE(a.Folge().empty());
-    EXPECT_FALSE(a.maler.ZieheAchsenEllipseFlaeche(a.S(), 500, 400, 0, 8, 4, 9));
-    EXPECT_FALSE(a.maler.ZieheAchsenEllipseRand(a.S(), 5000, 400, 20, 8, 4));
-}
-
-TEST(CXPixelSechsEck, ZeilenBreiten)
-{
-    PixelAufnahme a(1000, 800);
-    EXPECT_TRUE(a.maler.ZeichneSechsEck(a.S(), 500, 400, 0, 4, 9));
-    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{500, 400}, {500, 400}}));
-
-    a.Leere();
-    a.maler.ZeichneSechsEck(a.S(), 500, 400, 1, 4, 9);
-    EXPECT_EQ(a.Menge(), AusMuster(498, 399, ".XXX./XXXXX/.XXX."));
-
-    a.Leere();
-    a.maler.ZeichneSechsEck(a.S(), 500, 400, 10, 4, 9);
-    const int halb[] = {6, 7, 7, 8, 8, 9, 9, 10, 11, 11, 12};
-    std::set<Pixel> erwartet;
-    for (int k = 0; k <= 10; ++k)
-        for (int x = 500 - halb[k]; x <= 500 + halb[k]; ++x)
-        {
-            erwartet.insert({x, 390 + k});
-            erwartet.insert({x, 410 - k});
-        }
-    EXPECT_EQ(a.Menge(), erwartet);
-    // Without fill only the outline: the top side and two pixels per row.
-    a.Leere();
-    a.maler.ZeichneSechsEck(a.S(), 500, 400, 10, 4, 3);
-    EXPECT_EQ(a.Menge().size(), 2u * 13u + 2u * 19u);
-}
 }

@@ -1,5 +1,6 @@
-// Filled triangles, marker triangles and rectangles of the painter.
+// Filled triangles and marker triangles of the painter.
 
+#include "support/FigurenReferenz.h"
 #include "support/PixelAufnahme.h"
 
 #include "foundation/CXPkt.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <random>
 
@@ -66,7 +66,7 @@ std::set<Pixel> ReferenzDreiEck(CXMalenSfml& maler, int W, int H, const int X[3]
     return s;
 }
 
-TEST(CXPixelDreiEck, GleicheEckenZeichnenNichts)
+TEST(CXPixel_DrkTest, GleicheEckenZeichnenNichts)
 {
     PixelAufnahme a(60, 40);
     EXPECT_FALSE(a.maler.FuelleDreiEck(a.S(), 0, 0, 0, 0, 5, 5, 9));
@@ -74,7 +74,7 @@ TEST(CXPixelDreiEck, GleicheEckenZeichnenNichts)
     EXPECT_TRUE(a.Folge().empty());
 }
 
-TEST(CXPixelDreiEck, KleinesDreieckZeilenweise)
+TEST(CXPixel_DrkTest, KleinesDreieckZeilenweise)
 {
     PixelAufnahme a(60, 40);
     EXPECT_TRUE(a.maler.FuelleDreiEck(a.S(), 10, 10, 14, 14, 10, 18, 9));
@@ -96,7 +96,7 @@ TEST(CXPixelDreiEck, KleinesDreieckZeilenweise)
     EXPECT_EQ(a.Menge(), erwartet);
 }
 
-TEST(CXPixelDreiEck, GleichDenLauflistenAuchAmRand)
+TEST(CXPixel_DrkTest, GleichDenLauflistenAuchAmRand)
 {
     const int W = 60, H = 40;
     PixelAufnahme a(W, H);
@@ -123,7 +123,7 @@ TEST(CXPixelDreiEck, GleichDenLauflistenAuchAmRand)
     }
 }
 
-TEST(CXPixelDreiEck, FerneEckeBleibtSchnellUndGenau)
+TEST(CXPixel_DrkTest, FerneEckeGehtNurSichtbareZeilen)
 {
     // A triangle with moderately far corners agrees with the traced run
     // lists; with far-off corners it still fills only visible rows.
@@ -135,10 +135,10 @@ TEST(CXPixelDreiEck, FerneEckeBleibtSchnellUndGenau)
 
     const int W = 1920, H = 1200;
     PixelAufnahme a(W, H);
-    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_TRUE(a.maler.FuelleDreiEck(a.S(), 100, 50, 2000000000, 3000, -2000000000, 2100000000, 9));
     EXPECT_TRUE(a.maler.FuelleDreiEck(a.S(), INT_MIN, INT_MIN, INT_MAX, INT_MIN + 5, 0, INT_MAX, 9));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    // Each half of each triangle walks at most the window's rows.
+    EXPECT_LE(a.maler.llSchritte, 4LL * H);
     for (const sf::Vertex& e : a.Ecken())
         ASSERT_TRUE(e.position.x > 0.f && e.position.x < W && e.position.y > 0.f && e.position.y < H);
     // The huge second triangle covers the whole window.
@@ -148,7 +148,7 @@ TEST(CXPixelDreiEck, FerneEckeBleibtSchnellUndGenau)
 // Half-widths of the marker triangle below its apex, for sizes up to 10.
 const int kHalbBreiten[] = {1, 1, 2, 2, 3, 3, 4, 5, 5, 6};
 
-TEST(CXPixelGSDreiEck, SenkrechtHalbbreitenUndBasis)
+TEST(CXPixel_DrkTest, SenkrechtHalbbreitenUndBasis)
 {
     PixelAufnahme a(100, 100);
     const CXPkt spitze(50, 20);
@@ -184,7 +184,7 @@ TEST(CXPixelGSDreiEck, SenkrechtHalbbreitenUndBasis)
     EXPECT_EQ(a.Menge(), gespiegelt);
 }
 
-TEST(CXPixelGSDreiEck, RechterFensterrand)
+TEST(CXPixel_DrkTest, RechterFensterrand)
 {
     PixelAufnahme a(60, 40);
     a.maler.ZeichneGSDreiEck(a.S(), CXPkt(58, 5), 10, 1, 4, 9);
@@ -196,7 +196,7 @@ TEST(CXPixelGSDreiEck, RechterFensterrand)
     EXPECT_EQ(bild.at({59, 15}), a.Farbe(4));
 }
 
-TEST(CXPixelGSDreiEck, GroesseNullUndUngueltigeRichtung)
+TEST(CXPixel_DrkTest, GroesseNullUndUngueltigeRichtung)
 {
     PixelAufnahme a(60, 40);
     for (int r = 1; r <= 4; ++r)
@@ -211,7 +211,7 @@ TEST(CXPixelGSDreiEck, GroesseNullUndUngueltigeRichtung)
     EXPECT_TRUE(a.Folge().empty());
 }
 
-TEST(CXPixelGSDreiEck, WaagrechtIstDieGedrehteFigur)
+TEST(CXPixel_DrkTest, WaagrechtIstDieGedrehteFigur)
 {
     for (int s : {1, 2, 7, 10, 23, 40})
         for (int fuellung : {3, 9})
@@ -235,104 +235,25 @@ TEST(CXPixelGSDreiEck, WaagrechtIstDieGedrehteFigur)
         }
 }
 
-TEST(CXPixelRechtEck, RahmenFuellungUndBlock)
+// Random marker triangles and huge ones from a deep zoom against the
+// row-by-row reference.
+TEST(CXPixel_DrkTest, GSDreiEckWieZeileFuerZeile) { figuren_referenz::PruefeZufallsFiguren(false, 2400, 20240612); }
+
+TEST(CXPixel_DrkTest, RiesigeGSDreiEckeKostenNurDasFenster)
 {
-    PixelAufnahme a(60, 40);
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), 5, 5, 14, 10, 7, 9, 0, 0, 0));
-    std::set<Pixel> innen, rahmen;
-    for (int y = 5; y <= 10; ++y)
-        for (int x = 5; x <= 14; ++x)
-            (x == 5 || x == 14 || y == 5 || y == 10 ? rahmen : innen).insert({x, y});
-    EXPECT_EQ(innen.size(), 32u);
-    EXPECT_EQ(a.InFarbe(7), rahmen);
-    EXPECT_EQ(a.InFarbe(9), innen);
-
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), 14, 10, 5, 5, 7, 7, 0, 0, 0));
-    std::set<Pixel> alles = rahmen;
-    alles.insert(innen.begin(), innen.end());
-    EXPECT_EQ(a.InFarbe(7), alles);
-    EXPECT_EQ(a.Menge(), alles);
-
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), 5, 5, 14, 10, 7, 3, 0, 0, 0));
-    EXPECT_EQ(a.Menge(), rahmen);
-}
-
-TEST(CXPixelRechtEck, AmFensterrandGeklemmt)
-{
-    PixelAufnahme a(60, 40);
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), -3, 5, 14, 10, 7, 9, 0, 0, 0));
-    for (int y = 5; y <= 10; ++y)
-        EXPECT_EQ(a.Bild().at({0, y}), a.Farbe(7)) << y;
-
-    // Dashed, the side outside the window is not drawn at all.
-    a.Leere();
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), -3, 5, 14, 10, 7, 3, 0, 0, 1));
-    for (const Pixel& p : a.Menge())
-        EXPECT_NE(p.first, 0);
-    EXPECT_FALSE(a.Menge().empty());
-
-    a.Leere();
-    EXPECT_FALSE(a.maler.ZeichneRechtEck(a.S(), 8, 5, 8, 10, 7, 9, 0, 0, 0));
-    EXPECT_FALSE(a.maler.ZeichneRechtEck(a.S(), 70, 5, 90, 10, 7, 9, 0, 0, 0));
-    EXPECT_TRUE(a.Folge().empty());
-}
-
-TEST(CXPixelRechtEck, GestrichelterRahmen)
-{
-    PixelAufnahme a(60, 40);
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), 2, 3, 12, 9, 7, 9, 0, 0, 1));
-    // Each side is a dashed line of style 1 from its first end: 3 off, 1 on.
-    std::set<Pixel> rahmen;
-    for (int x = 5; x <= 12; x += 4)
-    {
-        rahmen.insert({x, 3});
-        rahmen.insert({x, 9});
-    }
-    for (int y = 6; y <= 9; y += 4)
-    {
-        rahmen.insert({12, y});
-        rahmen.insert({2, y});
-    }
-    std::set<Pixel> innen;
-    for (int y = 4; y <= 8; ++y)
-        for (int x = 3; x <= 11; ++x)
-            innen.insert({x, y});
-    EXPECT_EQ(a.InFarbe(9), innen);
-    EXPECT_EQ(a.InFarbe(7), rahmen);
-}
-
-TEST(CXPixelRechtEck, Muster108AlsGitter)
-{
-    PixelAufnahme a(60, 40);
-    EXPECT_TRUE(a.maler.ZeichneRechtEck(a.S(), 20, 20, 29, 25, 7, 7, 3, 108, 0));
-    std::set<Pixel> erwartet;
-    for (int y = 20; y <= 25; ++y)
-        for (int x = 20; x <= 29; ++x)
-            if (x == 20 || x == 29 || y == 20 || y == 25 || (x - 20) % 3 == 0 || (y - 20) % 3 == 0)
-                erwartet.insert({x, y});
-    EXPECT_EQ(a.Menge(), erwartet);
-}
-
-TEST(CXPixelRechtEck, MusterTest)
-{
-    struct
-    {
-        int art, dx, dy, s;
-        bool ja;
-    } const faelle[] = {
-        {101, 2, 3, 3, true},  {101, 2, 5, 3, false},  {102, 1, 2, 3, true},  {103, 5, 2, 3, true},
-        {103, 5, 1, 3, false}, {104, 4, 1, 3, true},   {105, 4, 1, 3, false}, {105, 3, 3, 3, true},
-        {106, 7, 6, 3, true},  {107, 7, 6, 3, false},  {108, 7, 6, 3, true},  {109, 7, 6, 3, false},
-        {110, 6, 3, 3, true},  {110, 6, 2, 3, false},  {111, 4, 2, 3, true},  {112, 3, 3, 3, true},
-        {112, 3, 4, 3, false}, {113, 4, 3, 3, true},   {113, 4, 5, 3, false}, {116, 0, 0, 1, false},
-        {100, 0, 0, 1, false}, {102, -1, -2, 3, true}, {103, -4, 3, 7, true},
+    using namespace figuren_referenz;
+    const int s = kRiesigGroesse, W = kRiesigW, H = kRiesigH;
+    const RiesigeFigur faelle[] = {
+        {"triangle 1 far off", 1, -INT_MAX / 2, INT_MAX / 2, 0},
+        {"triangle 1 covering", 1, W / 2, -s / 2, kRiesigInnen},
+        {"triangle 3 covering", 3, W / 2, s / 2, kRiesigInnen},
+        {"triangle 3 base row in the window", 3, W / 2, s + 200, 279LL * (W - 2) + W},
+        {"triangle 2 far off", 2, INT_MAX, INT_MIN / 2, 0},
+        {"triangle 2 covering", 2, s / 2, H / 2, kRiesigInnen},
+        {"triangle 4 covering", 4, -s / 2, H / 2, kRiesigInnen},
+        {"triangle 4 far above", 4, -s / 2, INT_MIN, 0},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(CXPixel_Rek::PruefeMuster(f.art, f.dx, f.dy, f.s), f.ja) << f.art << " " << f.dx << "," << f.dy;
-    // Pattern 115 never passes where the spacing does not divide dx * dy.
-    for (int i = 0; i < 50; ++i)
-        EXPECT_FALSE(CXPixel_Rek::PruefeMuster(115, 2, 5, 3));
+    for (const RiesigeFigur& f : faelle)
+        PruefeRiesigeFigur(f);
 }
 }

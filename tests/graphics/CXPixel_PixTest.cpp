@@ -1,4 +1,5 @@
-// The fixed mark figures and their margins.
+// Pixels, spans and the fixed mark figures with their margins, captured from
+// the painter's Points batch.
 
 #include "support/PixelAufnahme.h"
 
@@ -6,11 +7,64 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <algorithm>
 
 namespace
 {
-TEST(CXPixelMarke, BeispielFiguren)
+TEST(CXPixel_PixTest, PixelWirdEckeInDerMitteMitPalettenFarbe)
+{
+    PixelAufnahme a(60, 40);
+    a.maler.SetzePixel(a.S(), 7, 3, 9);
+    ASSERT_EQ(a.Ecken().size(), 1u);
+    EXPECT_EQ(a.Ecken()[0].position, sf::Vector2f(7.5f, 3.5f));
+    EXPECT_EQ(a.Ecken()[0].color, sf::Color(55, 55, 6, 255));
+    EXPECT_EQ(a.Ecken()[0].texCoords, sf::Vector2f(0.f, 0.f));
+
+    // A negative index takes the explicit colour; pixels are not clipped.
+    a.maler.SetzePixel(a.S(), -5, 100, -1, sf::Color(1, 2, 3, 4));
+    ASSERT_EQ(a.Ecken().size(), 2u);
+    EXPECT_EQ(a.Ecken()[1].color, sf::Color(1, 2, 3, 4));
+    EXPECT_EQ(a.Ecken()[1].position, sf::Vector2f(-4.5f, 100.5f));
+}
+
+TEST(CXPixel_PixTest, OhneFensterOderSammlungNichts)
+{
+    CXMalenSfml ohneFenster(nullptr, false);
+    ohneFenster.SetzePixel(ohneFenster.pSammlung, 1, 1, 4);
+    ohneFenster.SetzeSpanne(ohneFenster.pSammlung, 1, 1, 5, 4);
+    EXPECT_EQ(ohneFenster.pSammlung->GibPoints()->Anzahl(), 0);
+    EXPECT_EQ(ohneFenster.GibBreite(), 0);
+    EXPECT_EQ(ohneFenster.GibHoehe(), 0);
+
+    PixelAufnahme a(60, 40);
+    a.maler.SetzePixel(nullptr, 1, 1, 4);
+    EXPECT_EQ(a.S()->GibBatch(CXDrawSfmlDrawCollection::SlotPoints), nullptr);
+}
+
+TEST(CXPixel_PixTest, SpannenUndPixelGruppen)
+{
+    PixelAufnahme a(60, 40);
+    a.maler.SetzeSpanne(a.S(), 3, 2, 4, 4);
+    a.maler.SetzeSpanne(a.S(), 3, 5, 0, 4);
+    a.maler.SetzeSpanne(a.S(), 3, 6, -2, 4);
+    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{3, 2}, {4, 2}, {5, 2}, {6, 2}}));
+
+    a.Leere();
+    int xy[32];
+    for (int i = 0; i < 16; ++i)
+    {
+        xy[2 * i] = i;
+        xy[2 * i + 1] = 20 - i;
+    }
+    a.maler.SetzeSechzehnPixel(a.S(), xy, 4);
+    const std::vector<Pixel> f = a.Folge();
+    ASSERT_EQ(f.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(f[i], Pixel(i, 20 - i));
+}
+
+TEST(CXPixel_PixTest, BeispielFiguren)
 {
     PixelAufnahme a(60, 40);
     EXPECT_TRUE(a.maler.SetzeMarke(a.S(), 4, 10, 10, 4));
@@ -33,7 +87,7 @@ TEST(CXPixelMarke, BeispielFiguren)
     EXPECT_EQ(a.Menge(), AusMuster(17, 17, "..XXX../.XXXXX./XXXXXXX/XXXXXXX/XXXXXXX/.XXXXX./..XXX.."));
 }
 
-TEST(CXPixelMarke, RandDerFensterseiten)
+TEST(CXPixel_PixTest, RandDerFensterseiten)
 {
     PixelAufnahme a(60, 40);
     // Code 3 at x = 0 misses its margin: nothing, but true.
@@ -49,7 +103,7 @@ TEST(CXPixelMarke, RandDerFensterseiten)
     EXPECT_EQ(a.Menge().size(), 61u);
 }
 
-TEST(CXPixelMarke, UnbekannteCodesZeichnenNichts)
+TEST(CXPixel_PixTest, UnbekannteCodesZeichnenNichts)
 {
     PixelAufnahme a(60, 40);
     for (int code : {0, 12, 99, 110, 199, 210, -1})
@@ -69,11 +123,11 @@ struct MarkenFall
     int xa, xb, ya, yb;
 };
 
-class CXPixelMarkenTabelle : public ::testing::TestWithParam<MarkenFall>
+class CXPixel_PixMarkenTest : public ::testing::TestWithParam<MarkenFall>
 {
 };
 
-TEST_P(CXPixelMarkenTabelle, AusdehnungUndRaender)
+TEST_P(CXPixel_PixMarkenTest, AusdehnungUndRaender)
 {
     const MarkenFall& f = GetParam();
     const int W = 80, H = 70;
@@ -112,7 +166,7 @@ TEST_P(CXPixelMarkenTabelle, AusdehnungUndRaender)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Figuren, CXPixelMarkenTabelle,
+    Figuren, CXPixel_PixMarkenTest,
     ::testing::Values(MarkenFall{1, 0, 0, 0, 0, 0, 1, 0, 1}, MarkenFall{3, -1, 1, -1, 1, 1, 2, 1, 2},
                       MarkenFall{4, -1, 1, -1, 1, 1, 2, 1, 2}, MarkenFall{5, -1, 1, -1, 1, 1, 2, 1, 2},
                       MarkenFall{6, -1, 1, -1, 1, 1, 2, 1, 2}, MarkenFall{7, -1, 1, -1, 1, 1, 2, 1, 2},
@@ -127,5 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkenFall{203, -4, 4, -4, 4, 5, 5, 5, 5}, MarkenFall{204, -6, 6, -6, 6, 7, 7, 7, 7},
                       MarkenFall{205, -6, 6, -6, 6, 7, 7, 7, 7}, MarkenFall{206, -5, 5, -6, 6, 7, 7, 7, 7},
                       MarkenFall{207, -6, 5, -6, 4, 7, 7, 7, 7}, MarkenFall{208, -6, 6, -4, 5, 7, 7, 7, 7},
-                      MarkenFall{209, -5, 4, -2, 1, 6, 6, 3, 3}));
+                      MarkenFall{209, -5, 4, -2, 1, 6, 6, 3, 3}),
+    [](const ::testing::TestParamInfo<MarkenFall>& info) { return "Code" + std::to_string(info.param.code); });
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <list>
 #include <memory>
 
@@ -38,11 +39,11 @@ struct PolFall
     std::vector<Segment> segmente;
 };
 
-class CXPixelPolLinie : public ::testing::TestWithParam<PolFall>
+class CXPixel_PolLinienTest : public ::testing::TestWithParam<PolFall>
 {
 };
 
-TEST_P(CXPixelPolLinie, SegmenteDerArt)
+TEST_P(CXPixel_PolLinienTest, SegmenteDerArt)
 {
     const PolFall& f = GetParam();
     PunktListe p({{5, 5}, {20, 8}, {12, 20}, {30, 25}, {40, 10}});
@@ -62,7 +63,7 @@ TEST_P(CXPixelPolLinie, SegmenteDerArt)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arten, CXPixelPolLinie,
+    Arten, CXPixel_PolLinienTest,
     ::testing::Values(
         PolFall{0, {{{5, 5}, {20, 8}}, {{20, 8}, {12, 20}}, {{12, 20}, {30, 25}}, {{30, 25}, {40, 10}}}},
         PolFall{1, {{{20, 8}, {12, 20}}, {{12, 20}, {30, 25}}, {{30, 25}, {40, 10}}}},
@@ -81,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{12, 25}, {12, 20}}}},
         PolFall{5, {{{5, 5}, {20, 8}}, {{20, 8}, {12, 20}}, {{12, 20}, {30, 25}}, {{30, 25}, {5, 5}}}},
         PolFall{6, {{{5, 5}, {20, 8}}, {{5, 5}, {12, 20}}, {{5, 5}, {30, 25}}, {{5, 5}, {40, 10}}}},
-        PolFall{7, {{{5, 5}, {20, 8}}, {{12, 20}, {30, 25}}}}));
+        PolFall{7, {{{5, 5}, {20, 8}}, {{12, 20}, {30, 25}}}}),
+    [](const ::testing::TestParamInfo<PolFall>& info) { return "Art" + std::to_string(info.param.art); });
 
-TEST(CXPixelPol, VierecksGruppen)
+TEST(CXPixel_PolTest, VierecksGruppen)
 {
     PixelAufnahme a(60, 40), ref(60, 40);
     PunktListe acht({{1, 1}, {10, 1}, {10, 10}, {1, 10}, {20, 20}, {30, 20}, {30, 30}, {20, 30}});
@@ -115,7 +117,7 @@ TEST(CXPixelPol, VierecksGruppen)
     EXPECT_TRUE(a.Folge().empty());
 }
 
-TEST(CXPixelPol, GefuellteFormen)
+TEST(CXPixel_PolTest, GefuellteFormen)
 {
     PunktListe p({{5, 5}, {20, 8}, {12, 20}, {30, 25}, {40, 10}});
     PixelAufnahme a(60, 40), ref(60, 40);
@@ -158,7 +160,7 @@ TEST(CXPixelPol, GefuellteFormen)
     EXPECT_EQ(a.Folge(), ref.Folge());
 }
 
-TEST(CXPixelPol, KreiseJePunkt)
+TEST(CXPixel_PolTest, KreiseJePunkt)
 {
     PunktListe p({{15, 15}, {40, 20}, {50, 5}}, {5.0, -5.0, 0.0});
     PixelAufnahme a(60, 40), ref(60, 40);
@@ -194,7 +196,7 @@ TEST(CXPixelPol, KreiseJePunkt)
     EXPECT_EQ(a.Menge(), AusMuster(19, 19, ".X./X.X/.X."));
 }
 
-TEST(CXPixelPol, LeereUndUnbekannte)
+TEST(CXPixel_PolTest, LeereUndUnbekannte)
 {
     PixelAufnahme a(60, 40);
     PunktListe p({{5, 5}, {20, 8}});

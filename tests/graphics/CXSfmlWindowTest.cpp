@@ -28,7 +28,7 @@ void PruefeEintraege(const CXPalettenEintrag* tab, const Farbe* erwartet, std::s
 }
 }
 
-TEST(CXPaletten, DarkTableSamples)
+TEST(CXSfmlWindowTest, DarkTableSamples)
 {
     CXSfmlWindow w(1920, 1200);
     const Farbe erwartet[] = {
@@ -48,7 +48,7 @@ TEST(CXPaletten, DarkTableSamples)
 
 // Every anchor of ring o has its full channels at the ring's level L and its
 // dim channels at trunc(0.12 L).
-TEST(CXPaletten, RingAnchorsFollowLevelAndDimValue)
+TEST(CXSfmlWindowTest, RingAnchorsFollowLevelAndDimValue)
 {
     CXSfmlWindow w(1280, 1024);
     struct Ring
@@ -72,7 +72,7 @@ TEST(CXPaletten, RingAnchorsFollowLevelAndDimValue)
     }
 }
 
-TEST(CXPaletten, LightTable)
+TEST(CXSfmlWindowTest, LightTable)
 {
     CXSfmlWindow w(1920, 1200, 1);
     const Farbe erwartet[] = {
@@ -89,7 +89,7 @@ TEST(CXPaletten, LightTable)
     EXPECT_EQ(w.tabDunkel[255].bRot, 255);
 }
 
-TEST(CXPaletten, EveryEntryKnowsItsIndex)
+TEST(CXSfmlWindowTest, EveryEntryKnowsItsIndex)
 {
     CXSfmlWindow w(800, 600);
     for (int i = 0; i < 256; ++i)
@@ -99,7 +99,7 @@ TEST(CXPaletten, EveryEntryKnowsItsIndex)
     }
 }
 
-TEST(CXPaletten, DunkelAnteil)
+TEST(CXSfmlWindowTest, DunkelAnteil)
 {
     struct Fall
     {
@@ -120,7 +120,7 @@ TEST(CXPaletten, DunkelAnteil)
     }
 }
 
-TEST(CXPaletten, StandInHasSizesAndRampSet)
+TEST(CXSfmlWindowTest, StandInHasSizesAndRampSet)
 {
     CXSfmlWindow w(1920, 1200);
     EXPECT_EQ(w.pFenster, nullptr);
@@ -143,7 +143,7 @@ TEST(CXPaletten, StandInHasSizesAndRampSet)
     EXPECT_EQ(w.lBildZaehler, 1u);
 }
 
-TEST(CXPaletten, RebuildReplacesRampSet)
+TEST(CXSfmlWindowTest, RebuildReplacesRampSet)
 {
     CXSfmlWindow w(1920, 1200);
     w.bHell = 1;

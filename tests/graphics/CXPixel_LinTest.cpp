@@ -1,77 +1,25 @@
-// Pixels, spans and lines of the painter, captured from its Points batch.
+// Lines of the painter, captured from its Points batch.
 
 #include "support/PixelAufnahme.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <string>
 #include <climits>
 
 namespace
 {
-TEST(CXPixelPix, PixelWirdEckeInDerMitteMitPalettenFarbe)
-{
-    PixelAufnahme a(60, 40);
-    a.maler.SetzePixel(a.S(), 7, 3, 9);
-    ASSERT_EQ(a.Ecken().size(), 1u);
-    EXPECT_EQ(a.Ecken()[0].position, sf::Vector2f(7.5f, 3.5f));
-    EXPECT_EQ(a.Ecken()[0].color, sf::Color(55, 55, 6, 255));
-    EXPECT_EQ(a.Ecken()[0].texCoords, sf::Vector2f(0.f, 0.f));
-
-    // A negative index takes the explicit colour; pixels are not clipped.
-    a.maler.SetzePixel(a.S(), -5, 100, -1, sf::Color(1, 2, 3, 4));
-    ASSERT_EQ(a.Ecken().size(), 2u);
-    EXPECT_EQ(a.Ecken()[1].color, sf::Color(1, 2, 3, 4));
-    EXPECT_EQ(a.Ecken()[1].position, sf::Vector2f(-4.5f, 100.5f));
-}
-
-TEST(CXPixelPix, OhneFensterOderSammlungNichts)
-{
-    CXMalenSfml ohneFenster(nullptr, false);
-    ohneFenster.SetzePixel(ohneFenster.pSammlung, 1, 1, 4);
-    ohneFenster.SetzeSpanne(ohneFenster.pSammlung, 1, 1, 5, 4);
-    EXPECT_EQ(ohneFenster.pSammlung->GibPoints()->Anzahl(), 0);
-    EXPECT_EQ(ohneFenster.GibBreite(), 0);
-    EXPECT_EQ(ohneFenster.GibHoehe(), 0);
-
-    PixelAufnahme a(60, 40);
-    a.maler.SetzePixel(nullptr, 1, 1, 4);
-    EXPECT_EQ(a.S()->GibBatch(CXDrawSfmlDrawCollection::SlotPoints), nullptr);
-}
-
-TEST(CXPixelPix, SpannenUndPixelGruppen)
-{
-    PixelAufnahme a(60, 40);
-    a.maler.SetzeSpanne(a.S(), 3, 2, 4, 4);
-    a.maler.SetzeSpanne(a.S(), 3, 5, 0, 4);
-    a.maler.SetzeSpanne(a.S(), 3, 6, -2, 4);
-    EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{3, 2}, {4, 2}, {5, 2}, {6, 2}}));
-
-    a.Leere();
-    int xy[32];
-    for (int i = 0; i < 16; ++i)
-    {
-        xy[2 * i] = i;
-        xy[2 * i + 1] = 20 - i;
-    }
-    a.maler.SetzeSechzehnPixel(a.S(), xy, 4);
-    const std::vector<Pixel> f = a.Folge();
-    ASSERT_EQ(f.size(), 16u);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(f[i], Pixel(i, 20 - i));
-}
-
 struct LinienFall
 {
     int x1, y1, x2, y2;
     std::vector<Pixel> pixel;
 };
 
-class CXPixelLinie : public ::testing::TestWithParam<LinienFall>
+class CXPixel_LinTabelleTest : public ::testing::TestWithParam<LinienFall>
 {
 };
 
-TEST_P(CXPixelLinie, PixelInBeidenRichtungen)
+TEST_P(CXPixel_LinTabelleTest, PixelInBeidenRichtungen)
 {
     const LinienFall& f = GetParam();
     PixelAufnahme a(60, 40);
@@ -84,16 +32,22 @@ TEST_P(CXPixelLinie, PixelInBeidenRichtungen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, CXPixelLinie,
+    Faelle, CXPixel_LinTabelleTest,
     ::testing::Values(LinienFall{0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
                       LinienFall{0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
                       LinienFall{0, 0, 1, 1, {{0, 0}, {1, 0}, {1, 1}}}, LinienFall{10, 10, 10, 10, {{10, 10}}},
                       LinienFall{2, 7, 6, 7, {{2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}}},
                       LinienFall{4, 9, 4, 6, {{4, 6}, {4, 7}, {4, 8}, {4, 9}}},
                       LinienFall{0, 5, 4, 1, {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}}},
-                      LinienFall{0, 3, 6, 0, {{0, 3}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 0}}}));
+                      LinienFall{0, 3, 6, 0, {{0, 3}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 0}}}),
+    [](const ::testing::TestParamInfo<LinienFall>& info)
+    {
+        const LinienFall& f = info.param;
+        return "Von" + std::to_string(f.x1) + "_" + std::to_string(f.y1) + "Nach" + std::to_string(f.x2) + "_" +
+               std::to_string(f.y2);
+    });
 
-TEST(CXPixelLinie, KlippenAmFensterrand)
+TEST(CXPixel_LinTest, KlippenAmFensterrand)
 {
     PixelAufnahme a(60, 40);
     EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, -10, -5, 70, 30, 4, 0));
@@ -120,7 +74,7 @@ TEST(CXPixelLinie, KlippenAmFensterrand)
     EXPECT_EQ(y2, 26);
 }
 
-TEST(CXPixelLinie, UnsichtbareLinienZeichnenNichts)
+TEST(CXPixel_LinTest, UnsichtbareLinienZeichnenNichts)
 {
     struct
     {
@@ -142,10 +96,9 @@ TEST(CXPixelLinie, UnsichtbareLinienZeichnenNichts)
     EXPECT_FALSE(ohne.ZeichneLinie(ohne.pSammlung, nullptr, 0, 0, 5, 5, 4, 0));
 }
 
-TEST(CXPixelLinie, FerneEndenSindSchnellUndImFenster)
+TEST(CXPixel_LinTest, FerneEndenWerdenVorDemZiehenGeklippt)
 {
     PixelAufnahme a(1920, 1200);
-    const auto t0 = std::chrono::steady_clock::now();
     const int faelle[][4] = {
         {INT_MIN, 600, INT_MAX, 600},         {900, INT_MIN, 900, INT_MAX},
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {2000000000, -1999998801, -2000000000, 2000001199},
@@ -153,7 +106,8 @@ TEST(CXPixelLinie, FerneEndenSindSchnellUndImFenster)
     };
     for (const auto& f : faelle)
         EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, f[0], f[1], f[2], f[3], 4, 0));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    // The ends are clipped to the window before the line is traced.
+    EXPECT_LE(a.maler.llSchritte, 6LL * 1920);
     for (const Pixel& p : a.Folge())
     {
         ASSERT_GE(p.first, 0);
@@ -164,7 +118,7 @@ TEST(CXPixelLinie, FerneEndenSindSchnellUndImFenster)
     EXPECT_EQ(a.Folge().size(), 1920u + 1200u + 1200u + 1200u + 1920u + 1200u);
 }
 
-TEST(CXPixelLinie, StrichMuster)
+TEST(CXPixel_LinTest, StrichMuster)
 {
     struct
     {
@@ -180,7 +134,7 @@ TEST(CXPixelLinie, StrichMuster)
     }
 }
 
-TEST(CXPixelLinie, GestrichelteLinienBeginnenMitDerLuecke)
+TEST(CXPixel_LinTest, GestrichelteLinienBeginnenMitDerLuecke)
 {
     PixelAufnahme a(60, 40);
     EXPECT_TRUE(a.maler.ZeichneLinie(a.S(), nullptr, 3, 3, 30, 3, 4, 1));
@@ -199,7 +153,7 @@ TEST(CXPixelLinie, GestrichelteLinienBeginnenMitDerLuecke)
     EXPECT_EQ(a.Folge(), (std::vector<Pixel>{{3, 1}, {7, 2}}));
 }
 
-TEST(CXPixelLinie, LauflisteStattPixel)
+TEST(CXPixel_LinTest, LauflisteStattPixel)
 {
     PixelAufnahme a(60, 40);
     Laufliste l;

@@ -1,3 +1,7 @@
+// The play area: its heads-up display (crosshair, rings, grid, status line,
+// load bars) as display-list primitives, its defaults and speed bands, and
+// scaling its field.
+
 #include "world/field/CXYphorinArea.h"
 
 #include "graphics/CXSfmlWindow.h"
@@ -10,6 +14,7 @@
 
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -62,7 +67,7 @@ std::vector<Primitiv> NachTyp(const std::vector<Primitiv>& alle, int typ)
 
 bool IstText(const Primitiv& p) { return p.typ == 6 || p.typ == 7; }
 
-struct AnzeigeFixture : ::testing::Test
+struct CXYphorinAreaAnzeigeTest : ::testing::Test
 {
     std::unique_ptr<CXYphorinWelt> welt;
     CXYphorinArea* area = nullptr;
@@ -83,7 +88,7 @@ struct AnzeigeFixture : ::testing::Test
 };
 }
 
-TEST_F(AnzeigeFixture, CrosshairRingsAndLabels)
+TEST_F(CXYphorinAreaAnzeigeTest, CrosshairRingsAndLabels)
 {
     welt->lBildZaehler = 100; // no switch warnings
     area->ZeichneAnzeige(z, 0);
@@ -112,7 +117,7 @@ TEST_F(AnzeigeFixture, CrosshairRingsAndLabels)
     EXPECT_EQ(texte, (std::vector<std::string>{"16.7%", "33.3%", "66.7%", "133.3%"}));
 }
 
-TEST_F(AnzeigeFixture, RingsFollowScaleAndColourChoice)
+TEST_F(CXYphorinAreaAnzeigeTest, RingsFollowScaleAndColourChoice)
 {
     welt->lBildZaehler = 100;
     area->lFadenkreuzFarbe = 3;
@@ -131,7 +136,7 @@ TEST_F(AnzeigeFixture, RingsFollowScaleAndColourChoice)
         EXPECT_FALSE(IstText(p));
 }
 
-TEST_F(AnzeigeFixture, SmallViewDrawsTheCrosshairWithoutRings)
+TEST_F(CXYphorinAreaAnzeigeTest, SmallViewDrawsTheCrosshairWithoutRings)
 {
     welt->lBildZaehler = 100;
     area->Zoome(5.0); // visible height 160
@@ -141,7 +146,7 @@ TEST_F(AnzeigeFixture, SmallViewDrawsTheCrosshairWithoutRings)
     EXPECT_TRUE(NachTyp(alle, 2).empty());
 }
 
-TEST_F(AnzeigeFixture, SwitchWarningsInTheFirstFrames)
+TEST_F(CXYphorinAreaAnzeigeTest, SwitchWarningsInTheFirstFrames)
 {
     area->bMassstabKreuz = 0;
     area->bGravitation = 0;
@@ -160,7 +165,7 @@ TEST_F(AnzeigeFixture, SwitchWarningsInTheFirstFrames)
     EXPECT_TRUE(Aufnahme(*z).empty());
 }
 
-TEST_F(AnzeigeFixture, GridLines)
+TEST_F(CXYphorinAreaAnzeigeTest, GridLines)
 {
     area->bGitter = 1;
     area->Zeichne(z, 0);
@@ -177,7 +182,7 @@ TEST_F(AnzeigeFixture, GridLines)
         EXPECT_EQ(p.layer, 101);
 }
 
-TEST_F(AnzeigeFixture, StatusLineWithCalendar)
+TEST_F(CXYphorinAreaAnzeigeTest, StatusLineWithCalendar)
 {
     area->bStatusZeile = 1;
     area->ulBildZaehler = 90000;
@@ -200,7 +205,7 @@ TEST_F(AnzeigeFixture, StatusLineWithCalendar)
     EXPECT_EQ(Aufnahme(*z)[0].text, "90000#  0  0  0  0  0  1  0  0  ");
 }
 
-TEST_F(AnzeigeFixture, RemainingTimeColour)
+TEST_F(CXYphorinAreaAnzeigeTest, RemainingTimeColour)
 {
     area->bStatusZeile = 1;
     welt->lZeitLimit = 1000;
@@ -229,7 +234,7 @@ TEST_F(AnzeigeFixture, RemainingTimeColour)
     EXPECT_EQ(Aufnahme(*z).size(), 2u);
 }
 
-TEST_F(AnzeigeFixture, StatusLineNeedsItsSwitchAndShownTexts)
+TEST_F(CXYphorinAreaAnzeigeTest, StatusLineNeedsItsSwitchAndShownTexts)
 {
     area->ErstelleStatusZeile(z);
     EXPECT_TRUE(Aufnahme(*z).empty());
@@ -239,7 +244,7 @@ TEST_F(AnzeigeFixture, StatusLineNeedsItsSwitchAndShownTexts)
     EXPECT_TRUE(Aufnahme(*z).empty());
 }
 
-TEST_F(AnzeigeFixture, LoadBars)
+TEST_F(CXYphorinAreaAnzeigeTest, LoadBars)
 {
     area->dMittelVerhaeltnis = 0.005;
     area->dMinMittel = 2.0;
@@ -255,7 +260,7 @@ TEST_F(AnzeigeFixture, LoadBars)
     EXPECT_EQ(alle[2].y, 400.0 - 42.0 + 100.0); // minimum clamped to 100
 }
 
-TEST(CXYphorinAreaZahl, SpeedFormatting)
+TEST(CXYphorinAreaZahlTest, SpeedFormatting)
 {
     CXYphorinArea area;
     struct Fall
@@ -275,7 +280,7 @@ TEST(CXYphorinAreaZahl, SpeedFormatting)
     }
 }
 
-TEST_F(AnzeigeFixture, NegativeTimeLimitCountsAsUnsigned)
+TEST_F(CXYphorinAreaAnzeigeTest, NegativeTimeLimitCountsAsUnsigned)
 {
     // A limit read back from a damaged file: the ticks are unsigned, so the
     // remaining time is the unsigned difference, without signed overflow.
@@ -287,7 +292,7 @@ TEST_F(AnzeigeFixture, NegativeTimeLimitCountsAsUnsigned)
     EXPECT_EQ(Aufnahme(*z).size(), 3u);
 }
 
-TEST_F(AnzeigeFixture, ZeroScaleDrawsNoRings)
+TEST_F(CXYphorinAreaAnzeigeTest, ZeroScaleDrawsNoRings)
 {
     welt->lBildZaehler = 100;
     area->dMassstab = 0.0; // as a damaged save game may hold it
@@ -295,4 +300,58 @@ TEST_F(AnzeigeFixture, ZeroScaleDrawsNoRings)
     const auto alle = Aufnahme(*z);
     EXPECT_EQ(NachTyp(alle, 4).size(), 2u);
     EXPECT_TRUE(NachTyp(alle, 2).empty());
+}
+
+TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
+{
+    CXYphorinArea area;
+    area.pkBildGroesse.SetzeXY(1000.0, 800.0);
+    area.SetzeGroesse(CXPunkt(1000.0, 800.0));
+    EXPECT_EQ(area.SkaliereFeld(1.0000005), 0);
+    EXPECT_EQ(area.SkaliereFeld(0.0), 0);
+    EXPECT_EQ(area.SkaliereFeld(-2.0), 0);
+    EXPECT_EQ(area.pkFeldGroesse.dX, 1000.0);
+    EXPECT_EQ(area.VerdoppleFeld(), 1);
+    EXPECT_EQ(area.pkFeldOrg.dX, -500.0);
+    EXPECT_EQ(area.pkFeldOrg.dY, -400.0);
+    EXPECT_EQ(area.pkFeldGroesse.dX, 2000.0);
+    EXPECT_EQ(area.pkFeldGroesse.dY, 1600.0);
+    EXPECT_EQ(area.pkFeldMitte.dX, 500.0);
+    EXPECT_EQ(area.pkFeldMitte.dY, 400.0);
+    EXPECT_EQ(area.dPassMassstab, 0.5);
+    EXPECT_EQ(area.SkaliereFeld(1e308), 0);
+}
+
+TEST(CXYphorinAreaTest, DefaultsAndSpeedBands)
+{
+    CXYphorinArea area;
+    EXPECT_EQ(area.sRandBedingung, "Abprallen");
+    EXPECT_DOUBLE_EQ(area.dMaxTempo, 299.9999997);
+    EXPECT_EQ(area.dCQuadrat, 90000.0);
+    EXPECT_DOUBLE_EQ(area.dT3, 3.3);
+    EXPECT_DOUBLE_EQ(area.d0059C, 17.7);
+    EXPECT_DOUBLE_EQ(area.dSchnell, 7.5);
+    EXPECT_EQ(area.ProzentVonC(150.0), 50.0);
+    const char* namen[] = {
+        "Exodus",    "Abprallen", "Durchgang::OhneObjektVaria", "Abprallen", "Durchgang::MitObjektVaria",
+        "Unendlich", "Unendlich"};
+    for (int m = 0; m <= 6; ++m)
+    {
+        area.lRandModus = m;
+        area.SetzeRandBedingungText();
+        EXPECT_EQ(area.sRandBedingung, namen[m]) << m;
+    }
+}
+
+TEST(CXYphorinAreaTest, SpeedLimitLowersTheFastSpeeds)
+{
+    CXYphorinWelt welt(nullptr);
+    const CXPunkt null(0.0, 0.0), groesse(100.0, 100.0);
+    for (auto [grenze, schnell, schnell2] : {std::tuple{5.0, 5.0, 22.5}, std::tuple{1.0, 1.0, 10.0}})
+    {
+        CXYphorinArea area(&welt, 0, 1, 1, 1.0, null, groesse, null, groesse, CXString(), 0, 0, 0, grenze);
+        EXPECT_EQ(area.dSchnell, schnell);
+        EXPECT_EQ(area.dSchnell2, schnell2);
+        EXPECT_NE(area.pObjekte, nullptr);
+    }
 }
