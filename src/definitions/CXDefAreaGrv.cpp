@@ -1,6 +1,6 @@
 #include "definitions/CXDefAreaGrv.h"
 
-#include "definitions/AreaWerte.h"
+#include "world/field/AreaWerte.h"
 #include "definitions/CXElemente.h"
 #include "definitions/KoerperTypTabelle.h"
 #include "foundation/CXBinOStream.h"

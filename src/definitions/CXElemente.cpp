@@ -1,6 +1,6 @@
 #include "definitions/CXElemente.h"
 
-#include "definitions/AreaWerte.h"
+#include "world/field/AreaWerte.h"
 #include "definitions/ElementTabelle.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Konstanten.h"

@@ -1,7 +1,10 @@
 // Object store: ids, insertion, removal and lookups, the mark cache, the
 // shared queues, resets and the archive record.
 
+#include "definitions/CXDefAreaGrv.h"
+#include "definitions/CXDefAreaMbl.h"
 #include "foundation/CXBinOStream.h"
+#include "navigation/CXMarks.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -742,14 +745,20 @@ TEST_F(StoreTest, RecordLaysOutEveryFieldAtItsOffset)
     kopf += punkt.Bytes();
     ASSERT_EQ(kopf.size(), 255u + punkt.Bytes().size());
 
-    // Six empty lists, the pair-event queue, then the parts: markings, two
-    // registries, selection, bearings and previews, emitters absent; the
-    // command list present and empty; no gravity-field map.
+    // Six empty lists, the pair-event queue, then the parts: markings and
+    // the two registries present; selection, bearings, previews and emitters
+    // absent; the command list present and empty; no gravity-field map.
     std::string rest;
     for (int i = 0; i < 6; ++i)
         rest += i32(0);
     rest += i32(1) + i32(41) + i32(42) + i32(-43);
-    for (int i = 0; i < 7; ++i)
+    CXMemoryS teile;
+    SchreibeObjekt(teile, obj->pMarks);
+    SchreibeObjekt(teile, obj->pDefGrv);
+    SchreibeObjekt(teile, obj->pDefMbl);
+    ASSERT_EQ(teile.Bytes().substr(0, 4 + 4 + 7), i32(1) + i32(7) + "CXMarks");
+    rest += teile.Bytes();
+    for (int i = 0; i < 4; ++i)
         rest += i32(0);
     rest += i32(1) + i32(9) + "CXaKmmnds" + i32(0);
     rest += i32(0);
