@@ -3,6 +3,7 @@
 
 #include "definitions/CXDefAreaGrv.h"
 #include "definitions/CXDefAreaMbl.h"
+#include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaBoj.h"
@@ -16,6 +17,7 @@
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnd.h"
 #include "world/commands/CXaKmmnds.h"
+#include "world/field/AreaWerte.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -611,6 +613,85 @@ TEST_F(StoreTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList)
     EXPECT_EQ(area->lLetzterLeerlauf, 25);
 }
 
+TEST_F(StoreTest, ConstructionWithAnAreaBuildsBothTypeRegistriesAndTheDefaultMarkings)
+{
+    ASSERT_NE(obj->GibDefGrv(), nullptr);
+    EXPECT_EQ(obj->GibDefGrv()->pBesitzer, obj);
+    EXPECT_EQ(obj->GibDefGrv()->Anzahl(), 58);
+    EXPECT_NE(obj->GibDefGrv()->Finde(CXString("GRAVITATOR.BS_SONNE")), nullptr);
+    ASSERT_NE(obj->GibDefMbl(), nullptr);
+    EXPECT_EQ(obj->GibDefMbl()->pBesitzer, obj);
+    EXPECT_EQ(obj->GibDefMbl()->pDefinitionen.size(), 43u);
+    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("PINASSE")), nullptr);
+    ASSERT_NE(obj->GibMarks(), nullptr);
+    EXPECT_EQ(obj->GibMarks()->pRegister, obj);
+}
+
+TEST_F(StoreTest, BodyTypesFollowTheOwnerAreasValues)
+{
+    // The sun's radius follows c, G and the speed limit of the area (300
+    // at the default values): an area with a lower speed limit gives the
+    // registry of its values.
+    CXYphorinArea langsam;
+    langsam.dMaxTempo = 200.0;
+    CXYphorinAreaObj store(&langsam);
+
+    FesteAreaWerte werte;
+    werte.dMaxTempo = 200.0;
+    const CXElemente katalog(&werte);
+    CXDefAreaGrv soll;
+    soll.ErzeugeStandardTypen(katalog, werte);
+    const CXDefAreaGrv* pSonne = store.GibDefGrv()->Finde(CXString("GRAVITATOR.YSONNE"));
+    const CXDefAreaGrv* pSoll = soll.Finde(CXString("GRAVITATOR.YSONNE"));
+    ASSERT_NE(pSonne, nullptr);
+    ASSERT_NE(pSoll, nullptr);
+    EXPECT_DOUBLE_EQ(pSonne->dRadius, pSoll->dRadius);
+    EXPECT_LT(pSonne->dRadius, obj->GibDefGrv()->Finde(CXString("GRAVITATOR.YSONNE"))->dRadius);
+    soll.LoescheAlle();
+}
+
+TEST_F(StoreTest, RebuildKeepsRegistriesAndMarkingsAndDropsPairEvents)
+{
+    CXDefAreaGrv* grv = obj->GibDefGrv();
+    CXDefAreaMbl* mbl = obj->GibDefMbl();
+    CXMarks* marks = obj->GibMarks();
+    marks->bSpur = 1;
+    Koerper("g");
+    obj->MeldePaarEreignis(1u, 2u, 3);
+
+    obj->LoescheAlles(true);
+    EXPECT_TRUE(obj->lstGrv.empty());
+    EXPECT_TRUE(obj->lstPaarEreignisse.empty());
+    EXPECT_EQ(obj->GibDefGrv(), grv);
+    EXPECT_EQ(grv->Anzahl(), 58);
+    EXPECT_EQ(obj->GibDefMbl(), mbl);
+    EXPECT_EQ(mbl->pDefinitionen.size(), 43u);
+    EXPECT_EQ(obj->GibMarks(), marks);
+    EXPECT_EQ(marks->bSpur, 1);
+
+    // Emptied for good, the store drops its parts but keeps its registries.
+    obj->LoescheAlles(false);
+    EXPECT_EQ(obj->GibMarks(), nullptr);
+    EXPECT_EQ(obj->GibDefGrv(), grv);
+    EXPECT_EQ(obj->GibDefMbl(), mbl);
+}
+
+TEST_F(StoreTest, SwitchingTheFieldsMarkingsOnMarksTheDefaults)
+{
+    CXMarks* marks = obj->GibMarks();
+    area->SetzeMarkenAktiv(0);
+    EXPECT_EQ(area->SindMarkenAktiv(), 0);
+    EXPECT_EQ(marks->bMarkiert, 0);
+    EXPECT_EQ(marks->bAnzeige1, 0);
+    area->SetzeMarkenAktiv(1);
+    EXPECT_EQ(area->SindMarkenAktiv(), 1);
+    EXPECT_EQ(marks->bMarkiert, 1);
+    EXPECT_EQ(marks->bAnzeige1, 1);
+    // Switching off leaves the defaults as they are.
+    area->SetzeMarkenAktiv(0);
+    EXPECT_EQ(marks->bMarkiert, 1);
+}
+
 TEST_F(StoreTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
 {
     CXAreaGrv* g = Koerper("g");
@@ -660,6 +741,8 @@ TEST(StoreOhneArea, FactoryStoreHasNoPartsAndResetsWithoutAnOwner)
     EXPECT_EQ(obj.pBesitzer, nullptr);
     EXPECT_EQ(obj.pKommandos, nullptr);
     EXPECT_EQ(obj.pDefGrv, nullptr);
+    EXPECT_EQ(obj.pDefMbl, nullptr);
+    EXPECT_EQ(obj.pMarks, nullptr);
     EXPECT_EQ(obj.pAuswahl, nullptr);
     EXPECT_EQ(obj.GibWeltTakt(), 0u);
 
