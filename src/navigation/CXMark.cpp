@@ -51,10 +51,11 @@ void CXMark::SetzeVorgaben()
 
 void CXMark::Schreibe(CXBinOStream& ar)
 {
-    for (std::uint8_t b : {bMarkiert,  bEMark,         bZMark,     bHervorgehoben,   bAnzeige1,          bAnzeige2,
-                           bAnzeige3,  bAnzeige4,      bAnzeige5,  bAnzeigen,        bSpur,              bSpurArt1,
-                           bSpurArt2,  bSpurArt3,      bSpurArt4,  bGravRinge,       bSpurDaten,         bSystemerkennung,
-                           bSystemerkennungAn, bApsidenAchse, bJahreszeiten, bBahnEllipse, bZusatzSchalter})
+    for (std::uint8_t b :
+         {bMarkiert,          bEMark,        bZMark,        bHervorgehoben, bAnzeige1,      bAnzeige2,
+          bAnzeige3,          bAnzeige4,     bAnzeige5,     bAnzeigen,      bSpur,          bSpurArt1,
+          bSpurArt2,          bSpurArt3,     bSpurArt4,     bGravRinge,     bSpurDaten,     bSystemerkennung,
+          bSystemerkennungAn, bApsidenAchse, bJahreszeiten, bBahnEllipse,   bZusatzSchalter})
         ar.PutByte(b);
     for (std::int32_t l :
          {lMaxMarkierungen, lSpurLaenge, lSpurIntervall, lSpurModus, lRelativBahnLaenge, lBahnPunkte, lZielModus})
@@ -64,13 +65,13 @@ void CXMark::Schreibe(CXBinOStream& ar)
 void CXMark::Lies(CXBinOStream& ar)
 {
     for (std::uint8_t* b :
-         {&bMarkiert, &bEMark,     &bZMark,     &bHervorgehoben, &bAnzeige1,          &bAnzeige2,     &bAnzeige3,
-          &bAnzeige4, &bAnzeige5,  &bAnzeigen,  &bSpur,          &bSpurArt1,          &bSpurArt2,     &bSpurArt3,
-          &bSpurArt4, &bGravRinge, &bSpurDaten, &bSystemerkennung, &bSystemerkennungAn, &bApsidenAchse, &bJahreszeiten,
-          &bBahnEllipse, &bZusatzSchalter})
+         {&bMarkiert,          &bEMark,        &bZMark,        &bHervorgehoben, &bAnzeige1,      &bAnzeige2,
+          &bAnzeige3,          &bAnzeige4,     &bAnzeige5,     &bAnzeigen,      &bSpur,          &bSpurArt1,
+          &bSpurArt2,          &bSpurArt3,     &bSpurArt4,     &bGravRinge,     &bSpurDaten,     &bSystemerkennung,
+          &bSystemerkennungAn, &bApsidenAchse, &bJahreszeiten, &bBahnEllipse,   &bZusatzSchalter})
         ar.GetByte(*b);
-    for (std::int32_t* l :
-         {&lMaxMarkierungen, &lSpurLaenge, &lSpurIntervall, &lSpurModus, &lRelativBahnLaenge, &lBahnPunkte, &lZielModus})
+    for (std::int32_t* l : {&lMaxMarkierungen, &lSpurLaenge, &lSpurIntervall, &lSpurModus, &lRelativBahnLaenge,
+                            &lBahnPunkte, &lZielModus})
         ar.GetInt(*l);
 }
 
@@ -213,14 +214,8 @@ std::uint8_t CXMark::SchalteSpurArt3() { return Schalte(bSpurArt3, {&bSpur, &bSp
 std::uint8_t CXMark::SchalteSpurArt4() { return Schalte(bSpurArt4, {&bSpur}); }
 std::uint8_t CXMark::SchalteGravRinge() { return Schalte(bGravRinge, {&bSpur}); }
 std::uint8_t CXMark::SchalteSystemerkennung() { return Schalte(bSystemerkennungAn, {&bSystemerkennung}); }
-std::uint8_t CXMark::SchalteJahreszeiten()
-{
-    return Schalte(bJahreszeiten, {&bSystemerkennung, &bSystemerkennungAn});
-}
-std::uint8_t CXMark::SchalteApsidenAchse()
-{
-    return Schalte(bApsidenAchse, {&bSystemerkennung, &bSystemerkennungAn});
-}
+std::uint8_t CXMark::SchalteJahreszeiten() { return Schalte(bJahreszeiten, {&bSystemerkennung, &bSystemerkennungAn}); }
+std::uint8_t CXMark::SchalteApsidenAchse() { return Schalte(bApsidenAchse, {&bSystemerkennung, &bSystemerkennungAn}); }
 std::uint8_t CXMark::SchalteBahnEllipse() { return Schalte(bBahnEllipse, {&bSystemerkennung, &bSystemerkennungAn}); }
 
 // ---------------------------------------------------------------- lengths
@@ -228,15 +223,15 @@ std::uint8_t CXMark::SchalteBahnEllipse() { return Schalte(bBahnEllipse, {&bSyst
 void CXMark::VerlaengereSpur()
 {
     // Widened so that a length read from an archive cannot overflow.
-    lSpurLaenge = static_cast<std::int32_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(lSpurLaenge) + 5, klSpurLaengeMax));
+    lSpurLaenge =
+        static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(lSpurLaenge) + 5, klSpurLaengeMax));
     GibSpurLaengeWeiter();
 }
 
 void CXMark::VerkuerzeSpur()
 {
-    lSpurLaenge = static_cast<std::int32_t>(
-        std::max<std::int64_t>(static_cast<std::int64_t>(lSpurLaenge) - 5, klSpurLaengeMin));
+    lSpurLaenge =
+        static_cast<std::int32_t>(std::max<std::int64_t>(static_cast<std::int64_t>(lSpurLaenge) - 5, klSpurLaengeMin));
     GibSpurLaengeWeiter();
 }
 
@@ -248,8 +243,8 @@ void CXMark::SetzeSpurLaenge(const std::int32_t& n)
 
 void CXMark::SetzeSpurLaengeAusDistanz(const double& dDistanz, const double&, const double& dFaktor)
 {
-    const int n = std::clamp(GanzTeil(dDistanz / 15.0), static_cast<int>(klSpurLaengeMin),
-                             static_cast<int>(klSpurLaengeMax));
+    const int n =
+        std::clamp(GanzTeil(dDistanz / 15.0), static_cast<int>(klSpurLaengeMin), static_cast<int>(klSpurLaengeMax));
     lSpurIntervall = std::max(GanzTeil(dDistanz / (n * dFaktor)), 1);
     lSpurLaenge = std::min(GanzTeil(dDistanz / (lSpurIntervall * dFaktor)), static_cast<int>(klSpurLaengeMax));
     GibSpurLaengeWeiter();
@@ -257,14 +252,14 @@ void CXMark::SetzeSpurLaengeAusDistanz(const double& dDistanz, const double&, co
 
 void CXMark::ErhoeheBahnPunkte()
 {
-    lBahnPunkte = static_cast<std::int32_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(lBahnPunkte) + 5, klBahnPunkteMax));
+    lBahnPunkte =
+        static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(lBahnPunkte) + 5, klBahnPunkteMax));
 }
 
 void CXMark::VerringereBahnPunkte()
 {
-    lBahnPunkte = static_cast<std::int32_t>(
-        std::max<std::int64_t>(static_cast<std::int64_t>(lBahnPunkte) - 5, klBahnPunkteMin));
+    lBahnPunkte =
+        static_cast<std::int32_t>(std::max<std::int64_t>(static_cast<std::int64_t>(lBahnPunkte) - 5, klBahnPunkteMin));
 }
 
 // ---------------------------------------------------------------- property codes

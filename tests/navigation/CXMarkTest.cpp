@@ -83,12 +83,12 @@ TEST(CXMarkTest, FreshMarkingsHaveOnlyTrailDataAndTheExtraSwitchOn)
 TEST(CXMarkTest, RecordWritesTheBytesInFieldOrderThenTheLimitFirst)
 {
     CXMark m;
-    std::uint8_t* felder[] = {&m.bMarkiert,  &m.bEMark,           &m.bZMark,           &m.bHervorgehoben,
-                              &m.bAnzeige1,  &m.bAnzeige2,        &m.bAnzeige3,        &m.bAnzeige4,
-                              &m.bAnzeige5,  &m.bAnzeigen,        &m.bSpur,            &m.bSpurArt1,
-                              &m.bSpurArt2,  &m.bSpurArt3,        &m.bSpurArt4,        &m.bGravRinge,
-                              &m.bSpurDaten, &m.bSystemerkennung, &m.bSystemerkennungAn, &m.bApsidenAchse,
-                              &m.bJahreszeiten, &m.bBahnEllipse,  &m.bZusatzSchalter};
+    std::uint8_t* felder[] = {
+        &m.bMarkiert,     &m.bEMark,       &m.bZMark,           &m.bHervorgehoben,     &m.bAnzeige1,
+        &m.bAnzeige2,     &m.bAnzeige3,    &m.bAnzeige4,        &m.bAnzeige5,          &m.bAnzeigen,
+        &m.bSpur,         &m.bSpurArt1,    &m.bSpurArt2,        &m.bSpurArt3,          &m.bSpurArt4,
+        &m.bGravRinge,    &m.bSpurDaten,   &m.bSystemerkennung, &m.bSystemerkennungAn, &m.bApsidenAchse,
+        &m.bJahreszeiten, &m.bBahnEllipse, &m.bZusatzSchalter};
     std::string erwartet;
     for (int i = 0; i < 23; ++i)
     {
@@ -196,13 +196,18 @@ TEST(CXMarkTest, TogglesInvertAndSwitchOnWhatTheyNeed)
         {"SpurArt3", &CXMark::SchalteSpurArt3, &CXMark::bSpurArt3, {&CXMark::bSpur, &CXMark::bSpurArt2}},
         {"SpurArt4", &CXMark::SchalteSpurArt4, &CXMark::bSpurArt4, {&CXMark::bSpur}},
         {"GravRinge", &CXMark::SchalteGravRinge, &CXMark::bGravRinge, {&CXMark::bSpur}},
-        {"Systemerkennung", &CXMark::SchalteSystemerkennung, &CXMark::bSystemerkennungAn,
-         {&CXMark::bSystemerkennung}},
-        {"Jahreszeiten", &CXMark::SchalteJahreszeiten, &CXMark::bJahreszeiten,
+        {"Systemerkennung", &CXMark::SchalteSystemerkennung, &CXMark::bSystemerkennungAn, {&CXMark::bSystemerkennung}},
+        {"Jahreszeiten",
+         &CXMark::SchalteJahreszeiten,
+         &CXMark::bJahreszeiten,
          {&CXMark::bSystemerkennung, &CXMark::bSystemerkennungAn}},
-        {"ApsidenAchse", &CXMark::SchalteApsidenAchse, &CXMark::bApsidenAchse,
+        {"ApsidenAchse",
+         &CXMark::SchalteApsidenAchse,
+         &CXMark::bApsidenAchse,
          {&CXMark::bSystemerkennung, &CXMark::bSystemerkennungAn}},
-        {"BahnEllipse", &CXMark::SchalteBahnEllipse, &CXMark::bBahnEllipse,
+        {"BahnEllipse",
+         &CXMark::SchalteBahnEllipse,
+         &CXMark::bBahnEllipse,
          {&CXMark::bSystemerkennung, &CXMark::bSystemerkennungAn}},
     };
     for (const Fall& f : faelle)
@@ -293,10 +298,9 @@ TEST(CXMarkTest, PropertyCodesSwitchOffWithZero)
         std::uint8_t CXMark::*feld;
     };
     const Fall faelle[] = {
-        {122, &CXMark::bAnzeige1}, {123, &CXMark::bAnzeige2}, {124, &CXMark::bAnzeige3},
-        {125, &CXMark::bAnzeige5}, {126, &CXMark::bAnzeige4}, {127, &CXMark::bSpur},
-        {128, &CXMark::bSpurArt4}, {131, &CXMark::bSpurArt1}, {133, &CXMark::bSpurArt2},
-        {151, &CXMark::bGravRinge},
+        {122, &CXMark::bAnzeige1}, {123, &CXMark::bAnzeige2},  {124, &CXMark::bAnzeige3}, {125, &CXMark::bAnzeige5},
+        {126, &CXMark::bAnzeige4}, {127, &CXMark::bSpur},      {128, &CXMark::bSpurArt4}, {131, &CXMark::bSpurArt1},
+        {133, &CXMark::bSpurArt2}, {151, &CXMark::bGravRinge},
     };
     for (const Fall& f : faelle)
     {
