@@ -25,6 +25,18 @@ done
 
 export DISPLAY=$display
 export ALSOFT_DRIVERS=null
+# In a sanitizer build, keep Mesa's software GL driver loaded for the whole
+# process: unloaded at the display's close, its one start-up allocation shows
+# up as a leak from an unknown module that no suppression can name.
+if grep -q '^YP_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  for drv in /usr/lib/*/dri/swrast_dri.so; do
+    if [ -e "$drv" ]; then
+      export LD_PRELOAD="$drv${LD_PRELOAD:+:$LD_PRELOAD}"
+      export ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+      break
+    fi
+  done
+fi
 export YP_SOURCE_DIR=$here
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"

@@ -1,10 +1,10 @@
 #include "definitions/CXDefAreaGrv.h"
 
-#include "definitions/AreaWerte.h"
 #include "definitions/CXElemente.h"
 #include "definitions/KoerperTypTabelle.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
+#include "world/field/AreaWerte.h"
 
 #include <cmath>
 #include <string>

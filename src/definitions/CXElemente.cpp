@@ -1,10 +1,10 @@
 #include "definitions/CXElemente.h"
 
-#include "definitions/AreaWerte.h"
 #include "definitions/ElementTabelle.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
+#include "world/field/AreaWerte.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,15 +1,14 @@
 // Ship compartments: mass and volume from size, radius and factor, the nine
 // shares, the factory state and the archive record.
 
-#include "definitions/AreaWerte.h"
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXZustand.h"
+#include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

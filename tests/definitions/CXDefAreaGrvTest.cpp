@@ -1,13 +1,12 @@
 // Body-type definitions: defaults, the registry (first key wins, ownership),
 // the 58 built-in types and the archive record.
 
-#include "definitions/AreaWerte.h"
 #include "definitions/CXDefAreaGrv.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

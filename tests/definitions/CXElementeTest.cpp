@@ -1,13 +1,12 @@
 // The element and goods catalogue: the built-in table, the accessors by list
 // position, the constants derived from c and G, and the archive record.
 
-#include "definitions/AreaWerte.h"
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>

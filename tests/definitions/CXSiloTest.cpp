@@ -1,15 +1,14 @@
 // Silo: storing and taking goods against the limits, the running totals, the
 // refusal message and the archive record.
 
-#include "definitions/AreaWerte.h"
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
 #include "definitions/CXSilo.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXString.h"
+#include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>

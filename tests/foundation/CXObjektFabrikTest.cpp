@@ -114,6 +114,8 @@ const char* const gBekannt[] = {
     "CXAreaMblAbteilungen",
     "CXSilo",
     "CXZustand",
+    "CXMark",
+    "CXMarks",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

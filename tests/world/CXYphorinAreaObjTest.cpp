@@ -1,7 +1,11 @@
 // Object store: ids, insertion, removal and lookups, the mark cache, the
 // shared queues, resets and the archive record.
 
+#include "definitions/CXDefAreaGrv.h"
+#include "definitions/CXDefAreaMbl.h"
+#include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "navigation/CXMarks.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -13,11 +17,11 @@
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnd.h"
 #include "world/commands/CXaKmmnds.h"
+#include "world/field/AreaWerte.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -608,6 +612,85 @@ TEST_F(CXYphorinAreaObjTest, ConstructionWithAnAreaSetsDefaultsAndTheCommandList
     EXPECT_EQ(area->lLetzterLeerlauf, 25);
 }
 
+TEST_F(CXYphorinAreaObjTest, ConstructionWithAnAreaBuildsBothTypeRegistriesAndTheDefaultMarkings)
+{
+    ASSERT_NE(obj->GibDefGrv(), nullptr);
+    EXPECT_EQ(obj->GibDefGrv()->pBesitzer, obj);
+    EXPECT_EQ(obj->GibDefGrv()->Anzahl(), 58);
+    EXPECT_NE(obj->GibDefGrv()->Finde(CXString("GRAVITATOR.BS_SONNE")), nullptr);
+    ASSERT_NE(obj->GibDefMbl(), nullptr);
+    EXPECT_EQ(obj->GibDefMbl()->pBesitzer, obj);
+    EXPECT_EQ(obj->GibDefMbl()->pDefinitionen.size(), 43u);
+    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("PINASSE")), nullptr);
+    ASSERT_NE(obj->GibMarks(), nullptr);
+    EXPECT_EQ(obj->GibMarks()->pRegister, obj);
+}
+
+TEST_F(CXYphorinAreaObjTest, BodyTypesFollowTheOwnerAreasValues)
+{
+    // The sun's radius follows c, G and the speed limit of the area (300
+    // at the default values): an area with a lower speed limit gives the
+    // registry of its values.
+    CXYphorinArea langsam;
+    langsam.dMaxTempo = 200.0;
+    CXYphorinAreaObj store(&langsam);
+
+    FesteAreaWerte werte;
+    werte.dMaxTempo = 200.0;
+    const CXElemente katalog(&werte);
+    CXDefAreaGrv soll;
+    soll.ErzeugeStandardTypen(katalog, werte);
+    const CXDefAreaGrv* pSonne = store.GibDefGrv()->Finde(CXString("GRAVITATOR.YSONNE"));
+    const CXDefAreaGrv* pSoll = soll.Finde(CXString("GRAVITATOR.YSONNE"));
+    ASSERT_NE(pSonne, nullptr);
+    ASSERT_NE(pSoll, nullptr);
+    EXPECT_DOUBLE_EQ(pSonne->dRadius, pSoll->dRadius);
+    EXPECT_LT(pSonne->dRadius, obj->GibDefGrv()->Finde(CXString("GRAVITATOR.YSONNE"))->dRadius);
+    soll.LoescheAlle();
+}
+
+TEST_F(CXYphorinAreaObjTest, RebuildKeepsRegistriesAndMarkingsAndDropsPairEvents)
+{
+    CXDefAreaGrv* grv = obj->GibDefGrv();
+    CXDefAreaMbl* mbl = obj->GibDefMbl();
+    CXMarks* marks = obj->GibMarks();
+    marks->bSpur = 1;
+    Koerper("g");
+    obj->MeldePaarEreignis(1u, 2u, 3);
+
+    obj->LoescheAlles(true);
+    EXPECT_TRUE(obj->lstGrv.empty());
+    EXPECT_TRUE(obj->lstPaarEreignisse.empty());
+    EXPECT_EQ(obj->GibDefGrv(), grv);
+    EXPECT_EQ(grv->Anzahl(), 58);
+    EXPECT_EQ(obj->GibDefMbl(), mbl);
+    EXPECT_EQ(mbl->pDefinitionen.size(), 43u);
+    EXPECT_EQ(obj->GibMarks(), marks);
+    EXPECT_EQ(marks->bSpur, 1);
+
+    // Emptied for good, the store drops its parts but keeps its registries.
+    obj->LoescheAlles(false);
+    EXPECT_EQ(obj->GibMarks(), nullptr);
+    EXPECT_EQ(obj->GibDefGrv(), grv);
+    EXPECT_EQ(obj->GibDefMbl(), mbl);
+}
+
+TEST_F(CXYphorinAreaObjTest, SwitchingTheFieldsMarkingsOnMarksTheDefaults)
+{
+    CXMarks* marks = obj->GibMarks();
+    area->SetzeMarkenAktiv(0);
+    EXPECT_EQ(area->SindMarkenAktiv(), 0);
+    EXPECT_EQ(marks->bMarkiert, 0);
+    EXPECT_EQ(marks->bAnzeige1, 0);
+    area->SetzeMarkenAktiv(1);
+    EXPECT_EQ(area->SindMarkenAktiv(), 1);
+    EXPECT_EQ(marks->bMarkiert, 1);
+    EXPECT_EQ(marks->bAnzeige1, 1);
+    // Switching off leaves the defaults as they are.
+    area->SetzeMarkenAktiv(0);
+    EXPECT_EQ(marks->bMarkiert, 1);
+}
+
 TEST_F(CXYphorinAreaObjTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameBookkeeping)
 {
     CXAreaGrv* g = Koerper("g");
@@ -657,6 +740,8 @@ TEST(CXYphorinAreaObjOhneAreaTest, FactoryStoreHasNoPartsAndResetsWithoutAnOwner
     EXPECT_EQ(obj.pBesitzer, nullptr);
     EXPECT_EQ(obj.pKommandos, nullptr);
     EXPECT_EQ(obj.pDefGrv, nullptr);
+    EXPECT_EQ(obj.pDefMbl, nullptr);
+    EXPECT_EQ(obj.pMarks, nullptr);
     EXPECT_EQ(obj.pAuswahl, nullptr);
     EXPECT_EQ(obj.GibWeltTakt(), 0u);
 
@@ -742,14 +827,20 @@ TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
     kopf += punkt.Bytes();
     ASSERT_EQ(kopf.size(), 255u + punkt.Bytes().size());
 
-    // Six empty lists, the pair-event queue, then the parts: markings, two
-    // registries, selection, bearings and previews, emitters absent; the
-    // command list present and empty; no gravity-field map.
+    // Six empty lists, the pair-event queue, then the parts: markings and
+    // the two registries present; selection, bearings, previews and emitters
+    // absent; the command list present and empty; no gravity-field map.
     std::string rest;
     for (int i = 0; i < 6; ++i)
         rest += i32(0);
     rest += i32(1) + i32(41) + i32(42) + i32(-43);
-    for (int i = 0; i < 7; ++i)
+    CXMemoryS teile;
+    SchreibeObjekt(teile, obj->pMarks);
+    SchreibeObjekt(teile, obj->pDefGrv);
+    SchreibeObjekt(teile, obj->pDefMbl);
+    ASSERT_EQ(teile.Bytes().substr(0, 4 + 4 + 7), i32(1) + i32(7) + "CXMarks");
+    rest += teile.Bytes();
+    for (int i = 0; i < 4; ++i)
         rest += i32(0);
     rest += i32(1) + i32(9) + "CXaKmmnds" + i32(0);
     rest += i32(0);

@@ -1,6 +1,8 @@
 #include "world/field/CXYphorinArea.h"
 
+#include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "physics/CXSpielPhysik.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
@@ -41,9 +43,12 @@ CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint
 
 CXYphorinArea::~CXYphorinArea()
 {
-    // Physics, elements, explosion controller, input handler and overview
-    // window are created by their own subsystems; only the store is made
-    // here.
+    // Explosion controller, input handler and overview window are created by
+    // their own subsystems; physics, elements and the store are made here.
+    delete pPhysik;
+    pPhysik = nullptr;
+    delete pElemente;
+    pElemente = nullptr;
     delete pObjekte;
     pObjekte = nullptr;
 }
@@ -134,9 +139,26 @@ void CXYphorinArea::ErzeugeTeile()
 {
     if (!pWelt)
         return;
-    // The physics formula object, the element catalogue, the explosion
-    // controller, the input handler and the overview window belong to their
-    // subsystems and are made by them; the store is made here.
+    // The explosion controller, the input handler and the overview window
+    // belong to their subsystems and are made by them.
+    if (!pPhysik)
+    {
+        pPhysik = new CXSpielPhysik();
+        pPhysik->VerbindeMitArea(this);
+    }
+    if (!pElemente)
+        pElemente = new CXElemente(this);
+    if (pPhysik)
+    {
+        // Reference escape speed: the surface of a sphere of radius 90 at
+        // the catalogue's lowest density.
+        const double dMasse = pElemente->dDichteMin * 4.1887902047863905 * 90.0 * 90.0 * 90.0;
+        const double v = pPhysik->FluchtGeschwindigkeit(dMasse, 90.0);
+        dFluchtTempo[0] = v;
+        dFluchtTempo[1] = v / 6.0;
+        dFluchtTempo[2] = v;
+        dFluchtTempo[3] = 3.0 * v;
+    }
     if (!pObjekte)
         pObjekte = new CXYphorinAreaObj(this);
 }
@@ -194,8 +216,9 @@ std::uint8_t CXYphorinArea::SkaliereFeld(const double& f)
 
 void CXYphorinArea::SetzeMarkenAktiv(const std::uint8_t& v)
 {
-    // The store's marks object takes the switch once the markings exist.
     bMarken = v;
+    if (pObjekte)
+        pObjekte->MarkiereVorgaben(v);
 }
 
 // ---------------------------------------------------------------- archive
@@ -245,16 +268,9 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
     // Owned parts: overview window, physics, elements, store, explosion
     // controller, input handler.
     ar.PutInt(0);
-    ar.PutInt(0);
-    ar.PutInt(0);
-    if (pObjekte)
-    {
-        ar.PutInt(1);
-        ar.PutString(pObjekte->sKlassenName);
-        pObjekte->Schreibe(ar);
-    }
-    else
-        ar.PutInt(0);
+    SchreibeObjekt(ar, pPhysik);
+    SchreibeObjekt(ar, pElemente);
+    SchreibeObjekt(ar, pObjekte);
     ar.PutInt(0);
     ar.PutInt(0);
 }
@@ -302,21 +318,38 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
           &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
           &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
-    // Parts other than the store are not read here; a record that holds
-    // one cannot be skipped, so the stream fails.
+    // The overview window, explosion controller and input handler are not
+    // read here; a record that holds one cannot be skipped, so the stream
+    // fails.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
         std::string name;
         if (!LiesObjektKopf(ar, name))
             continue;
-        if (teil != 3)
+        switch (teil)
         {
-            ar.SetFailed();
-            return;
+        case 1:
+            if (!pPhysik)
+                pPhysik = new CXSpielPhysik();
+            pPhysik->Lies(ar);
+            // G and the second constant are those of the play field.
+            pPhysik->pArea = this;
+            pPhysik->dGravKonstante = dG;
+            pPhysik->dKonstante2 = dPhysikKonstante2;
+            break;
+        case 2:
+            if (!pElemente)
+                pElemente = new CXElemente();
+            pElemente->Lies(ar);
+            pElemente->pBesitzer = this;
+            break;
+        case 3:
+            if (!pObjekte)
+                pObjekte = new CXYphorinAreaObj();
+            pObjekte->Lies(ar);
+            pObjekte->SetzeBesitzer(this);
+            break;
+        default: ar.SetFailed(); return;
         }
-        if (!pObjekte)
-            pObjekte = new CXYphorinAreaObj();
-        pObjekte->Lies(ar);
-        pObjekte->SetzeBesitzer(this);
     }
 }

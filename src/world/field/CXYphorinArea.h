@@ -2,8 +2,11 @@
 // The play area: one level's space with everything in it. It owns the object
 // store, holds the speed of light c and the speed bands derived from it, the
 // border mode and the physics switches, runs the per-frame area step and
-// draws its heads-up display, grid and status line.
+// draws its heads-up display, grid and status line. It owns its physics
+// formula object and its element catalogue, which reads c, G and the speed
+// limit from it.
 
+#include "world/field/AreaWerte.h"
 #include "world/field/CXYphorinSpielFeld.h"
 
 #include <cstdint>
@@ -14,7 +17,7 @@ class CXYphorinAreaObj;
 class CXXploCo;
 class CXUbsFenster;
 
-class CXYphorinArea : public CXYphorinSpielFeld
+class CXYphorinArea : public CXYphorinSpielFeld, public AreaWerte
 {
 public:
     static constexpr double kdC = 300.0;
@@ -52,6 +55,10 @@ public:
     void SetzeMarkenAktiv(const std::uint8_t& v);
 
     CXSpielPhysik* GibPhysik() const { return pPhysik; }
+    CXElemente* GibElemente() const { return pElemente; }
+    double LichtGeschwindigkeit() const override { return dC; }
+    double GravitationsKonstante() const override { return dG; }
+    double MaxGeschwindigkeit() const override { return dMaxTempo; }
     double GibMaxGeschwindigkeit() const { return dMaxTempo; }
     double GibCQuadrat() const { return dCQuadrat; }
     double ProzentVonC(const double& v) const { return v / dC * 100.0; }

@@ -2,6 +2,7 @@
 
 #include "definitions/KlassenDefinitions.h"
 #include "foundation/KlassenFoundation.h"
+#include "navigation/KlassenNavigation.h"
 #include "physics/KlassenPhysics.h"
 #include "ships/KlassenShips.h"
 #include "ui/KlassenUi.h"
@@ -16,5 +17,6 @@ void RegistriereAlleKlassen()
     RegistriereKlassenPhysics();
     RegistriereKlassenDefinitions();
     RegistriereKlassenShips();
+    RegistriereKlassenNavigation();
     RegistriereKlassenUi();
 }

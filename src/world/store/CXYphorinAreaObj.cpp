@@ -1,9 +1,13 @@
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "definitions/CXDefAreaGrv.h"
+#include "definitions/CXDefAreaMbl.h"
+#include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXZeit.h"
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
+#include "navigation/CXMarks.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -115,6 +120,15 @@ void LoescheTeil(T*& p)
     p = nullptr;
 }
 
+// A type registry is emptied before it goes.
+template <class T>
+void LoescheRegister(T*& p)
+{
+    if (p != nullptr)
+        p->LoescheAlle();
+    LoescheTeil(p);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -171,16 +185,18 @@ CXYphorinAreaObj::CXYphorinAreaObj(CXYphorinArea* pArea)
 {
     CXYphorinObj::Init(pArea);
     Init();
-    // Selection, default markings and the debris-emitter store join here as
-    // their classes come.
+    // The selection and the debris-emitter store join here as their classes
+    // come.
+    pMarks = new CXMarks();
+    pMarks->pRegister = this;
     pKommandos = new CXaKmmnds(this);
 }
 
 CXYphorinAreaObj::~CXYphorinAreaObj()
 {
     LoescheAlles(false);
-    LoescheTeil(pDefGrv);
-    LoescheTeil(pDefMbl);
+    LoescheRegister(pDefGrv);
+    LoescheRegister(pDefMbl);
     lstPaarEreignisse.clear();
     pBesitzer = nullptr;
 }
@@ -194,14 +210,43 @@ bool CXYphorinAreaObj::Init()
     for (int i = 0; i < klEreignisFlaggenAnzahl; ++i)
         bEreignis[i] = i < 5 ? 1 : 0;
     // Only called while constructing: the part pointers hold nothing yet.
-    pGravFeld = pAuswahl = pMarks = pPeilMessung = pFlugbahn = pAnimCo = nullptr;
+    pGravFeld = pAuswahl = pPeilMessung = pFlugbahn = pAnimCo = nullptr;
+    pMarks = nullptr;
     pKommandos = nullptr;
     LoescheAlles(false);
-    // The body-type and ship-type registries with their built-in types join
-    // here (for a store with an owner) as their classes come.
-    pDefGrv = pDefMbl = nullptr;
+    pDefGrv = nullptr;
+    pDefMbl = nullptr;
+    if (pBesitzer != nullptr)
+        ErzeugeTypen();
     SetzeLevelZurueck();
     return true;
+}
+
+void CXYphorinAreaObj::ErzeugeTypen()
+{
+    // The body types take their densities from the area's catalogue; an
+    // area without one lends them a catalogue of its own values.
+    std::unique_ptr<CXElemente> pLeihe;
+    const CXElemente* pKatalog = pBesitzer->pElemente;
+    if (pKatalog == nullptr)
+    {
+        pLeihe = std::make_unique<CXElemente>(pBesitzer);
+        pKatalog = pLeihe.get();
+    }
+    pDefGrv = new CXDefAreaGrv(this);
+    pDefGrv->ErzeugeStandardTypen(*pKatalog, *pBesitzer);
+
+    const CXAreaDienste* pDienste = pBesitzer->GibDienste();
+    pDefMbl = new CXDefAreaMbl(this, pDienste != nullptr ? pDienste->GibZeichnen() : nullptr);
+    pDefMbl->ErzeugeStandardTypen();
+}
+
+void CXYphorinAreaObj::MarkiereVorgaben(const std::uint8_t& v)
+{
+    if (v == 0 || pMarks == nullptr)
+        return;
+    pMarks->SetzeMarkiert(v, nullptr);
+    pMarks->bAnzeige1 = 1;
 }
 
 void CXYphorinAreaObj::LoescheTeile()
@@ -247,6 +292,8 @@ void CXYphorinAreaObj::SetzeLevelZurueck()
 
 void CXYphorinAreaObj::LoescheAlles(const bool& bNeu)
 {
+    // Pending pair events name objects that are about to go.
+    lstPaarEreignisse.clear();
     LoescheAlleMbl();
     for (int i : {klMarkeZ, klMarkeAsteroid, klMarkePlanet, klMarkeGravitator})
         aMarkCache[i] = CXMarkCache{};
@@ -610,8 +657,14 @@ void CXYphorinAreaObj::Lies(CXBinOStream& ar)
     }
 
     LiesObjekt(ar, pMarks);
+    if (pMarks != nullptr)
+        pMarks->pRegister = this;
     LiesObjekt(ar, pDefGrv);
+    if (pDefGrv != nullptr)
+        pDefGrv->pBesitzer = this;
     LiesObjekt(ar, pDefMbl);
+    if (pDefMbl != nullptr)
+        pDefMbl->pBesitzer = this;
     LiesObjekt(ar, pAuswahl);
     LiesObjekt(ar, pPeilMessung);
     LiesObjekt(ar, pFlugbahn);

@@ -30,6 +30,9 @@ class CXAreaMbl;
 class CXAreaGrv;
 class CXAreaKug;
 class CXAreaBoj;
+class CXDefAreaGrv;
+class CXDefAreaMbl;
+class CXMarks;
 
 // Common base of the area's object holders: owner, pass stopwatches and pass
 // times, the picked-object id and the appeared flag.
@@ -107,8 +110,9 @@ public:
 
     // Class factory: no owner, no registries and no parts.
     CXYphorinAreaObj();
-    // CXYphorinAreaObjMitArea: the store of a play area with its command
-    // list (and, as their classes come, selection, markings and emitters).
+    // CXYphorinAreaObjMitArea: the store of a play area with its type
+    // registries, default markings and command list (and, as their classes
+    // come, selection and emitters).
     explicit CXYphorinAreaObj(CXYphorinArea* pArea);
     ~CXYphorinAreaObj() override;
 
@@ -122,10 +126,11 @@ public:
 
     // Per-level reset before a scene is built; keeps every object.
     void SetzeLevelZurueck();
-    // Deletes every object. With bNeu (area reset) the emitter store is
-    // emptied and the command list renewed; without it (Init, destructor)
-    // the parts selection, markings, bearings, previews, emitter store and
-    // the command list are deleted.
+    // Deletes every object and the pending pair events. With bNeu (area
+    // reset) the emitter store is emptied and the command list renewed;
+    // without it (Init, destructor) the parts selection, markings, bearings,
+    // previews, emitter store and the command list are deleted. The type
+    // registries stay.
     void LoescheAlles(const bool& bNeu);
 
     // Insertion: the object goes to the front of its list and gets a map
@@ -160,13 +165,20 @@ public:
 
     // Owned parts (null when absent).
     CXObjekt* GibAuswahl() const { return pAuswahl; }
-    CXObjekt* GibMarks() const { return pMarks; }
+    CXMarks* GibMarks() const { return pMarks; }
+    // The body-type and ship-type registries with their built-in types.
+    CXDefAreaGrv* GibDefGrv() const { return pDefGrv; }
+    CXDefAreaMbl* GibDefMbl() const { return pDefMbl; }
     CXObjekt* GibPeilMessung() const { return pPeilMessung; }
     CXObjekt* GibGravFeld() const { return pGravFeld; }
     CXaKmmnds* GibKommandos() const { return pKommandos; }
     // The gravity-field map, made on first use once its class exists; until
     // then the map present (or null).
     CXObjekt* ErzeugeGravFeld();
+
+    // The field's marks switch went to v: switched on, the default markings
+    // are marked and show the name label.
+    void MarkiereVorgaben(const std::uint8_t& v);
 
     // Below 7 the throttle becomes max(throttle + 1, target); at 7 and above
     // nothing changes.
@@ -184,14 +196,13 @@ public:
     std::uint32_t GibWeltTakt() const;
 
     // Owned parts. Those typed CXObjekt are held by their root until their
-    // classes exist: gravity-field map, body-type and ship-type registries,
-    // selection, default markings, bearing list, trajectory-preview manager,
-    // debris-emitter store.
+    // classes exist: gravity-field map, selection, bearing list,
+    // trajectory-preview manager, debris-emitter store.
     CXObjekt* pGravFeld = nullptr;
-    CXObjekt* pDefGrv = nullptr;
-    CXObjekt* pDefMbl = nullptr;
+    CXDefAreaGrv* pDefGrv = nullptr;
+    CXDefAreaMbl* pDefMbl = nullptr;
     CXObjekt* pAuswahl = nullptr;
-    CXObjekt* pMarks = nullptr;
+    CXMarks* pMarks = nullptr;
     CXObjekt* pPeilMessung = nullptr;
     CXObjekt* pFlugbahn = nullptr;
     CXObjekt* pAnimCo = nullptr;
@@ -272,4 +283,7 @@ private:
     // Clears every mark-cache slot that points at the object.
     void VergissMarken(const CXMobile* p);
     void LoescheTeile();
+    // New body-type and ship-type registries with their built-in types; the
+    // store has an owner.
+    void ErzeugeTypen();
 };

@@ -1,0 +1,52 @@
+#include "navigation/CXMarks.h"
+
+#include "physics/CXAreaGrv.h"
+#include "physics/CXMobGeo.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+CXMarks::CXMarks()
+{
+    sKlassenName = "CXMarks";
+    pRegister = nullptr;
+}
+
+CXMarks::~CXMarks() { pRegister = nullptr; }
+
+CXMark* CXMarks::MarkVon(CXMobGeo*)
+{
+    // Bodies do not carry markings yet; with them this returns the body's.
+    return nullptr;
+}
+
+void CXMarks::UebertrageAufKoerper(CXMobGeo* pZiel)
+{
+    if (pRegister == nullptr || pRegister->pBesitzer == nullptr)
+        return;
+    CXYphorinArea& feld = *pRegister->pBesitzer;
+
+    std::uint8_t bSchalter = feld.SindMarkenAktiv();
+    if (pZiel == nullptr && bSchalter == 0)
+    {
+        if (bSpur == 1 || bSpurArt1 == 1 || bSpurArt2 == 1 || bSpurArt4 == 1 || bGravRinge == 1 ||
+            bSystemerkennung == 1)
+            bSchalter = 1;
+    }
+    feld.SetzeMarkenAktiv(bSchalter);
+
+    if (pZiel != nullptr)
+    {
+        if (CXMark* pMark = MarkVon(pZiel))
+            pMark->KopiereWerte(this);
+        return;
+    }
+    for (CXAreaGrv* p : pRegister->lstGrv)
+        if (CXMark* pMark = MarkVon(p))
+            pMark->KopiereWerte(this);
+    for (CXAreaMbl* p : pRegister->lstMbl)
+        if (CXMark* pMark = MarkVon(p))
+            pMark->KopiereWerte(this);
+    // The trajectory previews take bSpurArt3 as their display switch once
+    // the registry keeps a preview manager.
+}

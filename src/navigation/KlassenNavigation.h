@@ -1,0 +1,4 @@
+#pragma once
+// The archive-able classes of the navigation instruments.
+
+void RegistriereKlassenNavigation();

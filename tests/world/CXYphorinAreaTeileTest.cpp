@@ -1,0 +1,160 @@
+// The play area's own parts: the physics formula object, the element
+// catalogue and the object store with its registries, through a rebuild and
+// the archive record.
+
+#include "world/field/CXYphorinArea.h"
+
+#include "definitions/CXDefAreaGrv.h"
+#include "definitions/CXDefAreaMbl.h"
+#include "definitions/CXElemente.h"
+#include "foundation/CXBinOStream.h"
+#include "graphics/CXSfmlWindow.h"
+#include "navigation/CXMarks.h"
+#include "physics/CXSpielPhysik.h"
+#include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+
+struct CXYphorinAreaTeileTest : ::testing::Test
+{
+    std::unique_ptr<CXYphorinWelt> welt;
+    CXYphorinArea* area = nullptr;
+
+    void SetUp() override
+    {
+        welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+        area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+        ASSERT_NE(area, nullptr);
+    }
+};
+
+TEST_F(CXYphorinAreaTeileTest, AreaMakesItsPhysicsCatalogueAndStore)
+{
+    CXSpielPhysik* physik = area->GibPhysik();
+    ASSERT_NE(physik, nullptr);
+    EXPECT_EQ(physik, area->pPhysik);
+    EXPECT_EQ(physik->pArea, area);
+    EXPECT_EQ(physik->dGravKonstante, area->dG);
+    EXPECT_EQ(physik->dKonstante2, area->dPhysikKonstante2);
+
+    CXElemente* katalog = area->GibElemente();
+    ASSERT_NE(katalog, nullptr);
+    EXPECT_EQ(katalog->Anzahl(), 110);
+    EXPECT_EQ(katalog->pBesitzer, area);
+
+    CXYphorinAreaObj* obj = area->pObjekte;
+    ASSERT_NE(obj, nullptr);
+    ASSERT_NE(obj->GibDefGrv(), nullptr);
+    EXPECT_NE(obj->GibDefGrv()->Finde(CXString("GRAVITATOR.BS_SONNE")), nullptr);
+    ASSERT_NE(obj->GibDefMbl(), nullptr);
+    EXPECT_EQ(obj->GibDefMbl()->pDefinitionen.size(), 43u);
+    ASSERT_NE(obj->GibMarks(), nullptr);
+}
+
+TEST_F(CXYphorinAreaTeileTest, CatalogueReadsTheAreasValuesWhenItRecomputes)
+{
+    EXPECT_EQ(area->LichtGeschwindigkeit(), area->dC);
+    EXPECT_EQ(area->GravitationsKonstante(), area->dG);
+    EXPECT_EQ(area->MaxGeschwindigkeit(), area->dMaxTempo);
+
+    CXElemente* katalog = area->GibElemente();
+    const double vorher = katalog->dDichteAsteroid;
+    area->dC = 150.0;
+    katalog->BerechneKonstanten();
+    // The asteroid density goes with the square of c.
+    EXPECT_NEAR(katalog->dDichteAsteroid, vorher / 4.0, vorher * 1e-12);
+}
+
+TEST_F(CXYphorinAreaTeileTest, ReferenceEscapeSpeedIsThatOfASphereOfRadius90AtTheLowestDensity)
+{
+    const double dMasse = area->GibElemente()->dDichteMin * 4.0 / 3.0 * std::numbers::pi * 90.0 * 90.0 * 90.0;
+    const double v = std::sqrt(2.0 * area->dG * dMasse / 90.0);
+    ASSERT_GT(v, 0.0);
+    EXPECT_NEAR(area->dFluchtTempo[0], v, v * 1e-12);
+    EXPECT_NEAR(area->dFluchtTempo[1], v / 6.0, v * 1e-12);
+    EXPECT_NEAR(area->dFluchtTempo[2], v, v * 1e-12);
+    EXPECT_NEAR(area->dFluchtTempo[3], 3.0 * v, v * 1e-12);
+}
+
+TEST_F(CXYphorinAreaTeileTest, RebuildKeepsEveryPart)
+{
+    CXSpielPhysik* physik = area->pPhysik;
+    CXElemente* katalog = area->pElemente;
+    CXYphorinAreaObj* obj = area->pObjekte;
+    CXDefAreaGrv* grv = obj->GibDefGrv();
+    CXDefAreaMbl* mbl = obj->GibDefMbl();
+    obj->MeldePaarEreignis(1u, 2u, 3);
+
+    area->SetzeZurueck();
+    EXPECT_EQ(area->pPhysik, physik);
+    EXPECT_EQ(area->pElemente, katalog);
+    EXPECT_EQ(katalog->Anzahl(), 110);
+    ASSERT_EQ(area->pObjekte, obj);
+    EXPECT_EQ(obj->GibDefGrv(), grv);
+    EXPECT_EQ(grv->Anzahl(), 58);
+    EXPECT_EQ(obj->GibDefMbl(), mbl);
+    EXPECT_EQ(mbl->pDefinitionen.size(), 43u);
+    EXPECT_NE(obj->GibMarks(), nullptr);
+    EXPECT_TRUE(obj->lstPaarEreignisse.empty());
+
+    // Asking for the parts again makes nothing new.
+    area->ErzeugeTeile();
+    EXPECT_EQ(area->pPhysik, physik);
+    EXPECT_EQ(area->pElemente, katalog);
+    EXPECT_EQ(area->pObjekte, obj);
+}
+
+TEST_F(CXYphorinAreaTeileTest, RecordCarriesPhysicsCatalogueAndStoreBackIntoANewArea)
+{
+    area->pPhysik->dV1X = 4.5;
+    area->pElemente->HoleElement(3)->dBestand = 17.0;
+    CXMemoryS aus;
+    area->Schreibe(aus);
+
+    CXYphorinArea gelesen;
+    gelesen.dG = 2.0 * area->dG;
+    CXMemoryL ein(aus.Bytes());
+    gelesen.Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+
+    ASSERT_NE(gelesen.pPhysik, nullptr);
+    EXPECT_EQ(gelesen.pPhysik->pArea, &gelesen);
+    EXPECT_EQ(gelesen.pPhysik->dV1X, 4.5);
+    // G comes from the field record just read.
+    EXPECT_EQ(gelesen.pPhysik->dGravKonstante, area->dG);
+    ASSERT_NE(gelesen.pElemente, nullptr);
+    EXPECT_EQ(gelesen.pElemente->pBesitzer, &gelesen);
+    EXPECT_EQ(gelesen.pElemente->Anzahl(), 110);
+    EXPECT_EQ(gelesen.pElemente->HoleElement(3)->dBestand, 17.0);
+    ASSERT_NE(gelesen.pObjekte, nullptr);
+    EXPECT_EQ(gelesen.pObjekte->pBesitzer, &gelesen);
+    ASSERT_NE(gelesen.pObjekte->GibDefGrv(), nullptr);
+    EXPECT_EQ(gelesen.pObjekte->GibDefGrv()->Anzahl(), 58);
+    EXPECT_EQ(gelesen.pObjekte->GibDefGrv()->pBesitzer, gelesen.pObjekte);
+    ASSERT_NE(gelesen.pObjekte->GibMarks(), nullptr);
+    EXPECT_EQ(gelesen.pObjekte->GibMarks()->pRegister, gelesen.pObjekte);
+
+    CXMemoryS zurueck;
+    gelesen.Schreibe(zurueck);
+    EXPECT_EQ(zurueck.Bytes(), aus.Bytes());
+}
+
+TEST(CXYphorinAreaTeileOhneWeltTest, AreaWithoutAWorldMakesNoParts)
+{
+    CXYphorinArea area;
+    area.ErzeugeTeile();
+    EXPECT_EQ(area.pPhysik, nullptr);
+    EXPECT_EQ(area.pElemente, nullptr);
+    EXPECT_EQ(area.pObjekte, nullptr);
+}
+
+} // namespace
