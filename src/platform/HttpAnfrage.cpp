@@ -91,16 +91,20 @@ HttpAntwort SendeHttpPost(const HttpPost& anfrage)
 {
     HttpAntwort antwort;
     const sf::Clock uhr;
-    const sf::Time frist = sf::seconds(static_cast<float>(std::clamp(anfrage.dFristSekunden, 0.0, 86400.0)));
+    // A deadline that is not a positive number (NaN included) allows nothing.
+    const double sekunden = anfrage.dFristSekunden > 0.0 ? std::min(anfrage.dFristSekunden, 86400.0) : 0.0;
+    const sf::Time frist = sf::seconds(static_cast<float>(sekunden));
     const std::string host = HostName(anfrage.sHost);
     if (host.empty())
         return antwort;
     const sf::IpAddress adresse(host);
-    if (adresse == sf::IpAddress::None || Rest(uhr, frist) == sf::Time::Zero)
+    // A zero time-out would make the library wait without limit.
+    const sf::Time verbinden = Rest(uhr, frist);
+    if (adresse == sf::IpAddress::None || verbinden == sf::Time::Zero)
         return antwort;
 
     sf::TcpSocket socket;
-    if (socket.connect(adresse, anfrage.nPort, Rest(uhr, frist)) != sf::Socket::Done)
+    if (socket.connect(adresse, anfrage.nPort, verbinden) != sf::Socket::Done)
         return antwort;
 
     // Send without blocking so that a peer that reads nothing cannot hold

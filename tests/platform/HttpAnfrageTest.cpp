@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -118,6 +119,18 @@ TEST(HttpAnfrage, StalledServerEndsAtTheDeadline)
     EXPECT_GE(dauer, 0.45f);
     EXPECT_LT(dauer, 1.5f);
     EXPECT_EQ(server.Anfragen().size(), 1u);
+}
+
+TEST(HttpAnfrage, NoTimeAllowedSendsNothing)
+{
+    TestHttpServer server(TestHttpServer::Antwort(TestHttpServer::Http(200, "ja")));
+    for (const double frist : {0.0, -1.0, std::nan("")})
+    {
+        HttpPost anfrage = Anfrage(server.Port());
+        anfrage.dFristSekunden = frist;
+        EXPECT_EQ(SendeHttpPost(anfrage).lStatus, klHttpVerbindungFehlgeschlagen) << frist;
+    }
+    EXPECT_TRUE(server.Anfragen().empty());
 }
 
 TEST(HttpAnfrage, HostWithSchemeAndSlash)
