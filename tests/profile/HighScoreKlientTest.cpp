@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -328,9 +331,14 @@ public:
         }
         if (zeile.find(std::string("/") + gsSkriptRangliste + " ") != std::string::npos)
         {
-            std::string text;
+            // Best total first.
+            std::vector<std::pair<int, std::string>> rang;
             for (const auto& [name, satz] : *saetze)
-                text += name + ",x," + Feld(Teile(satz), 2) + ",";
+                rang.emplace_back(std::atoi(Feld(Teile(satz), 2).c_str()), name);
+            std::stable_sort(rang.begin(), rang.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::string text;
+            for (const auto& [punkte, name] : rang)
+                text += name + ",x," + std::to_string(punkte) + ",";
             return TestHttpServer::Http(200, text + "\n");
         }
         return TestHttpServer::Http(404, "");
@@ -377,8 +385,8 @@ TEST_F(HighScoreKlient, LevelResultSentAndRankingReadBack)
     std::vector<CXString> zeilen;
     EXPECT_TRUE(HoleRangliste(zeilen, 9, "Jo"));
     ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_EQ(zeilen[0].Std(), "*  1.   500*         Ina");
-    EXPECT_EQ(zeilen[1].Std(), "   2.   750           Jo");
+    EXPECT_EQ(zeilen[0].Std(), "*  1.   750*          Jo");
+    EXPECT_EQ(zeilen[1].Std(), "   2.   500          Ina");
     CXString gesamt, besterLevel;
     int levelPunkte = 0;
     EXPECT_EQ(HoleBestPunkte(gesamt, 0, besterLevel, levelPunkte), 750);
