@@ -1,8 +1,15 @@
 #include "profile/CXSpieler.h"
 
 #include "foundation/CXBinOStream.h"
+#include "profile/CXYphorinHighScore.h"
+#include "profile/CXYphorinInet.h"
+#include "profile/HighScoreKlient.h"
 
-CXSpieler::CXSpieler() { sKlassenName = "CXSpieler"; }
+CXSpieler::CXSpieler()
+{
+    sKlassenName = "CXSpieler";
+    SetzeVorgaben();
+}
 
 CXSpieler::CXSpieler(CXYphorinWelt* pW, const CXString& anrede, const CXString& name) : CXSpieler()
 {
@@ -11,7 +18,20 @@ CXSpieler::CXSpieler(CXYphorinWelt* pW, const CXString& anrede, const CXString& 
     sSpielerName = name;
 }
 
-CXSpieler::~CXSpieler() = default;
+CXSpieler::~CXSpieler() { delete pHighScore; }
+
+void CXSpieler::SetzeVorgaben()
+{
+    // The one on-line test of the profile's lifetime; off-line (no service
+    // host set) it sends nothing and gives 0.
+    pHighScore = new CXYphorinHighScore();
+    {
+        CXYphorinInet inet;
+        bOnline = PruefeHighScoreServer() ? 1 : 0;
+    }
+    delete pHighScore;
+    pHighScore = nullptr;
+}
 
 void CXSpieler::Schreibe(CXBinOStream& ar)
 {

@@ -1,13 +1,14 @@
 #pragma once
 // The player profile: name, form of address, the current level's score and
-// bonus points, and the answer flag. It books finished levels; the exchange
-// with the on-line high-score service is off (no network traffic).
+// bonus points, and the answer flag. It books finished levels. Its defaults
+// ask the high-score service once whether it answers (bOnline).
 
 #include "foundation/CXObjekt.h"
 #include "foundation/CXString.h"
 
 #include <cstdint>
 
+class CXYphorinHighScore;
 class CXYphorinWelt;
 
 class CXSpieler : public CXObjekt
@@ -21,6 +22,8 @@ public:
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 
+    // The defaults: the on-line test sets bOnline.
+    void SetzeVorgaben();
     // Resets the per-level score.
     void SetzeWertungZurueck();
     // Asks the high-score service for the level's best score; with the
@@ -35,6 +38,8 @@ public:
     void SetzeAntwortFlag(const bool& an);
 
     CXYphorinWelt* pWelt = nullptr;
+    // Held only while the profile asks the high-score service.
+    CXYphorinHighScore* pHighScore = nullptr;
     CXString sSpielerName;
     CXString sAnrede;
     std::uint8_t bOnline = 0;

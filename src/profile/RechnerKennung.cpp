@@ -1,36 +1,99 @@
 #include "profile/RechnerKennung.h"
 
-#include "platform/Festplatte.h"
-
 #include <limits>
+#include <string>
 
-int FalteSeriennummer(const char* sText, int lLaenge)
+namespace
 {
-    std::uint32_t v = 0;
-    for (int i = 0; i < lLaenge; ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(sText[i]);
-        if (c <= ' ')
-            continue;
-        v = v * 31u + c;
-    }
-    return static_cast<int>(v);
+
+FestplattenQuellen gQuellen;
+// The serial of the source that succeeded.
+CXString gsSeriennummer;
+
+} // namespace
+
+void SetzeKennungsQuellen(const FestplattenQuellen& quellen) { gQuellen = quellen; }
+
+const FestplattenQuellen& KennungsQuellen() { return gQuellen; }
+
+const CXString& GelesenerSeriennummerText() { return gsSeriennummer; }
+
+bool LiesKennungSmart()
+{
+    std::string serie;
+    if (!LiesSysfsSerie(gQuellen, serie))
+        return false;
+    gsSeriennummer = CXString(serie);
+    return true;
 }
 
-int FestplattenKennungAus(const std::vector<std::string>& vSerien)
+bool LiesKennungScsi()
 {
-    for (const std::string& text : vSerien)
+    std::string serie;
+    if (!LiesUdevSerie(gQuellen, serie))
+        return false;
+    gsSeriennummer = CXString(serie);
+    return true;
+}
+
+bool LiesKennungPorts() { return false; }
+
+CXString SeriennummerAusKennung(const int* aKennung)
+{
+    char text[21] = {};
+    for (int k = 0; k < 10; ++k)
     {
-        const int v = FalteSeriennummer(text.data(), static_cast<int>(text.size()));
-        if (v != 0)
-            return v;
+        const unsigned wort = static_cast<unsigned>(aKennung[10 + k]);
+        text[2 * k] = static_cast<char>((wort >> 8) & 0xFF);
+        text[2 * k + 1] = static_cast<char>(wort & 0xFF);
     }
+    for (int i = 19; i >= 1 && text[i] == ' '; --i)
+        text[i] = 0;
+    return CXString(text);
+}
+
+int FalteSeriennummer(const CXString& sSerie)
+{
+    const std::string& text = sSerie.Std();
+    std::size_t i = text.compare(0, 4, "WD-W") == 0 ? 4 : 0;
+    std::uint64_t acc = 0;
+    for (; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == ' ' || c == '-')
+            continue;
+        std::uint64_t ziffer = 0;
+        if (c >= '0' && c <= '9')
+            ziffer = static_cast<std::uint64_t>(c - '0');
+        else if (c >= 'A' && c <= 'Z')
+            ziffer = static_cast<std::uint64_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'z')
+            ziffer = static_cast<std::uint64_t>(c - 'a' + 10);
+        acc = acc * 10u + ziffer;
+    }
+    if (static_cast<std::int64_t>(acc) < 0)
+        return static_cast<int>(static_cast<std::uint32_t>(acc));
+    return static_cast<int>(acc & 0x0FFFFFFFu);
+}
+
+int LiesFestplattenKennung()
+{
+    gsSeriennummer.Empty();
+    if (!LiesKennungSmart() && !LiesKennungScsi() && !LiesKennungPorts())
+        return 0;
+    return FalteSeriennummer(gsSeriennummer);
+}
+
+int LiesLaufwerksSeriennummer(const char* sWurzel)
+{
+    static const char* const wurzeln[] = {"c:/", "d:/", "e:/"};
+    if (!sWurzel)
+        return 0;
+    for (int i = 0; i < 3; ++i)
+        if (std::string(sWurzel) == wurzeln[i])
+            return static_cast<int>(LiesDateisystemKennung(gQuellen.aLaufwerke[i]));
     return 0;
 }
-
-int LiesFestplattenKennung() { return FestplattenKennungAus(LiesFestplattenSerien()); }
-
-int LiesLaufwerksSeriennummer(const char*) { return 0; }
 
 std::int32_t RechnerKennungsZahl(std::int32_t v)
 {

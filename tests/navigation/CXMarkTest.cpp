@@ -423,7 +423,7 @@ TEST(CXMarkTest, OnlyGravitationalBodiesKeepTheOrbitSwitches)
 
 // ---------------------------------------------------------------- in a registry
 
-class MarkImRegister : public ::testing::Test
+class CXMarkRegisterTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -444,14 +444,14 @@ protected:
     CXYphorinAreaObj* obj = nullptr;
 };
 
-TEST_F(MarkImRegister, TheStoreOwnsDefaultsThatKnowIt)
+TEST_F(CXMarkRegisterTest, TheStoreOwnsDefaultsThatKnowIt)
 {
     EXPECT_EQ(obj->GibMarks()->sKlassenName, "CXMarks");
     EXPECT_EQ(obj->GibMarks()->pRegister, obj);
     EXPECT_EQ(obj->GibMarks()->pKoerper, nullptr);
 }
 
-TEST_F(MarkImRegister, MarkingSwitchesTheFieldOnAndTakesTheTrailSwitchesFromTheDefaults)
+TEST_F(CXMarkRegisterTest, MarkingSwitchesTheFieldOnAndTakesTheTrailSwitchesFromTheDefaults)
 {
     CXMarks& d = *obj->GibMarks();
     d.bSpur = 1;
@@ -475,7 +475,7 @@ TEST_F(MarkImRegister, MarkingSwitchesTheFieldOnAndTakesTheTrailSwitchesFromTheD
     EXPECT_EQ(krach.Finde(CXString("Warnung"))->bSpielt, 0);
 }
 
-TEST_F(MarkImRegister, UnmarkingOrMarkingWithoutARegistryTouchesNothingElse)
+TEST_F(CXMarkRegisterTest, UnmarkingOrMarkingWithoutARegistryTouchesNothingElse)
 {
     area.bMarken = 0;
     obj->GibMarks()->bSpur = 1;
@@ -487,7 +487,7 @@ TEST_F(MarkImRegister, UnmarkingOrMarkingWithoutARegistryTouchesNothingElse)
     EXPECT_EQ(area.SindMarkenAktiv(), 0);
 }
 
-TEST_F(MarkImRegister, MarkingBeyondTheLimitWarnsAndStillMarks)
+TEST_F(CXMarkRegisterTest, MarkingBeyondTheLimitWarnsAndStillMarks)
 {
     struct Fall
     {
@@ -514,7 +514,7 @@ TEST_F(MarkImRegister, MarkingBeyondTheLimitWarnsAndStillMarks)
     }
 }
 
-TEST_F(MarkImRegister, LimitWarningWithoutSoundsOrTickerStillMarks)
+TEST_F(CXMarkRegisterTest, LimitWarningWithoutSoundsOrTickerStillMarks)
 {
     area.pDienste = nullptr;
     obj->lEreignisZaehler[1] = 40;
@@ -527,7 +527,7 @@ TEST_F(MarkImRegister, LimitWarningWithoutSoundsOrTickerStillMarks)
     EXPECT_EQ(n.SetzeMarkiert(1, obj), 1);
 }
 
-TEST_F(MarkImRegister, ZMarkOfABodyDrivesTheFieldsFreeView)
+TEST_F(CXMarkRegisterTest, ZMarkOfABodyDrivesTheFieldsFreeView)
 {
     // The body joins the store as it is made; the store deletes it.
     CXAreaGrv* koerper = new CXAreaGrv(&area, CXString("PLANET"), 30.0, 1.0);
@@ -550,7 +550,7 @@ TEST_F(MarkImRegister, ZMarkOfABodyDrivesTheFieldsFreeView)
     EXPECT_EQ(area.bFreiScrollen, 1);
 }
 
-TEST_F(MarkImRegister, HandingOverSwitchesTheFieldOnWhenTrailsOrObservationAreOn)
+TEST_F(CXMarkRegisterTest, HandingOverSwitchesTheFieldOnWhenTrailsOrObservationAreOn)
 {
     CXMarks& d = *obj->GibMarks();
     using Feld = std::uint8_t CXMark::*;

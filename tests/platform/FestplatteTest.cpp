@@ -51,4 +51,37 @@ TEST_F(FestplatteTest, MissingFolderGivesNothing)
     EXPECT_EQ(LiesFestplattenSerien(""), Serien{});
 }
 
+TEST_F(FestplatteTest, FirstSerialFromSysfsAndUdev)
+{
+    TempOrdner udev{false, "yp_udev"};
+    FestplattenQuellen quellen;
+    quellen.sBlockOrdner = wurzel;
+    quellen.sUdevOrdner = udev.Pfad();
+    std::string serie = "unverändert";
+    EXPECT_FALSE(LiesSysfsSerie(quellen, serie));
+    EXPECT_FALSE(LiesUdevSerie(quellen, serie));
+    EXPECT_EQ(serie, "unverändert");
+
+    // sda: a udev record without a serial; sdb: one with; sdc: a sysfs serial.
+    Geraet("sda", nullptr);
+    std::ofstream(std::filesystem::path(wurzel) / "sda" / "dev") << "8:0\n";
+    std::ofstream(std::filesystem::path(udev.Pfad()) / "b8:0") << "E:ID_TYPE=disk\n";
+    Geraet("sdb", nullptr);
+    std::ofstream(std::filesystem::path(wurzel) / "sdb" / "dev") << "8:16\n";
+    std::ofstream(std::filesystem::path(udev.Pfad()) / "b8:16") << "E:ID_SERIAL=Marke_Z1\nE:ID_SERIAL_SHORT=Z1 \n";
+    Geraet("sdc", "SYS");
+    EXPECT_TRUE(LiesUdevSerie(quellen, serie));
+    EXPECT_EQ(serie, "Z1 ");
+    EXPECT_TRUE(LiesSysfsSerie(quellen, serie));
+    EXPECT_EQ(serie, "SYS");
+}
+
+TEST_F(FestplatteTest, FileSystemIds)
+{
+    EXPECT_EQ(LiesDateisystemKennung(""), 0u);
+    EXPECT_EQ(LiesDateisystemKennung(wurzel + "/fehlt"), 0u);
+    // The same file system gives the same id.
+    EXPECT_EQ(LiesDateisystemKennung(wurzel), LiesDateisystemKennung(wurzel + "/."));
+}
+
 } // namespace

@@ -1,0 +1,3 @@
+#include "profile/CXYphorinHighScore.h"
+
+CXYphorinHighScore::~CXYphorinHighScore() = default;

@@ -1,0 +1,3 @@
+#include "profile/CXYphorinInet.h"
+
+CXYphorinInet::~CXYphorinInet() = default;
