@@ -4,6 +4,7 @@
 #include "foundation/KlassenFoundation.h"
 #include "physics/KlassenPhysics.h"
 #include "ships/KlassenShips.h"
+#include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
 #include "world/commands/KlassenCommands.h"
 #include "world/store/KlassenStore.h"
@@ -11,6 +12,7 @@
 void RegistriereAlleKlassen()
 {
     RegistriereKlassenFoundation();
+    RegistriereKlassenSound();
     RegistriereKlassenCommands();
     RegistriereKlassenStore();
     RegistriereKlassenPhysics();
