@@ -63,8 +63,13 @@ CXKlangEintrag* CXKrachVrw::Eintrag(const CXString& sName) const
 
 CXKlangEintrag* CXKrachVrw::NeuerEintrag(const CXString& prefix, const CXString& sName, const CXString& sEndung)
 {
+    // Checked before the buffer exists: without a device even making one
+    // makes the library complain.
+    const CXString pfad = prefix + sName + sEndung;
+    if (!KlangDateiLadbar(pfad))
+        return nullptr;
     auto* puffer = new sf::SoundBuffer();
-    if (!LadeKlangDatei(*puffer, prefix + sName + sEndung))
+    if (!LadeKlangDatei(*puffer, pfad))
     {
         delete puffer;
         return nullptr;
