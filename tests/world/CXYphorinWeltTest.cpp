@@ -6,6 +6,7 @@
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "sound/CXYpKrach.h"
+#include "sound/CXYpMusik.h"
 #include "support/FakeEingabe.h"
 #include "support/KlangDateien.h"
 #include "support/TempOrdner.h"
@@ -477,6 +478,34 @@ TEST(CXYphorinWelt, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
     EXPECT_FALSE(welt->SchnappSchuss(true, 5, "Film"));
     EXPECT_EQ(status("Diingg1"), sf::Sound::Stopped);
     EXPECT_EQ(status("Diingg2"), sf::Sound::Stopped);
+}
+
+TEST(CXYphorinWelt, MusicQueueStepsEvery240thFrameOnlyForASwitchedOnCompleteSet)
+{
+    const struct
+    {
+        std::uint8_t eingeschaltet;
+        std::uint32_t bild;
+        bool weiter;
+    } faelle[] = {{1, 480, true}, {1, 481, false}, {0, 480, false}};
+    for (const auto& f : faelle)
+    {
+        auto welt = NeueWelt();
+        {
+            TempOrdner ordner(true);
+            ASSERT_TRUE(
+                LegeTonDateienAn("Klang/_XMusik", {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"}));
+            welt->pMusik = new CXYpMusik();
+        }
+        welt->pMusik->bEingeschaltet = f.eingeschaltet;
+        welt->pMusik->SpieleMusik("LeierMusik21");
+        // The piece has ended.
+        welt->pMusik->Eintrag("LeierMusik21")->pKlang->stop();
+        welt->lBildZaehler = f.bild;
+        welt->Schritt();
+        const auto status = welt->pMusik->Eintrag("LeierMusik08")->pKlang->getStatus();
+        EXPECT_EQ(status == sf::Sound::Playing, f.weiter) << int(f.eingeschaltet) << " " << f.bild;
+    }
 }
 
 TEST(CXYphorinWelt, RebuildDeletesTheSpriteInstances)
