@@ -1,28 +1,37 @@
 #include "sound/CXYpMusik.h"
 
+#include "foundation/CXFile.h"
 #include "foundation/Konstanten.h"
-#include "platform/Dateisystem.h"
+
+#include <SFML/Audio/Sound.hpp>
 
 CXYpMusik::CXYpMusik()
 {
     sKlassenName = "CXYpMusik";
-    if (Dateisystem::IstDatei((gsOrdnerKlang + "/LeierMusik05.ogg").Std()))
-        for (const char* name : {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"})
-            Registriere(name, 1);
+    if (!DateiExistiert(gsOrdnerKlang + "/_XMusik/LeierMusik05.ogg") || !pNamen)
+        return;
+    bAllesGeladen = 0;
+    ListeNamen({"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"});
+    LadeKlaenge("/_XMusik", false, 0);
 }
 
 CXYpMusik::~CXYpMusik() = default;
 
 void CXYpMusik::SpieleMusik(const CXString& sName)
 {
-    if (sName.IsEmpty())
+    if (sName.GetLength() < 1)
     {
         StoppeAlle(false, true);
         return;
     }
-    if (Eintrag* e = Finde(sName))
-    {
-        e->bAktiv = 1;
-        Spiele(sName, true);
-    }
+    CXKlangEintrag* e = Eintrag(sName);
+    if (!e)
+        return;
+    e->bAktiv = 1;
+    if (!pWarteschlange)
+        pWarteschlange = new CXMapStringToPtr();
+    if (!pWarteschlange->Lookup(e->sName))
+        pWarteschlange->SetAt(e->sName, e);
+    if (e->pKlang)
+        e->pKlang->play();
 }

@@ -1,20 +1,16 @@
 #pragma once
-// The music set: the named sound set's tracks with a queue that keeps the
-// active track playing.
+// The music set: four pieces from the folder _XMusik of the sound folder,
+// loaded when the first of them is there. A piece started by name is
+// followed by the others through the queue step.
 
 #include "sound/CXKrachVrw.h"
-
-#include <cstdint>
 
 class CXYpMusik : public CXKrachVrw
 {
 public:
-    // Lists the music tracks when the first of their files exists.
     CXYpMusik();
     ~CXYpMusik() override;
-    // Marks the named track active and plays it; an empty name stops all.
+    // Marks the piece active, queues it and plays it; an empty name stops
+    // every sound of the set. A name that is not a piece does nothing.
     void SpieleMusik(const CXString& sName);
-
-    std::uint8_t bSpielen1 = 0;
-    std::uint8_t bSpielen2 = 0;
 };

@@ -5,8 +5,11 @@
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
-#include "sound/CXKrachVrw.h"
+#include "sound/CXYpKrach.h"
+#include "sound/CXYpMusik.h"
 #include "support/FakeEingabe.h"
+#include "support/KlangDateien.h"
+#include "support/TempOrdner.h"
 #include "world/commands/CXwKmmnd.h"
 #include "world/commands/CXwKmmnds.h"
 #include "world/input/CXBefehle.h"
@@ -18,6 +21,7 @@
 
 #include "scenes/CXLevelX.h"
 
+#include <SFML/Audio/Sound.hpp>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -468,18 +472,52 @@ TEST(CXYphorinWeltTest, FieldTickFillsTheDisplayList)
 TEST(CXYphorinWeltTest, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
 {
     auto welt = NeueWelt();
-    welt->pKrach = new CXKrachVrw();
-    welt->pKrach->Registriere("Diingg1", 0);
-    welt->pKrach->Registriere("Diingg2", 0);
+    {
+        // The effect set decodes its files when built; the folder may go.
+        TempOrdner ordner(true);
+        ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", {"SoundLaden1", "Diingg1", "Diingg2"}));
+        welt->pKrach = new CXYpKrach();
+    }
+    const auto status = [&](const char* name) { return welt->pKrach->Eintrag(name)->pKlang->getStatus(); };
+    ASSERT_NE(welt->pKrach->Eintrag("Diingg1"), nullptr);
+    ASSERT_NE(welt->pKrach->Eintrag("Diingg2"), nullptr);
     // No window to read: the file cannot be written, the tones still sound.
     EXPECT_FALSE(welt->SchnappSchuss(true, 5, "Bild"));
-    EXPECT_EQ(welt->pKrach->Finde("Diingg1")->bSpielt, 1);
-    EXPECT_EQ(welt->pKrach->Finde("Diingg2")->bSpielt, 1);
+    EXPECT_EQ(status("Diingg1"), sf::Sound::Playing);
+    EXPECT_EQ(status("Diingg2"), sf::Sound::Playing);
     welt->pKrach->StoppeAlle(false, false);
     welt->bFilm = 1;
     EXPECT_FALSE(welt->SchnappSchuss(true, 5, "Film"));
-    EXPECT_EQ(welt->pKrach->Finde("Diingg1")->bSpielt, 0);
-    EXPECT_EQ(welt->pKrach->Finde("Diingg2")->bSpielt, 0);
+    EXPECT_EQ(status("Diingg1"), sf::Sound::Stopped);
+    EXPECT_EQ(status("Diingg2"), sf::Sound::Stopped);
+}
+
+TEST(CXYphorinWelt, MusicQueueStepsEvery240thFrameOnlyForASwitchedOnCompleteSet)
+{
+    const struct
+    {
+        std::uint8_t eingeschaltet;
+        std::uint32_t bild;
+        bool weiter;
+    } faelle[] = {{1, 480, true}, {1, 481, false}, {0, 480, false}};
+    for (const auto& f : faelle)
+    {
+        auto welt = NeueWelt();
+        {
+            TempOrdner ordner(true);
+            ASSERT_TRUE(
+                LegeTonDateienAn("Klang/_XMusik", {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"}));
+            welt->pMusik = new CXYpMusik();
+        }
+        welt->pMusik->bEingeschaltet = f.eingeschaltet;
+        welt->pMusik->SpieleMusik("LeierMusik21");
+        // The piece has ended.
+        welt->pMusik->Eintrag("LeierMusik21")->pKlang->stop();
+        welt->lBildZaehler = f.bild;
+        welt->Schritt();
+        const auto status = welt->pMusik->Eintrag("LeierMusik08")->pKlang->getStatus();
+        EXPECT_EQ(status == sf::Sound::Playing, f.weiter) << int(f.eingeschaltet) << " " << f.bild;
+    }
 }
 
 TEST(CXYphorinWeltTest, RebuildDeletesTheSpriteInstances)

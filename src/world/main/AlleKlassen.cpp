@@ -5,6 +5,7 @@
 #include "navigation/KlassenNavigation.h"
 #include "physics/KlassenPhysics.h"
 #include "ships/KlassenShips.h"
+#include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
 #include "world/commands/KlassenCommands.h"
 #include "world/store/KlassenStore.h"
@@ -12,6 +13,7 @@
 void RegistriereAlleKlassen()
 {
     RegistriereKlassenFoundation();
+    RegistriereKlassenSound();
     RegistriereKlassenCommands();
     RegistriereKlassenStore();
     RegistriereKlassenPhysics();

@@ -88,7 +88,7 @@ int CXYphorinWelt::Schritt()
     if (pZufall && pZufall->pWerte)
         pZufall->Erneuere();
 
-    if (pMusik && pMusik->bSpielen1 && pMusik->bSpielen2 && lBildZaehler % 240u == 0u)
+    if (pMusik && pMusik->IstAktiv() && lBildZaehler % 240u == 0u)
         pMusik->SchrittWarteschlange();
 
     if (pBefehle)

@@ -1,0 +1,4 @@
+#pragma once
+
+// Enters the sound classes into the class factory.
+void RegistriereKlassenSound();
