@@ -9,11 +9,15 @@
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXMobGeo.h"
-#include "sound/CXKrachVrw.h"
+#include "sound/CXKlangEintrag.h"
+#include "sound/CXYpKrach.h"
+#include "support/KlangDateien.h"
+#include "support/TempOrdner.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include <SFML/Audio/Sound.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -429,16 +433,26 @@ protected:
     void SetUp() override
     {
         area.pDienste = &dienste;
-        dienste.pKrach = &krach;
+        {
+            // The effect set decodes its files when built; the folder may go.
+            TempOrdner ordner(true);
+            ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", {"SoundLaden1", "Warnung"}));
+            krach = std::make_unique<CXYpKrach>();
+        }
+        ASSERT_NE(krach->Eintrag("Warnung"), nullptr);
+        krach->StoppeAlle(false, false);
+        dienste.pKrach = krach.get();
         dienste.pInfo = &info;
-        krach.Registriere(CXString("Warnung"), 0);
         area.pObjekte = new CXYphorinAreaObj(&area);
         obj = area.pObjekte;
         ASSERT_NE(obj->GibMarks(), nullptr);
     }
 
+    // True while the warning sound plays.
+    bool WarnungSpielt() const { return krach->Eintrag("Warnung")->pKlang->getStatus() == sf::Sound::Playing; }
+
     Dienste dienste;
-    CXKrachVrw krach;
+    std::unique_ptr<CXYpKrach> krach;
     CXInfo info;
     CXYphorinArea area;
     CXYphorinAreaObj* obj = nullptr;
@@ -472,7 +486,7 @@ TEST_F(CXMarkRegisterTest, MarkingSwitchesTheFieldOnAndTakesTheTrailSwitchesFrom
     EXPECT_EQ(d.bMarkiert, 1);
     EXPECT_EQ(d.bAnzeige1, 1);
     EXPECT_TRUE(Meldungen(info).empty());
-    EXPECT_EQ(krach.Finde(CXString("Warnung"))->bSpielt, 0);
+    EXPECT_FALSE(WarnungSpielt());
 }
 
 TEST_F(CXMarkRegisterTest, UnmarkingOrMarkingWithoutARegistryTouchesNothingElse)
@@ -500,7 +514,7 @@ TEST_F(CXMarkRegisterTest, MarkingBeyondTheLimitWarnsAndStillMarks)
     {
         SCOPED_TRACE(f.lMbl + 0.0 + f.lGrv);
         info.LoescheMeldungen();
-        krach.Finde(CXString("Warnung"))->bSpielt = 0;
+        krach->StoppeAlle(false, false);
         obj->lEreignisZaehler[0] = f.lMbl;
         obj->lEreignisZaehler[1] = f.lGrv;
         CXMark m;
@@ -510,7 +524,7 @@ TEST_F(CXMarkRegisterTest, MarkingBeyondTheLimitWarnsAndStillMarks)
             EXPECT_EQ(Meldungen(info), std::vector<std::string>{"Maximale Anzahl von Makierungen erreicht!"});
         else
             EXPECT_TRUE(Meldungen(info).empty());
-        EXPECT_EQ(krach.Finde(CXString("Warnung"))->bSpielt, f.bWarnung ? 1 : 0);
+        EXPECT_EQ(WarnungSpielt(), f.bWarnung);
     }
 }
 

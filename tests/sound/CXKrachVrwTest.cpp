@@ -18,7 +18,7 @@ namespace
 {
 // A manager over names in ./Klang/_XT of a fresh working folder; only the
 // files of the names given to Dateien exist.
-class KrachVrw : public ::testing::Test
+class CXKrachVrwTest : public ::testing::Test
 {
 protected:
     TempOrdner ordner{true};
@@ -55,7 +55,7 @@ protected:
 };
 } // namespace
 
-TEST_F(KrachVrw, LoadsEveryListedFileWithTheStartingValues)
+TEST_F(CXKrachVrwTest, LoadsEveryListedFileWithTheStartingValues)
 {
     Dateien({"Eins", "Zwei"});
     auto vrw = Lade({"Eins", "Zwei"});
@@ -82,7 +82,7 @@ TEST_F(KrachVrw, LoadsEveryListedFileWithTheStartingValues)
     EXPECT_TRUE(Spielende(*vrw).empty());
 }
 
-TEST_F(KrachVrw, MissingFileCostsOnlyItsNameAndStaysQuiet)
+TEST_F(CXKrachVrwTest, MissingFileCostsOnlyItsNameAndStaysQuiet)
 {
     Dateien({"Eins", "Drei"});
     testing::internal::CaptureStderr();
@@ -100,7 +100,7 @@ TEST_F(KrachVrw, MissingFileCostsOnlyItsNameAndStaysQuiet)
     EXPECT_TRUE(Spielende(*vrw).empty());
 }
 
-TEST_F(KrachVrw, StartNumberCountsMissingNamesToo)
+TEST_F(CXKrachVrwTest, StartNumberCountsMissingNamesToo)
 {
     Dateien({"Eins", "Drei"});
     const struct
@@ -115,7 +115,7 @@ TEST_F(KrachVrw, StartNumberCountsMissingNamesToo)
     }
 }
 
-TEST_F(KrachVrw, QueueFlagQueuesEveryLoadedEntryActive)
+TEST_F(CXKrachVrwTest, QueueFlagQueuesEveryLoadedEntryActive)
 {
     Dateien({"Eins", "Zwei"});
     auto vrw = Lade({"Eins", "Fehlt", "Zwei"}, true);
@@ -125,7 +125,7 @@ TEST_F(KrachVrw, QueueFlagQueuesEveryLoadedEntryActive)
     EXPECT_EQ(vrw->Eintrag("Zwei")->bAktiv, 1);
 }
 
-TEST_F(KrachVrw, WithoutNameListLoadingFails)
+TEST_F(CXKrachVrwTest, WithoutNameListLoadingFails)
 {
     CXKrachVrw vrw;
     delete vrw.pNamen;
@@ -136,7 +136,7 @@ TEST_F(KrachVrw, WithoutNameListLoadingFails)
     EXPECT_EQ(vrw.pWarteschlange, nullptr);
 }
 
-TEST_F(KrachVrw, SwitchFollowsTheEffectsSwitchAtConstruction)
+TEST_F(CXKrachVrwTest, SwitchFollowsTheEffectsSwitchAtConstruction)
 {
     const std::uint8_t alt = gbKrachErlaubt;
     gbKrachErlaubt = 1;
@@ -154,7 +154,7 @@ TEST_F(KrachVrw, SwitchFollowsTheEffectsSwitchAtConstruction)
     EXPECT_TRUE(an.IstAktiv());
 }
 
-TEST_F(KrachVrw, PlayAndStopFollowTheSoundsStateAndRepeatFlag)
+TEST_F(CXKrachVrwTest, PlayAndStopFollowTheSoundsStateAndRepeatFlag)
 {
     Dateien({"Ton"});
     enum Zustand
@@ -194,7 +194,7 @@ TEST_F(KrachVrw, PlayAndStopFollowTheSoundsStateAndRepeatFlag)
     }
 }
 
-TEST_F(KrachVrw, StartingRestartsAPlayingSoundButResumesAPausedOne)
+TEST_F(CXKrachVrwTest, StartingRestartsAPlayingSoundButResumesAPausedOne)
 {
     Dateien({"Ton"}, 10000);
     auto vrw = Lade({"Ton"});
@@ -211,7 +211,7 @@ TEST_F(KrachVrw, StartingRestartsAPlayingSoundButResumesAPausedOne)
     EXPECT_GE(klang->getPlayingOffset().asSeconds(), 8.0f);
 }
 
-TEST_F(KrachVrw, StopAllHonoursKindAndActiveFlags)
+TEST_F(CXKrachVrwTest, StopAllHonoursKindAndActiveFlags)
 {
     Dateien({"Eins", "Zwei"});
     auto vrw = Lade({"Eins", "Zwei"}, true);
@@ -233,7 +233,7 @@ TEST_F(KrachVrw, StopAllHonoursKindAndActiveFlags)
     EXPECT_EQ(vrw->Eintrag("Eins")->bAktiv, 1);
 }
 
-TEST_F(KrachVrw, VolumeRule)
+TEST_F(CXKrachVrwTest, VolumeRule)
 {
     Dateien({"Eins", "Zwei"});
     auto vrw = Lade({"Eins", "Zwei"});
@@ -267,7 +267,7 @@ TEST_F(KrachVrw, VolumeRule)
     EXPECT_EQ(vrw->Eintrag("Eins")->dLautstaerke, 70.0);
 }
 
-TEST_F(KrachVrw, PitchRule)
+TEST_F(CXKrachVrwTest, PitchRule)
 {
     Dateien({"Ton"});
     auto vrw = Lade({"Ton"});
@@ -291,7 +291,7 @@ TEST_F(KrachVrw, PitchRule)
     }
 }
 
-TEST_F(KrachVrw, QueueRepeatsTheOnlyPieceAfterItEnded)
+TEST_F(CXKrachVrwTest, QueueRepeatsTheOnlyPieceAfterItEnded)
 {
     Dateien({"Solo"});
     auto vrw = Lade({"Solo"}, true);
@@ -310,7 +310,7 @@ TEST_F(KrachVrw, QueueRepeatsTheOnlyPieceAfterItEnded)
     }
 }
 
-TEST_F(KrachVrw, QueueStepWithoutQueueOrActiveEntryPlaysNothing)
+TEST_F(CXKrachVrwTest, QueueStepWithoutQueueOrActiveEntryPlaysNothing)
 {
     Dateien({"Eins", "Zwei"});
     auto ohne = Lade({"Eins", "Zwei"});
@@ -324,7 +324,7 @@ TEST_F(KrachVrw, QueueStepWithoutQueueOrActiveEntryPlaysNothing)
     EXPECT_EQ(*mit->pNamen->front(), "Eins");
 }
 
-TEST_F(KrachVrw, WritesTheEntriesInNameOrder)
+TEST_F(CXKrachVrwTest, WritesTheEntriesInNameOrder)
 {
     Dateien({"b", "a"});
     auto vrw = Lade({"b", "a"});
@@ -358,7 +358,7 @@ TEST_F(KrachVrw, WritesTheEntriesInNameOrder)
     EXPECT_EQ(s0.Bytes(), std::string(4, '\0'));
 }
 
-TEST_F(KrachVrw, ReadsEntriesBackFromTheCurrentFolder)
+TEST_F(CXKrachVrwTest, ReadsEntriesBackFromTheCurrentFolder)
 {
     Dateien({"a", "b"});
     auto quelle = Lade({"a", "b"});
@@ -401,7 +401,7 @@ TEST_F(KrachVrw, ReadsEntriesBackFromTheCurrentFolder)
     EXPECT_EQ(zurueck.Bytes(), s.Bytes());
 }
 
-TEST_F(KrachVrw, ReaderPassesOverUnloadableRecordsAndOddValues)
+TEST_F(CXKrachVrwTest, ReaderPassesOverUnloadableRecordsAndOddValues)
 {
     Dateien({"da"});
     // A record whose file is missing, then "da" twice: the later record
@@ -432,7 +432,7 @@ TEST_F(KrachVrw, ReaderPassesOverUnloadableRecordsAndOddValues)
     EXPECT_FLOAT_EQ(da->pKlang->getPitch(), 1.0f);
 }
 
-TEST_F(KrachVrw, ReadingNothingOrADamagedCountKeepsTheEntries)
+TEST_F(CXKrachVrwTest, ReadingNothingOrADamagedCountKeepsTheEntries)
 {
     Dateien({"Eins"});
     auto vrw = Lade({"Eins"});
@@ -448,7 +448,7 @@ TEST_F(KrachVrw, ReadingNothingOrADamagedCountKeepsTheEntries)
     }
 }
 
-TEST_F(KrachVrw, FactoryKnowsEverySoundClass)
+TEST_F(CXKrachVrwTest, FactoryKnowsEverySoundClass)
 {
     for (const char* tag : {"CXKrach", "CXKrachVrw", "CXYpKrach", "CXYpMusik", "CXMusik"})
     {

@@ -19,7 +19,7 @@ namespace
 constexpr int klNoteMs = 200;
 constexpr int klSinusAMs = 300;
 
-class Musik : public ::testing::Test
+class CXMusikTest : public ::testing::Test
 {
 protected:
     TempOrdner ordner{true};
@@ -55,7 +55,7 @@ protected:
 };
 } // namespace
 
-TEST(CXMusikNamen, NoteNamesAndFrequencies)
+TEST(CXMusikNamenTest, NoteNamesAndFrequencies)
 {
     const struct
     {
@@ -76,7 +76,7 @@ TEST(CXMusikNamen, NoteNamesAndFrequencies)
     EXPECT_EQ(m.TonTabelle[13], static_cast<float>(880.0 * std::pow(2.0, 13 / 12.0)));
 }
 
-TEST_F(Musik, AllPianoNotesLoadAndTheFirstASounds)
+TEST_F(CXMusikTest, AllPianoNotesLoadAndTheFirstASounds)
 {
     Noten("Klv");
     ASSERT_TRUE(SchreibeTonDatei("Klang/_XTon/Diingg1.ogg", 100));
@@ -103,7 +103,7 @@ TEST_F(Musik, AllPianoNotesLoadAndTheFirstASounds)
     EXPECT_EQ(m.pEintraege->GetCount(), 0);
 }
 
-TEST_F(Musik, MissingNoteSoundsAsTheRaisedSineA)
+TEST_F(CXMusikTest, MissingNoteSoundsAsTheRaisedSineA)
 {
     Noten("Klv", {13});
     SinusA();
@@ -118,7 +118,7 @@ TEST_F(Musik, MissingNoteSoundsAsTheRaisedSineA)
     EXPECT_FLOAT_EQ(klaenge[14]->getPitch(), 1.0f);
 }
 
-TEST_F(Musik, NoteWithoutAnyFileShiftsTheLaterSounds)
+TEST_F(CXMusikTest, NoteWithoutAnyFileShiftsTheLaterSounds)
 {
     Noten("Klv", {5});
     CXMusik m;
@@ -130,7 +130,7 @@ TEST_F(Musik, NoteWithoutAnyFileShiftsTheLaterSounds)
     EXPECT_EQ(klaenge[5]->getBuffer(), puffer[6]);
 }
 
-TEST_F(Musik, MissingPianoAMeansNoNotesEvenWithSineFiles)
+TEST_F(CXMusikTest, MissingPianoAMeansNoNotesEvenWithSineFiles)
 {
     Noten("Klv", {0});
     Noten("Sin");
@@ -144,7 +144,7 @@ TEST_F(Musik, MissingPianoAMeansNoNotesEvenWithSineFiles)
     EXPECT_EQ(m.KlangDiingg.getBuffer(), nullptr);
 }
 
-TEST_F(Musik, OtherInstrumentNamesSelectTheSineSamples)
+TEST_F(CXMusikTest, OtherInstrumentNamesSelectTheSineSamples)
 {
     Noten("Sin");
     CXMusik m; // piano files missing: nothing loads
@@ -162,7 +162,7 @@ TEST_F(Musik, OtherInstrumentNamesSelectTheSineSamples)
     }
 }
 
-TEST_F(Musik, WritesTheEmptyManagerRecord)
+TEST_F(CXMusikTest, WritesTheEmptyManagerRecord)
 {
     Noten("Klv");
     CXMusik m;

@@ -58,7 +58,7 @@ std::vector<std::string> Spielende(const CXYpKrach& krach)
 }
 } // namespace
 
-TEST(CXYpKrach, LoadsEveryEffectAndSoundsTheWarningOnce)
+TEST(CXYpKrachTest, LoadsEveryEffectAndSoundsTheWarningOnce)
 {
     TempOrdner ordner(true);
     ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", kEffekte, 500));
@@ -75,7 +75,7 @@ TEST(CXYpKrach, LoadsEveryEffectAndSoundsTheWarningOnce)
         EXPECT_NE(krach.Eintrag(name.c_str()), nullptr) << name;
 }
 
-TEST(CXYpKrach, WithoutTheProbeFileNothingLoadsAndNothingIsSaid)
+TEST(CXYpKrachTest, WithoutTheProbeFileNothingLoadsAndNothingIsSaid)
 {
     TempOrdner ordner(true);
     std::vector<std::string> ohneProbe(kEffekte.begin() + 1, kEffekte.end());
@@ -96,7 +96,7 @@ TEST(CXYpKrach, WithoutTheProbeFileNothingLoadsAndNothingIsSaid)
     EXPECT_FALSE(krach.IstAktiv());
 }
 
-TEST(CXYpKrach, NoSoundFolderAtAllIsSilent)
+TEST(CXYpKrachTest, NoSoundFolderAtAllIsSilent)
 {
     TempOrdner ordner(true);
     testing::internal::CaptureStderr();
@@ -113,7 +113,7 @@ TEST(CXYpKrach, NoSoundFolderAtAllIsSilent)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(CXYpKrach, MissingWarningPlaysNothingAtLoad)
+TEST(CXYpKrachTest, MissingWarningPlaysNothingAtLoad)
 {
     TempOrdner ordner(true);
     ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", {"SoundLaden1", "Achtung"}, 500));

@@ -11,7 +11,7 @@
 
 namespace
 {
-class YpMusik : public ::testing::Test
+class CXYpMusikTest : public ::testing::Test
 {
 protected:
     TempOrdner ordner{true};
@@ -53,7 +53,7 @@ protected:
 const std::initializer_list<std::string> kAlle = {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"};
 } // namespace
 
-TEST_F(YpMusik, LoadsTheFourPiecesSilently)
+TEST_F(CXYpMusikTest, LoadsTheFourPiecesSilently)
 {
     Stuecke(kAlle);
     CXYpMusik musik;
@@ -65,7 +65,7 @@ TEST_F(YpMusik, LoadsTheFourPiecesSilently)
     EXPECT_TRUE(Spielende(musik).empty());
 }
 
-TEST_F(YpMusik, PiecesFollowInTheQueueOrder)
+TEST_F(CXYpMusikTest, PiecesFollowInTheQueueOrder)
 {
     Stuecke(kAlle);
     CXYpMusik ab21;
@@ -75,7 +75,7 @@ TEST_F(YpMusik, PiecesFollowInTheQueueOrder)
     EXPECT_EQ(Folge(ab19, "LeierMusik19", 6), (std::vector<std::string>{"19", "08", "19", "21", "05", "08"}));
 }
 
-TEST_F(YpMusik, MissingPieceIsSkippedAndNeverPlays)
+TEST_F(CXYpMusikTest, MissingPieceIsSkippedAndNeverPlays)
 {
     Stuecke({"LeierMusik05", "LeierMusik19", "LeierMusik21"});
     CXYpMusik musik;
@@ -88,7 +88,7 @@ TEST_F(YpMusik, MissingPieceIsSkippedAndNeverPlays)
     EXPECT_EQ(Folge(musik, "LeierMusik21", 7), (std::vector<std::string>{"21", "19", "21", "05", "19", "21", "05"}));
 }
 
-TEST_F(YpMusik, WithoutTheProbeFileTheSetStaysEmptyAndQuiet)
+TEST_F(CXYpMusikTest, WithoutTheProbeFileTheSetStaysEmptyAndQuiet)
 {
     Stuecke({"LeierMusik08", "LeierMusik19", "LeierMusik21"});
     testing::internal::CaptureStderr();
@@ -104,7 +104,7 @@ TEST_F(YpMusik, WithoutTheProbeFileTheSetStaysEmptyAndQuiet)
     EXPECT_TRUE(musik.Puffer.empty());
 }
 
-TEST_F(YpMusik, EmptyNameStopsEverythingButKeepsTheQueue)
+TEST_F(CXYpMusikTest, EmptyNameStopsEverythingButKeepsTheQueue)
 {
     Stuecke(kAlle);
     CXYpMusik musik;
@@ -121,7 +121,7 @@ TEST_F(YpMusik, EmptyNameStopsEverythingButKeepsTheQueue)
     EXPECT_TRUE(Spielende(musik).empty());
 }
 
-TEST_F(YpMusik, UnknownNameDoesNotStopThePlayingPiece)
+TEST_F(CXYpMusikTest, UnknownNameDoesNotStopThePlayingPiece)
 {
     Stuecke(kAlle);
     CXYpMusik musik;
@@ -131,7 +131,7 @@ TEST_F(YpMusik, UnknownNameDoesNotStopThePlayingPiece)
     EXPECT_EQ(musik.Eintrag("LeierMusik19")->bAktiv, 1);
 }
 
-TEST_F(YpMusik, SamePieceTwiceIsQueuedOnce)
+TEST_F(CXYpMusikTest, SamePieceTwiceIsQueuedOnce)
 {
     Stuecke(kAlle);
     CXYpMusik musik;
@@ -142,7 +142,7 @@ TEST_F(YpMusik, SamePieceTwiceIsQueuedOnce)
     EXPECT_EQ(Spielende(musik), (std::vector<std::string>{"LeierMusik05"}));
 }
 
-TEST_F(YpMusik, SwitchedOffWhenBuiltWhileEffectsAreOff)
+TEST_F(CXYpMusikTest, SwitchedOffWhenBuiltWhileEffectsAreOff)
 {
     Stuecke(kAlle);
     const std::uint8_t alt = gbKrachErlaubt;

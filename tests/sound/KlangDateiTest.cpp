@@ -11,7 +11,7 @@
 
 // The audio library is told to use a driver that does not exist before it
 // makes its first object in this program, so it finds no device.
-TEST(KlangDatei, WithoutAudioDeviceNothingLoadsAndOneLineSaysSo)
+TEST(KlangDateiTest, WithoutAudioDeviceNothingLoadsAndOneLineSaysSo)
 {
     ::setenv("ALSOFT_DRIVERS", "keinTreiber", 1);
     TempOrdner ordner(true);

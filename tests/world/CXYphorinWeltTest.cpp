@@ -492,7 +492,7 @@ TEST(CXYphorinWeltTest, ScreenshotSoundsFrameEveryAttemptButNotFilmFrames)
     EXPECT_EQ(status("Diingg2"), sf::Sound::Stopped);
 }
 
-TEST(CXYphorinWelt, MusicQueueStepsEvery240thFrameOnlyForASwitchedOnCompleteSet)
+TEST(CXYphorinWeltTest, MusicQueueStepsEvery240thFrameOnlyForASwitchedOnCompleteSet)
 {
     const struct
     {
