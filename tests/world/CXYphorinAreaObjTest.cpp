@@ -113,7 +113,7 @@ TEST_F(StoreTest, IdCounterWrapsBackTo655605)
     EXPECT_EQ(Koerper("c")->Id(), 655606u);
 }
 
-TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
+TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
 {
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
     EXPECT_EQ(Kugel(10003)->Id(), 257u);
@@ -121,8 +121,9 @@ TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
 
     area->ulSchlichteZaehler = 655348u;
     EXPECT_EQ(Kugel(10000)->Id(), 655349u);
-    EXPECT_EQ(Kugel(10000)->Id(), 255u);
-    EXPECT_EQ(Kugel(10000)->Id(), 256u);
+    // 256 and 257 are still held by the first two particles.
+    EXPECT_EQ(Kugel(10000)->Id(), 258u);
+    EXPECT_EQ(Kugel(10000)->Id(), 259u);
     // Plain ids never go back on the free stack.
     obj->LoescheAlleBoj();
     const std::size_t vorher = area->vFreieIds.size();
