@@ -65,6 +65,9 @@ void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString
     LoescheTeile();
     delete pUmriss;
     pUmriss = nullptr;
+    // Every body owns its markings (navigation layer) from here on; they
+    // are made at this point and deleted with the body.
+    pMark = nullptr;
     bIdAusZaehler = idModus != 0 ? 1 : 0;
     lId = 0;
     if (area != nullptr)

@@ -10,6 +10,7 @@
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
+#include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
 
 #include <gtest/gtest.h>
@@ -453,6 +454,20 @@ TEST_F(MobileTest, ResetsAndRecordRoundTrip)
     EXPECT_EQ(k->lPartei, 0);
     EXPECT_EQ(k->lUrheberId, 17);
     EXPECT_NE(k->pTrefferListe, nullptr) << "lists stay";
+}
+
+TEST_F(MobileTest, ThePlayersShipSetsItsOwnFlags)
+{
+    CXYphorinAreaObj* obj = a.Objekte();
+    auto* spieler = new CXAreaMbl(a.Zeiger(), 1, CXString("SCOUT"));
+    spieler->lTyp = 1001;
+    spieler->bSpielerMbl = 1;
+    spieler->SetzeBeruehrung(1);
+    EXPECT_EQ(obj->bEreignis[10], 1);
+    EXPECT_EQ(obj->bEreignis[11], 0);
+    spieler->SetzeZerstoert(true);
+    EXPECT_EQ(obj->bEreignis[25], 1);
+    EXPECT_EQ(obj->bEreignis[26], 0);
 }
 
 } // namespace
