@@ -524,6 +524,54 @@ void CXMobile::AktualisiereSpurAnzeige()
         return;
 }
 
+void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
+                        const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
+                        const double& dAbstandsFaktor)
+{
+    if (pKoppelung == nullptr && pKoppelHerr != nullptr && pKoppelHerr != this)
+    {
+        // An owner holds its compound, so the chain ends after one hop.
+        if (pKoppelHerr->pKoppelung != nullptr)
+            pKoppelHerr->KoppleAn(pB, bFest, bSchwerpunkt, bMitDrehen, bEigenDrehung, bTraktor, dAbstandsFaktor);
+        return;
+    }
+    if (pB == nullptr || pB == this || !pB->IstLebendig())
+        return;
+    if (pKoppelHerr != nullptr && pKoppelHerr == pB->pKoppelHerr)
+        return;
+    const bool neu = pKoppelung == nullptr;
+    ErzeugeKoppelung();
+    if (pKoppelung == nullptr)
+        return;
+    // The members' places relative to the compound (direction, distance
+    // times the scale, angle) and the carrying flags are kept by the
+    // compound's records once they hold them; membership is set here.
+    CXMobile* pG = pB->pKoppelHerr;
+    if (pG != nullptr)
+    {
+        if (pG->lId == lId)
+        {
+            if (neu)
+                LoeseKoppelung();
+            return;
+        }
+        if (pG->pKoppelung != nullptr)
+        {
+            if (pG->pKoppelung->pMitglieder == nullptr)
+                return;
+            std::list<CXMobile*> mitglieder;
+            for (CXKoppl* k : *pG->pKoppelung->pMitglieder)
+                if (k != nullptr && k->pMobil != nullptr)
+                    mitglieder.push_back(k->pMobil);
+            pG->LoeseKoppelung();
+            for (CXMobile* m : mitglieder)
+                pKoppelung->FuegeHinzu(m);
+            return;
+        }
+    }
+    pKoppelung->FuegeHinzu(pB);
+}
+
 double CXMobile::KursZurUmlaufbahn(CXMobile*, double& v, std::uint8_t& f)
 {
     // The predicted path comes from the path graphics; without them the

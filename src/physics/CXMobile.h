@@ -110,6 +110,12 @@ public:
     // graphics).
     void MerkeSpurPunkt();
     void AktualisiereSpurAnzeige();
+    // Couples pB, or every member of the compound pB belongs to, into this
+    // body's compound (a member hands the call to its owner). The flags and
+    // the distance scale describe how the members are carried.
+    void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
+                  const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
+                  const double& dAbstandsFaktor);
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.
     double KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f);

@@ -210,6 +210,47 @@ TEST_F(MobileTest, CoupledBodiesReportTheCompoundsMass)
     glied->LoeseKoppelung();
 }
 
+TEST_F(MobileTest, CouplingOnAMemberGoesToItsOwnerAndTakesOverOtherCompounds)
+{
+    auto herr = Koerper();
+    auto glied = Koerper();
+    auto neu = Koerper();
+    herr->KoppleAn(glied.get(), 1, 0, 0, 0, 0, 1.0);
+    ASSERT_NE(herr->pKoppelung, nullptr);
+    EXPECT_EQ(glied->pKoppelHerr, herr.get());
+    EXPECT_EQ(herr->pKoppelHerr, herr.get());
+
+    // On a member the call goes to the owner.
+    glied->KoppleAn(neu.get(), 1, 0, 0, 0, 0, 1.0);
+    EXPECT_EQ(glied->pKoppelung, nullptr);
+    EXPECT_EQ(neu->pKoppelHerr, herr.get());
+    ASSERT_EQ(herr->pKoppelung->pMitglieder->size(), 3u);
+
+    // A body of the same compound changes nothing.
+    herr->KoppleAn(neu.get(), 1, 0, 0, 0, 0, 1.0);
+    EXPECT_EQ(herr->pKoppelung->pMitglieder->size(), 3u);
+
+    // A body of another compound brings every member of it along; that
+    // compound is deleted.
+    auto andererHerr = Koerper();
+    auto anderesGlied = Koerper();
+    andererHerr->KoppleAn(anderesGlied.get(), 1, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(anderesGlied.get(), 1, 0, 0, 0, 0, 1.0);
+    EXPECT_EQ(andererHerr->pKoppelung, nullptr);
+    EXPECT_EQ(andererHerr->pKoppelHerr, herr.get());
+    EXPECT_EQ(anderesGlied->pKoppelHerr, herr.get());
+    EXPECT_EQ(herr->pKoppelung->pMitglieder->size(), 5u);
+
+    // Dead bodies and null are refused.
+    auto tot = Koerper();
+    tot->SetzeZerstoert(true);
+    herr->KoppleAn(tot.get(), 1, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(nullptr, 1, 0, 0, 0, 0, 1.0);
+    EXPECT_EQ(herr->pKoppelung->pMitglieder->size(), 5u);
+    EXPECT_EQ(tot->bGekoppelt, 0);
+    herr->LoeseKoppelung();
+}
+
 TEST_F(MobileTest, TypeDefaultsOfBodiesAndShips)
 {
     struct Fall
