@@ -130,6 +130,12 @@ TEST_F(StoreTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
     delete obj->lstKug.front();
     obj->lstKug.pop_front();
     EXPECT_EQ(area->vFreieIds.size(), vorher);
+
+    // Emptying the store starts the plain ids afresh, with no ids to skip.
+    EXPECT_EQ(area->bSchlichteUmlauf, 1);
+    obj->LoescheAlles(true);
+    EXPECT_EQ(area->bSchlichteUmlauf, 0);
+    EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
 TEST_F(StoreTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
