@@ -14,11 +14,7 @@ CXMarks::CXMarks()
 
 CXMarks::~CXMarks() { pRegister = nullptr; }
 
-CXMark* CXMarks::MarkVon(CXMobGeo*)
-{
-    // Bodies do not carry markings yet; with them this returns the body's.
-    return nullptr;
-}
+CXMark* CXMarks::MarkVon(CXMobGeo* pKoerper) { return pKoerper != nullptr ? pKoerper->pMark : nullptr; }
 
 void CXMarks::UebertrageAufKoerper(CXMobGeo* pZiel)
 {

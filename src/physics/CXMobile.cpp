@@ -1,42 +1,692 @@
 #include "physics/CXMobile.h"
 
 #include "foundation/CXBinOStream.h"
+#include "foundation/CXInfo.h"
+#include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
 #include "physics/CXKoppelung.h"
+#include "physics/CXMobGravImp.h"
+#include "physics/CXNaheObjekte.h"
+#include "sound/CXKrachVrw.h"
+#include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
-CXMobile::CXMobile() { sKlassenName = "CXMobile"; }
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr int klZielKreis = 1035;
+constexpr int klGenerator = 1034;
+// Contact-change flags 6-12 of the store at indices 5-11.
+constexpr int klFlaggeKontakt = 5;
+constexpr int klFlaggeKontaktAsteroid = 6;
+constexpr int klFlaggeKontaktMbl = 9;
+constexpr int klFlaggeKontaktSpielerMbl = 10;
+constexpr int klFlaggeKontaktAnderesMbl = 11;
+
+// The heading of a vector, in [0, 2 pi).
+double RichtungAusXY(const double& x, const double& y)
+{
+    const double h = WinkelVonVektor(y, x);
+    return h >= gdZweiPi ? 0.0 : h;
+}
+} // namespace
+
+CXMobile::CXMobile() : CXMobGeo(nullptr, klArtMbl, CXString("AREAMOBIL"), 1.0, 500, 2102, 0)
+{
+    SetzeVorgaben();
+    SetzeBewegungZurueck();
+}
+
+CXMobile::CXMobile(CXYphorinArea* area, const int& art, const CXString& typName, const double& dZustandNeu,
+                   const int& lEbeneNeu, const int& lLayerNeu, const int& idModus)
+    : CXMobGeo(area, art, typName, dZustandNeu, lEbeneNeu, lLayerNeu, idModus)
+{
+    SetzeVorgaben();
+    SetzeBewegungZurueck();
+}
 
 CXMobile::CXMobile(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus)
-    : CXMobGeo(area, art, typName, idModus)
+    : CXMobile(area, art, typName, 1.0, -1, -1, idModus)
 {
-    sKlassenName = "CXMobile";
 }
 
 CXMobile::~CXMobile()
 {
-    // Only the records go: the members may already be gone when a whole
-    // store is emptied. Releasing living members is LoeseKoppelung's job.
-    delete pKoppelung;
+    if (lArt > klArtKugel)
+    {
+        // Only the records go: members may already be gone when a whole
+        // store is emptied.
+        delete pKoppelung;
+        pKoppelung = nullptr;
+        LeereTrefferListe();
+        delete pMark;
+        pMark = nullptr;
+        delete pNaheObjekte;
+    }
+    delete pGravImp;
+    LeereStossListe();
+    LeereTrefferListe();
+}
+
+void CXMobile::SetzeVorgaben()
+{
+    sKlassenName = "CXMobile";
+    sStatus.Empty();
+    pGeoSpr = nullptr;
+    pGravImp = nullptr;
+    pNaheObjekte = nullptr;
+    pKoppelung = nullptr;
+    pKoppelHerr = nullptr;
+    pAufgaben = pAufgabenGemerkt = nullptr;
+    bGekoppelt = 0;
+    lUrheberId = lGelandetAufId = 0;
+    pStossListe = pTrefferListe = nullptr;
+}
+
+bool CXMobile::SetzeBewegungZurueck()
+{
+    lTakt = lAlter = lId;
+    dEmpfindlichkeit = 1.0;
+    dBewegungsFaktor = 1.0;
+    dEinschlag = dGeschwindigkeit = dGeschwindigkeitAlt = dGeschwindigkeitDelta = dGravX = dGravY = 0.0;
+    dBremsWeg = dBremsWegSchub = dBremsWegVollSchub = dWegStrecke = dRichtung = 0.0;
+    dRadarRadius = dRadarReichweite = dLandeAbstand = dLandeRichtung = dRingRadius1 = dRingRadius2 = 0.0;
+    lTmp1 = lTmp2 = lPartei = lErfasstZeit = lAnzeigeZeit = lZielZustand = lStartZeit = lKontakt = 0;
+    lKollisionsWarnung = lBeruehrZeit = lAlarmStufe = lGruppenZeit = lGruppe = 0;
+    bBewegen = 1;
+    bRelativNeu = 1;
+    bAnzeigeRadiusFest = bBeruehrung = bGravEnergie = bEinschlagKlang = bImplosion = bUmrissNeu = 0;
+    bEingefangen = bGekoppelt = bBahnBeobachtung = bErfasst = bGefangen = bSchrott = 0;
+    return true;
+}
+
+void CXMobile::SetzeKontaktZurueck()
+{
+    lGruppe = lGelandetAufId = lKontakt = lKollisionsWarnung = lBeruehrZeit = lAlarmStufe = lGruppenZeit = 0;
+    bBeruehrung = bGravEnergie = bEinschlagKlang = bImplosion = bUmrissNeu = bEingefangen = bBahnBeobachtung =
+        bGefangen = 0;
+}
+
+// ---------------------------------------------------------------- attachments
+
+bool CXMobile::ErzeugeGravImp()
+{
+    if (pGravImp != nullptr)
+        return false;
+    pGravImp = new CXMobGravImp(this);
+    return true;
+}
+
+bool CXMobile::ErzeugeMark()
+{
+    if (lArt <= klArtKugel || lTyp == 1035 || pMark != nullptr)
+        return false;
+    pMark = new CXMark();
+    pMark->pKoerper = this;
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    if (pObjekte != nullptr && pObjekte->GibMarks() != nullptr)
+        pMark->KopiereWerte(pObjekte->GibMarks());
+    return true;
+}
+
+bool CXMobile::ErzeugeNaheObjekte()
+{
+    if (pNaheObjekte != nullptr)
+        return false;
+    pNaheObjekte = new CXNaheObjekte(this);
+    return true;
+}
+
+bool CXMobile::ErzeugeKoppelung()
+{
+    if (pKoppelung != nullptr)
+        return false;
+    pKoppelung = new CXKoppelung();
+    pKoppelung->Beginne(this);
+    return pKoppelung->pBesitzer == this;
 }
 
 void CXMobile::LoeseKoppelung()
 {
+    CXMobile* pHalter = this;
+    // The owner chain is short; the limit guards against a broken one.
+    for (int i = 0; pHalter != nullptr && pHalter->pKoppelung == nullptr && i < 64; ++i)
+        pHalter = pHalter->pKoppelHerr != pHalter ? pHalter->pKoppelHerr : nullptr;
+    if (pHalter == nullptr || pHalter->pKoppelung == nullptr)
+        return;
+    pHalter->pKoppelung->Aufloesen();
+    delete pHalter->pKoppelung;
+    pHalter->pKoppelung = nullptr;
+}
+
+// ---------------------------------------------------------------- velocity
+
+void CXMobile::SetzeGeschwindigkeit(const double& v)
+{
+    dGeschwindigkeit = std::fabs(v);
+    dGeschwindigkeitAlt = v;
+    dGeschwindigkeitDelta = 0.0;
+    dBremsWeg = dBremsWegSchub = dBremsWegVollSchub = 0.0;
+    BerechneRelativitaet(0.0);
+}
+
+void CXMobile::SetzeGeschwindigkeitXY(const double& x, const double& y)
+{
+    const double a = std::hypot(x, y);
+    dGeschwindigkeitAlt = a;
+    dGeschwindigkeit = a;
+    dGeschwindigkeitDelta = 0.0;
+    dBremsWeg = dBremsWegSchub = dBremsWegVollSchub = 0.0;
+    BerechneRelativitaet(0.0);
+}
+
+void CXMobile::SetzeBewegungAusVektoren(const double& a, const double& ha, const double& b, const double& hb)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (a != 0.0)
+    {
+        x += a * CosExakt(ha);
+        y += a * SinExakt(ha);
+    }
+    if (b != 0.0)
+    {
+        x += b * CosExakt(hb);
+        y += b * SinExakt(hb);
+    }
+    dRichtung = RichtungAusXY(x, y);
+    dGeschwindigkeit = std::hypot(x, y);
+}
+
+void CXMobile::AddiereGeschwindigkeit(const double& dx, const double& dy)
+{
+    const double x = dGeschwindigkeit * CosExakt(dRichtung) + dx;
+    const double y = dGeschwindigkeit * SinExakt(dRichtung) + dy;
+    const double vmax = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : std::numeric_limits<double>::max();
+    dGeschwindigkeit = std::min(std::hypot(x, y), vmax);
+    dRichtung = RichtungAusXY(x, y);
+}
+
+// ---------------------------------------------------------------- relativity
+
+void CXMobile::BerechneRelativitaet(const double& g)
+{
+    if (pGravImp == nullptr)
+        return;
+    bRelativNeu = 0;
+    if (pArea == nullptr || pArea->bRelativitaet == 0)
+    {
+        dRelMasse = dMasse;
+        dRadiusKontrahiert = dRadius;
+        return;
+    }
+    const double vmax = pArea->GibMaxGeschwindigkeit();
+    if (!(dGeschwindigkeit < vmax))
+        dGeschwindigkeit = vmax;
+    double k = g;
+    if (!(g > 0.0))
+    {
+        const double b = dGeschwindigkeit / pArea->dC;
+        k = std::sqrt(std::max(0.0, 1.0 - b * b));
+    }
+    if (lArt == klArtMbl)
+        k = std::max(0.25, k);
+    dRelMasse = k > 0.0 ? dMasse / k : std::numeric_limits<double>::max();
+    dKontraktion = k;
+    dRadiusKontrahiert = dRadius * k;
+}
+
+const CXKoppelung* CXMobile::GibKoppelung() const
+{
+    if (pKoppelung != nullptr)
+        return pKoppelung;
+    if (pKoppelHerr != nullptr && pKoppelHerr != this)
+        return pKoppelHerr->pKoppelung;
+    return nullptr;
+}
+
+double CXMobile::KoppelMasse(const bool& bRelativ) const
+{
+    const CXKoppelung* k = GibKoppelung();
+    if (k == nullptr || k->pMitglieder == nullptr)
+        return bRelativ ? dRelMasse : dMasse;
+    double summe = 0.0;
+    for (const CXKoppl* m : *k->pMitglieder)
+        if (m != nullptr && m->pMobil != nullptr)
+            summe += bRelativ ? m->pMobil->dRelMasse : m->pMobil->dMasse;
+    return summe;
+}
+
+double CXMobile::GesamtRuheMasse() const { return bGekoppelt == 0 ? dMasse : KoppelMasse(false); }
+
+double CXMobile::GesamtRelMasse() const { return bGekoppelt == 0 ? dRelMasse : KoppelMasse(true); }
+
+double CXMobile::WirksameMasse() const
+{
+    const bool rel = pArea != nullptr && pArea->bRelMasse != 0;
+    return rel ? GesamtRelMasse() : GesamtRuheMasse();
+}
+
+CXPunkt CXMobile::SchwerpunktOrt() const
+{
+    // The compound centre is kept by the owner's position until compounds
+    // carry a centre of their own.
+    if (pKoppelHerr != nullptr)
+        return pKoppelHerr->pkOrg;
+    return pkOrg;
+}
+
+// ---------------------------------------------------------------- type and party
+
+void CXMobile::SetzeEmpfindlichkeit(const double& d)
+{
+    dEmpfindlichkeit = std::isnan(d) ? 0.0 : std::clamp(d, 0.0, 1.0);
+}
+
+void CXMobile::WendeTypVorgabenAn(const int& lTypNeu, const std::uint8_t& bOhneLayer)
+{
+    const int alt = lTyp;
+    if (lArt == klArtGrv)
+    {
+        const double asteroid = pArea != nullptr ? pArea->dStossAsteroid : 0.5;
+        const double planet = pArea != nullptr ? pArea->dStossPlanet : 0.75;
+        const double gravitator = pArea != nullptr ? pArea->dStossGravitator : 0.95;
+        int layer = lLayer;
+        bool bekannt = true;
+        switch (lTypNeu)
+        {
+        case 0:
+            SetzeEmpfindlichkeit(asteroid);
+            lPixelCode = 101, lPixelCode2 = 201;
+            layer = bSchrott != 0 ? 1005 : 1003;
+            break;
+        case 1:
+            SetzeEmpfindlichkeit(planet);
+            lPixelCode = 102, lPixelCode2 = 202;
+            layer = 1101;
+            break;
+        case 2:
+            SetzeEmpfindlichkeit(gravitator);
+            lPixelCode = 103, lPixelCode2 = 203;
+            layer = 1201;
+            break;
+        case 3:
+            SetzeEmpfindlichkeit(0.0);
+            lPixelCode = 103, lPixelCode2 = 203;
+            layer = 1201;
+            break;
+        default:
+            SetzeEmpfindlichkeit(1.0);
+            lPixelCode = 100;
+            bekannt = false;
+            break;
+        }
+        if (bekannt)
+        {
+            SetzeEbene(400);
+            SetzeLayer(bOhneLayer != 0 ? -1 : layer);
+        }
+    }
+    else if (lArt == klArtMbl)
+    {
+        const int t = lTypNeu;
+        if ((t >= 1001 && t <= 1009) || (t >= 1025 && t <= 1033) || t == 1013 || t == 1019)
+        {
+            lPixelCode = t == 1013 ? 109 : t == 1019 ? 108 : 104;
+            lPixelCode2 = lPixelCode + 100;
+            SetzeEbene(500);
+            SetzeLayer(lLayer);
+        }
+        else if (t >= 1014 && t <= 1016)
+        {
+            lPixelCode = 107, lPixelCode2 = 207;
+            SetzeEbene(500);
+        }
+        else if (t == 1018 || t == 1020 || t == 1023 || t == 1024)
+        {
+            lPixelCode = t == 1018 ? 106 : 107;
+            lPixelCode2 = lPixelCode + 100;
+            SetzeEbene(500);
+            SetzeLayer(t == 1020 || t == 1023 ? 3160 : 3140);
+        }
+        else
+            lPixelCode = 100;
+    }
+    else
+        lPixelCode = 100;
+    lTyp = lTypNeu;
+    if (lArt == klArtGrv && alt != lTypNeu)
+        bUmrissNeu = 1;
+}
+
+void CXMobile::SetzePartei(const int& l)
+{
+    lPartei = l;
+    if (lArt == klArtMbl && lTyp >= 1001 && lTyp <= 1012)
+        lLayer = l >= 1 && l <= 4 ? 2100 + 2 * l : 2100;
+}
+
+bool CXMobile::IstFeindlichZu(const CXMobile* pAnderer) const
+{
+    if (pAnderer == nullptr || pArea == nullptr || pArea->bFrieden != 0)
+        return false;
+    if (lPartei == pArea->lNeutrale || pAnderer->lPartei == pArea->lNeutrale)
+        return false;
+    return lPartei != pAnderer->lPartei;
+}
+
+bool CXMobile::IstTaktPhase(const std::uint32_t& n, const std::uint32_t& phase) const
+{
+    return n != 0 && lTakt % n == phase;
+}
+
+bool CXMobile::IstTaktVielfaches(const std::uint32_t& n) const { return n == 0 || lAlter % n == 0; }
+
+bool CXMobile::IstErfasst() const { return (lArt == klArtGrv && (lTyp == 2 || lTyp == 3)) || bErfasst != 0; }
+
+bool CXMobile::IstGeneratorAktiv() const
+{
+    return lArt == klArtMbl && lTyp == klGenerator && (bGefangen != 0 || bAktiv != 0) && lZielZustand == 0;
+}
+
+// ---------------------------------------------------------------- per-step records
+
+void CXMobile::MerkeStoss(const std::int32_t& id)
+{
+    if (pStossListe == nullptr)
+        pStossListe = new std::list<std::int32_t>();
+    pStossListe->push_back(id);
+}
+
+void CXMobile::MerkeTreffer(const std::int32_t& id)
+{
+    if (pTrefferListe == nullptr)
+        pTrefferListe = new std::list<std::int32_t>();
+    pTrefferListe->push_back(id);
+}
+
+void CXMobile::LeereStossListe()
+{
+    delete pStossListe;
+    pStossListe = nullptr;
+}
+
+void CXMobile::LeereTrefferListe()
+{
+    delete pTrefferListe;
+    pTrefferListe = nullptr;
+}
+
+void CXMobile::SetzeBeruehrung(const std::uint8_t& b)
+{
+    if (b == 1)
+        lBeruehrZeit = lBeruehrZeit > std::numeric_limits<std::int32_t>::max() - 4 ? lBeruehrZeit : lBeruehrZeit + 4;
+    else
+        lBeruehrZeit = 0;
+    if (b == bBeruehrung)
+        return;
+    bBeruehrung = b;
+    CXYphorinAreaObj* pObj = GibObjekte();
+    if (lArt <= klArtKugel || pObj == nullptr)
+        return;
+    pObj->bEreignis[klFlaggeKontakt] = 1;
+    if (lArt == klArtGrv && lTyp >= 0 && lTyp <= 2)
+        pObj->bEreignis[klFlaggeKontaktAsteroid + lTyp] = 1;
+    else if (lArt == klArtMbl)
+    {
+        pObj->bEreignis[klFlaggeKontaktMbl] = 1;
+        pObj->bEreignis[IstSpielerSchiff() ? klFlaggeKontaktSpielerMbl : klFlaggeKontaktAnderesMbl] = 1;
+    }
+}
+
+void CXMobile::SetzeErfasst(const std::uint8_t& b)
+{
+    bErfasst = b;
+    if (pKoppelung == nullptr || bGekoppelt == 0 || pKoppelung->pMitglieder == nullptr)
+        return;
+    const std::uint8_t d = ((lArt == klArtGrv && (lTyp == 2 || lTyp == 3)) || bErfasst != 0) ? 1 : 0;
+    for (CXKoppl* k : *pKoppelung->pMitglieder)
+    {
+        CXMobile* m = k != nullptr ? k->pMobil : nullptr;
+        if (m == nullptr || m == this || m->pKoppelung != nullptr || m->bGekoppelt == 0)
+            continue;
+        m->SetzeErfasst(d);
+        m->lErfasstZeit = lErfasstZeit;
+    }
+}
+
+void CXMobile::KlangEinschlag()
+{
+    if (bEinschlagKlang == 1)
+        SpieleKlang(CXString("EinschlagGrv"), true);
+    bEinschlagKlang = 0;
+}
+
+// ---------------------------------------------------------------- slot overrides
+
+void CXMobile::SetzeRadius(const double& r)
+{
+    CXMobGeo::SetzeRadius(r);
+    bRelativNeu = 1;
+    if (Zustand() < 0.03)
+        bUmrissNeu = 1;
+}
+
+void CXMobile::SetzeOrt(const CXPunkt& pk)
+{
+    CXMobGeo::SetzeOrt(pk);
+    if (pArea != nullptr && pArea->IstImFeld(pkOrg) == 0 && !(bGekoppelt == 1 && pKoppelung == nullptr))
+        SetzeZerstoert(true);
+}
+
+void CXMobile::SetzeOrtMitBild(const CXPunkt& pk)
+{
+    CXMobGeo::SetzeOrtMitBild(pk);
+    if (pArea != nullptr && pArea->IstImFeld(pkOrg) == 0 && !(bGekoppelt == 1 && pKoppelung == nullptr))
+        SetzeZerstoert(true);
+}
+
+std::uint32_t CXMobile::TrefferTest(const CXPunkt& pk, const double& dExtra, const int& lToleranz)
+{
+    if (!IstErfasst() || (bGekoppelt == 1 && pKoppelung == nullptr))
+    {
+        bHervorheben = 0;
+        return 0;
+    }
+    return CXMobGeo::TrefferTest(pk, dExtra, lToleranz);
+}
+
+int CXMobile::WirksameFormArt() const
+{
+    if (bGekoppelt == 1 && pKoppelung == nullptr && pKoppelHerr != nullptr)
+    {
+        const int k = pKoppelHerr->lFormArt;
+        return k == 2 || k == 3 ? 7 : k;
+    }
+    return lFormArt;
+}
+
+// ---------------------------------------------------------------- services
+
+void CXMobile::Melde(const CXString& sText)
+{
+    const CXString kopf = sText.Left(5);
+    if (kopf == CXString("TWERK") || kopf == CXString("KWERK"))
+    {
+        sInfo2 = sText;
+        return;
+    }
+    CXAreaDienste* pDienste = GibDienste();
+    if (CXInfo* pInfo = pDienste != nullptr ? pDienste->GibInfo() : nullptr)
+        pInfo->Melde(sText);
+}
+
+void CXMobile::MerkeSpurPunkt()
+{
+    // Trails live in the path graphics of the navigation layer; a body
+    // without markings and path graphics records nothing.
+    if (pMark == nullptr || pGeoSpr == nullptr)
+        return;
+}
+
+void CXMobile::AktualisiereSpurAnzeige()
+{
+    if (pMark == nullptr || pGeoSpr == nullptr)
+        return;
+}
+
+void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
+                        const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
+                        const double& dAbstandsFaktor)
+{
+    if (pKoppelung == nullptr && pKoppelHerr != nullptr && pKoppelHerr != this)
+    {
+        // An owner holds its compound, so the chain ends after one hop.
+        if (pKoppelHerr->pKoppelung != nullptr)
+            pKoppelHerr->KoppleAn(pB, bFest, bSchwerpunkt, bMitDrehen, bEigenDrehung, bTraktor, dAbstandsFaktor);
+        return;
+    }
+    if (pB == nullptr || pB == this || !pB->IstLebendig())
+        return;
+    if (pKoppelHerr != nullptr && pKoppelHerr == pB->pKoppelHerr)
+        return;
+    const bool neu = pKoppelung == nullptr;
+    ErzeugeKoppelung();
     if (pKoppelung == nullptr)
         return;
-    pKoppelung->Aufloesen();
-    delete pKoppelung;
-    pKoppelung = nullptr;
+    // The members' places relative to the compound (direction, distance
+    // times the scale, angle) and the carrying flags are kept by the
+    // compound's records once they hold them; membership is set here.
+    CXMobile* pG = pB->pKoppelHerr;
+    if (pG != nullptr)
+    {
+        if (pG->lId == lId)
+        {
+            if (neu)
+                LoeseKoppelung();
+            return;
+        }
+        if (pG->pKoppelung != nullptr)
+        {
+            if (pG->pKoppelung->pMitglieder == nullptr)
+                return;
+            std::list<CXMobile*> mitglieder;
+            for (CXKoppl* k : *pG->pKoppelung->pMitglieder)
+                if (k != nullptr && k->pMobil != nullptr)
+                    mitglieder.push_back(k->pMobil);
+            pG->LoeseKoppelung();
+            for (CXMobile* m : mitglieder)
+                pKoppelung->FuegeHinzu(m);
+            return;
+        }
+    }
+    pKoppelung->FuegeHinzu(pB);
 }
+
+double CXMobile::KursZurUmlaufbahn(CXMobile*, double& v, std::uint8_t& f)
+{
+    // The predicted path comes from the path graphics; without them the
+    // course stays the current heading.
+    v = 0.0;
+    f = 0;
+    return dRichtung;
+}
+
+// ---------------------------------------------------------------- record
 
 void CXMobile::Schreibe(CXBinOStream& ar)
 {
     CXMobGeo::Schreibe(ar);
-    ar.PutInt(lPartei);
-    ar.PutInt(lGelandetAufId);
+    sStatus.Schreibe(ar);
+    SchreibeObjekt(ar, pMark);
+    // Path graphics and task programs are written by their own layers once
+    // the body holds them; until then they are absent.
+    ar.PutInt(0);
+    SchreibeObjekt(ar, pGravImp);
+    SchreibeObjekt(ar, pNaheObjekte);
+    SchreibeObjekt(ar, pKoppelung);
+    ar.PutInt(0);
+    ar.PutInt(0);
+    for (double d : {dEmpfindlichkeit, dEinschlag, dGeschwindigkeit, dGeschwindigkeitAlt, dGeschwindigkeitDelta, dGravX,
+                     dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVollSchub, dWegStrecke, dRichtung, dBewegungsFaktor,
+                     dRadarRadius, dRadarReichweite, dLandeAbstand, dLandeRichtung, dRingRadius1, dRingRadius2})
+        ar.PutDouble(d);
+    for (std::int32_t l : {lAnzeigeZeit, lZielZustand, lStartZeit, lKontakt, lKollisionsWarnung, lBeruehrZeit,
+                           lGruppenZeit, lAlarmStufe, lUrheberId, lGelandetAufId, lGruppe})
+        ar.PutInt(l);
+    ar.PutUInt(lTakt);
+    ar.PutUInt(lAlter);
+    for (std::int32_t l : {lTmp1, lTmp2, lPartei, lErfasstZeit})
+        ar.PutInt(l);
+    for (std::list<std::int32_t>* p : {pStossListe, pTrefferListe})
+    {
+        ar.PutInt(p != nullptr ? static_cast<std::int32_t>(p->size()) : 0);
+        if (p != nullptr)
+            for (std::int32_t id : *p)
+                ar.PutInt(id);
+    }
+    for (std::uint8_t b :
+         {bBewegen, bAnzeigeRadiusFest, bBeruehrung, bGravEnergie, bEinschlagKlang, bImplosion, bRelativNeu, bUmrissNeu,
+          bEingefangen, bErfasst, bGefangen, bSchrott, bBahnBeobachtung, bGekoppelt})
+        ar.PutByte(b);
 }
 
 void CXMobile::Lies(CXBinOStream& ar)
 {
     CXMobGeo::Lies(ar);
-    ar.GetInt(lPartei);
-    ar.GetInt(lGelandetAufId);
+    sStatus.Lies(ar);
+    std::int32_t fehlt = 0;
+    LiesObjekt(ar, pMark);
+    if (pMark != nullptr)
+        pMark->pKoerper = this;
+    ar.GetInt(fehlt);
+    LiesObjekt(ar, pGravImp);
+    LiesObjekt(ar, pNaheObjekte);
+    LiesObjekt(ar, pKoppelung);
+    ar.GetInt(fehlt);
+    ar.GetInt(fehlt);
+    for (double* d :
+         {&dEmpfindlichkeit, &dEinschlag, &dGeschwindigkeit, &dGeschwindigkeitAlt, &dGeschwindigkeitDelta, &dGravX,
+          &dGravY, &dBremsWeg, &dBremsWegSchub, &dBremsWegVollSchub, &dWegStrecke, &dRichtung, &dBewegungsFaktor,
+          &dRadarRadius, &dRadarReichweite, &dLandeAbstand, &dLandeRichtung, &dRingRadius1, &dRingRadius2})
+        ar.GetDouble(*d);
+    for (std::int32_t* l : {&lAnzeigeZeit, &lZielZustand, &lStartZeit, &lKontakt, &lKollisionsWarnung, &lBeruehrZeit,
+                            &lGruppenZeit, &lAlarmStufe, &lUrheberId, &lGelandetAufId, &lGruppe})
+        ar.GetInt(*l);
+    ar.GetUInt(lTakt);
+    ar.GetUInt(lAlter);
+    for (std::int32_t* l : {&lTmp1, &lTmp2, &lPartei, &lErfasstZeit})
+        ar.GetInt(*l);
+    LeereStossListe();
+    LeereTrefferListe();
+    for (std::list<std::int32_t>** pp : {&pStossListe, &pTrefferListe})
+    {
+        std::int32_t n = 0;
+        ar.GetInt(n);
+        if (n <= 0 || !ar.CheckCount(n, 4))
+            continue;
+        *pp = new std::list<std::int32_t>();
+        for (std::int32_t i = 0; i < n; ++i)
+        {
+            std::int32_t id = 0;
+            ar.GetInt(id);
+            (*pp)->push_back(id);
+        }
+    }
+    for (std::uint8_t* b :
+         {&bBewegen, &bAnzeigeRadiusFest, &bBeruehrung, &bGravEnergie, &bEinschlagKlang, &bImplosion, &bRelativNeu,
+          &bUmrissNeu, &bEingefangen, &bErfasst, &bGefangen, &bSchrott, &bBahnBeobachtung, &bGekoppelt})
+        ar.GetByte(*b);
+    if (pGravImp != nullptr)
+        pGravImp->pBesitzer = this;
+    if (pNaheObjekte != nullptr)
+        pNaheObjekte->pBesitzer = this;
+    if (pKoppelung != nullptr)
+        pKoppelung->pBesitzer = this;
+    bGekoppelt = 0;
 }

@@ -1,44 +1,205 @@
 #pragma once
-// Moving body: the base of gravitational bodies, balls and ships.
+// Moving body: the base of gravitational bodies, balls and ships. On top of
+// the body base it keeps the motion state as a polar velocity (speed and
+// heading), the relativistic values derived from the speed, the attachments
+// a moving body may own (neighbour list, interaction handler, compound), the
+// party, the step counters and the per-step flags and id lists that the pair
+// pass, the steps and the derived classes exchange.
 //
-// For now it carries only the compound links, the landing host, the party and
-// the radar values that the object store reads; motion, relativity and the
-// interaction parts grow on top of it.
+// Velocities change in the pair pass; Schritt only integrates them: the new
+// position is the old one moved by the speed along the heading.
 
 #include "physics/CXMobGeo.h"
 
+#include <cmath>
 #include <cstdint>
+#include <list>
 
 class CXKoppelung;
+class CXMobGravImp;
+class CXNaheObjekte;
+class CXYpGeoSpr;
+class CXAufgaben;
 
 class CXMobile : public CXMobGeo
 {
 public:
+    // Class factory: no area, kind 2, "AREAMOBIL", level 500, sub-layer 2102.
     CXMobile();
+    // CXMobileInWelt.
+    CXMobile(CXYphorinArea* area, const int& art, const CXString& typName, const double& dZustandNeu,
+             const int& lEbeneNeu, const int& lLayerNeu, const int& idModus);
+    // The same with condition 1 and no level or sub-layer.
     CXMobile(CXYphorinArea* area, const int& art, const CXString& typName, const int& idModus);
-    // Deletes an owned compound's records without touching its members.
+    // Dissolves an owned compound and frees the attachments.
     ~CXMobile() override;
 
-    // Record: the body base's, then int32 party and int32 host id.
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 
-    // Not coupled, or the owner of its compound.
-    bool IstSelbststaendig() const { return bGekoppelt == 0 || pKoppelHerr == this; }
-    // Deletes the compound this body owns (its members are released first).
+    void SetzeVorgaben();
+    // Counters from the id, every motion value and per-step flag reset.
+    virtual bool SetzeBewegungZurueck();
+    virtual void SetzeKontaktZurueck();
+
+    // One step: counters, relativity, motion, base step.
+    virtual bool Schritt(const std::uint8_t& bPausiert);
+    // The play area's border rule; 1 when the body crossed or touched the
+    // border this step (then a trail point was taken).
+    virtual int PruefeRand();
+
+    void SetzeRadius(const double& r) override;
+    // Outside the field a body is destroyed, except a coupled member that
+    // owns no compound (its compound places it).
+    void SetzeOrt(const CXPunkt& pk) override;
+    void SetzeOrtMitBild(const CXPunkt& pk) override;
+    std::uint32_t TrefferTest(const CXPunkt& pk, const double& dExtra, const int& lToleranz) override;
+
+    // Attachments made on demand.
+    bool ErzeugeGravImp();
+    // The body's markings, values copied from the store's defaults (not
+    // for balls and type 1035); false when none was made.
+    bool ErzeugeMark();
+    bool ErzeugeNaheObjekte();
+    bool ErzeugeKoppelung();
+    // Deletes the compound this body holds, or the first one along its
+    // owner chain.
     void LoeseKoppelung();
 
+    // Velocity.
+    void SetzeGeschwindigkeit(const double& v);
+    void SetzeGeschwindigkeitXY(const double& x, const double& y);
+    void SetzeBetrag(const double& v) { dGeschwindigkeit = std::fabs(v); }
+    void SetzeRichtung(const double& h) { dRichtung = h; }
+    void SetzeBewegungAusVektoren(const double& a, const double& ha, const double& b, const double& hb);
+    void AddiereGeschwindigkeit(const double& dx, const double& dy);
+    double Geschwindigkeit() const { return dGeschwindigkeit; }
+    double Richtung() const { return dRichtung; }
+    double BremsWegVollSchub() const { return dBremsWegVollSchub; }
+
+    // Relativity update with a known 1/gamma g, or from the speed for g <= 0.
+    void BerechneRelativitaet(const double& g);
+    double WirksameMasse() const;
+    double GesamtRuheMasse() const;
+    double GesamtRelMasse() const;
+    CXPunkt SchwerpunktOrt() const;
+
+    void WendeTypVorgabenAn(const int& lTypNeu, const std::uint8_t& bOhneLayer);
+    void SetzeEmpfindlichkeit(const double& d);
+    void SetzePartei(const int& l);
+    bool IstFeindlichZu(const CXMobile* pAnderer) const;
+    bool IstTaktPhase(const std::uint32_t& n, const std::uint32_t& phase) const;
+    bool IstTaktVielfaches(const std::uint32_t& n) const;
+    // Not coupled, or the owner of its compound (which points to itself).
+    bool IstSelbststaendig() const { return bGekoppelt == 0 || pKoppelung != nullptr || pKoppelHerr == this; }
+    bool IstErfasst() const;
+    bool IstGeneratorAktiv() const;
+    bool HatTreffer() const { return pTrefferListe != nullptr && !pTrefferListe->empty(); }
+    int KollisionsWarnung() const { return lKollisionsWarnung; }
+    CXMark* Mark() const { return pMark; }
+
+    void MerkeStoss(const std::int32_t& id);
+    void MerkeTreffer(const std::int32_t& id);
+    void LeereStossListe();
+    void LeereTrefferListe();
+    void SetzeBeruehrung(const std::uint8_t& b);
+    void SetzeErfasst(const std::uint8_t& b);
+    void KlangEinschlag();
+
+    // Messages: "TWERK"/"KWERK" texts become the status line, others go to
+    // the ticker.
+    void Melde(const CXString& sText);
+    // Trail points of the path graphics (none without markings and path
+    // graphics).
+    void MerkeSpurPunkt();
+    void AktualisiereSpurAnzeige();
+    // Couples pB, or every member of the compound pB belongs to, into this
+    // body's compound (a member hands the call to its owner). The flags and
+    // the distance scale describe how the members are carried.
+    void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
+                  const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
+                  const double& dAbstandsFaktor);
+    // Heading toward an orbit about pZiel along the predicted path; without
+    // a predicted path the current heading, speed 0 and flag 0.
+    double KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f);
+
+    CXYpGeoSpr* pGeoSpr = nullptr;
+    CXMobGravImp* pGravImp = nullptr;
+    CXNaheObjekte* pNaheObjekte = nullptr;
     // The compound this body owns; only a compound's owner has one.
     CXKoppelung* pKoppelung = nullptr;
     // The owner of the compound this body belongs to; the owner points to
     // itself. Not owned.
     CXMobile* pKoppelHerr = nullptr;
-    std::uint8_t bGekoppelt = 0;
+    CXAufgaben* pAufgaben = nullptr;
+    CXAufgaben* pAufgabenGemerkt = nullptr;
+    CXString sStatus;
+    double dEmpfindlichkeit = 1.0;
+    double dEinschlag = 0.0;
+    double dGeschwindigkeit = 0.0;
+    double dGeschwindigkeitAlt = 0.0;
+    double dGeschwindigkeitDelta = 0.0;
+    double dGravX = 0.0;
+    double dGravY = 0.0;
+    double dBremsWeg = 0.0;
+    double dBremsWegSchub = 0.0;
+    double dBremsWegVollSchub = 0.0;
+    double dWegStrecke = 0.0;
+    double dRichtung = 0.0;
+    double dBewegungsFaktor = 1.0;
+    double dRadarRadius = 0.0;
+    double dRadarReichweite = 0.0;
+    double dLandeAbstand = 0.0;
+    double dLandeRichtung = 0.0;
+    double dRingRadius1 = 0.0;
+    double dRingRadius2 = 0.0;
+    // Radar factor the range is scaled by (read by the radar check).
+    double dRadarFaktor = 1.0;
+    std::uint32_t lTakt = 0;
+    std::uint32_t lAlter = 0;
+    std::int32_t lTmp1 = 0;
+    std::int32_t lTmp2 = 0;
+    std::int32_t lPartei = 0;
+    std::int32_t lErfasstZeit = 0;
+    std::int32_t lAnzeigeZeit = 0;
+    std::int32_t lZielZustand = 0;
+    std::int32_t lStartZeit = 0;
+    std::int32_t lKontakt = 0;
+    std::int32_t lKollisionsWarnung = 0;
+    std::int32_t lBeruehrZeit = 0;
+    std::int32_t lAlarmStufe = 0;
+    std::int32_t lGruppenZeit = 0;
+    std::int32_t lGruppe = 0;
+    std::int32_t lUrheberId = 0;
     // Id of the body this one has landed on, 0 when free.
     std::int32_t lGelandetAufId = 0;
-    std::int32_t lPartei = 0;
-    // Current radar range (ships) and the radar factor it is scaled by.
-    double dRadarReichweite = 0.0;
-    double dRadarFaktor = 1.0;
+    std::list<std::int32_t>* pStossListe = nullptr;
+    std::list<std::int32_t>* pTrefferListe = nullptr;
+    std::uint8_t bBewegen = 1;
+    std::uint8_t bAnzeigeRadiusFest = 0;
+    std::uint8_t bBeruehrung = 0;
+    std::uint8_t bGravEnergie = 0;
+    std::uint8_t bEinschlagKlang = 0;
+    std::uint8_t bImplosion = 0;
+    std::uint8_t bRelativNeu = 1;
+    std::uint8_t bUmrissNeu = 0;
+    std::uint8_t bEingefangen = 0;
+    std::uint8_t bGekoppelt = 0;
+    std::uint8_t bBahnBeobachtung = 0;
     std::uint8_t bErfasst = 0;
+    std::uint8_t bGefangen = 0;
+    std::uint8_t bSchrott = 0;
+
+protected:
+    int WirksameFormArt() const override;
+    int ParteiFuerPunkte() const override { return lPartei; }
+
+private:
+    // Border rules of PruefeRand.
+    int Abprallen();
+    int Durchgang(const double& e);
+    int DurchgangMitVaria();
+    // Sum of rest or relativistic masses of the compound the body belongs to.
+    double KoppelMasse(const bool& bRelativ) const;
+    const CXKoppelung* GibKoppelung() const;
 };

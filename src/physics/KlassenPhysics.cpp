@@ -7,6 +7,8 @@
 #include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "physics/CXMobGeo.h"
+#include "physics/CXMobGravImp.h"
+#include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
@@ -19,6 +21,7 @@ void RegistriereKlassenPhysics()
         {"CXLandung", CXObjekt::Neu<CXLandung>},         {"CXKoppl", CXObjekt::Neu<CXKoppl>},
         {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},         {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
         {"CXSpielPhysik", CXObjekt::Neu<CXSpielPhysik>}, {"CXNaheObjekte", CXObjekt::Neu<CXNaheObjekte>},
+        {"CXMobPkL", CXObjekt::Neu<CXMobPkL>},           {"CXMobGravImp", CXObjekt::Neu<CXMobGravImp>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

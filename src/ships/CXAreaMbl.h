@@ -34,4 +34,7 @@ public:
 
     std::uint8_t bSpielerMbl = 0;
     CXAreaMblKraftWerk* pKraftWerk = nullptr;
+
+protected:
+    bool IstSpielerSchiff() const override { return bSpielerMbl != 0; }
 };

@@ -117,7 +117,7 @@ TEST_F(CXYphorinAreaObjTest, IdCounterWrapsBackTo655605)
     EXPECT_EQ(Koerper("c")->Id(), 655606u);
 }
 
-TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
+TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
 {
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
     EXPECT_EQ(Kugel(10003)->Id(), 257u);
@@ -125,14 +125,21 @@ TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349)
 
     area->ulSchlichteZaehler = 655348u;
     EXPECT_EQ(Kugel(10000)->Id(), 655349u);
-    EXPECT_EQ(Kugel(10000)->Id(), 255u);
-    EXPECT_EQ(Kugel(10000)->Id(), 256u);
+    // 256 and 257 are still held by the first two particles.
+    EXPECT_EQ(Kugel(10000)->Id(), 258u);
+    EXPECT_EQ(Kugel(10000)->Id(), 259u);
     // Plain ids never go back on the free stack.
     obj->LoescheAlleBoj();
     const std::size_t vorher = area->vFreieIds.size();
     delete obj->lstKug.front();
     obj->lstKug.pop_front();
     EXPECT_EQ(area->vFreieIds.size(), vorher);
+
+    // Emptying the store starts the plain ids afresh, with no ids to skip.
+    EXPECT_EQ(area->bSchlichteUmlauf, 1);
+    obj->LoescheAlles(true);
+    EXPECT_EQ(area->bSchlichteUmlauf, 0);
+    EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
 TEST_F(CXYphorinAreaObjTest, FullResetDeletesEverythingAndRestartsBothIdRanges)

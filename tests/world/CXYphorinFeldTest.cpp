@@ -163,8 +163,9 @@ TEST_F(CXYphorinFeldTest, ObjectIdsAreReusedLastInFirstOut)
 
     EXPECT_EQ(feld->NeueSchlichteId(), 256u);
     feld->ulSchlichteZaehler = 655349u;
-    EXPECT_EQ(feld->NeueSchlichteId(), 255u);
-    EXPECT_EQ(feld->ulLetzteSchlichteId, 255u);
+    EXPECT_EQ(feld->NeueSchlichteId(), 256u);
+    EXPECT_EQ(feld->ulLetzteSchlichteId, 256u);
+    EXPECT_EQ(feld->NeueSchlichteId(), 257u);
 }
 
 TEST_F(CXYphorinFeldTest, LoadMeter)

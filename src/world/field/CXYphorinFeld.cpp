@@ -70,6 +70,7 @@ void CXYphorinFeld::Init()
     ulSchlichteZaehler = klErsteSchlichteId;
     ulIdZaehler = klErsteId;
     ulLetzteSchlichteId = 0;
+    bSchlichteUmlauf = 0;
     ulLetzteId = 0;
     vFreieIds.clear();
     lLetzterLeerlauf = 25;
@@ -286,10 +287,15 @@ void CXYphorinFeld::GibIdFrei(const std::uint32_t& ulId)
 
 std::uint32_t CXYphorinFeld::NeueSchlichteId()
 {
+    // After the last plain id the counter starts again at 256: ids up to
+    // 255 mean "no body" to neighbour slots and previews.
     if (ulSchlichteZaehler < 0x9FFF5u)
         ++ulSchlichteZaehler;
     else
-        ulSchlichteZaehler = klErsteSchlichteId;
+    {
+        ulSchlichteZaehler = klErsteSchlichteId + 1u;
+        bSchlichteUmlauf = 1;
+    }
     ulLetzteSchlichteId = ulSchlichteZaehler;
     return ulSchlichteZaehler;
 }

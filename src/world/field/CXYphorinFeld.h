@@ -108,6 +108,9 @@ public:
     std::uint32_t ulIdZaehler = klErsteId;
     std::uint32_t ulLetzteSchlichteId = 0;
     std::uint32_t ulLetzteId = 0;
+    // Set once the plain ids have come round: from then on a new plain id
+    // may still be held by a body (not part of the record).
+    std::uint8_t bSchlichteUmlauf = 0;
     std::vector<std::uint32_t> vFreieIds;
     int lLetzterLeerlauf = 25;
     std::uint8_t bGezeigt = 0;

@@ -310,6 +310,7 @@ void CXYphorinAreaObj::LoescheAlles(const bool& bNeu)
         feld.ulSchlichteZaehler = CXYphorinFeld::klErsteSchlichteId;
         feld.ulIdZaehler = CXYphorinFeld::klErsteId;
         feld.ulLetzteSchlichteId = 0;
+        feld.bSchlichteUmlauf = 0;
         feld.ulLetzteId = 0;
         feld.vFreieIds.clear();
     }
@@ -490,6 +491,15 @@ CXMobile* CXYphorinAreaObj::FindeObjektNachName(const CXString& sName) const
         if (p != nullptr && p->sName == sName)
             return p;
     return nullptr;
+}
+
+bool CXYphorinAreaObj::IstIdBelegt(const std::uint32_t& ulId) const
+{
+    if (mapMbl.count(ulId) != 0 || mapGrv.count(ulId) != 0 || mapKug.count(ulId) != 0 || mapBoj.count(ulId) != 0)
+        return true;
+    // Effect particles have no map entry.
+    return std::any_of(lstKug.begin(), lstKug.end(),
+                       [&](const CXAreaKug* p) { return p != nullptr && p->Id() == ulId; });
 }
 
 CXAreaMbl* CXYphorinAreaObj::FindeSpielerMbl() const

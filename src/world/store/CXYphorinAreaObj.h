@@ -162,6 +162,9 @@ public:
     // the text byte for byte.
     CXMobile* FindeObjektNachName(const CXString& sName) const;
     CXAreaMbl* FindeSpielerMbl() const;
+    // True when an object of the store (effect particles included) holds
+    // the id.
+    bool IstIdBelegt(const std::uint32_t& ulId) const;
 
     // Owned parts (null when absent).
     CXObjekt* GibAuswahl() const { return pAuswahl; }

@@ -1,0 +1,122 @@
+// Base drawing of a body by shape kind, outline parts and definition points:
+// counted in the display list, so it needs the test display.
+
+#include "foundation/CXPkListe.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXMobPkL.h"
+#include "physics/CXMobile.h"
+#include "support/KoerperArea.h"
+
+#include <SFML/Window/Context.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+class ZeichenDienste : public KoerperDienste
+{
+public:
+    CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
+
+    std::unique_ptr<CXSfmlWindow> pFenster;
+    std::unique_ptr<CXZeichnen> pZeichnen;
+};
+
+class CXMobGeoZeichnenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
+        dienste.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
+        dienste.pZeichnen = std::make_unique<CXZeichnen>(dienste.pFenster.get(), false);
+        a.area.pDienste = &dienste;
+    }
+
+    std::unique_ptr<CXMobile> Koerper()
+    {
+        auto k = std::make_unique<CXMobile>(a.Zeiger(), CXMobGeo::klArtGrv, CXString("X"), 1.0, 400, 1003, 1);
+        k->SetzeRadius(10.0);
+        k->SchrittGeo(0, 1);
+        return k;
+    }
+
+    int Gezeichnet(CXMobGeo& k)
+    {
+        const int vorher = dienste.pZeichnen->lAnzahlObjekte;
+        k.Zeichne();
+        return dienste.pZeichnen->lAnzahlObjekte - vorher;
+    }
+
+    sf::Context kontext;
+    ZeichenDienste dienste;
+    KoerperArea a;
+};
+
+TEST_F(CXMobGeoZeichnenTest, OnePrimitivePerShapeKindAndNothingOutOfView)
+{
+    struct Fall
+    {
+        int form, anzahl;
+    };
+    for (const Fall& f : {Fall{0, 1}, Fall{1, 1}, Fall{2, 1}, Fall{3, 1}, Fall{5, 0}, Fall{6, 1}, Fall{7, 0}})
+    {
+        auto k = Koerper();
+        ASSERT_EQ(k->bImBild, 1);
+        k->lFormArt = f.form;
+        EXPECT_EQ(Gezeichnet(*k), f.anzahl) << "shape kind " << f.form;
+        k->bZeigen = 0;
+        EXPECT_EQ(Gezeichnet(*k), 0) << "shape kind " << f.form;
+    }
+}
+
+TEST_F(CXMobGeoZeichnenTest, PartsAndDefinitionPoints)
+{
+    auto k = Koerper();
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* l = new CXPkListe(0);
+        l->HaengeAn(new CXPunkt(0.0, 0.0));
+        l->HaengeAn(new CXPunkt(5.0, 0.0));
+        ASSERT_TRUE(k->FuegeUmrissHinzu(l));
+    }
+    k->SchrittGeo(0, 1);
+    EXPECT_EQ(Gezeichnet(*k), 2);
+    k->lFormArt = 5;
+    EXPECT_EQ(Gezeichnet(*k), 1) << "only the first part";
+
+    // Definition points as circles in mode 3 when the body is not active.
+    auto* punkte = new CXPkListe(0);
+    for (int art : {0, 150, 950})
+    {
+        auto* p = new CXPunkt(1.0, 1.0);
+        p->lArt = art;
+        punkte->HaengeAn(p);
+    }
+    k->SetzeUmriss(punkte, 0);
+    k->SchrittGeo(0, 1);
+    k->lFormArt = 0;
+    k->bAktiv = 0;
+    EXPECT_EQ(Gezeichnet(*k), 3 + 2);
+}
+
+TEST_F(CXMobGeoZeichnenTest, MembersStandBehindAnOwnerDrawnAsAPixel)
+{
+    auto herr = Koerper();
+    auto glied = Koerper();
+    herr->ErzeugeKoppelung();
+    herr->pKoppelung->FuegeHinzu(glied.get());
+    glied->lFormArt = 1;
+    herr->lFormArt = 2;
+    EXPECT_EQ(Gezeichnet(*glied), 0);
+    herr->lFormArt = 1;
+    glied->lFormArt = 2;
+    EXPECT_EQ(Gezeichnet(*glied), 1) << "the owner's shape kind counts";
+}
+
+} // namespace
