@@ -1,5 +1,6 @@
 #include "definitions/CXDefAreaMbl.h"
 
+#include "definitions/EintragsListe.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "graphics/CXMalenSfml.h"
@@ -463,50 +464,22 @@ void CXDefAreaMbl::LiesMitTiefe(CXBinOStream& ar, int lTiefe)
     if (ar.Failed())
         return;
 
-    std::int32_t anzahl = 0;
-    ar.GetInt(anzahl);
-    if (ar.Failed() || !ar.CheckCount(anzahl, kMinEintragBytes))
-        return;
-    for (std::int32_t i = 0; i < anzahl; ++i)
-    {
-        std::string tag;
-        if (!LiesObjektKopf(ar, tag))
+    LiesEintragsListe<CXDefAreaMbl>(
+        ar, "CXDefAreaMbl",
+        [&ar, lTiefe](CXDefAreaMbl* pDef)
         {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        if (lTiefe >= klMaxTiefe)
-        {
-            ar.SetFailed();
-            return;
-        }
-        CXDefAreaMbl* pDef = nullptr;
-        if (tag == "CXDefAreaMbl")
-            pDef = new CXDefAreaMbl();
-        else if (CXObjekt* pObj = ErzeugeObjekt(ar, tag))
-        {
-            pDef = dynamic_cast<CXDefAreaMbl*>(pObj);
-            if (pDef == nullptr)
-            {
-                delete pObj;
+            if (lTiefe >= klMaxTiefe)
                 ar.SetFailed();
-            }
-        }
-        if (pDef == nullptr)
-            return;
-        pDef->LiesMitTiefe(ar, lTiefe + 1);
-        // A definition cut short is dropped, not registered half read.
-        if (ar.Failed())
-        {
-            delete pDef;
-            return;
-        }
-        Registriere(pDef);
-    }
+            else
+                pDef->LiesMitTiefe(ar, lTiefe + 1);
+        },
+        [this](CXDefAreaMbl* pDef) { Registriere(pDef); });
+    if (ar.Failed())
+        return;
 
     // Weapon entries: two ints, a point record (at least its doubles), four
     // doubles.
+    std::int32_t anzahl = 0;
     ar.GetInt(anzahl);
     if (ar.Failed() || !ar.CheckCount(anzahl, 8 + 24 + 32))
         return;

@@ -1,0 +1,56 @@
+#pragma once
+// Reading a counted list of owned entries where an entry cut short is dropped,
+// not kept half read.
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/CXObjekt.h"
+
+#include <cstdint>
+#include <string>
+
+// Reads an int32 count and that many owned-object entries of class T. An
+// entry tagged eigenerTag is made as a plain T, any other through the class
+// factory and must be a T (else the stream fails). lesen(p) reads the fields
+// of the new object; when the stream has failed after it, the object is
+// deleted and reading stops. Every whole entry goes to ablegen, which takes
+// it over. Entries with a flag other than 1 hand over nothing.
+template <class T, class Lesen, class Ablegen>
+void LiesEintragsListe(CXBinOStream& ar, const char* eigenerTag, Lesen lesen, Ablegen ablegen)
+{
+    std::int32_t anzahl = 0;
+    ar.GetInt(anzahl);
+    // Every entry takes at least its four-byte flag.
+    if (ar.Failed() || !ar.CheckCount(anzahl, 4))
+        return;
+    for (std::int32_t i = 0; i < anzahl; ++i)
+    {
+        std::string tag;
+        if (!LiesObjektKopf(ar, tag))
+        {
+            if (ar.Failed())
+                return;
+            continue;
+        }
+        T* p = nullptr;
+        if (tag == eigenerTag)
+            p = new T();
+        else if (CXObjekt* pObj = ErzeugeObjekt(ar, tag))
+        {
+            p = dynamic_cast<T*>(pObj);
+            if (p == nullptr)
+            {
+                delete pObj;
+                ar.SetFailed();
+            }
+        }
+        if (p == nullptr)
+            return;
+        lesen(p);
+        if (ar.Failed())
+        {
+            delete p;
+            return;
+        }
+        ablegen(p);
+    }
+}
