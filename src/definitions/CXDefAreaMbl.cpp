@@ -32,7 +32,11 @@ void LoescheTextListe(CXDefAreaMbl::TextListe*& pListe)
     pListe = nullptr;
 }
 
-void SchreibePunktListe(CXBinOStream& ar, const CXDefAreaMbl::PunktListe* pListe)
+// Count, then one record per element; every counted element needs a record,
+// so a null one writes a blank point or string. A missing list writes a
+// count of 0.
+template <class T>
+void SchreibeListe(CXBinOStream& ar, const std::list<T*>* pListe)
 {
     if (pListe == nullptr)
     {
@@ -40,30 +44,12 @@ void SchreibePunktListe(CXBinOStream& ar, const CXDefAreaMbl::PunktListe* pListe
         return;
     }
     ar.PutInt(static_cast<std::int32_t>(pListe->size()));
-    for (CXPunkt* p : *pListe)
+    for (T* p : *pListe)
     {
-        // Every counted element needs a record; a null one writes a blank point.
         if (p != nullptr)
             p->Schreibe(ar);
         else
-            CXPunkt().Schreibe(ar);
-    }
-}
-
-void SchreibeTextListe(CXBinOStream& ar, const CXDefAreaMbl::TextListe* pListe)
-{
-    if (pListe == nullptr)
-    {
-        ar.PutInt(0);
-        return;
-    }
-    ar.PutInt(static_cast<std::int32_t>(pListe->size()));
-    for (CXString* s : *pListe)
-    {
-        if (s != nullptr)
-            s->Schreibe(ar);
-        else
-            CXString().Schreibe(ar);
+            T().Schreibe(ar);
     }
 }
 
@@ -373,10 +359,10 @@ void CXDefAreaMbl::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pHauptUmriss);
     for (PunktListe* p : {pKraftWerkTankZellen, pAkkuZellen, pDuesen, pTreibWerkTankZellen, pOrtungPunkte,
                           pWaffenWerkPunkte, pZusatzPunkte})
-        SchreibePunktListe(ar, p);
+        SchreibeListe(ar, p);
     for (TextListe* p : {pZusatzBilder0, pKraftWerkTexte, pAkkuZellBilder, pDuesenBilder, pTreibWerkTankZellBilder,
                          pOrtungBilder, pWaffenWerkBilder, pZusatzBilder})
-        SchreibeTextListe(ar, p);
+        SchreibeListe(ar, p);
     SchreibeObjektListe(ar, pDefinitionen);
     ar.PutInt(static_cast<std::int32_t>(pWaffen.size()));
     for (WaffenEintrag* e : pWaffen)
