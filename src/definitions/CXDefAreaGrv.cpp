@@ -1,8 +1,8 @@
 #include "definitions/CXDefAreaGrv.h"
 
 #include "definitions/CXElemente.h"
-#include "definitions/EintragsListe.h"
 #include "definitions/KoerperTypTabelle.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "world/field/AreaWerte.h"

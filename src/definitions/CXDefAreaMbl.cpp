@@ -1,6 +1,6 @@
 #include "definitions/CXDefAreaMbl.h"
 
-#include "definitions/EintragsListe.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "graphics/CXMalenSfml.h"

@@ -1,7 +1,7 @@
 #include "definitions/CXElemente.h"
 
-#include "definitions/EintragsListe.h"
 #include "definitions/ElementTabelle.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"

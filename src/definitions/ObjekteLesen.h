@@ -1,5 +1,6 @@
 #pragma once
-// Reading a counted list of owned entries where an entry cut short is dropped,
+// Reading owned objects whose own class is made without the class factory:
+// a single member, and a counted list in which an entry cut short is dropped,
 // not kept half read.
 
 #include "foundation/CXBinOStream.h"
@@ -53,4 +54,31 @@ void LiesEintragsListe(CXBinOStream& ar, const char* eigenerTag, Lesen lesen, Ab
         }
         ablegen(p);
     }
+}
+
+// Reads an owned member. Flag not 1: nothing more is read and the member
+// keeps its value. An existing member reads the fields itself; a missing one
+// tagged eigenerTag is made as a plain T, any other through the class factory
+// and must be a T. False when that fails the stream: nothing after an
+// unknown object can be read in step.
+template <class T>
+bool LiesEigenesObjekt(CXBinOStream& ar, const char* eigenerTag, T*& member)
+{
+    std::string tag;
+    if (!LiesObjektKopf(ar, tag))
+        return true;
+    if (member != nullptr)
+        member->Lies(ar);
+    else if (tag == eigenerTag)
+    {
+        member = new T();
+        member->Lies(ar);
+    }
+    else
+    {
+        member = ErzeugeUndLiesObjekt<T>(ar, tag);
+        if (member == nullptr)
+            return false;
+    }
+    return true;
 }
