@@ -2,6 +2,7 @@
 
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "ships/CXZustand.h"
 
@@ -102,26 +103,8 @@ void CXAreaMblAbteilungen::Schreibe(CXBinOStream& ar)
 
 void CXAreaMblAbteilungen::Lies(CXBinOStream& ar)
 {
-    std::string tag;
-    if (LiesObjektKopf(ar, tag))
-    {
-        if (pZustand != nullptr)
-            pZustand->Lies(ar);
-        else if (tag == "CXZustand")
-        {
-            // The condition part's own class needs no factory.
-            pZustand = new CXZustand();
-            pZustand->Lies(ar);
-        }
-        else
-        {
-            // Any other tag must name a condition part; an unknown class has
-            // failed the stream, and nothing after it can be read in step.
-            pZustand = ErzeugeUndLiesObjekt<CXZustand>(ar, tag);
-            if (pZustand == nullptr)
-                return;
-        }
-    }
+    if (!LiesEigenesObjekt(ar, "CXZustand", pZustand))
+        return;
     ar.GetInt(lReserve);
     ar.GetDouble(dGroesse).GetDouble(dMasseJeGroesse).GetDouble(dMasse).GetDouble(dZustand).GetDouble(dVolumen);
     for (Abteilung& ab : aAbteilungen)

@@ -2,6 +2,7 @@
 
 #include "definitions/CXElemente.h"
 #include "definitions/KoerperTypTabelle.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "world/field/AreaWerte.h"
@@ -21,8 +22,6 @@ constexpr std::int32_t klEbene = 400;
 // Definitions read inside definitions: deeper nesting than this is refused,
 // so a crafted archive cannot exhaust the stack.
 constexpr int klMaxTiefe = 32;
-// Every list entry takes at least its four-byte flag.
-constexpr std::int64_t kMinEintragBytes = 4;
 
 // Radius of the big sun: the smaller of the radius at which a sphere of
 // density rho has the circular orbital speed c at its surface and the radius
@@ -191,47 +190,17 @@ void CXDefAreaGrv::LiesMitTiefe(CXBinOStream& ar, int lTiefe)
     if (ar.Failed())
         return;
 
-    std::int32_t anzahl = 0;
-    ar.GetInt(anzahl);
-    if (ar.Failed() || !ar.CheckCount(anzahl, kMinEintragBytes))
-        return;
-    for (std::int32_t i = 0; i < anzahl; ++i)
-    {
-        std::string tag;
-        if (!LiesObjektKopf(ar, tag))
+    // The registry's own class needs no factory; anything else is made by
+    // class name and must be a definition. A definition cut short is dropped,
+    // not registered half read.
+    LiesEintragsListe<CXDefAreaGrv>(
+        ar, "CXDefAreaGrv",
+        [&ar, lTiefe](CXDefAreaGrv* pDef)
         {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        if (lTiefe >= klMaxTiefe)
-        {
-            ar.SetFailed();
-            return;
-        }
-        // The registry's own class needs no factory; anything else is made by
-        // class name and must be a definition.
-        CXDefAreaGrv* pDef = nullptr;
-        if (tag == "CXDefAreaGrv")
-            pDef = new CXDefAreaGrv();
-        else if (CXObjekt* pObj = ErzeugeObjekt(ar, tag))
-        {
-            pDef = dynamic_cast<CXDefAreaGrv*>(pObj);
-            if (pDef == nullptr)
-            {
-                delete pObj;
+            if (lTiefe >= klMaxTiefe)
                 ar.SetFailed();
-            }
-        }
-        if (pDef == nullptr)
-            return;
-        pDef->LiesMitTiefe(ar, lTiefe + 1);
-        // A definition cut short is dropped, not registered half read.
-        if (ar.Failed())
-        {
-            delete pDef;
-            return;
-        }
-        Registriere(pDef);
-    }
+            else
+                pDef->LiesMitTiefe(ar, lTiefe + 1);
+        },
+        [this](CXDefAreaGrv* pDef) { Registriere(pDef); });
 }

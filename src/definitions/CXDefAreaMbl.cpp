@@ -1,5 +1,6 @@
 #include "definitions/CXDefAreaMbl.h"
 
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/LoescheObjektListe.h"
 #include "graphics/CXMalenSfml.h"
@@ -31,7 +32,11 @@ void LoescheTextListe(CXDefAreaMbl::TextListe*& pListe)
     pListe = nullptr;
 }
 
-void SchreibePunktListe(CXBinOStream& ar, const CXDefAreaMbl::PunktListe* pListe)
+// Count, then one record per element; every counted element needs a record,
+// so a null one writes a blank point or string. A missing list writes a
+// count of 0.
+template <class T>
+void SchreibeListe(CXBinOStream& ar, const std::list<T*>* pListe)
 {
     if (pListe == nullptr)
     {
@@ -39,30 +44,12 @@ void SchreibePunktListe(CXBinOStream& ar, const CXDefAreaMbl::PunktListe* pListe
         return;
     }
     ar.PutInt(static_cast<std::int32_t>(pListe->size()));
-    for (CXPunkt* p : *pListe)
+    for (T* p : *pListe)
     {
-        // Every counted element needs a record; a null one writes a blank point.
         if (p != nullptr)
             p->Schreibe(ar);
         else
-            CXPunkt().Schreibe(ar);
-    }
-}
-
-void SchreibeTextListe(CXBinOStream& ar, const CXDefAreaMbl::TextListe* pListe)
-{
-    if (pListe == nullptr)
-    {
-        ar.PutInt(0);
-        return;
-    }
-    ar.PutInt(static_cast<std::int32_t>(pListe->size()));
-    for (CXString* s : *pListe)
-    {
-        if (s != nullptr)
-            s->Schreibe(ar);
-        else
-            CXString().Schreibe(ar);
+            T().Schreibe(ar);
     }
 }
 
@@ -372,10 +359,10 @@ void CXDefAreaMbl::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pHauptUmriss);
     for (PunktListe* p : {pKraftWerkTankZellen, pAkkuZellen, pDuesen, pTreibWerkTankZellen, pOrtungPunkte,
                           pWaffenWerkPunkte, pZusatzPunkte})
-        SchreibePunktListe(ar, p);
+        SchreibeListe(ar, p);
     for (TextListe* p : {pZusatzBilder0, pKraftWerkTexte, pAkkuZellBilder, pDuesenBilder, pTreibWerkTankZellBilder,
                          pOrtungBilder, pWaffenWerkBilder, pZusatzBilder})
-        SchreibeTextListe(ar, p);
+        SchreibeListe(ar, p);
     SchreibeObjektListe(ar, pDefinitionen);
     ar.PutInt(static_cast<std::int32_t>(pWaffen.size()));
     for (WaffenEintrag* e : pWaffen)
@@ -463,50 +450,22 @@ void CXDefAreaMbl::LiesMitTiefe(CXBinOStream& ar, int lTiefe)
     if (ar.Failed())
         return;
 
-    std::int32_t anzahl = 0;
-    ar.GetInt(anzahl);
-    if (ar.Failed() || !ar.CheckCount(anzahl, kMinEintragBytes))
-        return;
-    for (std::int32_t i = 0; i < anzahl; ++i)
-    {
-        std::string tag;
-        if (!LiesObjektKopf(ar, tag))
+    LiesEintragsListe<CXDefAreaMbl>(
+        ar, "CXDefAreaMbl",
+        [&ar, lTiefe](CXDefAreaMbl* pDef)
         {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        if (lTiefe >= klMaxTiefe)
-        {
-            ar.SetFailed();
-            return;
-        }
-        CXDefAreaMbl* pDef = nullptr;
-        if (tag == "CXDefAreaMbl")
-            pDef = new CXDefAreaMbl();
-        else if (CXObjekt* pObj = ErzeugeObjekt(ar, tag))
-        {
-            pDef = dynamic_cast<CXDefAreaMbl*>(pObj);
-            if (pDef == nullptr)
-            {
-                delete pObj;
+            if (lTiefe >= klMaxTiefe)
                 ar.SetFailed();
-            }
-        }
-        if (pDef == nullptr)
-            return;
-        pDef->LiesMitTiefe(ar, lTiefe + 1);
-        // A definition cut short is dropped, not registered half read.
-        if (ar.Failed())
-        {
-            delete pDef;
-            return;
-        }
-        Registriere(pDef);
-    }
+            else
+                pDef->LiesMitTiefe(ar, lTiefe + 1);
+        },
+        [this](CXDefAreaMbl* pDef) { Registriere(pDef); });
+    if (ar.Failed())
+        return;
 
     // Weapon entries: two ints, a point record (at least its doubles), four
     // doubles.
+    std::int32_t anzahl = 0;
     ar.GetInt(anzahl);
     if (ar.Failed() || !ar.CheckCount(anzahl, 8 + 24 + 32))
         return;

@@ -138,6 +138,21 @@ void Punkte(CXPkListe& liste, double d, std::initializer_list<Ort> orte, double 
     }
 }
 
+// Type, name, draw level and layer, texts and full condition of the special
+// types without a hull.
+void SetzeSonderTyp(CXDefAreaMbl* pDef, std::int32_t lTyp, const CXString& sName, const CXString& sInfo1,
+                    const CXString& sInfo2, const CXString& sKurzName)
+{
+    pDef->SetzeTyp(lTyp);
+    pDef->SetzeName(sName);
+    pDef->SetzeEbene(klEbene);
+    pDef->SetzeLayer(2100);
+    pDef->SetzeInfo1(sInfo1);
+    pDef->SetzeInfo2(sInfo2);
+    pDef->SetzeKurzName(sKurzName);
+    pDef->SetzeZustand(1.0);
+}
+
 } // namespace
 
 void CXDefAreaMbl::FuelleTeile(CXDefAreaMbl* pDef)
@@ -242,14 +257,7 @@ void CXDefAreaMbl::ErzeugeZielKreise(CXDefAreaMbl* pDef, const CXString& sNameNe
     pDef->lKraftWerkArt = -1;
     pDef->lTreibWerkArt = -1;
     pDef->bMaterie = 0;
-    pDef->SetzeTyp(1035);
-    pDef->SetzeName(sNameNeu);
-    pDef->SetzeEbene(klEbene);
-    pDef->SetzeLayer(2100);
-    pDef->SetzeInfo1(sInfo1Neu);
-    pDef->SetzeInfo2(sInfo2Neu);
-    pDef->SetzeKurzName(sKurzNameNeu);
-    pDef->SetzeZustand(1.0);
+    SetzeSonderTyp(pDef, 1035, sNameNeu, sInfo1Neu, sInfo2Neu, sKurzNameNeu);
     pDef->SetzeRadarRadiusPowFak(0.0);
     // A ship built from it draws a random hit effect.
     pDef->SetzeTrefferEffekt(0.0);
@@ -275,14 +283,7 @@ void CXDefAreaMbl::ErzeugePlanetenGeneratoren(CXDefAreaMbl* pDef, const CXString
     pDef->lTreibWerkArt = -1;
     pDef->SetzeAutoReparatur(dAutoReparatur * 0.0);
     pDef->SetzeDrehDx(kPi / 1800);
-    pDef->SetzeTyp(1034);
-    pDef->SetzeName(sNameNeu);
-    pDef->SetzeEbene(klEbene);
-    pDef->SetzeLayer(2100);
-    pDef->SetzeInfo1(sInfo1Neu);
-    pDef->SetzeInfo2(sInfo2Neu);
-    pDef->SetzeKurzName(sKurzNameNeu);
-    pDef->SetzeZustand(1.0);
+    SetzeSonderTyp(pDef, 1034, sNameNeu, sInfo1Neu, sInfo2Neu, sKurzNameNeu);
     pDef->SetzeRadarRadiusPowFak(10.0);
     pDef->SetzeGroesse(dGroesseNeu);
     const double s = dGroesseNeu;

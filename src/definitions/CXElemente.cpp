@@ -1,6 +1,7 @@
 #include "definitions/CXElemente.h"
 
 #include "definitions/ElementTabelle.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
@@ -33,9 +34,6 @@ constexpr double CXElemente::*kDoubles[] = {
     &CXElemente::dDichteKomet02,   &CXElemente::dDichteKomet03,    &CXElemente::dMasseMin,
 };
 static_assert(std::size(kDoubles) == 33);
-
-// Every entry record takes at least its four-byte flag.
-constexpr std::int64_t kMinEintragBytes = 4;
 
 } // namespace
 
@@ -229,39 +227,10 @@ void CXElemente::Lies(CXBinOStream& ar)
         pListe = new std::vector<CXElem*>();
     LoescheEintraege();
 
-    std::int32_t anzahl = 0;
-    ar.GetInt(anzahl);
-    if (ar.Failed() || !ar.CheckCount(anzahl, kMinEintragBytes))
-        return;
-    for (std::int32_t i = 0; i < anzahl; ++i)
-    {
-        std::string tag;
-        if (!LiesObjektKopf(ar, tag))
-        {
-            if (ar.Failed())
-                return;
-            continue;
-        }
-        // The catalogue's own entry class needs no factory; anything else is
-        // made by class name and must be an entry.
-        CXElem* p = nullptr;
-        if (tag == "CXElem")
-        {
-            p = new CXElem();
-            p->Lies(ar);
-        }
-        else
-            p = ErzeugeUndLiesObjekt<CXElem>(ar, tag);
-        if (p == nullptr)
-            return;
-        // An entry cut short is dropped, not kept half read.
-        if (ar.Failed())
-        {
-            delete p;
-            return;
-        }
-        pListe->push_back(p);
-    }
+    // The catalogue's own entry class needs no factory; anything else is made
+    // by class name and must be an entry. An entry cut short is dropped.
+    LiesEintragsListe<CXElem>(
+        ar, "CXElem", [&ar](CXElem* p) { p->Lies(ar); }, [this](CXElem* p) { pListe->push_back(p); });
     if (ar.Failed())
         return;
     // Read into locals first: a record cut short leaves the constants alone.

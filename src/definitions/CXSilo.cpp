@@ -2,6 +2,7 @@
 
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
+#include "definitions/ObjekteLesen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXString.h"
 
@@ -106,26 +107,8 @@ void CXSilo::Schreibe(CXBinOStream& ar)
 
 void CXSilo::Lies(CXBinOStream& ar)
 {
-    std::string tag;
-    if (LiesObjektKopf(ar, tag))
-    {
-        if (pKatalog != nullptr)
-            pKatalog->Lies(ar);
-        else if (tag == "CXElemente")
-        {
-            // The catalogue's own class needs no factory.
-            pKatalog = new CXElemente();
-            pKatalog->Lies(ar);
-        }
-        else
-        {
-            // Any other tag must name a catalogue; an unknown class has
-            // failed the stream.
-            pKatalog = ErzeugeUndLiesObjekt<CXElemente>(ar, tag);
-            if (pKatalog == nullptr)
-                return;
-        }
-    }
+    if (!LiesEigenesObjekt(ar, "CXElemente", pKatalog))
+        return;
     ar.GetDouble(dMengeMax).GetDouble(dMasseMax).GetDouble(dVolumenMax);
     ar.GetDouble(dMenge).GetDouble(dMasse).GetDouble(dVolumen);
     ar.GetDouble(dZustand).GetDouble(dEigenMasse);

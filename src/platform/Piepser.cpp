@@ -72,12 +72,32 @@ std::vector<sf::Int16> SinusProben(int frequenz, int ms)
     return proben;
 }
 
-void SpieleSinus(int frequenz, int ms)
+// Counts a tone output and gives its samples; empty when nothing is to play
+// (no audio device, or a length of 0).
+std::vector<sf::Int16> AusgabeProben(int frequenz, int ms)
 {
     ++glTonAusgaben;
     if (glTonGeraet == 0)
-        return;
-    const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
+        return {};
+    return SinusProben(frequenz, ms);
+}
+
+// Counts a beep and hands it to the hook when one is set. True when the tone
+// is to be played: no hook, and a frequency and length the system beep takes.
+bool PiepAnnehmen(int frequenz, int ms)
+{
+    ++glPiepe;
+    if (gpHaken)
+    {
+        gpHaken(frequenz, ms, false);
+        return false;
+    }
+    return frequenz >= 37 && frequenz <= 32767 && ms > 0;
+}
+
+void SpieleSinus(int frequenz, int ms)
+{
+    const std::vector<sf::Int16> proben = AusgabeProben(frequenz, ms);
     if (proben.empty())
         return;
     FehlerPuffer puffer_fehler(glTonGeraet < 0);
@@ -97,31 +117,15 @@ void SpieleSinus(int frequenz, int ms)
 
 void Beep(int frequenz, int ms)
 {
-    ++glPiepe;
-    if (gpHaken)
-    {
-        gpHaken(frequenz, ms, false);
-        return;
-    }
-    if (frequenz < 37 || frequenz > 32767 || ms <= 0)
-        return;
-    SpieleSinus(frequenz, ms);
+    if (PiepAnnehmen(frequenz, ms))
+        SpieleSinus(frequenz, ms);
 }
 
 void BeepOhneWarten(int frequenz, int ms)
 {
-    ++glPiepe;
-    if (gpHaken)
-    {
-        gpHaken(frequenz, ms, false);
+    if (!PiepAnnehmen(frequenz, ms))
         return;
-    }
-    if (frequenz < 37 || frequenz > 32767 || ms <= 0)
-        return;
-    ++glTonAusgaben;
-    if (glTonGeraet == 0)
-        return;
-    const std::vector<sf::Int16> proben = SinusProben(frequenz, ms);
+    const std::vector<sf::Int16> proben = AusgabeProben(frequenz, ms);
     if (proben.empty())
         return;
     // One tone at a time plays on in the background; a new one replaces it.

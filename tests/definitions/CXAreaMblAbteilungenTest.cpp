@@ -6,6 +6,7 @@
 #include "foundation/CXBinOStream.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXZustand.h"
+#include "support/ArchivBytes.h"
 #include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,6 @@ namespace
 {
 
 const FesteAreaWerte gStandard;
-
-std::string Int(std::int32_t v)
-{
-    CXMemoryS ms;
-    ms.PutInt(v);
-    return ms.Bytes();
-}
-
-std::string Dbl(double v)
-{
-    CXMemoryS ms;
-    ms.PutDouble(v);
-    return ms.Bytes();
-}
-
-std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
 
 // Inner-build mass per unit of size for hull mass per size h, from the table
 // densities of silicon, iron and aluminium.

@@ -4,6 +4,7 @@
 #include "definitions/CXDefAreaGrv.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "support/ArchivBytes.h"
 #include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 
 namespace
 {
-
-std::string Int(std::int32_t v)
-{
-    CXMemoryS ms;
-    ms.PutInt(v);
-    return ms.Bytes();
-}
-
-std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
 
 int gGeloescht = 0;
 

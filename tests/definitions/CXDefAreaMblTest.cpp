@@ -3,6 +3,7 @@
 
 #include "definitions/CXDefAreaMbl.h"
 #include "foundation/CXBinOStream.h"
+#include "support/ArchivBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@ namespace
 {
 
 std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
-
-std::string Int(std::int32_t v)
-{
-    CXMemoryS ms;
-    ms.PutInt(v);
-    return ms.Bytes();
-}
-
-std::string Dbl(double v)
-{
-    CXMemoryS ms;
-    ms.PutDouble(v);
-    return ms.Bytes();
-}
-
-std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
 
 std::string Record(CXDefAreaMbl& d)
 {

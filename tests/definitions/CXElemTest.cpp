@@ -2,6 +2,7 @@
 
 #include "definitions/CXElem.h"
 #include "foundation/CXBinOStream.h"
+#include "support/ArchivBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,6 @@
 
 namespace
 {
-
-std::string Int(std::int32_t v)
-{
-    CXMemoryS ms;
-    ms.PutInt(v);
-    return ms.Bytes();
-}
-
-std::string Dbl(double v)
-{
-    CXMemoryS ms;
-    ms.PutDouble(v);
-    return ms.Bytes();
-}
-
-std::string Str(const std::string& s) { return Int(static_cast<std::int32_t>(s.size())) + s; }
 
 TEST(CXElemTest, DefaultEntryIsClearedAndTagged)
 {

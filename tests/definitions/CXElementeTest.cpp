@@ -4,6 +4,7 @@
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "support/ArchivBytes.h"
 #include "world/field/AreaWerte.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@
 
 namespace
 {
-
-std::string Int(std::int32_t v)
-{
-    CXMemoryS ms;
-    ms.PutInt(v);
-    return ms.Bytes();
-}
 
 double DoubleBei(const std::string& bytes, std::size_t pos)
 {
