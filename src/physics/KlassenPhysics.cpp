@@ -4,6 +4,7 @@
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXAreaKugEigen.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "physics/CXMobGeo.h"
@@ -16,12 +17,19 @@
 void RegistriereKlassenPhysics()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},           {"CXMobile", CXObjekt::Neu<CXMobile>},
-        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>},         {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
-        {"CXLandung", CXObjekt::Neu<CXLandung>},         {"CXKoppl", CXObjekt::Neu<CXKoppl>},
-        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},         {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
-        {"CXSpielPhysik", CXObjekt::Neu<CXSpielPhysik>}, {"CXNaheObjekte", CXObjekt::Neu<CXNaheObjekte>},
-        {"CXMobPkL", CXObjekt::Neu<CXMobPkL>},           {"CXMobGravImp", CXObjekt::Neu<CXMobGravImp>},
+        {"CXMobGeo", CXObjekt::Neu<CXMobGeo>},
+        {"CXMobile", CXObjekt::Neu<CXMobile>},
+        {"CXAreaKug", CXObjekt::Neu<CXAreaKug>},
+        {"CXAreaGrv", CXObjekt::Neu<CXAreaGrv>},
+        {"CXLandung", CXObjekt::Neu<CXLandung>},
+        {"CXKoppl", CXObjekt::Neu<CXKoppl>},
+        {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},
+        {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
+        {"CXSpielPhysik", CXObjekt::Neu<CXSpielPhysik>},
+        {"CXNaheObjekte", CXObjekt::Neu<CXNaheObjekte>},
+        {"CXMobPkL", CXObjekt::Neu<CXMobPkL>},
+        {"CXMobGravImp", CXObjekt::Neu<CXMobGravImp>},
+        {"CXAreaKugEigen", CXObjekt::Neu<CXAreaKugEigen>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

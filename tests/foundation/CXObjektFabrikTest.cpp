@@ -96,6 +96,7 @@ const char* const gBekannt[] = {
     "CXMobGeo",
     "CXMobile",
     "CXAreaKug",
+    "CXAreaKugEigen",
     "CXAreaGrv",
     "CXLandung",
     "CXKoppl",

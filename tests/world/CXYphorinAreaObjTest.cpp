@@ -67,7 +67,9 @@ protected:
         p->lTyp = 1001;
         return p;
     }
-    CXAreaKug* Kugel(int typ) { return new CXAreaKug(area.get(), typ, CXPunkt(1.0, 2.0), 0.0, 1.0, -1); }
+    // The default area's field is the origin alone: a ball placed anywhere
+    // else is destroyed at once and never reaches the store.
+    CXAreaKug* Kugel(int typ) { return new CXAreaKug(area.get(), typ, CXPunkt(0.0, 0.0), 0.0, 1.0, -1); }
     CXAreaBoj* Boje() { return new CXAreaBoj(area.get(), CXPunkt(3.0, 4.0), 100001, 50); }
 
     static std::vector<std::string> Namen(const std::list<CXAreaGrv*>& l)
