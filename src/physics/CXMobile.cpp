@@ -134,6 +134,14 @@ bool CXMobile::ErzeugeMark()
     return true;
 }
 
+void CXMobile::SchalteBahnSpurenAus()
+{
+    if (pMark == nullptr)
+        return;
+    pMark->bSpurArt1 = 0;
+    pMark->bSpurArt2 = 0;
+}
+
 bool CXMobile::ErzeugeNaheObjekte()
 {
     if (pNaheObjekte != nullptr)

@@ -113,6 +113,9 @@ public:
     // graphics).
     void MerkeSpurPunkt();
     void AktualisiereSpurAnzeige();
+    // Own trail and predicted path of the markings off (trail kinds 1 and 2);
+    // nothing without markings.
+    void SchalteBahnSpurenAus();
     // Couples pB, or every member of the compound pB belongs to, into this
     // body's compound (a member hands the call to its owner). The flags and
     // the distance scale describe how the members are carried.
