@@ -4,6 +4,8 @@
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "physics/CXMobGeo.h"
@@ -22,6 +24,7 @@ void RegistriereKlassenPhysics()
         {"CXAreaBoj", CXObjekt::Neu<CXAreaBoj>},         {"CXKoppelung", CXObjekt::Neu<CXKoppelung>},
         {"CXSpielPhysik", CXObjekt::Neu<CXSpielPhysik>}, {"CXNaheObjekte", CXObjekt::Neu<CXNaheObjekte>},
         {"CXMobPkL", CXObjekt::Neu<CXMobPkL>},           {"CXMobGravImp", CXObjekt::Neu<CXMobGravImp>},
+        {"CXFlgbahn", CXObjekt::Neu<CXFlgbahn>},         {"CXGrvFlugbahn", CXObjekt::Neu<CXGrvFlugbahn>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

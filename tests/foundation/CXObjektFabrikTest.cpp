@@ -107,6 +107,8 @@ const char* const gBekannt[] = {
     "CXAreaMblKraftWerk",
     "CXSpielPhysik",
     "CXNaheObjekte",
+    "CXFlgbahn",
+    "CXGrvFlugbahn",
     "CXElem",
     "CXElemente",
     "CXDefAreaGrv",
