@@ -5,6 +5,8 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXAreaKugEigen.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "physics/CXMobGeo.h"
@@ -30,6 +32,8 @@ void RegistriereKlassenPhysics()
         {"CXMobPkL", CXObjekt::Neu<CXMobPkL>},
         {"CXMobGravImp", CXObjekt::Neu<CXMobGravImp>},
         {"CXAreaKugEigen", CXObjekt::Neu<CXAreaKugEigen>},
+        {"CXFlgbahn", CXObjekt::Neu<CXFlgbahn>},
+        {"CXGrvFlugbahn", CXObjekt::Neu<CXGrvFlugbahn>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -108,6 +108,8 @@ const char* const gBekannt[] = {
     "CXAreaMblKraftWerk",
     "CXSpielPhysik",
     "CXNaheObjekte",
+    "CXFlgbahn",
+    "CXGrvFlugbahn",
     "CXElem",
     "CXElemente",
     "CXDefAreaGrv",
