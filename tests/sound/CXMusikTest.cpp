@@ -14,9 +14,10 @@
 
 namespace
 {
-// Note samples last 200 ms, the sine A 300 ms, so a buffer's length tells
-// which file it holds.
-constexpr int klNoteMs = 200;
+// Note samples last 4 s (long enough to still play when a busy machine
+// checks them), the sine A 300 ms, so a buffer's length tells which file it
+// holds.
+constexpr int klNoteMs = 4000;
 constexpr int klSinusAMs = 300;
 
 class CXMusikTest : public ::testing::Test

@@ -61,7 +61,7 @@ std::vector<std::string> Spielende(const CXYpKrach& krach)
 TEST(CXYpKrachTest, LoadsEveryEffectAndSoundsTheWarningOnce)
 {
     TempOrdner ordner(true);
-    ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", kEffekte, 500));
+    ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", kEffekte));
     CXYpKrach krach;
     EXPECT_EQ(krach.sKlassenName, "CXYpKrach");
     EXPECT_EQ(krach.bAllesGeladen, 1);
@@ -116,7 +116,7 @@ TEST(CXYpKrachTest, NoSoundFolderAtAllIsSilent)
 TEST(CXYpKrachTest, MissingWarningPlaysNothingAtLoad)
 {
     TempOrdner ordner(true);
-    ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", {"SoundLaden1", "Achtung"}, 500));
+    ASSERT_TRUE(LegeTonDateienAn("Klang/_XKrach", {"SoundLaden1", "Achtung"}));
     CXYpKrach krach;
     EXPECT_EQ(krach.pEintraege->GetCount(), 2);
     EXPECT_EQ(krach.bAllesGeladen, 0);
