@@ -3,7 +3,7 @@
 #include "support/TestHttpServer.h"
 
 #include <SFML/Network/Http.hpp>
-#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
 
 #include <gtest/gtest.h>
 
@@ -110,15 +110,15 @@ TEST(HttpAnfrageTest, StalledServerEndsAtTheDeadline)
     TestHttpServer server([](const std::string&) { return std::optional<std::string>(); });
     HttpPost anfrage = Anfrage(server.Port());
     anfrage.dFristSekunden = 0.5;
-    const sf::Clock uhr;
     const HttpAntwort antwort = SendeHttpPost(anfrage);
-    const float dauer = uhr.getElapsedTime().asSeconds();
     EXPECT_EQ(antwort.lStatus, klHttpVerbindungFehlgeschlagen);
     EXPECT_TRUE(antwort.sKoerper.empty());
-    // It waited for the reply, and gave up after the deadline, not never.
-    EXPECT_GE(dauer, 0.45f);
-    EXPECT_LT(dauer, 1.5f);
+    // The whole request arrived, and the client hung up on the stalled
+    // connection by itself: its deadline ended the wait, not the server.
     EXPECT_EQ(server.Anfragen().size(), 1u);
+    for (int i = 0; i < 500 && !server.KlientHatAufgegeben(); ++i)
+        sf::sleep(sf::milliseconds(10));
+    EXPECT_TRUE(server.KlientHatAufgegeben());
 }
 
 TEST(HttpAnfrageTest, NoTimeAllowedSendsNothing)

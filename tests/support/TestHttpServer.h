@@ -65,6 +65,10 @@ public:
         return anfragen;
     }
 
+    // True once a client hung up on a stalled connection while the server
+    // still held it: the client gave up, not the server.
+    bool KlientHatAufgegeben() const { return klientAufgegeben; }
+
     // The body of a recorded request (after the header block).
     static std::string Koerper(const std::string& anfrage)
     {
@@ -97,9 +101,22 @@ private:
             const std::optional<std::string> antwort = handler(anfrage);
             if (!antwort)
             {
-                // Stall: hold the connection without answering.
+                // Stall: hold the connection without answering until the
+                // client hangs up.
+                sf::SocketSelector halten;
+                halten.add(verbindung);
+                char rest[256];
                 while (Laeuft())
-                    sf::sleep(sf::milliseconds(10));
+                {
+                    if (!halten.wait(sf::milliseconds(10)))
+                        continue;
+                    std::size_t n = 0;
+                    if (verbindung.receive(rest, sizeof rest, n) == sf::Socket::Disconnected)
+                    {
+                        klientAufgegeben = true;
+                        break;
+                    }
+                }
                 return;
             }
             verbindung.send(antwort->data(), antwort->size());
@@ -139,6 +156,7 @@ private:
     sf::TcpListener listener;
     unsigned short port = 0;
     std::atomic<bool> stopp{false};
+    std::atomic<bool> klientAufgegeben{false};
     const sf::Clock uhr;
     mutable std::mutex mutex;
     std::vector<std::string> anfragen;
