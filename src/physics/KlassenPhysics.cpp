@@ -3,6 +3,9 @@
 #include "foundation/CXObjekt.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaGrvForm.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXAreaKugEigen.h"
 #include "physics/CXFlgbahn.h"
@@ -34,6 +37,9 @@ void RegistriereKlassenPhysics()
         {"CXAreaKugEigen", CXObjekt::Neu<CXAreaKugEigen>},
         {"CXFlgbahn", CXObjekt::Neu<CXFlgbahn>},
         {"CXGrvFlugbahn", CXObjekt::Neu<CXGrvFlugbahn>},
+        {"CXAreaGrvForm", CXObjekt::Neu<CXAreaGrvForm>},
+        {"CXAreaGrvEigen", CXObjekt::Neu<CXAreaGrvEigen>},
+        {"CXAreaGrvMtrie", CXObjekt::Neu<CXAreaGrvMtrie>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -55,7 +55,7 @@ protected:
 
     CXAreaGrv* Koerper(const char* name, int typ = CXAreaGrv::klPlanet)
     {
-        auto* p = new CXAreaGrv(area.get(), CXString("PLANET"), 30.0, 1.0);
+        auto* p = new CXAreaGrv(area.get(), CXString("PLANET.NORMAL"), 30.0, 1.0);
         p->sName = name;
         p->lTyp = typ;
         return p;
@@ -97,26 +97,26 @@ using Texte = std::vector<std::string>;
 
 TEST_F(CXYphorinAreaObjTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
 {
-    CXAreaGrv* a = Koerper("a");
-    CXAreaGrv* b = Koerper("b");
+    CXAreaMbl* a = Schiff("a");
+    CXAreaMbl* b = Schiff("b");
     CXAreaMbl* c = Schiff("c");
     EXPECT_EQ(a->Id(), 655606u);
     EXPECT_EQ(b->Id(), 655607u);
     EXPECT_EQ(c->Id(), 655608u);
 
-    ASSERT_TRUE(obj->EntferneGrv(655606u));
-    ASSERT_TRUE(obj->EntferneGrv(655607u));
-    EXPECT_EQ(Koerper("d")->Id(), 655607u);
-    EXPECT_EQ(Koerper("e")->Id(), 655606u);
-    EXPECT_EQ(Koerper("f")->Id(), 655609u);
+    ASSERT_TRUE(obj->EntferneMbl(655606u));
+    ASSERT_TRUE(obj->EntferneMbl(655607u));
+    EXPECT_EQ(Schiff("d")->Id(), 655607u);
+    EXPECT_EQ(Schiff("e")->Id(), 655606u);
+    EXPECT_EQ(Schiff("f")->Id(), 655609u);
 }
 
 TEST_F(CXYphorinAreaObjTest, IdCounterWrapsBackTo655605)
 {
     area->ulIdZaehler = 4294967293u;
-    EXPECT_EQ(Koerper("a")->Id(), 4294967294u);
-    EXPECT_EQ(Koerper("b")->Id(), 655605u);
-    EXPECT_EQ(Koerper("c")->Id(), 655606u);
+    EXPECT_EQ(Schiff("a")->Id(), 4294967294u);
+    EXPECT_EQ(Schiff("b")->Id(), 655605u);
+    EXPECT_EQ(Schiff("c")->Id(), 655606u);
 }
 
 TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
@@ -167,7 +167,7 @@ TEST_F(CXYphorinAreaObjTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
     EXPECT_EQ(obj->pKommandos->Anzahl(), 0);
     EXPECT_EQ(obj->pKommandos->pBesitzer, obj);
 
-    EXPECT_EQ(Koerper("neu")->Id(), 655606u);
+    EXPECT_EQ(Schiff("neu")->Id(), 655606u);
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
