@@ -105,6 +105,7 @@ const char* const gBekannt[] = {
     "CXKoppl",
     "CXAreaBoj",
     "CXKoppelung",
+    "CXMobGravImp",
     "CXLevelDialog",
     "CXLevelDialogs",
     "CXAreaMbl",
