@@ -110,7 +110,9 @@ TEST_F(CXAreaGrvFormTest, ArcRunsDownFromStartToEndWithJitteredRadii)
         // point is the fan's first point.
         EXPECT_DOUBLE_EQ(bogen->HolePunkt(bogen->Anzahl() - 1).dX, 7.0);
         if (fall.mitEnde)
+        {
             EXPECT_DOUBLE_EQ(bogen->HolePunkt(0).dX, 99.0);
+        }
         for (int i = fall.mitEnde ? 1 : 0; i < bogen->Anzahl() - 1; ++i)
         {
             const double d = bogen->HolePunkt(i).Abstand(P);
