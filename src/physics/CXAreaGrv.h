@@ -114,6 +114,9 @@ public:
     // merges, then the moving body's step. The counter counts the break-ups
     // of the pass.
     bool SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler);
+    // Applies the projectile hits recorded this frame (asteroids and
+    // planets): condition loss by the balls' impact and the hit effects.
+    void VerarbeiteTreffer();
     // Collapse into a mega-gravitator when the body's speeds reach c.
     bool PruefeKollaps();
 

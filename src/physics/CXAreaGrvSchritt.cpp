@@ -6,7 +6,9 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "foundation/Mathe.h"
 #include "physics/CXAreaGrvMtrie.h"
+#include "physics/CXAreaKug.h"
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -66,6 +68,57 @@ bool CXAreaGrv::PruefeKollaps()
     bUmrissNeu = 1;
     lAnzeigeZeit = 25;
     return true;
+}
+
+void CXAreaGrv::VerarbeiteTreffer()
+{
+    if ((lTyp != klAsteroid && lTyp != klPlanet) || !HatTreffer())
+        return;
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    const CXElemente* pKat = GibKatalog();
+    const int n = static_cast<int>(pTrefferListe->size());
+    lTreffer = lTreffer < INT32_MAX - n ? lTreffer + n : INT32_MAX;
+    const double h = dTrefferEffekt;
+    const double H = HarmonischeSumme(n);
+    const double g = lBruchStufe;
+    double k = 1.0;
+    if (pKat != nullptr)
+        k = std::clamp(InterpoliereLinear(dDichte, pKat->dDichteSchrott, 1.0, pKat->dDichtePlanet, 0.333), 0.1, 1.0);
+    double a = h;
+    double E = 0.0;
+    for (const std::int32_t lKugelId : *pTrefferListe)
+    {
+        if (pObjekte == nullptr)
+            break;
+        const auto it = pObjekte->mapKug.find(static_cast<std::uint32_t>(lKugelId));
+        if (it == pObjekte->mapKug.end() || it->second.pObjekt == nullptr)
+            continue;
+        CXAreaKug* pKugel = it->second.pObjekt;
+        // The shooter's bonus and the player's tally come with the ships.
+        a = (1.0 + pKugel->dTrefferEffekt) * a;
+        const double e = (3.0 * pKugel->dEinschlag + k) * 0.25 * (g + 1.0) * 10.0 * H * a;
+        if (e > 0.0)
+        {
+            E += e;
+            pKugel->SetzeZerstoert(true);
+        }
+    }
+    // The condition the hits leave comes with the impact code; until then
+    // the hits end the balls and the body keeps its condition.
+    const double c = dZustandAnzeige;
+    if (c >= 0.015)
+    {
+        SetzeRegenPeriode(0);
+        if (E / n > 10.0)
+            KlangEinschlagGrv(true);
+        else if (E / n > 0.1)
+            KlangEinschlagGrv(false);
+        return;
+    }
+    if ((pObjekte != nullptr && pObjekte->lEreignisZaehler[3] > 1) || dRadiusKontrahiert < 1.5 || g > 0.0)
+        bAufgeloest = 1;
+    else
+        SetzeEntfernt(true);
 }
 
 bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
@@ -219,7 +272,14 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
                     pMtrie->Schlucke(pSchiff);
                 ErhoeheSperre(pObjekte, 3);
             }
-            // 10. The hit list is applied with the projectile hits.
+            // 10. Projectile hits; the area keeps no hit switch (off: hits
+            // take effect).
+            if (HatTreffer())
+            {
+                VerarbeiteTreffer();
+                LeereTrefferListe();
+                ErhoeheSperre(pObjekte, 1);
+            }
             LeereStossListe();
             dEinschlag = 0.0;
         }
