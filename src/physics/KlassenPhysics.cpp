@@ -1,6 +1,12 @@
 #include "physics/KlassenPhysics.h"
 
 #include "foundation/CXObjekt.h"
+#include "physics/CXAnimCo.h"
+#include "physics/CXAnimCoKugExplo.h"
+#include "physics/CXAnimCoKugExploFE.h"
+#include "physics/CXAnimCoKugExploFI.h"
+#include "physics/CXAnimCoKugTrfrGrv.h"
+#include "physics/CXAnimCoKugTrfrMbl.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -15,6 +21,7 @@
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 
 void RegistriereKlassenPhysics()
 {
@@ -34,6 +41,13 @@ void RegistriereKlassenPhysics()
         {"CXAreaKugEigen", CXObjekt::Neu<CXAreaKugEigen>},
         {"CXFlgbahn", CXObjekt::Neu<CXFlgbahn>},
         {"CXGrvFlugbahn", CXObjekt::Neu<CXGrvFlugbahn>},
+        {"CXXploCo", CXObjekt::Neu<CXXploCo>},
+        {"CXAnimCo", CXObjekt::Neu<CXAnimCo>},
+        {"CXAnimCoKugExplo", CXObjekt::Neu<CXAnimCoKugExplo>},
+        {"CXAnimCoKugExploFI", CXObjekt::Neu<CXAnimCoKugExploFI>},
+        {"CXAnimCoKugExploFE", CXObjekt::Neu<CXAnimCoKugExploFE>},
+        {"CXAnimCoKugTrfrMbl", CXObjekt::Neu<CXAnimCoKugTrfrMbl>},
+        {"CXAnimCoKugTrfrGrv", CXObjekt::Neu<CXAnimCoKugTrfrGrv>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }
