@@ -4,6 +4,12 @@
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXZustand.h"
+#include "ships/CXKmmndExplosionXa.h"
+#include "ships/CXKmmndExplosionXb.h"
+#include "ships/CXKmmndStossEnergie.h"
+#include "ships/CXKmmndStossExplosion.h"
+#include "ships/CXKmmndKugelEinschlagMbl.h"
+#include "ships/CXKmmndKugelEinschlagGrv.h"
 
 void RegistriereKlassenShips()
 {
@@ -11,6 +17,12 @@ void RegistriereKlassenShips()
         {"CXAreaMbl", CXObjekt::Neu<CXAreaMbl>},
         {"CXAreaMblKraftWerk", CXObjekt::Neu<CXAreaMblKraftWerk>},
         {"CXZustand", CXObjekt::Neu<CXZustand>},
+        {"CXKmmndExplosionXa", CXObjekt::Neu<CXKmmndExplosionXa>},
+        {"CXKmmndExplosionXb", CXObjekt::Neu<CXKmmndExplosionXb>},
+        {"CXKmmndStossEnergie", CXObjekt::Neu<CXKmmndStossEnergie>},
+        {"CXKmmndStossExplosion", CXObjekt::Neu<CXKmmndStossExplosion>},
+        {"CXKmmndKugelEinschlagMbl", CXObjekt::Neu<CXKmmndKugelEinschlagMbl>},
+        {"CXKmmndKugelEinschlagGrv", CXObjekt::Neu<CXKmmndKugelEinschlagGrv>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

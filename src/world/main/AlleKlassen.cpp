@@ -8,6 +8,7 @@
 #include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
 #include "world/commands/KlassenCommands.h"
+#include "world/main/KlassenWelt.h"
 #include "world/store/KlassenStore.h"
 
 void RegistriereAlleKlassen()
@@ -21,4 +22,5 @@ void RegistriereAlleKlassen()
     RegistriereKlassenShips();
     RegistriereKlassenNavigation();
     RegistriereKlassenUi();
+    RegistriereKlassenWelt();
 }
