@@ -111,7 +111,7 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
         {
             phi = z.Wert(0.0, gdZweiPi);
             const double d = z.Wert(rIn, rAus - rIn);
-            g->SetzeGeschwindigkeit(physik ? physik->PerihelGeschwindigkeit(M, d, e) : 0.0);
+            g->SetzeGeschwindigkeit(physik ? SzenenBau::Endlich(physik->PerihelGeschwindigkeit(M, d, e)) : 0.0);
             CXPunkt ort(C);
             ort.BewegePolar(phi, d);
             g->SetzeOrt(ort);

@@ -88,7 +88,7 @@ void SetzePlanet(CXYphorinArea& a, const Planet& p, const double* r, const doubl
     const double rb = r[p.lBahn];
     const double w = winkel[p.lWinkel];
     g->sName = p.sName;
-    const double v = a.GibPhysik() ? a.GibPhysik()->PerihelGeschwindigkeit(M, rb, p.dE) : 0.0;
+    const double v = a.GibPhysik() ? SzenenBau::Endlich(a.GibPhysik()->PerihelGeschwindigkeit(M, rb, p.dE)) : 0.0;
     CXPunkt ort(C);
     ort.BewegePolar(w, rb);
     g->SetzeOrt(ort);
@@ -196,8 +196,8 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
     if (lPlaneten < 7)
     {
         const int n = GanzTeil(z.Wert(8.0, 8.0));
-        const double vIn = physik ? physik->KreisbahnGeschwindigkeit(M, r[4]) : 0.0;
-        const double vAus = physik ? physik->KreisbahnGeschwindigkeit(M, r[5]) : 0.0;
+        const double vIn = physik ? SzenenBau::Endlich(physik->KreisbahnGeschwindigkeit(M, r[4])) : 0.0;
+        const double vAus = physik ? SzenenBau::Endlich(physik->KreisbahnGeschwindigkeit(M, r[5])) : 0.0;
         const double schritt = gdZweiPi / n;
         for (int i = 1; i <= n; ++i, winkelGurtel += schritt)
         {
@@ -240,7 +240,7 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
             const double j = z.Wert(0.0, gdPi / 100.0);
             g->SetzeRichtung(z.Wert(winkelGurtel + gdPiHalbe - j, 2.0 * j));
             const double d = z.Wert(r[1], r[7] - r[1]);
-            const double vc = physik ? physik->KreisbahnGeschwindigkeit(M, d) : 0.0;
+            const double vc = physik ? SzenenBau::Endlich(physik->KreisbahnGeschwindigkeit(M, d)) : 0.0;
             g->SetzeGeschwindigkeit(bKometen ? z.Wert(0.25 * vc, 0.5 * vc) : z.Wert(0.5 * vc, vc));
             CXPunkt ort(C);
             ort.BewegePolar(winkelGurtel, d);

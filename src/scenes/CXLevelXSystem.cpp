@@ -228,7 +228,7 @@ void BaueSchwarm(const System& s, CXZufall& z, const int& lSzene, int& nA, int& 
 
 double Kreisbahn(const CXYphorinArea& a, const double& M, const double& R)
 {
-    return a.GibPhysik() ? a.GibPhysik()->KreisbahnGeschwindigkeit(M, R) : 0.0;
+    return a.GibPhysik() ? SzenenBau::Endlich(a.GibPhysik()->KreisbahnGeschwindigkeit(M, R)) : 0.0;
 }
 
 // Places a body at P moved by d in direction w with heading h and speed v.

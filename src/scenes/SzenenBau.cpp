@@ -9,6 +9,7 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 
 namespace SzenenBau
@@ -100,6 +101,8 @@ void Melde(CXInfo* pInfo, const char* sFormat, ...)
     va_end(args);
     pInfo->Melde(s);
 }
+
+double Endlich(const double& v) { return std::isfinite(v) ? v : 0.0; }
 
 double Begrenze(const double& v, const double& lo, const double& hi) { return std::clamp(v, lo, hi); }
 }

@@ -50,6 +50,10 @@ void LeereTicker(CXInfo* pInfo);
 // Posts a formatted line (nothing without a ticker).
 void Melde(CXInfo* pInfo, const char* sFormat, ...);
 
+// An orbital speed as the builders set it: a value that is not finite (a
+// body without mass or at distance 0) becomes 0.
+double Endlich(const double& v);
+
 // v limited to [lo, hi].
 double Begrenze(const double& v, const double& lo, const double& hi);
 }
