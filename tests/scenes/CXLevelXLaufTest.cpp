@@ -60,8 +60,10 @@ TEST_P(CXLevelXLaufTest, RunsItsSceneTimeAndChains)
     // The level runs its time (it may end earlier once a condition holds,
     // then within 75 further checks) and the next scene starts at tick 0.
     bool neu = false;
+    int ende = 0;
     for (int schritt = 1; schritt <= zeit + 1 && !neu; ++schritt)
     {
+        ende = schritt;
         ASSERT_EQ(welt->Schritt(), 0) << "step " << schritt;
         neu = welt->lWeltTakt < static_cast<std::uint32_t>(schritt);
         if (schritt % 50 == 0 || neu)
@@ -70,6 +72,14 @@ TEST_P(CXLevelXLaufTest, RunsItsSceneTimeAndChains)
         }
     }
     ASSERT_TRUE(neu) << "the level did not end within its scene time";
+    // The start scene and the solar system (whose only condition is an empty
+    // area) run their whole time: a census that no clean-up pass counted
+    // would end them early.
+    const int id = GetParam();
+    if (id == 1002 || (id >= 1050 && id <= 1057) || (id >= 1070 && id <= 1077))
+    {
+        EXPECT_EQ(ende, zeit + 1) << "the level ended before its scene time";
+    }
     EXPECT_EQ(CXLevelX::LevelNummer(welt->sAktuellerLevel) % 1000000, CXLevelX::LevelNummer(folge) % 1000000);
 }
 
