@@ -454,3 +454,18 @@ TEST(CXLevelXTest, SystemBuilderRefusesOtherModesAfterTheReset)
         EXPECT_EQ(welt->sAktuellerLevel, name);
     }
 }
+
+TEST(CXLevelXTest, WithoutAWindowSizeScenesUseTheHeadlessScreen)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(0, 0));
+    ASSERT_NE(welt->pAktivesFeld, nullptr);
+    CXLevelX lx(welt.get());
+    const CXPunkt bild = lx.GibBildschirm();
+    EXPECT_EQ(bild.dX, 1920.0);
+    EXPECT_EQ(bild.dY, 1200.0);
+    ASSERT_TRUE(Baue(*welt, 1002, true));
+    EXPECT_DOUBLE_EQ(Area(*welt).pkFeldGroesse.dX, 1.2 * 1920.0);
+    EXPECT_DOUBLE_EQ(Area(*welt).pkFeldGroesse.dY, 1.2 * 1200.0);
+    EXPECT_TRUE(std::isfinite(Area(*welt).GibMassstab()));
+    EXPECT_GT(Area(*welt).pObjekte->lstGrv.size(), 0u);
+}
