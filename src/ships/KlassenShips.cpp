@@ -2,14 +2,24 @@
 
 #include "foundation/CXObjekt.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblAkku.h"
+#include "ships/CXAreaMblEigen.h"
+#include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTank.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXZustand.h"
 
 void RegistriereKlassenShips()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
         {"CXAreaMbl", CXObjekt::Neu<CXAreaMbl>},
+        {"CXAreaMblAkku", CXObjekt::Neu<CXAreaMblAkku>},
+        {"CXAreaMblEigen", CXObjekt::Neu<CXAreaMblEigen>},
+        {"CXAreaMblHulle", CXObjekt::Neu<CXAreaMblHulle>},
         {"CXAreaMblKraftWerk", CXObjekt::Neu<CXAreaMblKraftWerk>},
+        {"CXAreaMblTank", CXObjekt::Neu<CXAreaMblTank>},
+        {"CXAreaMblTreibWerk", CXObjekt::Neu<CXAreaMblTreibWerk>},
         {"CXZustand", CXObjekt::Neu<CXZustand>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
