@@ -93,6 +93,10 @@ public:
     // Not coupled, or the owner of its compound (which points to itself).
     bool IstSelbststaendig() const { return bGekoppelt == 0 || pKoppelung != nullptr || pKoppelHerr == this; }
     bool IstErfasst() const;
+    // The player's ship.
+    bool IstSpieler() const { return IstSpielerSchiff(); }
+    // Range of the body's weapons; 0 for a body without weapons.
+    virtual double WaffenReichweite() const { return 0.0; }
     bool IstGeneratorAktiv() const;
     bool HatTreffer() const { return pTrefferListe != nullptr && !pTrefferListe->empty(); }
     int KollisionsWarnung() const { return lKollisionsWarnung; }

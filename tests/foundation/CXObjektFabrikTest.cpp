@@ -102,6 +102,7 @@ const char* const gBekannt[] = {
     "CXKoppl",
     "CXAreaBoj",
     "CXKoppelung",
+    "CXMobGravImp",
     "CXLevelDialog",
     "CXLevelDialogs",
     "CXAreaMbl",
