@@ -2,7 +2,12 @@
 
 #include "foundation/CXObjekt.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblAkku.h"
+#include "ships/CXAreaMblEigen.h"
+#include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTank.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXZustand.h"
 #include "ships/CXKmmndExplosionXa.h"
 #include "ships/CXKmmndExplosionXb.h"
@@ -15,7 +20,12 @@ void RegistriereKlassenShips()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
         {"CXAreaMbl", CXObjekt::Neu<CXAreaMbl>},
+        {"CXAreaMblAkku", CXObjekt::Neu<CXAreaMblAkku>},
+        {"CXAreaMblEigen", CXObjekt::Neu<CXAreaMblEigen>},
+        {"CXAreaMblHulle", CXObjekt::Neu<CXAreaMblHulle>},
         {"CXAreaMblKraftWerk", CXObjekt::Neu<CXAreaMblKraftWerk>},
+        {"CXAreaMblTank", CXObjekt::Neu<CXAreaMblTank>},
+        {"CXAreaMblTreibWerk", CXObjekt::Neu<CXAreaMblTreibWerk>},
         {"CXZustand", CXObjekt::Neu<CXZustand>},
         {"CXKmmndExplosionXa", CXObjekt::Neu<CXKmmndExplosionXa>},
         {"CXKmmndExplosionXb", CXObjekt::Neu<CXKmmndExplosionXb>},

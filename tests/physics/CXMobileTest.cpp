@@ -502,7 +502,7 @@ TEST_F(CXMobileTest, ResetsAndRecordRoundTrip)
 TEST_F(CXMobileTest, ThePlayersShipSetsItsOwnFlags)
 {
     CXYphorinAreaObj* obj = a.Objekte();
-    auto* spieler = new CXAreaMbl(a.Zeiger(), 1, CXString("SCOUT"));
+    auto* spieler = new CXAreaMbl(a.Zeiger(), 1, CXString("ZIELKREIS0"));
     spieler->lTyp = 1001;
     spieler->bSpielerMbl = 1;
     spieler->SetzeBeruehrung(1);

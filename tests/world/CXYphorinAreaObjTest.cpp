@@ -62,7 +62,7 @@ protected:
     }
     CXAreaMbl* Schiff(const char* name, int partei = 0)
     {
-        auto* p = new CXAreaMbl(area.get(), partei, CXString("SCOUT"));
+        auto* p = new CXAreaMbl(area.get(), partei, CXString("ZIELKREIS0"));
         p->sName = name;
         p->lTyp = 1001;
         return p;
@@ -630,7 +630,7 @@ TEST_F(CXYphorinAreaObjTest, ConstructionWithAnAreaBuildsBothTypeRegistriesAndTh
     ASSERT_NE(obj->GibDefMbl(), nullptr);
     EXPECT_EQ(obj->GibDefMbl()->pBesitzer, obj);
     EXPECT_EQ(obj->GibDefMbl()->pDefinitionen.size(), 43u);
-    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("PINASSE")), nullptr);
+    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("ZIELKREIS0")), nullptr);
     ASSERT_NE(obj->GibMarks(), nullptr);
     EXPECT_EQ(obj->GibMarks()->pRegister, obj);
 }
