@@ -3,12 +3,16 @@
 #include "foundation/CXObjekt.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 
 void RegistriereKlassenNavigation()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
         {"CXMark", CXObjekt::Neu<CXMark>},
         {"CXMarks", CXObjekt::Neu<CXMarks>},
+        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
+        {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -119,6 +119,8 @@ const char* const gBekannt[] = {
     "CXZustand",
     "CXMark",
     "CXMarks",
+    "CXYpPkDepot",
+    "CXYpGeoSpr",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
