@@ -4,15 +4,15 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpGeoSys.h"
 #include "navigation/CXYpPkDepot.h"
 
 void RegistriereKlassenNavigation()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXMark", CXObjekt::Neu<CXMark>},
-        {"CXMarks", CXObjekt::Neu<CXMarks>},
-        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
-        {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
+        {"CXMark", CXObjekt::Neu<CXMark>},           {"CXMarks", CXObjekt::Neu<CXMarks>},
+        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>}, {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
+        {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -121,6 +121,7 @@ const char* const gBekannt[] = {
     "CXMarks",
     "CXYpPkDepot",
     "CXYpGeoSpr",
+    "CXYpGeoSys",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
