@@ -3,6 +3,8 @@
 #include "foundation/CXObjekt.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXPeilMess.h"
+#include "navigation/CXPeilMessung.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpGeoSys.h"
 #include "navigation/CXYpPkDepot.h"
@@ -10,9 +12,13 @@
 void RegistriereKlassenNavigation()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
-        {"CXMark", CXObjekt::Neu<CXMark>},           {"CXMarks", CXObjekt::Neu<CXMarks>},
-        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>}, {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
+        {"CXMark", CXObjekt::Neu<CXMark>},
+        {"CXMarks", CXObjekt::Neu<CXMarks>},
+        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
+        {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
         {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
+        {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
+        {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

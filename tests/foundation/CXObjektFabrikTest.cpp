@@ -122,6 +122,8 @@ const char* const gBekannt[] = {
     "CXYpPkDepot",
     "CXYpGeoSpr",
     "CXYpGeoSys",
+    "CXPeilMess",
+    "CXPeilMessung",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
