@@ -5,6 +5,11 @@
 #include "navigation/CXMarks.h"
 #include "navigation/CXKmmndMarken.h"
 #include "navigation/CXKmmndZentrumAktiv.h"
+#include "navigation/CXPeilMess.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpGeoSys.h"
+#include "navigation/CXYpPkDepot.h"
 
 void RegistriereKlassenNavigation()
 {
@@ -13,6 +18,11 @@ void RegistriereKlassenNavigation()
         {"CXMarks", CXObjekt::Neu<CXMarks>},
         {"CXKmmndMarken", CXObjekt::Neu<CXKmmndMarken>},
         {"CXKmmndZentrumAktiv", CXObjekt::Neu<CXKmmndZentrumAktiv>},
+        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
+        {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
+        {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
+        {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
+        {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -5,6 +5,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -66,6 +67,8 @@ CXMobile::~CXMobile()
         LeereTrefferListe();
         delete pMark;
         pMark = nullptr;
+        delete pGeoSpr;
+        pGeoSpr = nullptr;
         delete pNaheObjekte;
     }
     delete pGravImp;
@@ -132,6 +135,26 @@ bool CXMobile::ErzeugeMark()
     if (pObjekte != nullptr && pObjekte->GibMarks() != nullptr)
         pMark->KopiereWerte(pObjekte->GibMarks());
     return true;
+}
+
+bool CXMobile::ErzeugeGeoSpr()
+{
+    if (lArt <= klArtKugel || lTyp == 1035 || pGeoSpr != nullptr)
+        return false;
+    pGeoSpr = new CXYpGeoSpr(this);
+    return true;
+}
+
+void CXMobile::GibGeoSprFrei(const std::uint8_t& bLoeschen)
+{
+    if (pMark == nullptr || pGeoSpr == nullptr)
+        return;
+    pGeoSpr->pKoerper = nullptr;
+    pMark->lSpurLaenge /= 2;
+    pGeoSpr->SetzeSpurKapazitaet(pMark->lSpurLaenge);
+    if (bLoeschen != 0)
+        delete pGeoSpr;
+    pGeoSpr = nullptr;
 }
 
 void CXMobile::SchalteBahnSpurenAus()
@@ -612,12 +635,12 @@ void CXMobile::Schreibe(CXBinOStream& ar)
     CXMobGeo::Schreibe(ar);
     sStatus.Schreibe(ar);
     SchreibeObjekt(ar, pMark);
-    // Path graphics and task programs are written by their own layers once
-    // the body holds them; until then they are absent.
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pGeoSpr);
     SchreibeObjekt(ar, pGravImp);
     SchreibeObjekt(ar, pNaheObjekte);
     SchreibeObjekt(ar, pKoppelung);
+    // The task programs are written by their own layer once the body holds
+    // them; until then they are absent.
     ar.PutInt(0);
     ar.PutInt(0);
     for (double d : {dEmpfindlichkeit, dEinschlag, dGeschwindigkeit, dGeschwindigkeitAlt, dGeschwindigkeitDelta, dGravX,
@@ -652,7 +675,9 @@ void CXMobile::Lies(CXBinOStream& ar)
     LiesObjekt(ar, pMark);
     if (pMark != nullptr)
         pMark->pKoerper = this;
-    ar.GetInt(fehlt);
+    LiesObjekt(ar, pGeoSpr);
+    if (pGeoSpr != nullptr)
+        pGeoSpr->pKoerper = this;
     LiesObjekt(ar, pGravImp);
     LiesObjekt(ar, pNaheObjekte);
     LiesObjekt(ar, pKoppelung);

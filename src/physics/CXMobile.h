@@ -61,6 +61,11 @@ public:
     // for balls and type 1035); false when none was made.
     bool ErzeugeMark();
     bool ErzeugeNaheObjekte();
+    // Path graphics for the body (not for balls and type 1035).
+    bool ErzeugeGeoSpr();
+    // Halves the markings' trail length and passes it to the trails, then
+    // lets the path graphics go, deleting them with bLoeschen.
+    void GibGeoSprFrei(const std::uint8_t& bLoeschen);
     bool ErzeugeKoppelung();
     // Deletes the compound this body holds, or the first one along its
     // owner chain.

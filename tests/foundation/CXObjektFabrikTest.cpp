@@ -171,6 +171,11 @@ const char* const gBekannt[] = {
     "CXZustand",
     "CXMark",
     "CXMarks",
+    "CXYpPkDepot",
+    "CXYpGeoSpr",
+    "CXYpGeoSys",
+    "CXPeilMess",
+    "CXPeilMessung",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
