@@ -119,6 +119,7 @@ const char* const gBekannt[] = {
     "CXZustand",
     "CXMark",
     "CXMarks",
+    "CXSpieler",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
