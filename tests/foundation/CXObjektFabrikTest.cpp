@@ -182,6 +182,7 @@ const char* const gBekannt[] = {
     "CXYpGeoSys",
     "CXPeilMess",
     "CXPeilMessung",
+    "CXSpieler",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

@@ -76,15 +76,15 @@ TEST_F(CXLevelFertigTest, GameLevelWithoutTimeIsLostWithMessages)
 {
     welt->lLevel = 3;
     welt->lRestZeit = 0;
-    welt->pSpieler->dLevelPunkte = 0.0;
+    welt->pSpieler->lLetztePunkte = 0;
     EXPECT_FALSE(liste->PruefeFertig(false));
     EXPECT_EQ(liste->bFertig, 1);
     EXPECT_EQ(liste->bGewonnen, 0);
     EXPECT_EQ(liste->lEndeZaehler, 75);
     EXPECT_EQ(welt->bEndeBild, 1);
     EXPECT_EQ(welt->pInfo->lstMeldungen.size(), 6u);
-    EXPECT_EQ(welt->pSpieler->lLevelsBeendet, 1);
-    EXPECT_EQ(welt->pSpieler->lLevelsGewonnen, 0);
+    // A lost level records nothing in the profile.
+    EXPECT_EQ(welt->pSpieler->aLevel[3].lMal, 0);
     EXPECT_EQ(welt->pAktivesFeld->sLevelEndeText, "Ende_YphorinLevel.png|200,200,200,60,192,192,192");
     for (int i = 0; i < 73; ++i)
         ASSERT_FALSE(liste->PruefeFertig(false)) << i;
@@ -97,7 +97,7 @@ TEST_F(CXLevelFertigTest, Command15CutsTheEndCountdownTo25AndIsConsumed)
 {
     ASSERT_NE(welt->pBefehle, nullptr);
     welt->lLevel = 3;
-    welt->pSpieler->dLevelPunkte = 10.0;
+    welt->pSpieler->lLetztePunkte = 10;
     liste->lErzwungen = 1;
     EXPECT_FALSE(liste->PruefeFertig(false));
     ASSERT_EQ(liste->lEndeZaehler, 75);
@@ -131,7 +131,7 @@ TEST_F(CXLevelFertigTest, Command15CutsTheEndCountdownTo25AndIsConsumed)
 TEST_F(CXLevelFertigTest, ForcedEndTakesTheStoreSuccessFlag)
 {
     welt->lLevel = 2;
-    welt->pSpieler->dLevelPunkte = 10.0;
+    welt->pSpieler->lLetztePunkte = 10;
     auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
     ASSERT_NE(area, nullptr);
     ASSERT_NE(area->pObjekte, nullptr);
@@ -144,6 +144,9 @@ TEST_F(CXLevelFertigTest, ForcedEndTakesTheStoreSuccessFlag)
         EXPECT_EQ(liste->bFertig, 1);
         EXPECT_EQ(liste->bGewonnen, flag);
     }
+    // Only the won end was booked, with the last score as the level's best.
+    EXPECT_EQ(welt->pSpieler->aLevel[2].lMal, 1);
+    EXPECT_EQ(welt->pSpieler->aLevel[2].lBester, 10);
     // A negative forced result is a loss whatever the flag says.
     liste->SetzeZurueck();
     area->pObjekte->bEreignis[4] = 1;

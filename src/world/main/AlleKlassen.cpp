@@ -4,6 +4,7 @@
 #include "foundation/KlassenFoundation.h"
 #include "navigation/KlassenNavigation.h"
 #include "physics/KlassenPhysics.h"
+#include "profile/KlassenProfile.h"
 #include "ships/KlassenShips.h"
 #include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
@@ -23,4 +24,5 @@ void RegistriereAlleKlassen()
     RegistriereKlassenNavigation();
     RegistriereKlassenUi();
     RegistriereKlassenWelt();
+    RegistriereKlassenProfile();
 }

@@ -128,7 +128,7 @@ bool CXLevelFertig::PruefeFertig(const bool& pausiert)
         return false;
     const int c = pWelt->lLevel;
     const int R = pWelt->lRestZeit;
-    const double S = pWelt->pSpieler->dLevelPunkte;
+    const double S = pWelt->pSpieler->lLetztePunkte;
     // The success flag of the store (event flag 5): set unless a task
     // cleared it.
     CXYphorinArea* area = dynamic_cast<CXYphorinArea*>(pBesitzer);
