@@ -82,6 +82,15 @@ public:
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
 
+    // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
+    // the lighter body) with restitution e: new velocities and spins of both;
+    // returns the impact value. Both bodies need a handler.
+    double BerechneStoss(CXMobile* pB, const double& e, const CXPunkt& P);
+    // The condition after an impact i at condition c, at least 0.01.
+    double ZustandNachTreffer(const double& c, const double& i) const;
+    // True when the swept paths of this body and pB cross in this step.
+    bool PruefeSchnellenKontakt(const CXMobile* pB) const;
+
     // Relativity update with a known 1/gamma g, or from the speed for g <= 0.
     void BerechneRelativitaet(const double& g);
     double WirksameMasse() const;

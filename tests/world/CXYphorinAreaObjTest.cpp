@@ -398,8 +398,8 @@ TEST_F(CXYphorinAreaObjTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers
     CXAreaGrv* fels = Koerper("fels", CXAreaGrv::klAsteroid);
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
-    herr->pKoppelung->FuegeHinzu(fels);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(fels, 0, 0, 0, 0, 0, 1.0);
     ASSERT_EQ(glied->pKoppelHerr, herr);
 
     ASSERT_TRUE(obj->EntferneMbl(herr->Id()));
@@ -417,8 +417,8 @@ TEST_F(CXYphorinAreaObjTest, RemovingACompoundMemberBlowsTheCompoundApart)
     CXAreaMbl* anderes = Schiff("anderes");
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
-    herr->pKoppelung->FuegeHinzu(anderes);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(anderes, 0, 0, 0, 0, 0, 1.0);
 
     ASSERT_TRUE(obj->EntferneMbl(glied->Id()));
     EXPECT_EQ(herr->bGekoppelt, 0);
@@ -579,7 +579,7 @@ TEST_F(CXYphorinAreaObjTest, PowerPlantIsTakenFromTheCompoundOwner)
     herr->pKraftWerk = new CXAreaMblKraftWerk();
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
     EXPECT_EQ(glied->FindeKraftWerk(), herr->pKraftWerk);
     EXPECT_EQ(herr->FindeKraftWerk(), herr->pKraftWerk);
     herr->LoeseKoppelung();
