@@ -135,9 +135,9 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
     {
         s.pKraftWerk = new CXAreaMblKraftWerk(
             pSchiff, lKraftWerkArt, dKraftWerkGroesse, dKraftWerkVolumen, dTankZellVolumen, dTankStoffVolumen,
-            haltReserve, 100, KopierePunktListe(pKraftWerkTankZellen), sKraftWerkName, KopiereTextListe(pKraftWerkTexte),
-            dAkkuZellGroesse, dAkkuDefWert, dAkkuZellVolumen, KopierePunktListe(pAkkuZellen), sAkkuName,
-            KopiereTextListe(pAkkuZellBilder), 100);
+            haltReserve, 100, KopierePunktListe(pKraftWerkTankZellen), sKraftWerkName,
+            KopiereTextListe(pKraftWerkTexte), dAkkuZellGroesse, dAkkuDefWert, dAkkuZellVolumen,
+            KopierePunktListe(pAkkuZellen), sAkkuName, KopiereTextListe(pAkkuZellBilder), 100);
         s.BerechneMasse();
         if (s.pTreibWerk != nullptr)
             s.pTreibWerk->dSchubMax = SchubMax(s, *s.pTreibWerk);
@@ -182,9 +182,8 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
         s.ErzeugeKoppelung();
         if (s.pKoppelung != nullptr)
         {
-            // The member's polar place and turn are kept once compounds
-            // carry their members.
-            s.pKoppelung->FuegeHinzu(pMitglied);
+            s.pKoppelung->FuegeHinzu(pMitglied, e->dWinkel, e->dAbstand, e->dRelWinkel, e->bKoppelFlag, 0, 0,
+                                     pMitglied->bFolgeFlugrichtung, 0);
             pMitglied->bFolgeFlugrichtung = 0;
         }
     }

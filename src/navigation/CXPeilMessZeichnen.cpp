@@ -89,10 +89,13 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
         pkTafel.dY += 282.0 + 3.0;
     CXString titel;
     titel.Format("%s(%d)", "Peilung", lNummer);
-    const CXFenster fenster(&z, 9, pkTafel, titel, 240.0, 282.0);
-    CXPunkt zeile = fenster.InhaltsEcke();
-    const double schritt = 3.0 * fenster.RandBreite() + fenster.ZeichenHoehe();
-    const double breite = 240.0 - 2.0 * fenster.RandBreite();
+    const double Wy = z.pFenster != nullptr ? z.pFenster->lHoehe : 0.0;
+    const CXPunkt W(Wx, Wy);
+    CXAreaDienste* welt = von.GibDienste();
+    const CXFenster fenster(W, welt, 9, 1, 1, pkTafel, titel, 240.0, 282.0, nullptr, 0, 0.0, 0, 0, 0);
+    CXPunkt zeile = fenster.GibInhaltsEcke();
+    const double schritt = 3.0 * fenster.GibRand() + fenster.lZeichenHoehe;
+    const double breite = 240.0 - 2.0 * fenster.GibRand();
     const unsigned char direkt = p.bDirektAnflug == 1 ? 222 : 1;
     auto f = [](const char* fmt, auto... werte)
     {
@@ -124,12 +127,14 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     };
     for (const auto& r : zeilen)
     {
-        const CXWerteFeld feld(&z, 9, CXString(r.name), r.wert, zeile, breite, r.farbe);
+        CXWerteFeld feld(W, welt, 9, 0, CXString(r.name), r.wert, zeile, breite, 0.0, nullptr, 1);
+        if (r.farbe != feld.lTextFarbe)
+            feld.SetzeFarbeUndZeichne(r.farbe);
         zeile.dY += schritt;
     }
     if (!bMehrere)
         return;
-    const CXPunkt inhalt = fenster.InhaltsEcke();
+    const CXPunkt inhalt = fenster.GibInhaltsEcke();
     const CXPunkt K1(inhalt.dX - lNummer * schritt, inhalt.dY + schritt);
     const CXPunkt K2 = Bewegt(K1, gdPiHalbe, 100.0);
     const CXPunkt Eplus = Bewegt(sM, p.dRichtung + gdPiHalbe, 2.0 * schritt);

@@ -36,7 +36,7 @@ struct CXaKmmndEffektTest : ::testing::Test
         koerper = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
         koerper->dRadius = koerper->dRadiusKontrahiert = koerper->dAnzeigeRadius = 30.0;
         koerper->SetzeOrt(CXPunkt(100, 100));
-        schiff = new CXAreaMbl(area.Zeiger(), 1, "SCOUT");
+        schiff = new CXAreaMbl(area.Zeiger(), 1, "PINASSE");
         schiff->dRadius = schiff->dRadiusKontrahiert = schiff->dAnzeigeRadius = 10.0;
         schiff->SetzeOrt(CXPunkt(200, 100));
         ASSERT_EQ(area.Objekte()->FindeMblNachId(schiff->Id()), schiff);

@@ -34,6 +34,8 @@ struct CXLevelFertigTest : ::testing::Test
         welt->lRestZeit = 100;
         liste = welt->pAktivesFeld->pLevelFertig;
         ASSERT_NE(liste, nullptr);
+        // The opening scene's own conditions are not what these tests look at.
+        liste->SetzeZurueck();
     }
 };
 }
@@ -323,8 +325,8 @@ TEST_F(CXLevelFertigTest, EachConditionKindReadsItsCountOrFlag)
         welt->bPause = 0;
         welt->lRestZeit = 100;
         welt->lLevel = 3;
-        welt->pSpieler->dLevelPunkte = 10.0;
         liste = welt->pAktivesFeld->pLevelFertig;
+        liste->SetzeZurueck();
         auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
         ASSERT_NE(area, nullptr);
         CXYphorinAreaObj& o = *area->pObjekte;
@@ -344,7 +346,6 @@ TEST_F(CXLevelFertigTest, EachConditionKindReadsItsCountOrFlag)
 TEST_F(CXLevelFertigTest, FrontConditionDecidesAndBonusKindsGoOn)
 {
     welt->lLevel = 3;
-    welt->pSpieler->dLevelPunkte = 10.0;
     auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
     ASSERT_NE(area, nullptr);
     CXYphorinAreaObj& o = *area->pObjekte;
@@ -352,7 +353,7 @@ TEST_F(CXLevelFertigTest, FrontConditionDecidesAndBonusKindsGoOn)
     o.bEreignis[15] = 1; // kind 34 holds (lost)
     o.bEreignis[10] = 1; // kind 29: bonus - 100
     o.lEreignisZaehler[8] = 3; // kind 51: bonus + 150, counter cleared
-    const int vorher = welt->pSpieler->lBonusPunkte;
+    const int vorher = welt->pSpieler->lBonus;
     liste->FuegeBedingungHinzu(1);
     liste->FuegeBedingungHinzu(34);
     liste->FuegeBedingungHinzu(50);
@@ -361,7 +362,7 @@ TEST_F(CXLevelFertigTest, FrontConditionDecidesAndBonusKindsGoOn)
     // Walk: 29 (bonus), 51 (bonus, clears counter), 50 (no longer holds),
     // 34 (lost) stops before 1.
     EXPECT_FALSE(liste->PruefeFertig(false));
-    EXPECT_EQ(welt->pSpieler->lBonusPunkte, vorher - 100 + 150);
+    EXPECT_EQ(welt->pSpieler->lBonus, vorher - 100 + 150);
     EXPECT_EQ(o.lEreignisZaehler[8], 0);
     EXPECT_EQ(liste->bFertig, 1);
     EXPECT_EQ(liste->bGewonnen, 0);

@@ -58,11 +58,11 @@ int CXLevelFertig::PruefeArt(const CXLvlFtg& b, CXYphorinArea& area, CXYphorinWe
     case 28: return endet(flagge(b.lArt - 16));
     case 29:
         if (flagge(11) && spieler)
-            spieler->lBonusPunkte -= 100;
+            spieler->lBonus -= 100;
         return klWeiter;
     case 30:
         if (flagge(12) && spieler)
-            spieler->lBonusPunkte -= 75;
+            spieler->lBonus -= 75;
         return klWeiter;
     case 32: return endet(flagge(13));
     case 33: return endet(flagge(14));
@@ -87,14 +87,14 @@ int CXLevelFertig::PruefeArt(const CXLvlFtg& b, CXYphorinArea& area, CXYphorinWe
         if (o.lEreignisZaehler[8] > 0)
         {
             if (spieler)
-                spieler->lBonusPunkte += 50 * o.lEreignisZaehler[8];
+                spieler->lBonus += 50 * o.lEreignisZaehler[8];
             o.lEreignisZaehler[8] = 0;
         }
         return klWeiter;
     case 52: return verloren(o.lEreignisZaehler[4] > 0);
     case 53:
         if (o.lEreignisZaehler[4] > 0 && spieler)
-            spieler->lBonusPunkte -= 1;
+            spieler->lBonus -= 1;
         return klWeiter;
     case 54: return endet(o.lFortschritt[0] == 100);
     case 55: return endet(o.lFortschritt[1] == 100);
