@@ -42,6 +42,16 @@ public:
     int GibGeschwindigkeitsEinheit() override { return lTempoEinheit; }
 
     void ErzeugeTeile();
+
+    // The area step, one function per part in the order it runs.
+    void ZaehleBild(const std::uint8_t& bPausiert);
+    void KopplungsDurchgang(const std::uint8_t& bPausiert);
+    void FaelligeKommandos();
+    void KollisionsDurchgang(const std::uint8_t& bPausiert);
+    std::uint8_t BewegungsDurchgang(const std::uint8_t& bPausiert);
+    void NachBewegungsDurchgang(const std::uint8_t& bPausiert);
+    void StatusZeile();
+    std::uint8_t AufraeumDurchgang(const std::uint8_t& bPausiert);
     void BerechneGeschwindigkeitsStufen();
     void SetzeRandBedingungText();
     void ErstelleStatusZeile(CXZeichnen* pZ);

@@ -198,6 +198,19 @@ public:
     // either is missing.
     std::uint32_t GibWeltTakt() const;
 
+    // The simulation passes of one area frame, in the order the area step
+    // runs them: couplings and census, collisions, move, post-move and
+    // clean-up with drawing.
+    void KopplungsDurchgang();
+    bool KollisionsDurchgang();
+    bool BewegungsDurchgang(const bool& bPausiert);
+    bool NachBewegungsDurchgang();
+    bool AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft);
+    // The summed pull of every live body on a test point at rest at pk; the
+    // result carries the speed in its mass and the heading in its turn
+    // attribute.
+    CXPunkt& GravitationAm(CXPunkt& pkErgebnis, const CXPkt& pk, const bool& bKraft, const double& dMinAbstand);
+
     // Owned parts. Those typed CXObjekt are held by their root until their
     // classes exist: gravity-field map, selection, bearing list,
     // trajectory-preview manager, debris-emitter store.
@@ -285,6 +298,10 @@ public:
 private:
     // Clears every mark-cache slot that points at the object.
     void VergissMarken(const CXMobile* p);
+    // Pass helpers.
+    void FuehrePaarEreignisseAus();
+    void ErfasseMarke(CXMobile* p, const int& lPlatz);
+    void MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox);
     void LoescheTeile();
     // New body-type and ship-type registries with their built-in types; the
     // store has an owner.
