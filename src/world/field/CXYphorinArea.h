@@ -63,6 +63,9 @@ public:
     std::uint8_t SkaliereFeld(const double& f);
     std::uint8_t VerdoppleFeld() { return SkaliereFeld(2.0); }
     void SetzeMarkenAktiv(const std::uint8_t& v);
+    // Shows every recognised body (flag 0) or every marked one (flag 1) of
+    // the store (the area's own without one), from the clean-up pass's box.
+    void ZeigeAlleObjekte(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte);
 
     CXSpielPhysik* GibPhysik() const { return pPhysik; }
     CXElemente* GibElemente() const { return pElemente; }
