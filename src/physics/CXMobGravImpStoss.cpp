@@ -28,7 +28,9 @@ constexpr double kdLandeWinkel = 0.5246459731494955;
 constexpr int klTankerVon = 1014;
 constexpr int klTankerBis = 1016;
 
-bool IstGrv(const CXMobile* p) { return p->lArt == CXMobGeo::klArtGrv; }
+// Kind and class together: a plain moving body of the gravitational kind
+// carries none of the gravitational body's fields.
+bool IstGrv(const CXMobile* p) { return p->lArt == CXMobGeo::klArtGrv && dynamic_cast<const CXAreaGrv*>(p) != nullptr; }
 bool IstSchiff(const CXMobile* p) { return p->lArt == CXMobGeo::klArtMbl; }
 
 // The reference speed v_ref and its thresholds, kept by the area.
@@ -453,7 +455,8 @@ int CXMobGravImp::StossGrvMbl(CXMobile* pK, CXMobile* pS, const CXPunkt& C, cons
                 }
                 else if (i > s.dZerstoer && p1->lTyp == CXAreaGrv::klPlanet)
                 {
-                    static_cast<CXAreaGrv*>(p1)->bDichteNeu = 1;
+                    if (IstGrv(p1))
+                        static_cast<CXAreaGrv*>(p1)->bDichteNeu = 1;
                     r = klZweiterWeg;
                 }
                 else
@@ -573,6 +576,7 @@ bool CXMobGravImp::PruefeLandung(CXMobile* pK, CXMobile* pS, const double& d, co
     pS->bEinschlagKlang = 0;
     pS->dLandeRichtung = dir;
     pS->dLandeAbstand = d - 2.0 * dLuecke;
-    static_cast<CXAreaGrv*>(pK)->RegistriereLandung(pS, false);
+    if (IstGrv(pK))
+        static_cast<CXAreaGrv*>(pK)->RegistriereLandung(pS, false);
     return true;
 }

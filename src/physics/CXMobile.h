@@ -61,6 +61,11 @@ public:
     // for balls and type 1035); false when none was made.
     bool ErzeugeMark();
     bool ErzeugeNaheObjekte();
+    // Path graphics for the body (not for balls and type 1035).
+    bool ErzeugeGeoSpr();
+    // Halves the markings' trail length and passes it to the trails, then
+    // lets the path graphics go, deleting them with bLoeschen.
+    void GibGeoSprFrei(const std::uint8_t& bLoeschen);
     bool ErzeugeKoppelung();
     // Deletes the compound this body holds, or the first one along its
     // owner chain.
@@ -76,6 +81,15 @@ public:
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
+
+    // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
+    // the lighter body) with restitution e: new velocities and spins of both;
+    // returns the impact value. Both bodies need a handler.
+    double BerechneStoss(CXMobile* pB, const double& e, const CXPunkt& P);
+    // The condition after an impact i at condition c, at least 0.01.
+    double ZustandNachTreffer(const double& c, const double& i) const;
+    // True when the swept paths of this body and pB cross in this step.
+    bool PruefeSchnellenKontakt(const CXMobile* pB) const;
 
     // Relativity update with a known 1/gamma g, or from the speed for g <= 0.
     void BerechneRelativitaet(const double& g);
@@ -226,6 +240,13 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
+    // Break-up: generation (0 for a body that is no fragment), family id and
+    // separation countdown of fragments that pass through their parent, and
+    // the pending-break-up request.
+    std::int32_t lGeneration = 0;
+    std::int32_t lFamilie = 0;
+    std::int32_t lTrennZaehler = 0;
+    std::uint8_t bZerbrechen = 0;
 
 protected:
     int WirksameFormArt() const override;

@@ -44,7 +44,7 @@ protected:
     }
     CXAreaMbl* Schiff()
     {
-        auto* p = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        auto* p = new CXAreaMbl(a.Zeiger(), 0, CXString("PINASSE"));
         p->lTyp = 1001;
         p->ErzeugeMark();
         p->bAutoDreh = 1;
@@ -117,7 +117,7 @@ TEST_F(CXLandungTest, LandingWithoutHostOrBodyChangesNothing)
 
 TEST_F(CXLandungTest, ALandedBodyWithoutMarkingsStillLands)
 {
-    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
     ASSERT_EQ(s->pMark, nullptr);
     CXLandung l;
     l.pWirt = Wirt();

@@ -68,6 +68,8 @@ public:
     CXString Text(const CXString& sSchluessel, const CXString& sVorgabe) const override;
     std::uint32_t GibWeltTakt() const override { return lWeltTakt; }
     bool IstPausiert() const override;
+    int FreischaltStufe(const int& k) const override { return k >= 0 && k < 7 ? lFreischaltStufe[k] : 0; }
+    bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
 
     // Accessors and setters.
     CXYphorinSpielFeld* GibAktivesFeld() const { return pAktivesFeld; }
