@@ -1,4 +1,6 @@
 #include "definitions/CXElemente.h"
+#include "foundation/CXPkListe.h"
+#include "physics/CXMobPkL.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -109,5 +112,25 @@ TEST_F(CXXploCoZerbrechenTest, WithoutMatterTheBodyJustGoes)
     EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
     EXPECT_TRUE(Bruchstuecke().empty());
     EXPECT_EQ(fels->bEntfernt, 1);
+    EXPECT_DOUBLE_EQ(nachbar->dMasse, 1000.0);
+}
+
+TEST_F(CXXploCoZerbrechenTest, OutlineBreaksIntoOneBodyPerCorner)
+{
+    auto* punkte = new CXPkListe::Punkte();
+    for (int i = 0; i < 7; ++i)
+    {
+        auto* p = new CXPunkt(80.0 * std::cos(i * 0.9), 80.0 * std::sin(i * 0.9));
+        p->SetzeRadius(20.0);
+        punkte->push_back(p);
+    }
+    fels->pUmriss = new CXMobPkL(new CXPkListe(0, punkte), 127, 0, 0, 1, 2);
+    EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
+    std::set<std::string> erwartet;
+    for (int i = 1; i <= 7; ++i)
+        erwartet.insert("Rock:2/7:" + std::to_string(i) + "/7");
+    EXPECT_EQ(Bruchstuecke(), erwartet);
+    EXPECT_EQ(fels->bEntfernt, 1);
+    // The outline takes the mass with it: nothing is handed on.
     EXPECT_DOUBLE_EQ(nachbar->dMasse, 1000.0);
 }
