@@ -194,6 +194,12 @@ public:
     // or the player's). Larger circles go to the front.
     bool FuegeRadarHinzu(CXAreaMbl* p);
 
+    // Radar check of a body or ship (not the player's ship): sets its
+    // detected flag, raises the alarm for a hostile object seen for the
+    // first time and keeps event flag 31 (the radar missed the last object
+    // checked). True when the object counts as seen.
+    bool PruefeRadar(CXMobile* pObjekt);
+
     // The world tick reached through the owner area and its world; 0 when
     // either is missing.
     std::uint32_t GibWeltTakt() const;
