@@ -219,7 +219,7 @@ void BaueSchwarm(const System& s, CXZufall& z, const int& lSzene, int& nA, int& 
         }
         if (!platziert)
         {
-            SzenenBau::ZerstoereMitMarken(*g);
+            g->ZerstoereMitMarken(true);
             continue;
         }
         Vollende(s, *g, 0);

@@ -3,6 +3,7 @@
 #include "foundation/CXInfo.h"
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXLevelFertig.h"
@@ -66,13 +67,15 @@ bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& 
     return false;
 }
 
-void FuehreKoppelungMit(CXYphorinArea&, CXMobile& koerper)
+void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper)
 {
-    if (!koerper.pKoppelung || !koerper.bGekoppelt)
+    CXKoppelung* k = koerper.pKoppelung;
+    if (!k || !koerper.bGekoppelt)
         return;
-    // Carrying the members along needs the compound's centre and its
-    // member placement, which come with the compounds of coupled bodies; a
-    // new body or craft leads no compound before then.
+    k->pkZentrum.SetzePunkt(koerper.pkOrg);
+    k->pkZentrumBild.SetzePunkt(koerper.pkOrg);
+    area.FeldZuBildschirm(k->pkZentrumBild);
+    k->FuehreMitglieder(1);
 }
 
 void FuegeBedingungHinzu(CXYphorinArea& area, const int& lArt, const int& lWert)
@@ -183,12 +186,5 @@ CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& s
         return nullptr;
     }
     return m;
-}
-
-void ZerstoereMitMarken(CXAreaGrv& koerper)
-{
-    // The body's own destruction with its markings comes with the
-    // gravitational bodies; until then it is marked destroyed.
-    koerper.SetzeZerstoert(true);
 }
 }

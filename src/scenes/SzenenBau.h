@@ -84,6 +84,4 @@ void SetzeDemoSchalter(CXYphorinArea& area);
 CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName);
 // A craft of the party and type word; null and removed like the bodies.
 CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp);
-// Marks a body that found no free place destroyed, with its markings.
-void ZerstoereMitMarken(CXAreaGrv& koerper);
 }
