@@ -135,9 +135,9 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
     {
         s.pKraftWerk = new CXAreaMblKraftWerk(
             pSchiff, lKraftWerkArt, dKraftWerkGroesse, dKraftWerkVolumen, dTankZellVolumen, dTankStoffVolumen,
-            haltReserve, 100, KopierePunktListe(pKraftWerkTankZellen), sKraftWerkName, KopiereTextListe(pKraftWerkTexte),
-            dAkkuZellGroesse, dAkkuDefWert, dAkkuZellVolumen, KopierePunktListe(pAkkuZellen), sAkkuName,
-            KopiereTextListe(pAkkuZellBilder), 100);
+            haltReserve, 100, KopierePunktListe(pKraftWerkTankZellen), sKraftWerkName,
+            KopiereTextListe(pKraftWerkTexte), dAkkuZellGroesse, dAkkuDefWert, dAkkuZellVolumen,
+            KopierePunktListe(pAkkuZellen), sAkkuName, KopiereTextListe(pAkkuZellBilder), 100);
         s.BerechneMasse();
         if (s.pTreibWerk != nullptr)
             s.pTreibWerk->dSchubMax = SchubMax(s, *s.pTreibWerk);

@@ -3,6 +3,7 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -189,6 +190,24 @@ TEST_F(CXAreaMblTest, TankersShareTheirCombinedCapacityOut)
     }
 }
 
+TEST_F(CXAreaMblTest, MemberShipsAreBuiltAndCoupled)
+{
+    CXAreaMbl* s = a.Schiff("AREAMOBIL1KTRD");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pKoppelung, nullptr);
+    ASSERT_NE(s->pKoppelung->pMitglieder, nullptr);
+    int turm = 0;
+    for (const CXKoppl* k : *s->pKoppelung->pMitglieder)
+        if (k->pMobil != s)
+        {
+            ++turm;
+            EXPECT_EQ(k->pMobil->Typ(), 1030);
+            EXPECT_EQ(k->pMobil->pKoppelHerr, s);
+            EXPECT_NE(a.Objekte()->FindeMblNachId(k->pMobil->Id()), nullptr);
+        }
+    EXPECT_EQ(turm, 1);
+}
+
 TEST_F(CXAreaMblTest, EveryBuiltInTypeFliesAThousandStepsUnderScriptedThrust)
 {
     for (const std::string& t : EingebauteTypen())
@@ -312,8 +331,8 @@ TEST_F(CXAreaMblTest, SectorTestsFollowTheirBounds)
         bool vorne;
     };
     const double p16 = gdPi / 16.0;
-    const Fall faelle[] = {{0.9 * p16, false, true},  {-0.9 * p16, false, true},  {1.1 * p16, false, false},
-                           {2.4 * p16, true, true},   {2.6 * p16, true, false},   {-2.4 * p16, true, true}};
+    const Fall faelle[] = {{0.9 * p16, false, true}, {-0.9 * p16, false, true}, {1.1 * p16, false, false},
+                           {2.4 * p16, true, true},  {2.6 * p16, true, false},  {-2.4 * p16, true, true}};
     for (const Fall& f : faelle)
         EXPECT_EQ(s->PruefeSektorVorne(false, 0.2 + f.t, false, false, f.erweitert, true), f.vorne) << f.t;
     // Straight behind, and the right rear sector (not left).
