@@ -407,6 +407,54 @@ TEST_F(CXAreaMblTest, WithoutMatterEveryReachedPartIsIntactAgain)
     EXPECT_DOUBLE_EQ(s->pTreibWerk->dZustand, 1.0);
 }
 
+TEST_F(CXAreaMblTest, ShipyardBoostsRepairsButNotDamage)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("WERFT");
+    d->SetzeTyp(1023);
+    a.Registriere(d);
+    CXAreaMbl* werft = a.Schiff("WERFT");
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(werft, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(werft->bWerft, 1);
+    werft->ErzeugeKoppelung();
+    werft->pKoppelung->FuegeHinzu(s);
+    struct Fall
+    {
+        double x;
+        double aenderung;
+    };
+    for (const Fall& f : {Fall{0.001, 0.002}, Fall{0.0001, 0.0016}, Fall{-0.001, -0.001}})
+    {
+        s->SetzeZustandAlle(0.5);
+        s->Repariere(f.x);
+        EXPECT_NEAR(s->pHulle->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+        EXPECT_NEAR(s->pAbteilungen->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+        EXPECT_NEAR(s->pKraftWerk->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+    }
+    werft->pKoppelung->Aufloesen();
+}
+
+TEST_F(CXAreaMblTest, CompoundOwnerSharesTheConditionOfItsMembers)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("LEER");
+    d->SetzeTyp(1020);
+    a.Registriere(d);
+    CXAreaMbl* herr = a.Schiff("LEER");
+    CXAreaMbl* g1 = a.Schiff("LEER");
+    CXAreaMbl* g2 = a.Schiff("LEER");
+    ASSERT_TRUE(herr && g1 && g2);
+    herr->ErzeugeKoppelung();
+    herr->pKoppelung->FuegeHinzu(g1);
+    g1->CXMobGeo::SetzeZustand(-0.6);
+    EXPECT_NEAR(herr->Zustand(), 0.8, 1e-12);
+    herr->pKoppelung->FuegeHinzu(g2);
+    g2->CXMobGeo::SetzeZustand(-0.4);
+    EXPECT_NEAR(herr->Zustand(), 0.75, 1e-12);
+    herr->pKoppelung->Aufloesen();
+    EXPECT_DOUBLE_EQ(herr->Zustand(), 1.0);
+}
+
 TEST_F(CXAreaMblTest, EngineAccidentOnAWreckedEngineRemovesTheShip)
 {
     CXAreaMbl* s = a.Schiff("PINASSE");
