@@ -252,7 +252,8 @@ void CXAreaMblTreibWerk::Kuehle(const double& zusatz)
     const int alarm = pSchiff != nullptr ? pSchiff->lAlarmStufe : 0;
     // Pays an amount of waste heat: from a battery above its half mark, else
     // the overload share from the battery and the rest from the exhaust.
-    auto bezahle = [&](double betrag)
+    // The overload share taken from the battery is no longer owed.
+    auto bezahle = [&](double& betrag)
     {
         if (B != nullptr && alarm < 2 && B->dLadung > betrag && B->bAkkuVorhanden != 0 && B->dLadung > B->dHalbMarke)
         {
