@@ -209,6 +209,28 @@ TEST_F(CXAreaMblTest, MemberShipsAreBuiltAndCoupled)
     EXPECT_EQ(turm, 1);
 }
 
+TEST_F(CXAreaMblTest, DefinitionListingItselfAsMemberStopsBuilding)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("SELBST");
+    d->SetzeTyp(1020);
+    d->FuegeMitgliedHinzu(10.0, 0.0, CXString("SELBST"), CXString("Selbst"), 1, 0.0);
+    a.Registriere(d);
+    CXAreaMbl* s = a.Schiff("SELBST");
+    ASSERT_NE(s, nullptr);
+    // A chain of members, each the owner of the next, and no endless one.
+    int tiefe = 0;
+    for (CXAreaMbl* p = s; p != nullptr && p->pKoppelung != nullptr && p->pKoppelung->pMitglieder != nullptr;)
+    {
+        CXAreaMbl* weiter = nullptr;
+        for (const CXKoppl* k : *p->pKoppelung->pMitglieder)
+            if (k->pMobil != p)
+                weiter = dynamic_cast<CXAreaMbl*>(k->pMobil);
+        p = weiter;
+        ASSERT_LT(++tiefe, 20);
+    }
+    EXPECT_GT(tiefe, 0);
+}
+
 TEST_F(CXAreaMblTest, EveryBuiltInTypeFliesAThousandStepsUnderScriptedThrust)
 {
     for (const std::string& t : EingebauteTypen())
