@@ -2,6 +2,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXLeitLinie.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
@@ -19,6 +20,7 @@ void RegistriereKlassenNavigation()
         {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
         {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
         {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
+        {"CXLeitLinie", CXObjekt::Neu<CXLeitLinie>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

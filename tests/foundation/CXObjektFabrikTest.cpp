@@ -124,6 +124,7 @@ const char* const gBekannt[] = {
     "CXYpGeoSys",
     "CXPeilMess",
     "CXPeilMessung",
+    "CXLeitLinie",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
