@@ -2,6 +2,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXLeitLinie.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXKmmndMarken.h"
 #include "navigation/CXKmmndZentrumAktiv.h"
@@ -23,6 +24,7 @@ void RegistriereKlassenNavigation()
         {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
         {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
         {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
+        {"CXLeitLinie", CXObjekt::Neu<CXLeitLinie>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -6,6 +6,7 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -555,18 +556,56 @@ void CXMobile::Melde(const CXString& sText)
         pInfo->Melde(sText);
 }
 
+namespace
+{
+
+// The point a body's trails record: its compound's centre or its own place.
+CXPunkt SpurOrt(const CXMobile& k) { return k.pKoppelHerr != nullptr ? k.SchwerpunktOrt() : CXPunkt(k.Ort()); }
+
+} // namespace
+
 void CXMobile::MerkeSpurPunkt()
 {
-    // Trails live in the path graphics of the navigation layer; a body
-    // without markings and path graphics records nothing.
-    if (pMark == nullptr || pGeoSpr == nullptr)
+    if (pMark == nullptr || pGeoSpr == nullptr || pGeoSpr->pSpur == nullptr)
         return;
+    CXPunkt p = SpurOrt(*this);
+    p.dRadius = dGeschwindigkeitDelta;
+    if (pMark->bSpurDaten != 0)
+    {
+        p.lArt = pArea != nullptr ? static_cast<std::int32_t>(pArea->ulBildZaehler) : 0;
+        p.dMasse = dGeschwindigkeit;
+        p.dDrehung = dRichtung;
+        // "T" marks the player's ship under thrust once ships report their
+        // engine.
+        p.sName = "X";
+    }
+    pGeoSpr->pSpur->FuegePunktHinzu(p);
+}
+
+void CXMobile::MerkeRelativSpurPunkt(const CXPunkt& pkBezug, const double& vBezug, const double& hBezug)
+{
+    if (pMark == nullptr || pGeoSpr == nullptr || pGeoSpr->pRelSpur == nullptr)
+        return;
+    const CXPunkt ort = SpurOrt(*this);
+    CXPunkt p(ort.dX - pkBezug.dX, ort.dY - pkBezug.dY);
+    p.RundeKoordinaten();
+    if (pMark->bSpurDaten != 0)
+    {
+        p.lArt = pArea != nullptr ? static_cast<std::int32_t>(pArea->ulBildZaehler) : 0;
+        double v = 0.0, h = 0.0;
+        AddierePolarVektoren(dGeschwindigkeit, dRichtung, vBezug, hBezug + gdPi, &v, &h);
+        p.dMasse = v;
+        p.dDrehung = h;
+    }
+    pGeoSpr->pRelSpur->FuegePunktHinzu(p);
 }
 
 void CXMobile::AktualisiereSpurAnzeige()
 {
     if (pMark == nullptr || pGeoSpr == nullptr)
         return;
+    if (!pGeoSpr->AktualisiereBahn())
+        pMark->bSpur = 0;
 }
 
 void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,

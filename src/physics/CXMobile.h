@@ -130,6 +130,9 @@ public:
     // Trail points of the path graphics (none without markings and path
     // graphics).
     void MerkeSpurPunkt();
+    // The body's point relative to a reference body at pkBezug moving at
+    // vBezug along hBezug, into the relative trail.
+    void MerkeRelativSpurPunkt(const CXPunkt& pkBezug, const double& vBezug, const double& hBezug);
     void AktualisiereSpurAnzeige();
     // Own trail and predicted path of the markings off (trail kinds 1 and 2);
     // nothing without markings.

@@ -183,6 +183,7 @@ const char* const gBekannt[] = {
     "CXPeilMess",
     "CXPeilMessung",
     "CXSpieler",
+    "CXLeitLinie",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

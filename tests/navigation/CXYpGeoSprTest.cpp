@@ -295,3 +295,47 @@ TEST_F(CXYpGeoSprTest, OrbitElementsNeedMoreThanFiveRelativePoints)
     double aa = 0, b = 0, c = 0, e = 0, achse = 0;
     EXPECT_FALSE(g->pGeoSpr->BerechneBahnElemente(CXPunkt(0, 0), mitte, aa, b, f2, c, e, achse, 0));
 }
+
+TEST_F(CXYpGeoSprTest, TrailPointsCarryTheBodysMotion)
+{
+    CXAreaGrv* g = Koerper(100.0, 200.0, 2.5, 0.75);
+    g->dGeschwindigkeitDelta = -0.125;
+    a->ulBildZaehler = 42;
+    g->MerkeSpurPunkt();
+    g->MerkeRelativSpurPunkt(CXPunkt(40.0, 50.0), 2.5, 0.75 + gdPi);
+    ASSERT_EQ(g->pGeoSpr->pSpur->Anzahl(), 1);
+    const CXPunkt p = g->pGeoSpr->pSpur->HolePunkt(0);
+    EXPECT_EQ(p.dX, 100.0);
+    EXPECT_EQ(p.lArt, 42);
+    EXPECT_EQ(p.dMasse, 2.5);
+    EXPECT_EQ(p.dDrehung, 0.75);
+    EXPECT_EQ(p.dRadius, -0.125);
+    EXPECT_EQ(p.sName, "X");
+    const CXPunkt r = g->pGeoSpr->pRelSpur->HolePunkt(0);
+    EXPECT_EQ(r.dX, 60.0);
+    EXPECT_EQ(r.dY, 150.0);
+    EXPECT_NEAR(r.dMasse, 5.0, 1e-12) << "a reference flying the other way doubles the relative speed";
+    EXPECT_NEAR(WinkelDifferenzPi(r.dDrehung, 0.75), 0.0, 1e-12);
+
+    g->pMark->bSpurDaten = 0;
+    g->SetzeOrt(CXPunkt(110.0, 200.0));
+    g->MerkeSpurPunkt();
+    EXPECT_EQ(g->pGeoSpr->pSpur->HolePunkt(0).lArt, 0) << "bare position without the detail flag";
+    EXPECT_EQ(g->pGeoSpr->pSpur->HolePunkt(0).dRadius, -0.125);
+}
+
+TEST_F(CXYpGeoSprTest, TrailLengthAndZMarkReachThePathGraphics)
+{
+    CXAreaGrv* g = Koerper(100.0, 200.0);
+    CXAreaGrv* h = Koerper(300.0, 200.0);
+    g->pMark->VerkuerzeSpur();
+    EXPECT_EQ(g->pGeoSpr->pSpur->lKapazitaet, 995);
+    EXPECT_EQ(g->pGeoSpr->pRelSpur->lKapazitaet, 995);
+    h->pGeoSpr->pRelSpur->FuegePunktHinzu(CXPunkt(1.0, 1.0));
+    const CXYpPkDepot* alt = h->pGeoSpr->pRelSpur;
+    g->pMark->SetzeZMark(1);
+    EXPECT_EQ(h->pGeoSpr->pRelSpur, alt) << "setting the Z-mark keeps the relative trails";
+    g->pMark->SetzeZMark(0);
+    EXPECT_EQ(h->pGeoSpr->pRelSpur->Anzahl(), 0) << "clearing it empties them";
+    EXPECT_EQ(h->pGeoSpr->pRelSpur->lKapazitaet, h->pMark->lSpurLaenge);
+}

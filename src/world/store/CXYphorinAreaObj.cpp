@@ -392,6 +392,8 @@ void CXYphorinAreaObj::VergissMarken(const CXMobile* p)
     for (CXMarkCache& m : aMarkCache)
         if (m.pObjekt == p)
             m = CXMarkCache{};
+    if (pGefunden == p)
+        pGefunden = nullptr;
 }
 
 bool CXYphorinAreaObj::EntferneMbl(const std::uint32_t& ulId)

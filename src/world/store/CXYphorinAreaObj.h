@@ -166,6 +166,26 @@ public:
     // the id.
     bool IstIdBelegt(const std::uint32_t& ulId) const;
 
+    // Navigation operations on markings, bearings and previews; they live
+    // with the navigation instruments. Kind 1 gravitational bodies, kind 2
+    // ships; type -1 any.
+    CXMobile* GibEMarkObjekt(const int& lArt, const int& lTyp) const;
+    std::int32_t GibEMarkId(const int& lArt, const int& lTyp) const;
+    std::int32_t GibZMarkId() const;
+    void LoescheZMark();
+    void SetzeMarkEigenschaftAlle(const int& lCode, const int& lWert, const std::uint8_t& bFlagge);
+    bool FindeObjektInnerhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
+    bool FindeObjektAusserhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
+    bool SetzeGeschwindigkeitTyp(const int& lKategorie, const double& dTempo);
+    std::uint8_t PruefeBahnNaehen(const int& lModus, const std::uint8_t& bFlagge);
+    CXObjekt* ErzeugePeilMessung();
+    void SchaltePeilungMarken(const int& lArt, const int& lTyp, const std::uint8_t& bAutomatisch);
+    void SchaltePeilAnzeige();
+    void LoeschePeilMessung();
+    CXObjekt* ErzeugeGrvFlugbahn();
+    void SchalteGrvFlugbahnAnzeige();
+    void LoescheGrvFlugbahn();
+
     // Owned parts (null when absent).
     CXObjekt* GibAuswahl() const { return pAuswahl; }
     CXMarks* GibMarks() const { return pMarks; }
@@ -272,6 +292,9 @@ public:
     std::map<std::uint32_t, CXIdEintrag<CXAreaKug>> mapKug;
     std::map<std::uint32_t, CXIdEintrag<CXAreaBoj>> mapBoj;
 
+    // Body found by the last successful circle search; not owned.
+    CXMobile* pGefunden = nullptr;
+    std::int32_t bGefunden = 0;
     // Found-inside and found-outside slots of the waiting tasks.
     std::uint32_t ulInnenId = 0;
     std::int32_t lInnenRest = 0;
