@@ -7,10 +7,7 @@ CXDialogVerw::CXDialogVerw() : pElemente(new std::list<CXDialog*>) { sKlassenNam
 
 CXDialogVerw::~CXDialogVerw() { LoescheEigeneObjektListe(pElemente); }
 
-CXDialog* CXDialogVerw::GibErstes() const
-{
-    return pElemente && !pElemente->empty() ? pElemente->front() : nullptr;
-}
+CXDialog* CXDialogVerw::GibErstes() const { return pElemente && !pElemente->empty() ? pElemente->front() : nullptr; }
 
 void CXDialogVerw::Schreibe(CXBinOStream& ar)
 {

@@ -278,11 +278,13 @@ void CXLevelDialog::Lies(CXBinOStream& ar)
     LoescheEintraege();
     std::int32_t lAnzahl = 0;
     ar.GetInt(lAnzahl);
-    LiesObjektEintraege<CXString>(ar, lAnzahl, [this](CXString* p) {
-        if (!pEintraege)
-            pEintraege = new std::list<CXString*>;
-        pEintraege->push_back(p);
-    });
+    LiesObjektEintraege<CXString>(ar, lAnzahl,
+                                  [this](CXString* p)
+                                  {
+                                      if (!pEintraege)
+                                          pEintraege = new std::list<CXString*>;
+                                      pEintraege->push_back(p);
+                                  });
     if (ar.Failed())
         return;
     LiesSlot(ar, pVariablen);

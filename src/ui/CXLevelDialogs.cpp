@@ -53,8 +53,7 @@ CXLevelDialog* CXLevelDialogs::Offener(const int& n) const
     return d;
 }
 
-void CXLevelDialogs::SetzeDialogVariable(const int& n, const CXString& sWert, const int& lZustand,
-                                         const int& lZweiter)
+void CXLevelDialogs::SetzeDialogVariable(const int& n, const CXString& sWert, const int& lZustand, const int& lZweiter)
 {
     CXLevelDialog* d = Offener(n);
     if (!d)

@@ -71,8 +71,8 @@ TEST(CXDialogFrageTest, EditingRules)
         const char* taste;
         const char* ergebnis;
         bool warp;
-    } faelle[] = {{0, "", "a", "", false},      {8, "", "^BACK", "", true},     {8, "xy", "^BACK", "x", true},
-                  {2, "xy", "z", "xy", false},  {8, "xy", "^ESC", "xy", false}, {8, "xy", "^", "xy", false}};
+    } faelle[] = {{0, "", "a", "", false},     {8, "", "^BACK", "", true},     {8, "xy", "^BACK", "x", true},
+                  {2, "xy", "z", "xy", false}, {8, "xy", "^ESC", "xy", false}, {8, "xy", "^", "xy", false}};
     for (const Fall& f : faelle)
     {
         Frage t("ANTWORT", f.max);

@@ -17,9 +17,9 @@ TEST(CXDialogLernenTest, ScoreByTimeLeft)
     struct Fall
     {
         int rest, limit, wertung;
-    } faelle[] = {{101, 157, 100}, {100, 157, 100}, {50, 157, 50}, {5, 157, 10}, {0, 157, 10},
-                  {0, 57, 10},     {3, 57, 100},    {-5, 20, 100}, {-40, 20, 10}, {0, 0, 100},   {7, INT32_MIN, 100},
-                  {INT32_MAX, INT32_MAX, 100}};
+    } faelle[] = {{101, 157, 100}, {100, 157, 100}, {50, 157, 50},       {5, 157, 10},
+                  {0, 157, 10},    {0, 57, 10},     {3, 57, 100},        {-5, 20, 100},
+                  {-40, 20, 10},   {0, 0, 100},     {7, INT32_MIN, 100}, {INT32_MAX, INT32_MAX, 100}};
     for (const Fall& f : faelle)
         EXPECT_EQ(CXDialogLernen::Wertung(f.rest, f.limit), f.wertung) << f.rest << " of " << f.limit;
 }
@@ -39,9 +39,9 @@ TEST(CXDialogLernenTest, AnswerCheck)
         const char* erwartet;
         bool richtig;
     } faelle[] = {{"4", "SLNG{SPIELERNAME}", true}, {"3", "SLNG{SPIELERNAME}", false},
-                  {"2", "SLNV{X}", true},            {"4", "SLNV{X}", false},
-                  {"3", "SLNV{Y}", true},            {"0", "SLNG{FEHLT}", true},
-                  {"4", "LEN{X}", false},            {"4", "", false}};
+                  {"2", "SLNV{X}", true},           {"4", "SLNV{X}", false},
+                  {"3", "SLNV{Y}", true},           {"0", "SLNG{FEHLT}", true},
+                  {"4", "LEN{X}", false},           {"4", "", false}};
     for (const Fall& f : faelle)
         EXPECT_EQ(l.PruefeAntwort(CXString(f.antwort), CXString(f.erwartet), &m), f.richtig)
             << f.antwort << " " << f.erwartet;

@@ -22,8 +22,11 @@ TEST(CXDialogSchalterTest, ClickTogglesTheVariable)
         const char* gespeichert;
         bool klick;
         const char* wert;
-    } faelle[] = {{nullptr, "1", false, "1"}, {"0", "1", false, "0"}, {"0", "1", true, "1"},
-                  {"7", "0", true, "0"},      {nullptr, "0", true, "1"}};
+    } faelle[] = {{nullptr, "1", false, "1"},
+                  {"0", "1", false, "0"},
+                  {"0", "1", true, "1"},
+                  {"7", "0", true, "0"},
+                  {nullptr, "0", true, "1"}};
     for (const Fall& f : faelle)
     {
         DialogTestWelt welt;

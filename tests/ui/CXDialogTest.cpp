@@ -66,8 +66,8 @@ TEST(CXDialogTest, WindowTakesTitleHeightAndCursorKinds)
         int x, y, aktion, dx;
         int wunsch;
         int ortX;
-    } faelle[] = {{150, 150, 4, 0, 22, 100}, {900, 900, 4, 0, 24, 100}, {150, 150, 11, 20, 28, 120},
-                  {900, 900, 11, 20, 24, 100}};
+    } faelle[] = {
+        {150, 150, 4, 0, 22, 100}, {900, 900, 4, 0, 24, 100}, {150, 150, 11, 20, 28, 120}, {900, 900, 11, 20, 24, 100}};
     for (const Fall& f : faelle)
     {
         FensterFall t;
@@ -126,8 +126,8 @@ TEST(CXDialogTest, ConditionComparesTexts)
         const char* wert;
         const char* variable; // null: absent
         bool ergebnis;
-    } faelle[] = {{">", "5", "7", false}, {">", "5", "3", true},   {"<", "10", "9", true},
-                  {"==", "a", "a", true}, {"!=", "a", "a", false}, {">=", "a", "a", true},
+    } faelle[] = {{">", "5", "7", false},  {">", "5", "3", true},   {"<", "10", "9", true},
+                  {"==", "a", "a", true},  {"!=", "a", "a", false}, {">=", "a", "a", true},
                   {"<=", "b", "a", false}, {"=<", "a", "a", false}, {"==", "", nullptr, true}};
     for (const Fall& f : faelle)
     {
@@ -156,7 +156,9 @@ TEST(CXDialogTest, ConditionFallsBackToWorldNames)
         const char* zweit;
         const char* wert;
         bool ergebnis;
-    } faelle[] = {{"ANREDE", "Sie", "0", true}, {"ANREDE", "Du", "1", true}, {"ANREDE", "Du", "0", false},
+    } faelle[] = {{"ANREDE", "Sie", "0", true},
+                  {"ANREDE", "Du", "1", true},
+                  {"ANREDE", "Du", "0", false},
                   {"SPIELERNAME", "", "Anna", true}};
     for (const Fall& f : faelle)
     {
@@ -216,7 +218,8 @@ TEST(CXDialogTest, ManagerArchive)
 TEST(CXDialogTest, ManagerSkipsEmptyEntriesAndRefusesForeignTags)
 {
     const std::string kopf = std::string(4, '\0') + std::string(2, '\0');
-    auto Int = [](std::int32_t v) {
+    auto Int = [](std::int32_t v)
+    {
         CXMemoryS s;
         s.PutInt(v);
         return s.Bytes();

@@ -77,28 +77,36 @@ TEST_F(CXKlickFeldDisplayTest, ClickTogglesTheBox)
     // A click is a press released within six frames: release as soon as a
     // frame has seen the press (no frame runs while xdotool works).
     ASSERT_TRUE(Xdotool("mousedown 1"));
-    ASSERT_TRUE(WarteBis([this] {
-        Frame();
-        return maus->bGedrueckt1 != 0;
-    }));
+    ASSERT_TRUE(WarteBis(
+        [this]
+        {
+            Frame();
+            return maus->bGedrueckt1 != 0;
+        }));
     ASSERT_TRUE(Xdotool("mouseup 1"));
-    EXPECT_TRUE(WarteBis([this] {
-        Frame();
-        return bAngekreuzt == 1;
-    }));
+    EXPECT_TRUE(WarteBis(
+        [this]
+        {
+            Frame();
+            return bAngekreuzt == 1;
+        }));
     // A click beside the box changes nothing.
     ASSERT_TRUE(Xdotool("mousemove 150 80"));
     ASSERT_TRUE(WarteBis([this] { return !Frame(); }));
     ASSERT_TRUE(Xdotool("mousedown 1"));
-    ASSERT_TRUE(WarteBis([this] {
-        Frame();
-        return maus->bGedrueckt1 != 0;
-    }));
+    ASSERT_TRUE(WarteBis(
+        [this]
+        {
+            Frame();
+            return maus->bGedrueckt1 != 0;
+        }));
     ASSERT_TRUE(Xdotool("mouseup 1"));
-    ASSERT_TRUE(WarteBis([this] {
-        Frame();
-        return maus->bGedrueckt1 == 0;
-    }));
+    ASSERT_TRUE(WarteBis(
+        [this]
+        {
+            Frame();
+            return maus->bGedrueckt1 == 0;
+        }));
     for (int i = 0; i < 10; ++i)
         Frame();
     EXPECT_EQ(bAngekreuzt, 1);
