@@ -5,6 +5,8 @@
 #include "graphics/CXSfmlWindow.h"
 #include "profile/HighScoreProtokoll.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/HighScoreTestDienst.h"
 #include "support/KoerperArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
@@ -374,4 +376,44 @@ TEST(CXSpielerBewertungTest, StepScoresTheShipFromItsAreaAndDistance)
     EXPECT_EQ(s.lHoechsterLevel, 11);
     s.BewerteLevel(nullptr, -1);
     EXPECT_EQ(s.lHoechsterLevel, -1);
+}
+
+TEST(CXSpielerBewertungTest, TankTermReadsThePlantAndEngineFill)
+{
+    struct Fall
+    {
+        bool kraftWerk, treibWerk;
+        double kwKapazitaet, kwInhalt, twKapazitaet, twInhalt;
+        int tankPunkte;
+    };
+    const Fall faelle[] = {
+        {true, true, 200.0, 180.0, 50.0, 50.0, -3000}, // 90 % and 100 %
+        {true, true, 200.0, 200.0, 50.0, 25.0, -15000},
+        {true, true, 0.0, 0.0, 50.0, 50.0, -30000}, // no capacity reads as empty
+        {false, true, 0.0, 0.0, 50.0, 0.0, -30000}, // a missing plant counts as full
+        {false, false, 0.0, 0.0, 0.0, 0.0, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.tankPunkte);
+        KoerperArea area;
+        CXAreaMbl mbl;
+        mbl.pArea = area.Zeiger();
+        if (f.kraftWerk)
+        {
+            mbl.pKraftWerk = new CXAreaMblKraftWerk();
+            mbl.pKraftWerk->dKapazitaet = f.kwKapazitaet;
+            mbl.pKraftWerk->dInhalt = f.kwInhalt;
+        }
+        if (f.treibWerk)
+        {
+            mbl.pTreibWerk = new CXAreaMblTreibWerk();
+            mbl.pTreibWerk->dKapazitaet = f.twKapazitaet;
+            mbl.pTreibWerk->dInhalt = f.twInhalt;
+        }
+        CXSpieler s;
+        s.BewerteLevel(&mbl, 3);
+        EXPECT_EQ(s.aWertung[2].lTankPunkte, f.tankPunkte);
+        EXPECT_EQ(s.aWertung[2].lPunktSumme, std::max(1750 + f.tankPunkte, 1));
+    }
 }

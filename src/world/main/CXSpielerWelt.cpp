@@ -9,6 +9,8 @@
 #include "profile/CXYphorinInet.h"
 #include "profile/HighScoreKlient.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
@@ -19,6 +21,19 @@
 
 namespace
 {
+// Fill of one tank in percent; a tank without capacity reads as empty.
+double FuellProzent(const CXAreaMblTank& t) { return t.dKapazitaet != 0.0 ? t.dInhalt / t.dKapazitaet * 100.0 : 0.0; }
+
+// The fuel tank of the power plant plus the propellant tank of the engine,
+// 200 with both full. A ship without one of them counts that tank as full,
+// so a missing part costs no points.
+double TankWert(const CXAreaMbl* pMbl)
+{
+    const CXAreaMblKraftWerk* kw = pMbl->FindeKraftWerk();
+    const CXAreaMblTreibWerk* tw = pMbl->TreibWerk();
+    return (kw ? FuellProzent(*kw) : 100.0) + (tw ? FuellProzent(*tw) : 100.0);
+}
+
 void Melde(CXYphorinWelt* pWelt, const char* schluessel)
 {
     if (pWelt && pWelt->pInfo)
@@ -82,9 +97,7 @@ void CXSpieler::BewerteLevel(CXAreaMbl* pMbl, const int& lLevelNr)
     const int strecke = GanzTeil(pMbl->dWegStrecke);
     const CXYphorinArea* area = pMbl->pArea;
     const int frames = area ? static_cast<int>(area->ulBildZaehler) : 0;
-    // Both tanks count as full until ships carry a fuel tank in their power
-    // plant and a propellant tank in their engine, so the tank term is 0.
-    const double tank = 200.0;
+    const double tank = TankWert(pMbl);
     // The countdown bubbles at the ship (750 frames left: a warning; 250 and
     // below: every 25 frames the seconds left) need the store's buoy spawner,
     // which the play area does not have yet.
