@@ -4,6 +4,7 @@
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
 #include "profile/HighScoreProtokoll.h"
+#include "physics/CXAreaBoj.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
@@ -11,7 +12,9 @@
 #include "support/KoerperArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,48 @@ TEST_F(CXSpielerLevelEndeTest, AnswerFlagMarksConditionKind31OnlyWhenCleared)
     spieler->SetzeAntwortFlag(0);
     EXPECT_EQ(spieler->bAntwort, 0);
     EXPECT_EQ(fertig->bSperre[31], 1);
+}
+
+TEST_F(CXSpielerLevelEndeTest, TimeRunningOutShowsCountdownBubblesAtTheShip)
+{
+    BaueWelt();
+    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    ASSERT_NE(area, nullptr);
+    auto* mbl = new CXAreaMbl(area, 0, "AREAMOBIL");
+    mbl->SetzeOrt(CXPunkt(120.0, 340.0));
+    struct Fall
+    {
+        int rest;
+        bool blase;
+        int dauer;
+        const char* zeile0;
+        const char* zeile1;
+    };
+    const Fall faelle[] = {
+        {751, false, 0, "", ""},   {750, true, 150, "Achtung:", ".. noch 30 Sekunden!"},
+        {749, false, 0, "", ""},   {275, false, 0, "", ""},
+        {250, true, 50, "10", ""}, {26, false, 0, "", ""},
+        {25, true, 50, "1", ""},   {0, true, 50, "0", ""},
+        {-25, false, 0, "", ""}, // taken without sign: far above 250
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.rest);
+        welt->lRestZeit = f.rest;
+        const std::size_t vorher = area->pObjekte->lstBoj.size();
+        spieler->BewerteLevel(mbl, 4);
+        ASSERT_EQ(area->pObjekte->lstBoj.size(), vorher + (f.blase ? 1u : 0u));
+        if (!f.blase)
+            continue;
+        const CXAreaBoj* b = area->pObjekte->lstBoj.front();
+        EXPECT_EQ(b->lTyp, 100004);
+        EXPECT_EQ(b->lLebensdauer, f.dauer);
+        EXPECT_DOUBLE_EQ(b->pkOrg.dX, 120.0);
+        EXPECT_DOUBLE_EQ(b->pkOrg.dY, 340.0);
+        EXPECT_EQ(b->sZeile[0], f.zeile0);
+        EXPECT_EQ(b->sZeile[1], f.zeile1);
+    }
+    EXPECT_EQ(spieler->aWertung[3].lPunktSumme, spieler->lLetztePunkte) << "the level is scored as well";
 }
 
 TEST(CXSpielerBewertungTest, StepScoresTheShipFromItsAreaAndDistance)
