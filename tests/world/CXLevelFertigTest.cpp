@@ -436,7 +436,6 @@ TEST(CXLevelFertigArchivTest, ListWithoutConditionsWritesAReadableRecord)
 TEST_F(CXLevelFertigTest, LostGameLevelEndsTheProgramAfterItsCountdown)
 {
     welt->lLevel = 3;
-    welt->pSpieler->dLevelPunkte = 10.0;
     welt->sFolgeLevel = "1130:NAECHSTER";
     welt->lBildZaehler = 1;
     liste->lErzwungen = -1;
