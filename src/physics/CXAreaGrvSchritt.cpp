@@ -10,6 +10,7 @@
 #include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -100,6 +101,8 @@ void CXAreaGrv::VerarbeiteTreffer()
         if (e > 0.0)
         {
             E += e;
+            if (CXXploCo* pXplo = pArea != nullptr ? pArea->pXploCo : nullptr)
+                pXplo->KugelEinschlagGrv(this, pKugel, e);
             pKugel->SetzeZerstoert(true);
         }
     }
@@ -125,8 +128,9 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
     CXYphorinAreaObj* pObjekte = GibObjekte();
     CXAreaDienste* pDienste = GibDienste();
 
-    // 1. End of the body. The break-up effect comes with the area's effect
-    // store; without it the body is destroyed at once.
+    // 1. End of the body: it breaks up through the area's effect store, or
+    // without one it is destroyed at once.
+    CXXploCo* pXplo = pArea != nullptr ? pArea->pXploCo : nullptr;
     const bool A = bEntfernt != 0 || dZustandAnzeige < 0.015;
     bool r = false;
     if (A)
@@ -134,8 +138,21 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
         ++lBruchZaehler;
         if (bGekoppelt != 0 && pKoppelHerr != nullptr)
             pKoppelHerr->LoeseKoppelung();
-        ZerstoereMitMarken(true);
-        r = true;
+        if (pXplo != nullptr)
+        {
+            const std::uint32_t n = lBruchZaehler > 0 ? static_cast<std::uint32_t>(lBruchZaehler) : 0u;
+            r = pXplo->ZerbrechenGrv(n, this);
+            KlangZerstoerungGrv();
+            // A body the break-up reports gone leaves with the clean-up; its
+            // removed flag is cleared below.
+            if (r)
+                ZerstoereMitMarken(true);
+        }
+        else
+        {
+            ZerstoereMitMarken(true);
+            r = true;
+        }
         bEntfernt = 0;
         ErhoeheSperre(pObjekte, lBruchZaehler);
     }
@@ -143,6 +160,11 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
     {
         if (bGekoppelt != 0 && pKoppelHerr != nullptr)
             pKoppelHerr->LoeseKoppelung();
+        if (pXplo != nullptr)
+        {
+            pXplo->ImplosionGrv(this, 1);
+            pXplo->ExplosionGrv(this);
+        }
         KlangZerstoerungGrv();
         bAufgeloest = 0;
         ZerstoereMitMarken(true);
@@ -211,6 +233,8 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
             {
                 if (s == 0)
                 {
+                    if (pXplo != nullptr)
+                        pXplo->ImplosionGrv(this, 0);
                     KlangImplosionGrv();
                     bImplosion = 0;
                     ErhoeheSperre(pObjekte, 2);
@@ -220,6 +244,8 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
             {
                 if (s == 0)
                 {
+                    if (pXplo != nullptr)
+                        pXplo->ExplosionGrv(this);
                     KlangExplosionGrv();
                     KlangEinschlag();
                     ErhoeheSperre(pObjekte, 2);
@@ -247,6 +273,8 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
             {
                 if (s == 0)
                 {
+                    if (pXplo != nullptr)
+                        pXplo->GravEnergie(this);
                     bGravEnergie = 0;
                     ErhoeheSperre(pObjekte, 1);
                 }

@@ -33,7 +33,5 @@ void CXKmmndExodusGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     CXAreaGrv* g = pObjekte ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lId)) : nullptr;
     if (!g)
         return;
-    // The markings belong to the navigation layer; the body switches them off
-    // when it is drawn destroyed.
-    g->SetzeZerstoert(true);
+    g->ZerstoereMitMarken(true);
 }

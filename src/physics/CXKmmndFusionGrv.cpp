@@ -37,7 +37,5 @@ void CXKmmndFusionGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     CXAreaGrv* b = pObjekte ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lIdB)) : nullptr;
     if (!a || !b)
         return;
-    // The fusion-partner id is the gravitational body's own field, which this
-    // build does not have yet; until then the pair is only checked.
-    static_cast<void>(a);
+    a->lVerschmelzId = b->Id();
 }

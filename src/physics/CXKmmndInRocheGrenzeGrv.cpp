@@ -2,6 +2,7 @@
 
 #include "foundation/CXBinOStream.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 CXKmmndInRocheGrenzeGrv::CXKmmndInRocheGrenzeGrv() { Init(0); }
@@ -39,8 +40,9 @@ void CXKmmndInRocheGrenzeGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     CXAreaGrv* g = pObjekte ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lId)) : nullptr;
     if (!g)
         return;
-    // The inside-Roche flag and the Roche counter of the property part are
-    // the gravitational body's own fields, which this build does not have
-    // yet.
-    static_cast<void>(g);
+    // Inside the Roche limit a body counts as captured; the property part
+    // counts the captures in a row.
+    g->bEingefangen = bInnen;
+    if (g->pEigen)
+        g->pEigen->ZaehleEinfang(bZaehlen == 1);
 }

@@ -61,9 +61,9 @@ void CXKmmndNeueDatenGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     if (!g)
         return;
     g->SetzeOrt(pkOrt);
-    // Type, radius and density, the regeneration interval and the corner
-    // count go through the gravitational body's own setters, which it does
-    // not have yet.
-    g->lGeneration = lGeneration;
+    g->SetzeTypRadiusDichte(lTyp, dRadius, dDichte);
+    g->lBruchStufe = lGeneration;
+    g->SetzeRegenPeriode(lRegenIntervall);
+    g->lEcken = lEcken >= 0 ? lEcken : g->ZufallsEcken();
     g->SetzeZustand(dZustand);
 }

@@ -41,5 +41,5 @@ void CXKmmndNeueForm1Grv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
         return;
     g->bGravEnergie = 1;
     g->bRelativNeu = 1;
-    // Radius and density go through the body's own setter once it has one.
+    g->SetzeTypRadiusDichte(g->lTyp, dRadius, dDichte);
 }

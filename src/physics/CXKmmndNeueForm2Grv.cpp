@@ -50,8 +50,7 @@ void CXKmmndNeueForm2Grv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
         return;
     g->bGravEnergie = 1;
     g->bRelativNeu = 1;
-    // Type, radius and density go through the body's own setter once it has
-    // one.
-    g->lGeneration = lGeneration;
+    g->SetzeTypRadiusDichte(lTyp, dRadius, dDichte);
+    g->lBruchStufe = lGeneration;
     g->SetzeZustand(dZustand);
 }

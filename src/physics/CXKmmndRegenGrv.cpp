@@ -33,7 +33,5 @@ void CXKmmndRegenGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     CXAreaGrv* g = pObjekte ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lId)) : nullptr;
     if (!g)
         return;
-    // The regeneration-now request is the gravitational body's own field,
-    // which this build does not have yet.
-    static_cast<void>(g);
+    g->bRegenSofort = 1;
 }

@@ -243,10 +243,8 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
-    // Break-up: generation (0 for a body that is no fragment), family id and
-    // separation countdown of fragments that pass through their parent, and
-    // the pending-break-up request.
-    std::int32_t lGeneration = 0;
+    // Break-up: family id and separation countdown of fragments that pass
+    // through their parent, and the pending-break-up request.
     std::int32_t lFamilie = 0;
     std::int32_t lTrennZaehler = 0;
     std::uint8_t bZerbrechen = 0;

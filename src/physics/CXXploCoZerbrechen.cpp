@@ -6,6 +6,7 @@
 #include "foundation/CXString.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXNaheObjekte.h"
@@ -22,8 +23,6 @@ namespace
 // Volume of a body of radius 1.5.
 constexpr double kdVolumenMin = 1.5 * 1.5 * 1.5 * 4.1887902047863905;
 
-double Dichte(const CXMobile* k) { return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0; }
-
 // The separation countdown of a fragment: frames to clear its parent.
 int TrennZaehler(double weg, double tempo) { return GanzTeil(weg / tempo); }
 
@@ -38,6 +37,19 @@ void Familie(CXAreaGrv* neu, CXAreaGrv* eltern, int zaehler)
         eltern->lFamilie = static_cast<std::int32_t>(eltern->Id());
     }
 }
+
+// A new fragment starts unmarked, without E- or Z-mark.
+void MarkenAus(CXAreaGrv* neu, CXYphorinAreaObj* o)
+{
+    if (CXMark* m = neu->Mark())
+    {
+        m->SetzeMarkiert(0, o);
+        m->bEMark = 0;
+        m->SetzeZMark(0);
+    }
+}
+
+int NaechsteStufe(const int& g) { return g < INT32_MAX ? g + 1 : INT32_MAX; }
 }
 
 bool CXXploCo::IstPlatzBelegt(const CXPunkt&, const double&, const CXMobile*)
@@ -60,7 +72,7 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
     const double rk = pGrv->dRadiusKontrahiert;
     const double rd = pGrv->dAnzeigeRadius;
     const double sigma = pGrv->dBildMassstab;
-    const double rho = Dichte(pGrv);
+    const double rho = pGrv->Dichte();
 
     const double M0 = pGrv->dMasse;
     double t = M0;
@@ -90,21 +102,27 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
         // not have yet: every break-up is a plain one, and the remnant that
         // only shedding leaves never arises.
         const bool bAbwurf = false;
-        int gen = pGrv->lGeneration < INT32_MAX ? pGrv->lGeneration + 1 : INT32_MAX;
+        const int gen = NaechsteStufe(pGrv->lBruchStufe);
         const double rhoF = Wert(0.6, 0.4) * rho;
         const double V = rhoF > 0.0 ? M0 / rhoF : 0.0;
 
         if (V > 3.0 * kdVolumenMin)
         {
-            // The Roche flag is the body's own; without it no body counts as
-            // inside the Roche zone.
-            const double rhoA = DichteA();
-            const double rhoB = DichteB();
-            int x = GanzTeil(Wert(3, rhoF > rhoB ? 2 : rhoF > rhoA ? 3 : 5));
-            if (ulExplosionen == 3)
-                x /= 2;
-            x = std::clamp(x - gen + 1, 3, 8);
-            int k = std::min(GanzTeil(r / 7.5), std::max(GanzTeil(x * d), GanzTeil(r / 30.0)));
+            // Inside the Roche zone of a larger body (its capture flag) a body
+            // falls into two or three pieces only.
+            int k = 0;
+            if (pGrv->bEingefangen != 0)
+                k = GanzTeil(Wert(2, 1.4));
+            else
+            {
+                const double rhoA = DichteA();
+                const double rhoB = DichteB();
+                int x = GanzTeil(Wert(3, rhoF > rhoB ? 2 : rhoF > rhoA ? 3 : 5));
+                if (ulExplosionen == 3)
+                    x /= 2;
+                x = std::clamp(x - gen + 1, 3, 8);
+                k = std::min(GanzTeil(r / 7.5), std::max(GanzTeil(x * d), GanzTeil(r / 30.0)));
+            }
             k = std::max(2, k);
 
             const double schritt = gdZweiPi / k;
@@ -163,24 +181,30 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
                 z = z < 0.5 ? (z + 0.5) / 2.0 : (z + 1.0) / 2.0;
                 z = std::max(z, 0.25);
                 neu->SetzeZustand(-z);
+                MarkenAus(neu, o);
                 const bool bExplodiert = d > 0.85 || (d > 0.75 && i % 2 == 0) || (d <= 0.75 && i % 3 == 0);
                 if (bExplodiert)
                     ExplosionGrv(neu);
             }
         }
-        pGrv->lGeneration = gen;
     }
 
     // Without shedding the body never lives on as a remnant: it goes, and
     // the mass its fragments did not take passes to its nearest neighbour.
     pGrv->bZerbrechen = 0;
     pGrv->SetzeEntfernt(true);
-    pGrv->SetzeZerstoert(false);
+    pGrv->ZerstoereMitMarken(false);
     if (bWeitergeben && M0 > 0.0 && M0 - Mf > 0.0 && o && pGrv->pNaheObjekte)
     {
         const std::int32_t id = pGrv->pNaheObjekte->GibId(CXNaheObjekte::Gravitator);
         if (CXAreaGrv* nachbar = id != 0 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr)
-            nachbar->SetzeMasse(nachbar->dMasse + (M0 - Mf));
+        {
+            // The radius grows for the mass at the neighbour's density; the
+            // mass itself is added too, so that nothing is lost.
+            const double dm = M0 - Mf;
+            nachbar->AendereMasse(dm);
+            nachbar->SetzeMasse(nachbar->dMasse + dm);
+        }
     }
     return true;
 }
@@ -204,14 +228,14 @@ bool CXXploCo::ZerbrechenAmUmriss(CXAreaGrv* pGrv)
     const double mF = m0 / N;
     const double J = 0.5 * pGrv->dDrehDx * m0 * pGrv->dRadius * pGrv->dRadius;
     const double JF = m0 != 0.0 ? (mF / m0) * (mF / m0) * J : 0.0;
-    const int gen = pGrv->lGeneration < INT32_MAX - 1 ? pGrv->lGeneration + 1 : INT32_MAX - 1;
+    const int gen = NaechsteStufe(pGrv->lBruchStufe);
     const int typ = pGrv->lTyp;
     const char* def = typ == 1   ? "PLANET.ZUFALL"
                       : typ == 2 ? "GRAVITATOR.ZUFALL"
                       : typ == 3 ? "MEGAGRAV.ZUFALL"
                                  : "ASTEROID.ZUFALL";
     const double sigma = pGrv->dBildMassstab;
-    const double rho = Dichte(pGrv);
+    const double rho = pGrv->Dichte();
     double z = pGrv->dZustandAnzeige;
     int i = 0;
     for (CXPunkt* p : *punkte->Liste())
@@ -247,6 +271,7 @@ bool CXXploCo::ZerbrechenAmUmriss(CXAreaGrv* pGrv)
         z = z < 0.3 ? (z + 0.7) * 0.3 : (z + 3.0) * 0.25;
         z = std::max(z, 0.25);
         neu->SetzeZustand(-z);
+        MarkenAus(neu, o);
     }
     return true;
 }

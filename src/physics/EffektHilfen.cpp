@@ -73,7 +73,7 @@ CXAreaGrv* ErzeugeKoerper(CXYphorinAreaObj* pObjekte, const CXString& sDefName, 
     static_cast<void>(lStartVersatz);
     if (!sName.IsEmpty())
         g->SetzeName(sName);
-    g->lGeneration = lGeneration;
+    g->lBruchStufe = lGeneration;
     CXPunkt ort = pk;
     if (bRelativ)
     {

@@ -1,7 +1,9 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXPkListe.h"
+#include "navigation/CXMark.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvForm.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
@@ -22,6 +24,7 @@ struct CXXploCoZerbrechenTest : ::testing::Test
     CXAreaGrv* fels = nullptr;
     CXAreaGrv* nachbar = nullptr;
     double rhoA = 0.0;
+    double nachbarMasse = 0.0;
 
     void SetUp() override
     {
@@ -37,21 +40,36 @@ struct CXXploCoZerbrechenTest : ::testing::Test
         MacheKoerper();
     }
 
-    // A light rock of radius 100 named Rock:2/7 and its nearest neighbour.
+    // A light rock of radius 100 named Rock:2/7 and its nearest neighbour,
+    // a planet of mass about 1000.
     void MacheKoerper()
     {
-        nachbar = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
+        nachbar = new CXAreaGrv(area.Zeiger(), "PLANET.NORMAL", 30.0, 0.0);
+        ASSERT_TRUE(nachbar->IstLebendig());
         nachbar->SetzeOrt(CXPunkt(900, 700));
-        nachbar->dMasse = 1000.0;
-        fels = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 100.0, 0.0);
+        nachbar->SetzeTypRadiusDichte(CXAreaGrv::klPlanet, 30.0, 1000.0 / (4.1887902047863905 * 27000.0));
+        nachbarMasse = nachbar->dMasse;
+        fels = new CXAreaGrv(area.Zeiger(), "ASTEROID.NORMAL", 100.0, 0.0);
+        ASSERT_TRUE(fels->IstLebendig());
         fels->SetzeName("Rock:2/7");
         fels->SetzeOrt(CXPunkt(400, 400));
-        fels->dRadius = fels->dRadiusKontrahiert = fels->dAnzeigeRadius = 100.0;
-        fels->dVolumen = 4.1887902047863905 * 1e6;
         // A light body: the fragment count draws from 3 to 8.
-        fels->dMasse = fels->dRelMasse = fels->dVolumen * 0.5 * rhoA;
-        fels->ErzeugeNaheObjekte();
+        fels->SetzeTypRadiusDichte(CXAreaGrv::klAsteroid, 100.0, 0.5 * rhoA);
+        // Round: no outline points to break at.
+        fels->pForm->SetzeRundUmriss();
+        ASSERT_EQ(fels->pUmriss, nullptr);
+        fels->dRelMasse = fels->dMasse;
+        fels->dDrehDx = 0.0;
         fels->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, static_cast<std::int32_t>(nachbar->Id()), 500.0, 0.5);
+    }
+
+    double Bruchmasse() const
+    {
+        double m = 0.0;
+        for (const CXAreaGrv* g : area.area.pObjekte->lstGrv)
+            if (g != fels && g != nachbar)
+                m += g->dMasse;
+        return m;
     }
 
     std::set<std::string> Bruchstuecke() const
@@ -68,22 +86,30 @@ struct CXXploCoZerbrechenTest : ::testing::Test
 TEST_F(CXXploCoZerbrechenTest, FragmentsAreNamedAndTakeLessThanTheMass)
 {
     const double masse = fels->dMasse;
+    const double radius = nachbar->dRadius;
+    fels->bZerbrechen = 1;
     EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
     EXPECT_EQ(Bruchstuecke(), (std::set<std::string>{"Rock:0/5", "Rock:1/5", "Rock:2/5", "Rock:3/5", "Rock:4/5"}));
     EXPECT_EQ(fels->bEntfernt, 1);
     EXPECT_EQ(fels->bZerstoert, 0);
-    EXPECT_EQ(fels->lGeneration, 1);
-    // The mass the fragments did not take goes to the nearest body.
-    const double weiter = nachbar->dMasse - 1000.0;
+    EXPECT_EQ(fels->bZerbrechen, 0);
+    // The fragments take less than the mass; the rest goes to the nearest
+    // body, whose radius grows with it: nothing is lost.
+    const double weiter = nachbar->dMasse - nachbarMasse;
     EXPECT_GT(weiter, 0.0);
-    EXPECT_LT(weiter, masse);
+    EXPECT_LT(Bruchmasse(), masse);
+    EXPECT_NEAR(weiter + Bruchmasse(), masse, 1e-9 * masse);
+    EXPECT_GT(nachbar->dRadius, radius);
     for (const CXAreaGrv* g : area.area.pObjekte->lstGrv)
     {
         if (g == fels || g == nachbar)
             continue;
-        EXPECT_EQ(g->lGeneration, 1);
+        EXPECT_EQ(g->lTyp, CXAreaGrv::klAsteroid);
+        EXPECT_EQ(g->lBruchStufe, 1);
         EXPECT_EQ(g->lFamilie, static_cast<std::int32_t>(fels->Id()));
         EXPECT_GE(g->dZustand, 0.25);
+        ASSERT_NE(g->Mark(), nullptr);
+        EXPECT_EQ(g->Mark()->bMarkiert, 0);
     }
 }
 
@@ -92,17 +118,20 @@ TEST_F(CXXploCoZerbrechenTest, CrowdedFramesMakeFewerOrNoFragments)
     struct Fall
     {
         std::uint32_t ulExplosionen;
+        std::uint8_t bRoche;
         std::size_t bruchstuecke;
         bool bWeiter;
     };
-    for (const Fall& f : {Fall{3, 3, true}, Fall{4, 0, false}})
+    // Inside the Roche zone the count is drawn from 2 to 3 (50: 2.7).
+    for (const Fall& f : {Fall{3, 0, 3, true}, Fall{4, 0, 0, false}, Fall{1, 1, 2, true}})
     {
         SCOPED_TRACE(f.ulExplosionen);
         area.Objekte()->LoescheAlles(true);
         MacheKoerper();
+        fels->bEingefangen = f.bRoche;
         EXPECT_TRUE(xplo->ZerbrechenGrv(f.ulExplosionen, fels));
         EXPECT_EQ(Bruchstuecke().size(), f.bruchstuecke);
-        EXPECT_EQ(nachbar->dMasse > 1000.0, f.bWeiter);
+        EXPECT_EQ(nachbar->dMasse > nachbarMasse, f.bWeiter);
     }
 }
 
@@ -112,7 +141,7 @@ TEST_F(CXXploCoZerbrechenTest, WithoutMatterTheBodyJustGoes)
     EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
     EXPECT_TRUE(Bruchstuecke().empty());
     EXPECT_EQ(fels->bEntfernt, 1);
-    EXPECT_DOUBLE_EQ(nachbar->dMasse, 1000.0);
+    EXPECT_DOUBLE_EQ(nachbar->dMasse, nachbarMasse);
 }
 
 TEST_F(CXXploCoZerbrechenTest, OutlineBreaksIntoOneBodyPerCorner)
@@ -124,6 +153,7 @@ TEST_F(CXXploCoZerbrechenTest, OutlineBreaksIntoOneBodyPerCorner)
         p->SetzeRadius(20.0);
         punkte->push_back(p);
     }
+    delete fels->pUmriss;
     fels->pUmriss = new CXMobPkL(new CXPkListe(0, punkte), 127, 0, 0, 1, 2);
     EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
     std::set<std::string> erwartet;
@@ -132,5 +162,16 @@ TEST_F(CXXploCoZerbrechenTest, OutlineBreaksIntoOneBodyPerCorner)
     EXPECT_EQ(Bruchstuecke(), erwartet);
     EXPECT_EQ(fels->bEntfernt, 1);
     // The outline takes the mass with it: nothing is handed on.
-    EXPECT_DOUBLE_EQ(nachbar->dMasse, 1000.0);
+    EXPECT_DOUBLE_EQ(nachbar->dMasse, nachbarMasse);
+}
+
+TEST_F(CXXploCoZerbrechenTest, TheBodyStepBreaksAnEndedBodyUpAndLetsItGo)
+{
+    fels->SetzeEntfernt(true);
+    int bruch = 0;
+    fels->SchrittGrv(0, bruch);
+    EXPECT_EQ(bruch, 1);
+    EXPECT_EQ(Bruchstuecke().size(), 5u);
+    EXPECT_EQ(fels->bEntfernt, 0);
+    EXPECT_EQ(fels->bZerstoert, 1);
 }

@@ -4,18 +4,24 @@
 #include "foundation/Mathe.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXKmmndAddAreaGrv.h"
 #include "physics/CXKmmndAddKKugel.h"
 #include "physics/CXKmmndCheckRelativGrv.h"
+#include "physics/CXKmmndExodusGrv.h"
 #include "physics/CXKmmndExodusKug.h"
 #include "physics/CXKmmndExplosionGrv.h"
+#include "physics/CXKmmndFusionGrv.h"
 #include "physics/CXKmmndGravEnergieGrv.h"
 #include "physics/CXKmmndInRocheGrenzeGrv.h"
 #include "physics/CXKmmndKollisionGrv.h"
 #include "physics/CXKmmndKometenSchweif.h"
 #include "physics/CXKmmndNeueDatenGrv.h"
+#include "physics/CXKmmndNeueForm1Grv.h"
+#include "physics/CXKmmndNeueForm2Grv.h"
 #include "physics/CXKmmndPosVekOriGrv.h"
+#include "physics/CXKmmndRegenGrv.h"
 #include "physics/CXKmmndTemperaturGrv.h"
 #include "physics/CXKmmndZerstorungGrv.h"
 #include "physics/CXKmmndZustandGrv.h"
@@ -43,7 +49,8 @@ struct CXaKmmndKoerperTest : ::testing::Test
         area->pXploCo = xplo;
         area->dDetail = 1.0;
         area.dienste.Ziehungen({50.0});
-        koerper = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
+        koerper = new CXAreaGrv(area.Zeiger(), "ASTEROID.NORMAL", 30.0, 0.0);
+        ASSERT_TRUE(koerper->IstLebendig());
         koerper->dRadius = koerper->dRadiusKontrahiert = koerper->dAnzeigeRadius = 30.0;
         koerper->dRelMasse = koerper->dMasse = 1e5;
         ASSERT_EQ(area.Objekte()->FindeGrvNachId(koerper->Id()), koerper);
@@ -176,12 +183,54 @@ TEST_F(CXaKmmndKoerperTest, SimpleActionsOnTheBody)
              return k;
          },
          [](const CXAreaGrv& g) { return g.dZustand == 0.4 && g.dZustandAnzeige == 0.4; }},
+        {"regeneration now",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndRegenGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bRegenSofort == 1; }},
+        {"shape with the body's own type",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndNeueForm1Grv();
+             k->lId = id, k->dRadius = 40.0, k->dDichte = 2.0;
+             return k;
+         },
+         [](const CXAreaGrv& g)
+         {
+             return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klAsteroid && g.dRadius == 40.0 && g.Dichte() == 2.0 &&
+                    g.dMasse == g.dVolumen * 2.0;
+         }},
+        {"shape, type, generation and condition",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndNeueForm2Grv();
+             k->lId = id, k->lTyp = CXAreaGrv::klPlanet, k->lGeneration = 3;
+             k->dRadius = 50.0, k->dDichte = 3.0, k->dZustand = 0.6;
+             return k;
+         },
+         [](const CXAreaGrv& g)
+         {
+             return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klPlanet && g.dRadius == 50.0 && g.Dichte() == 3.0 &&
+                    g.lBruchStufe == 3 && g.dZustand == 0.6;
+         }},
+        // Last: the body stays destroyed.
+        {"exodus",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndExodusGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bZerstoert == 1; }},
     };
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
         koerper->bEntfernt = koerper->bGravEnergie = koerper->bBeruehrung = 0;
-        koerper->bRelativNeu = 0;
+        koerper->bRelativNeu = koerper->bRegenSofort = 0;
         std::unique_ptr<CXKmmnd> k(f.mache(Id()));
         k->FuehreAusArea(area.Objekte());
         EXPECT_TRUE(f.pruefe(*koerper));
@@ -241,23 +290,80 @@ TEST_F(CXaKmmndKoerperTest, EffectCommandsGoThroughTheController)
     EXPECT_FALSE(animco->pExploFE->empty());
 }
 
-TEST_F(CXaKmmndKoerperTest, NewDataSetsPositionGenerationAndCondition)
+TEST_F(CXaKmmndKoerperTest, NewDataSetsEveryFieldOfTheBody)
 {
     CXKmmndNeueDatenGrv k;
     k.lId = Id();
     k.pkOrt = CXPunkt(300.0, 310.0);
+    k.lTyp = CXAreaGrv::klPlanet;
+    k.dRadius = 60.0;
+    k.dDichte = 1.5;
+    k.lRegenIntervall = 300;
+    k.lEcken = 0;
     k.lGeneration = 2;
     k.dZustand = -0.3;
     k.FuehreAusArea(area.Objekte());
     EXPECT_DOUBLE_EQ(koerper->Ort().dX, 300.0);
-    EXPECT_EQ(koerper->lGeneration, 2);
+    EXPECT_EQ(koerper->lTyp, CXAreaGrv::klPlanet);
+    EXPECT_DOUBLE_EQ(koerper->dRadius, 60.0);
+    EXPECT_DOUBLE_EQ(koerper->Dichte(), 1.5);
+    EXPECT_DOUBLE_EQ(koerper->dMasse, koerper->dVolumen * 1.5);
+    EXPECT_EQ(koerper->lModRegen, 300 + Id());
+    EXPECT_EQ(koerper->lEcken, 0);
+    EXPECT_EQ(koerper->lBruchStufe, 2);
     EXPECT_DOUBLE_EQ(koerper->dZustand, 0.3);
+
+    // Interval 0 and a negative corner count are drawn for the body.
+    k.lRegenIntervall = 0;
+    k.lEcken = -1;
+    k.FuehreAusArea(area.Objekte());
+    EXPECT_GT(koerper->lModRegen, Id());
+    EXPECT_GE(koerper->lEcken, 0);
+}
+
+TEST_F(CXaKmmndKoerperTest, FusionNamesThePartnerOnlyWhenBothExist)
+{
+    auto* partner = new CXAreaGrv(area.Zeiger(), "ASTEROID.NORMAL", 20.0, 0.0);
+    CXKmmndFusionGrv k;
+    k.lIdA = Id();
+    k.lIdB = static_cast<std::int32_t>(partner->Id()) + 100;
+    k.FuehreAusArea(area.Objekte());
+    EXPECT_EQ(koerper->lVerschmelzId, 0u);
+    k.lIdB = static_cast<std::int32_t>(partner->Id());
+    k.FuehreAusArea(area.Objekte());
+    EXPECT_EQ(koerper->lVerschmelzId, partner->Id());
+    EXPECT_EQ(partner->lVerschmelzId, 0u);
+}
+
+TEST_F(CXaKmmndKoerperTest, RocheCommandSetsTheFlagAndCountsCaptures)
+{
+    ASSERT_NE(koerper->pEigen, nullptr);
+    struct Fall
+    {
+        std::uint8_t bInnen;
+        std::uint8_t bZaehlen;
+        std::int32_t vorher;
+        std::int32_t nachher;
+    };
+    for (const Fall& f : {Fall{1, 1, 4, 5}, Fall{1, 1, 2147483647, 1}, Fall{0, 0, 9, 0}, Fall{1, 2, 9, 0}})
+    {
+        SCOPED_TRACE(f.vorher);
+        koerper->pEigen->lEinfangZaehler = f.vorher;
+        koerper->bEingefangen = f.bInnen == 0 ? 1 : 0;
+        CXKmmndInRocheGrenzeGrv k;
+        k.lId = Id();
+        k.bInnen = f.bInnen;
+        k.bZaehlen = f.bZaehlen;
+        k.FuehreAusArea(area.Objekte());
+        EXPECT_EQ(koerper->bEingefangen, f.bInnen);
+        EXPECT_EQ(koerper->pEigen->lEinfangZaehler, f.nachher);
+    }
 }
 
 TEST_F(CXaKmmndKoerperTest, BodySpawnTakesNameMotionAndOrientation)
 {
     CXKmmndAddAreaGrv k;
-    k.sDefName = "ASTEROID.TYP030";
+    k.sDefName = "ASTEROID.NORMAL";
     k.sName = "Rock";
     k.pkOrt = CXPunkt(400.0, 300.0);
     k.dRichtung = 0.5;
@@ -275,7 +381,7 @@ TEST_F(CXaKmmndKoerperTest, BodySpawnTakesNameMotionAndOrientation)
     EXPECT_DOUBLE_EQ(g->Geschwindigkeit(), 1.5);
     EXPECT_DOUBLE_EQ(g->dDrehDx, 0.01);
     EXPECT_DOUBLE_EQ(g->Winkel(), 2.0);
-    EXPECT_EQ(g->lGeneration, 1);
+    EXPECT_EQ(g->lBruchStufe, 1);
 }
 
 TEST_F(CXaKmmndKoerperTest, BallSpawnByKind)

@@ -1,11 +1,15 @@
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/KoerperArea.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// A registered ship type; an unknown one never joins the store.
+const char* const kSchiff = "KAMPFTURM1BG_AUFKLARER";
+
 struct CXYphorinAreaObjRadarTest : ::testing::Test
 {
     KoerperArea area;
@@ -16,7 +20,8 @@ struct CXYphorinAreaObjRadarTest : ::testing::Test
         area->bRadar = 1;
         area->bFrieden = 0;
         area->lNeutrale = 4;
-        spieler = new CXAreaMbl(area.Zeiger(), 1, "SCOUT");
+        spieler = new CXAreaMbl(area.Zeiger(), 1, kSchiff);
+        ASSERT_EQ(area.Objekte()->FindeMblNachId(spieler->Id()), spieler);
         spieler->bSpielerMbl = 1;
         spieler->dRadarReichweite = 100.0; // R = 700
         spieler->dRadarFaktor = 1.0;
@@ -25,7 +30,8 @@ struct CXYphorinAreaObjRadarTest : ::testing::Test
 
     CXAreaGrv* Koerper(int typ, double x, double faktor)
     {
-        auto* g = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 10.0, 0.0);
+        const char* def = typ == 1 ? "PLANET.NORMAL" : typ == 2 ? "GRAVITATOR.NORMAL" : "ASTEROID.NORMAL";
+        auto* g = new CXAreaGrv(area.Zeiger(), def, 10.0, 0.0);
         g->lTyp = typ;
         g->dRadius = 10.0;
         g->dRadarFaktor = faktor;
@@ -94,7 +100,7 @@ TEST_F(CXYphorinAreaObjRadarTest, OffOrWithoutPlayerShipEverythingIsSeen)
 
 TEST_F(CXYphorinAreaObjRadarTest, HostileShipSeenFirstGetsAnAlertCountdown)
 {
-    auto* feind = new CXAreaMbl(area.Zeiger(), 2, "SCOUT");
+    auto* feind = new CXAreaMbl(area.Zeiger(), 2, kSchiff);
     feind->dRadarFaktor = 1.0;
     feind->SetzeOrt(CXPunkt(350.0, 0.0)); // half the range
     EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
@@ -107,8 +113,24 @@ TEST_F(CXYphorinAreaObjRadarTest, HostileShipSeenFirstGetsAnAlertCountdown)
     EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
     EXPECT_EQ(feind->lErfasstZeit, 50);
     // A friendly ship gets none.
-    auto* freund = new CXAreaMbl(area.Zeiger(), 1, "SCOUT");
+    auto* freund = new CXAreaMbl(area.Zeiger(), 1, kSchiff);
     freund->SetzeOrt(CXPunkt(350.0, 0.0));
     EXPECT_TRUE(area.Objekte()->PruefeRadar(freund));
     EXPECT_EQ(freund->lErfasstZeit, 0);
+}
+
+TEST_F(CXYphorinAreaObjRadarTest, ARunningEngineIsSeenFromFarther)
+{
+    auto* schiff = new CXAreaMbl(area.Zeiger(), 1, kSchiff);
+    if (!schiff->TreibWerk())
+        schiff->pTreibWerk = new CXAreaMblTreibWerk();
+    schiff->dRadarFaktor = 0.0;
+    schiff->SetzeOrt(CXPunkt(2000.0, 0.0)); // beyond R = 700, within 3.5 R
+    for (const std::uint8_t laeuft : {0, 1})
+    {
+        SCOPED_TRACE(static_cast<int>(laeuft));
+        schiff->TreibWerk()->bLaeuft = laeuft;
+        EXPECT_EQ(area.Objekte()->PruefeRadar(schiff), laeuft == 1);
+        EXPECT_EQ(schiff->IstErfasst(), laeuft == 1);
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/Mathe.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
@@ -47,9 +48,8 @@ bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
     double d = 0.0;
     bool erfasst = false;
     bool gesehen = false;
-    // A ship's running engine comes with the ship's parts; until then no
-    // engine runs.
-    const bool motor = false;
+    const auto* schiff = p->lArt == 2 ? dynamic_cast<const CXAreaMbl*>(p) : nullptr;
+    const bool motor = schiff && schiff->TreibWerk() && schiff->TreibWerk()->bLaeuft != 0;
     const bool planet = p->lArt == 1 && p->lTyp == 1;
     const bool eigenesRadar = p->dRadarFaktor > 0.0 || planet;
     if (area->bRadar == 0)
