@@ -3,6 +3,7 @@
 #include "definitions/CXElemente.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
 #include "physics/CXSpielPhysik.h"
 #include "support/KoerperArea.h"
 #include "support/XploAufnahme.h"
@@ -85,4 +86,17 @@ TEST_F(CXAreaGrvEffekteTest, WithoutAControllerARequestOnlyClears)
     EXPECT_TRUE(xplo->spawns.empty());
     EXPECT_EQ(Emitter(), 0);
     area->pXploCo = xplo;
+}
+
+TEST_F(CXAreaGrvEffekteTest, ABallHitLeavesAnImpactEmitter)
+{
+    auto* g = new CXAreaGrv(area.Zeiger(), "PLANET.NORMAL", 40.0, 0.0);
+    g->SetzeOrt(CXPunkt(500, 400));
+    auto* kugel = new CXAreaKug(area.Zeiger(), 101, CXPunkt(450, 400), 0.0, 1.0, 100);
+    ASSERT_TRUE(kugel->IstLebendig());
+    kugel->dEinschlag = 1.0;
+    g->MerkeTreffer(static_cast<std::int32_t>(kugel->Id()));
+    g->VerarbeiteTreffer();
+    EXPECT_FALSE(kugel->IstLebendig());
+    EXPECT_GT(Emitter(), 0);
 }
