@@ -190,9 +190,8 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
         s.ErzeugeKoppelung();
         if (s.pKoppelung != nullptr)
         {
-            // The member's polar place and turn are kept once compounds
-            // carry their members.
-            s.pKoppelung->FuegeHinzu(pMitglied);
+            s.pKoppelung->FuegeHinzu(pMitglied, e->dWinkel, e->dAbstand, e->dRelWinkel, e->bKoppelFlag, 0, 0,
+                                     pMitglied->bFolgeFlugrichtung, 0);
             pMitglied->bFolgeFlugrichtung = 0;
         }
     }

@@ -5,7 +5,11 @@
 #include "foundation/CXString.h"
 #include "foundation/Mathe.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXMobGeo.h"
+#include "physics/CXMobile.h"
+#include "ships/CXAreaMbl.h"
 #include "sound/CXKrachVrw.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -121,8 +125,9 @@ void CXMark::KopiereWerte(const CXMark* pQuelle)
 
 void CXMark::GibSpurLaengeWeiter()
 {
-    // Bodies carry no trails of their own yet; once they do, their own and
-    // relative trail take lSpurLaenge as their capacity here.
+    auto* p = dynamic_cast<CXMobile*>(pKoerper);
+    if (p != nullptr && p->pGeoSpr != nullptr)
+        p->pGeoSpr->SetzeSpurKapazitaet(lSpurLaenge);
 }
 
 // ---------------------------------------------------------------- marking
@@ -165,8 +170,23 @@ void CXMark::SetzeZMark(const std::uint8_t& v)
     if (pKoerper != nullptr && pKoerper->pArea != nullptr)
     {
         // Dropping the Z-mark takes the centre from the relative trails and
-        // paths; every body's are renewed empty here once bodies carry path
-        // graphics. The free view follows the Z-mark.
+        // paths: every body's start afresh. The free view follows the Z-mark.
+        CXYphorinAreaObj* pObj = pKoerper->pArea->pObjekte;
+        if (bZMark == 1 && v == 0 && pObj != nullptr)
+        {
+            auto erneuere = [](CXMobile* k)
+            {
+                if (k->pGeoSpr != nullptr)
+                {
+                    k->pGeoSpr->ErzeugeRelativSpur();
+                    k->pGeoSpr->ErzeugeRelativBahn();
+                }
+            };
+            for (CXAreaGrv* k : pObj->lstGrv)
+                erneuere(k);
+            for (CXAreaMbl* k : pObj->lstMbl)
+                erneuere(k);
+        }
         pKoerper->pArea->bFreiScrollen = v;
     }
     bZMark = v;

@@ -2,13 +2,29 @@
 
 #include "foundation/CXObjekt.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXLeitLinie.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXKmmndMarken.h"
+#include "navigation/CXKmmndZentrumAktiv.h"
+#include "navigation/CXPeilMess.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpGeoSys.h"
+#include "navigation/CXYpPkDepot.h"
 
 void RegistriereKlassenNavigation()
 {
     static const CXObjekt::KlassenEintrag tabelle[] = {
         {"CXMark", CXObjekt::Neu<CXMark>},
         {"CXMarks", CXObjekt::Neu<CXMarks>},
+        {"CXKmmndMarken", CXObjekt::Neu<CXKmmndMarken>},
+        {"CXKmmndZentrumAktiv", CXObjekt::Neu<CXKmmndZentrumAktiv>},
+        {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
+        {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
+        {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},
+        {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
+        {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
+        {"CXLeitLinie", CXObjekt::Neu<CXLeitLinie>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

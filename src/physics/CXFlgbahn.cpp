@@ -5,6 +5,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
@@ -14,12 +15,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <vector>
 
 namespace
 {
 
 constexpr int klMegaGravitator = 3;
+
+// The forecast points of a body's path graphics, front first.
+std::vector<CXPunkt> BahnPunkte(const CXMobile* p)
+{
+    std::vector<CXPunkt> v;
+    const CXYpPkDepot* pBahn = p->pGeoSpr != nullptr ? p->pGeoSpr->pBahn : nullptr;
+    if (pBahn != nullptr && pBahn->pListe != nullptr)
+        for (const CXPunkt* q : *pBahn->pListe)
+            if (q != nullptr)
+                v.push_back(*q);
+    return v;
+}
+
+// Replaces the body's forecast by the points.
+void LegeBahnAb(CXMobile* p, const std::vector<CXPunkt>& punkte)
+{
+    CXYpGeoSpr* g = p->pGeoSpr;
+    if (g->pBahn == nullptr)
+        g->pBahn = new CXYpPkDepot(static_cast<int>(punkte.size()), p->lArt, p->Typ(), p->GibDienste());
+    g->pBahn->LoeschePunkte();
+    for (const CXPunkt& q : punkte)
+        g->pBahn->HaengeKopieAn(q);
+}
 
 // A forecast point: position with frames, speed and heading.
 CXPunkt BahnPunkt(const CXPunkt& pk, const int& lFrames, const double& v, const double& h)
@@ -156,13 +182,13 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
     CXMobile* pReferenz = FindeZMarkKoerper(pObjekte);
     if (pReferenz == pKoerper)
         pReferenz = nullptr;
-    std::vector<CXPunkt>& punkte = pKoerper->pGeoSpr->aPunkte;
-    punkte.clear();
+    std::vector<CXPunkt> punkte;
 
     const CXPunkt& pkStart = pKoerper->Ort();
     if (pKoerper->Typ() == klMegaGravitator || pKoerper->bGefangen != 0)
     {
         punkte.assign(klSchritte + 1, CXPunkt(pkStart.dX, pkStart.dY));
+        LegeBahnAb(pKoerper, punkte);
         return true;
     }
 
@@ -175,6 +201,8 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
     double h = pKoerper->dRichtung;
     double g = pKoerper->dGeschwindigkeit * n;
     punkte.reserve(klSchritte + 1);
+    // The attractors' forecasts as they stand before this one is computed.
+    std::map<const CXMobile*, std::vector<CXPunkt>> bahnen;
     punkte.push_back(BahnPunkt(pkStart, 0, pKoerper->dGeschwindigkeit, h));
 
     for (int i = 0; i < klSchritte; ++i)
@@ -192,7 +220,10 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
             if (pA == nullptr || pA == pKoerper || !pA->IstLebendig() || pA->IstGeneratorAktiv() ||
                 GleicherVerbund(pA, pKoerper) || pA->pGeoSpr == nullptr || pPhysik == nullptr)
                 continue;
-            const std::vector<CXPunkt>& bahnA = pA->pGeoSpr->aPunkte;
+            auto it = bahnen.find(pA);
+            if (it == bahnen.end())
+                it = bahnen.emplace(pA, BahnPunkte(pA)).first;
+            const std::vector<CXPunkt>& bahnA = it->second;
             if (bahnA.size() < static_cast<std::size_t>(i + 2))
                 continue;
             const CXPunkt& p0 = bahnA[static_cast<std::size_t>(i)];
@@ -231,5 +262,6 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
         punkte.push_back(BahnPunkt(pk, n * (i + 1), vPunkt, hPunkt));
         g = v * n;
     }
+    LegeBahnAb(pKoerper, punkte);
     return true;
 }

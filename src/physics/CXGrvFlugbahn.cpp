@@ -225,7 +225,8 @@ bool CXGrvFlugbahn::PruefeBahnKreuzungen(void* pDaten, int& lErgebnis)
             CXMobile* pB = CXFlgbahn::FindeKoerper(pObjekte, (*itB)->lMobId, -1, -1);
             if (!zeigtBahn(pB))
                 continue;
-            if (pA->pGeoSpr->PruefeBahnNaehe(pDaten, pA, pB, lErgebnis, n, pA->pArea) != 0)
+            if (pA->pGeoSpr->PruefeBahnNaehe(static_cast<const std::uint8_t*>(pDaten), pA, pB, &lErgebnis, &n,
+                                             pA->pArea))
                 bGefunden = true;
         }
     }

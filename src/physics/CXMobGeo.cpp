@@ -6,6 +6,7 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXLeitLinie.h"
 #include "physics/CXMobPkL.h"
 #include "sound/CXKrachVrw.h"
 #include "world/field/CXAreaDienste.h"
@@ -47,6 +48,7 @@ CXMobGeo::~CXMobGeo()
     LoescheTeile();
     delete pUmriss;
     delete pZusatz;
+    delete pLeitLinie;
 }
 
 void CXMobGeo::Initialisiere(CXYphorinArea* area, const int& art, const CXString& typName, const double& dZustandNeu,
@@ -228,8 +230,33 @@ bool CXMobGeo::Zeichne()
         default: break;
         }
     }
-    // The guide line is drawn by the navigation layer once it owns one.
+    // A guide line that has run out goes.
+    if (pLeitLinie != nullptr && pLeitLinie->Zeichne(pArea) == 0 && pLeitLinie->lRestDauer == CXLeitLinie::klAus)
+        LoescheLeitLinie();
     return ok;
+}
+
+void CXMobGeo::ErzeugeLeitLinie(const CXMobGeo* pA, const CXMobGeo* pB, const int& lOption, const int& lDauer,
+                                const std::uint8_t& ucLinie, const std::uint8_t& ucFuellung)
+{
+    LoescheLeitLinie();
+    pLeitLinie = new CXLeitLinie();
+    if (pA == nullptr || pB == nullptr)
+        return;
+    pLeitLinie->lVonId = static_cast<std::int32_t>(pA->lId);
+    pLeitLinie->lNachId = static_cast<std::int32_t>(pB->lId);
+    pLeitLinie->lLinienArt = lOption;
+    pLeitLinie->lRestDauer = lDauer;
+    if (ucLinie != 1)
+        pLeitLinie->bLinienFarbe = ucLinie;
+    if (ucFuellung != 2)
+        pLeitLinie->bFuellFarbe = ucFuellung;
+}
+
+void CXMobGeo::LoescheLeitLinie()
+{
+    delete pLeitLinie;
+    pLeitLinie = nullptr;
 }
 
 void CXMobGeo::ZeichneDefPunkte(const int& lModus)
@@ -536,8 +563,7 @@ void CXMobGeo::Schreibe(CXBinOStream& ar)
     else
         ar.PutInt(0);
     SchreibeObjekt(ar, pUmriss);
-    // The guide line's record belongs to the navigation layer; none is kept.
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pLeitLinie);
     pkOrg.Schreibe(ar);
     pkBild.Schreibe(ar);
     for (double d : {dZustand, dZustandAnzeige, dZustandZuwachs, dWinkel, dDrehDx, dRadius, dRadiusZusatz, dVolumen,
@@ -573,8 +599,7 @@ void CXMobGeo::Lies(CXBinOStream& ar)
     delete pUmriss;
     pUmriss = nullptr;
     LiesObjekt(ar, pUmriss);
-    std::int32_t leitLinie = 0;
-    ar.GetInt(leitLinie);
+    LiesObjekt(ar, pLeitLinie);
     pkOrg.Lies(ar);
     pkBild.Lies(ar);
     for (double* d : {&dZustand, &dZustandAnzeige, &dZustandZuwachs, &dWinkel, &dDrehDx, &dRadius, &dRadiusZusatz,

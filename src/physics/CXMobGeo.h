@@ -73,6 +73,11 @@ public:
     void SetzeAnzeigeRadius(const double& v);
     void SetzeMasse(const double& m);
     void SetzeName(const CXString& s) { sName = s; }
+    // A new guide line from A to B (the old one goes); colours 1 and 2 keep
+    // the line's defaults.
+    void ErzeugeLeitLinie(const CXMobGeo* pA, const CXMobGeo* pB, const int& lOption, const int& lDauer,
+                          const std::uint8_t& ucLinie, const std::uint8_t& ucFuellung);
+    void LoescheLeitLinie();
     void SetzeEbene(const int& l);
     void SetzeLayer(const int& l);
     void SetzeFarbe(const std::uint8_t& c);

@@ -295,8 +295,8 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
             // Landed ships lift off a touched body; a touching ship leaving
             // its own host belongs to the ship's step.
             for (CXMobile* p : {p1, p2})
-                if (p->lArt == CXMobGeo::klArtGrv)
-                    if (CXLandung* pL = static_cast<CXAreaGrv*>(p)->pLandung)
+                if (auto* g = p->lArt == CXMobGeo::klArtGrv ? dynamic_cast<CXAreaGrv*>(p) : nullptr)
+                    if (CXLandung* pL = g->pLandung)
                         pL->LasseAlleStarten();
             switch (lPaarArt)
             {

@@ -5,6 +5,8 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -66,6 +68,8 @@ CXMobile::~CXMobile()
         LeereTrefferListe();
         delete pMark;
         pMark = nullptr;
+        delete pGeoSpr;
+        pGeoSpr = nullptr;
         delete pNaheObjekte;
     }
     delete pGravImp;
@@ -132,6 +136,26 @@ bool CXMobile::ErzeugeMark()
     if (pObjekte != nullptr && pObjekte->GibMarks() != nullptr)
         pMark->KopiereWerte(pObjekte->GibMarks());
     return true;
+}
+
+bool CXMobile::ErzeugeGeoSpr()
+{
+    if (lArt <= klArtKugel || lTyp == 1035 || pGeoSpr != nullptr)
+        return false;
+    pGeoSpr = new CXYpGeoSpr(this);
+    return true;
+}
+
+void CXMobile::GibGeoSprFrei(const std::uint8_t& bLoeschen)
+{
+    if (pMark == nullptr || pGeoSpr == nullptr)
+        return;
+    pGeoSpr->pKoerper = nullptr;
+    pMark->lSpurLaenge /= 2;
+    pGeoSpr->SetzeSpurKapazitaet(pMark->lSpurLaenge);
+    if (bLoeschen != 0)
+        delete pGeoSpr;
+    pGeoSpr = nullptr;
 }
 
 void CXMobile::SchalteBahnSpurenAus()
@@ -282,10 +306,8 @@ double CXMobile::WirksameMasse() const
 
 CXPunkt CXMobile::SchwerpunktOrt() const
 {
-    // The compound centre is kept by the owner's position until compounds
-    // carry a centre of their own.
-    if (pKoppelHerr != nullptr)
-        return pKoppelHerr->pkOrg;
+    if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+        return pKoppelHerr->pKoppelung->pkZentrum;
     return pkOrg;
 }
 
@@ -534,18 +556,56 @@ void CXMobile::Melde(const CXString& sText)
         pInfo->Melde(sText);
 }
 
+namespace
+{
+
+// The point a body's trails record: its compound's centre or its own place.
+CXPunkt SpurOrt(const CXMobile& k) { return k.pKoppelHerr != nullptr ? k.SchwerpunktOrt() : CXPunkt(k.Ort()); }
+
+} // namespace
+
 void CXMobile::MerkeSpurPunkt()
 {
-    // Trails live in the path graphics of the navigation layer; a body
-    // without markings and path graphics records nothing.
-    if (pMark == nullptr || pGeoSpr == nullptr)
+    if (pMark == nullptr || pGeoSpr == nullptr || pGeoSpr->pSpur == nullptr)
         return;
+    CXPunkt p = SpurOrt(*this);
+    p.dRadius = dGeschwindigkeitDelta;
+    if (pMark->bSpurDaten != 0)
+    {
+        p.lArt = pArea != nullptr ? static_cast<std::int32_t>(pArea->ulBildZaehler) : 0;
+        p.dMasse = dGeschwindigkeit;
+        p.dDrehung = dRichtung;
+        // "T" marks the player's ship under thrust once ships report their
+        // engine.
+        p.sName = "X";
+    }
+    pGeoSpr->pSpur->FuegePunktHinzu(p);
+}
+
+void CXMobile::MerkeRelativSpurPunkt(const CXPunkt& pkBezug, const double& vBezug, const double& hBezug)
+{
+    if (pMark == nullptr || pGeoSpr == nullptr || pGeoSpr->pRelSpur == nullptr)
+        return;
+    const CXPunkt ort = SpurOrt(*this);
+    CXPunkt p(ort.dX - pkBezug.dX, ort.dY - pkBezug.dY);
+    p.RundeKoordinaten();
+    if (pMark->bSpurDaten != 0)
+    {
+        p.lArt = pArea != nullptr ? static_cast<std::int32_t>(pArea->ulBildZaehler) : 0;
+        double v = 0.0, h = 0.0;
+        AddierePolarVektoren(dGeschwindigkeit, dRichtung, vBezug, hBezug + gdPi, &v, &h);
+        p.dMasse = v;
+        p.dDrehung = h;
+    }
+    pGeoSpr->pRelSpur->FuegePunktHinzu(p);
 }
 
 void CXMobile::AktualisiereSpurAnzeige()
 {
     if (pMark == nullptr || pGeoSpr == nullptr)
         return;
+    if (!pGeoSpr->AktualisiereBahn())
+        pMark->bSpur = 0;
 }
 
 void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
@@ -563,20 +623,33 @@ void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint
         return;
     if (pKoppelHerr != nullptr && pKoppelHerr == pB->pKoppelHerr)
         return;
-    const bool neu = pKoppelung == nullptr;
     ErzeugeKoppelung();
     if (pKoppelung == nullptr)
         return;
-    // The members' places relative to the compound (direction, distance
-    // times the scale, angle) and the carrying flags are kept by the
-    // compound's records once they hold them; membership is set here.
+    // Base point and angle the new members' places are taken against.
+    CXPunkt C = pkOrg;
+    double w = dWinkel;
+    if (bGekoppelt != 0 && pKoppelHerr != nullptr)
+    {
+        C = pKoppelHerr->SchwerpunktOrt();
+        w = pKoppelHerr->dWinkel;
+    }
+    if (bTraktor != 0)
+        w = 0.0;
+    auto fuegeHinzu = [&](CXMobile* m)
+    {
+        const double richtung = NormiereWinkel(C.RichtungZu(m->pkOrg) - w);
+        const double abstand = C.Abstand(m->pkOrg) * dAbstandsFaktor;
+        const double winkel = NormiereWinkel(m->dWinkel - w);
+        pKoppelung->FuegeHinzu(m, richtung, abstand, winkel, bFest, bSchwerpunkt, bMitDrehen, bEigenDrehung, bTraktor);
+    };
     CXMobile* pG = pB->pKoppelHerr;
     if (pG != nullptr)
     {
         if (pG->lId == lId)
         {
-            if (neu)
-                LoeseKoppelung();
+            delete pKoppelung;
+            pKoppelung = nullptr;
             return;
         }
         if (pG->pKoppelung != nullptr)
@@ -589,11 +662,14 @@ void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint
                     mitglieder.push_back(k->pMobil);
             pG->LoeseKoppelung();
             for (CXMobile* m : mitglieder)
-                pKoppelung->FuegeHinzu(m);
+            {
+                fuegeHinzu(m);
+                C = pKoppelung->pkZentrum;
+            }
             return;
         }
     }
-    pKoppelung->FuegeHinzu(pB);
+    fuegeHinzu(pB);
 }
 
 double CXMobile::KursZurUmlaufbahn(CXMobile*, double& v, std::uint8_t& f)
@@ -612,12 +688,12 @@ void CXMobile::Schreibe(CXBinOStream& ar)
     CXMobGeo::Schreibe(ar);
     sStatus.Schreibe(ar);
     SchreibeObjekt(ar, pMark);
-    // Path graphics and task programs are written by their own layers once
-    // the body holds them; until then they are absent.
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pGeoSpr);
     SchreibeObjekt(ar, pGravImp);
     SchreibeObjekt(ar, pNaheObjekte);
     SchreibeObjekt(ar, pKoppelung);
+    // The task programs are written by their own layer once the body holds
+    // them; until then they are absent.
     ar.PutInt(0);
     ar.PutInt(0);
     for (double d : {dEmpfindlichkeit, dEinschlag, dGeschwindigkeit, dGeschwindigkeitAlt, dGeschwindigkeitDelta, dGravX,
@@ -652,7 +728,9 @@ void CXMobile::Lies(CXBinOStream& ar)
     LiesObjekt(ar, pMark);
     if (pMark != nullptr)
         pMark->pKoerper = this;
-    ar.GetInt(fehlt);
+    LiesObjekt(ar, pGeoSpr);
+    if (pGeoSpr != nullptr)
+        pGeoSpr->pKoerper = this;
     LiesObjekt(ar, pGravImp);
     LiesObjekt(ar, pNaheObjekte);
     LiesObjekt(ar, pKoppelung);

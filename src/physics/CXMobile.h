@@ -61,6 +61,11 @@ public:
     // for balls and type 1035); false when none was made.
     bool ErzeugeMark();
     bool ErzeugeNaheObjekte();
+    // Path graphics for the body (not for balls and type 1035).
+    bool ErzeugeGeoSpr();
+    // Halves the markings' trail length and passes it to the trails, then
+    // lets the path graphics go, deleting them with bLoeschen.
+    void GibGeoSprFrei(const std::uint8_t& bLoeschen);
     bool ErzeugeKoppelung();
     // Deletes the compound this body holds, or the first one along its
     // owner chain.
@@ -76,6 +81,15 @@ public:
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
+
+    // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
+    // the lighter body) with restitution e: new velocities and spins of both;
+    // returns the impact value. Both bodies need a handler.
+    double BerechneStoss(CXMobile* pB, const double& e, const CXPunkt& P);
+    // The condition after an impact i at condition c, at least 0.01.
+    double ZustandNachTreffer(const double& c, const double& i) const;
+    // True when the swept paths of this body and pB cross in this step.
+    bool PruefeSchnellenKontakt(const CXMobile* pB) const;
 
     // Relativity update with a known 1/gamma g, or from the speed for g <= 0.
     void BerechneRelativitaet(const double& g);
@@ -116,6 +130,9 @@ public:
     // Trail points of the path graphics (none without markings and path
     // graphics).
     void MerkeSpurPunkt();
+    // The body's point relative to a reference body at pkBezug moving at
+    // vBezug along hBezug, into the relative trail.
+    void MerkeRelativSpurPunkt(const CXPunkt& pkBezug, const double& vBezug, const double& hBezug);
     void AktualisiereSpurAnzeige();
     // Own trail and predicted path of the markings off (trail kinds 1 and 2);
     // nothing without markings.
@@ -126,6 +143,36 @@ public:
     void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
                   const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
                   const double& dAbstandsFaktor);
+    // Drawing: the markings and trails, then the body base; counts down the
+    // display timers while the world runs.
+    bool Zeichne() override;
+    // Marking circles: bearing origin, preview manager, collision warning,
+    // relativistic contraction.
+    void ZeichneMarkenKreise();
+    // The radar circle (a x b) and its sevenfold range circle.
+    void ZeichneRadarKreis(const CXPunkt& pkMitte, const double& a, const double& b, const std::uint8_t& bGefuellt,
+                           const int& lEbeneNeu, const int& lLayerNeu, const int& lPrio);
+    // The label beside the body: cross, velocity arrow with speed ticks, and
+    // the name and motion text; returns the anchor for further lines (the
+    // origin when nothing was drawn).
+    CXPunkt InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLinks, const std::uint8_t& bUnten,
+                     const std::uint8_t& bZeigenNeu, const std::uint8_t& bHervor, const std::uint8_t& bKurz,
+                     const std::uint8_t& bLang, const std::uint8_t& bFern, const int& lNummer, const CXString& sAnhang,
+                     const CXString& sZusatz);
+    // One braking-distance pointer.
+    void ZeichneAbstandsZeiger(const double& dAbstand, const double& dFaktor, const std::uint8_t& cA,
+                               const std::uint8_t& cB, const std::uint8_t& cC, const std::uint8_t& cD,
+                               const std::uint8_t& cE);
+    // The one-line motion label at the bottom centre of the view.
+    void ZeichneBewegungsText(const CXString& sZusatz);
+    // The glow of massive bodies: discs and flickering circles of the
+    // contracted or gravitational radius, and random lightning.
+    void ZeichneKoerperEffekte(const std::uint8_t& bFlackern);
+    // Bounce of pAnderer off this planet generator (or ship): the part of
+    // its velocity along the line of centres is reversed once it sank more
+    // than a quarter of its extent into this one.
+    void PralleAb(CXMobile* pAnderer);
+
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.
     double KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f);
@@ -196,6 +243,13 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
+    // Break-up: generation (0 for a body that is no fragment), family id and
+    // separation countdown of fragments that pass through their parent, and
+    // the pending-break-up request.
+    std::int32_t lGeneration = 0;
+    std::int32_t lFamilie = 0;
+    std::int32_t lTrennZaehler = 0;
+    std::uint8_t bZerbrechen = 0;
 
 protected:
     int WirksameFormArt() const override;

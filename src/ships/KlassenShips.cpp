@@ -9,6 +9,12 @@
 #include "ships/CXAreaMblTank.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXZustand.h"
+#include "ships/CXKmmndExplosionXa.h"
+#include "ships/CXKmmndExplosionXb.h"
+#include "ships/CXKmmndStossEnergie.h"
+#include "ships/CXKmmndStossExplosion.h"
+#include "ships/CXKmmndKugelEinschlagMbl.h"
+#include "ships/CXKmmndKugelEinschlagGrv.h"
 
 void RegistriereKlassenShips()
 {
@@ -21,6 +27,12 @@ void RegistriereKlassenShips()
         {"CXAreaMblTank", CXObjekt::Neu<CXAreaMblTank>},
         {"CXAreaMblTreibWerk", CXObjekt::Neu<CXAreaMblTreibWerk>},
         {"CXZustand", CXObjekt::Neu<CXZustand>},
+        {"CXKmmndExplosionXa", CXObjekt::Neu<CXKmmndExplosionXa>},
+        {"CXKmmndExplosionXb", CXObjekt::Neu<CXKmmndExplosionXb>},
+        {"CXKmmndStossEnergie", CXObjekt::Neu<CXKmmndStossEnergie>},
+        {"CXKmmndStossExplosion", CXObjekt::Neu<CXKmmndStossExplosion>},
+        {"CXKmmndKugelEinschlagMbl", CXObjekt::Neu<CXKmmndKugelEinschlagMbl>},
+        {"CXKmmndKugelEinschlagGrv", CXObjekt::Neu<CXKmmndKugelEinschlagGrv>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -5,6 +5,7 @@
 
 #include "navigation/CXMark.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXFlgbahn.h"
 
 #include "foundation/CXBinOStream.h"
@@ -22,6 +23,16 @@
 
 namespace
 {
+
+// The forecast of a body, front first.
+std::vector<CXPunkt> Bahn(const CXMobile* k)
+{
+    std::vector<CXPunkt> v;
+    if (k->pGeoSpr != nullptr && k->pGeoSpr->pBahn != nullptr && k->pGeoSpr->pBahn->pListe != nullptr)
+        for (const CXPunkt* p : *k->pGeoSpr->pBahn->pListe)
+            v.push_back(*p);
+    return v;
+}
 
 class CXFlgbahnTest : public ::testing::Test
 {
@@ -48,8 +59,7 @@ protected:
         g->ErzeugeMark();
         g->pMark->lBahnPunkte = 5;
         g->ErzeugeNaheObjekte();
-        spr.push_back(std::make_unique<CXYpGeoSpr>(g));
-        g->pGeoSpr = spr.back().get();
+        g->ErzeugeGeoSpr();
         return g;
     }
 
@@ -59,7 +69,6 @@ protected:
     }
 
     KoerperArea a;
-    std::vector<std::unique_ptr<CXYpGeoSpr>> spr;
 };
 
 TEST_F(CXFlgbahnTest, Defaults)
@@ -124,12 +133,13 @@ TEST_F(CXFlgbahnTest, NoPullGivesAStraightLine)
     // The attractor exists but has no forecast of its own, so it does not
     // pull.
     CXAreaGrv* anzieher = Koerper(400.0, 260.0, 1.0e9);
+    anzieher->pGeoSpr->pBahn->LoeschePunkte();
     Zieher(g, anzieher);
     CXFlgbahn f;
     f.lMobId = static_cast<std::int32_t>(g->Id());
     f.SammleAnzieher(a.Objekte());
     ASSERT_TRUE(f.Berechne(a.Objekte()));
-    const std::vector<CXPunkt>& p = g->pGeoSpr->aPunkte;
+    const std::vector<CXPunkt> p = Bahn(g);
     ASSERT_EQ(p.size(), 25u);
     for (std::size_t k = 0; k < p.size(); ++k)
     {
@@ -140,7 +150,7 @@ TEST_F(CXFlgbahnTest, NoPullGivesAStraightLine)
         EXPECT_NEAR(p[k].dMasse, 2.0, 1e-12);
         EXPECT_NEAR(p[k].dDrehung, 0.0, 1e-12);
     }
-    EXPECT_TRUE(anzieher->pGeoSpr->aPunkte.empty());
+    EXPECT_TRUE(Bahn(anzieher).empty());
 }
 
 TEST_F(CXFlgbahnTest, AnAttractorsForecastBendsThePath)
@@ -163,7 +173,7 @@ TEST_F(CXFlgbahnTest, AnAttractorsForecastBendsThePath)
     f.lMobId = static_cast<std::int32_t>(g->Id());
     f.SammleAnzieher(a.Objekte());
     ASSERT_TRUE(f.Berechne(a.Objekte()));
-    const std::vector<CXPunkt>& p = g->pGeoSpr->aPunkte;
+    const std::vector<CXPunkt> p = Bahn(g);
     ASSERT_EQ(p.size(), 25u);
     // Every point after the start lies below the straight line (toward the
     // attractor), further with every step while the body approaches.
@@ -180,7 +190,7 @@ TEST_F(CXFlgbahnTest, AnAttractorsForecastBendsThePath)
     g->pKoppelHerr = schwer;
     schwer->pKoppelHerr = schwer;
     ASSERT_TRUE(f.Berechne(a.Objekte()));
-    EXPECT_NEAR(g->pGeoSpr->aPunkte.back().dY, 200.0, 1e-9);
+    EXPECT_NEAR(Bahn(g).back().dY, 200.0, 1e-9);
     g->pKoppelHerr = nullptr;
     schwer->pKoppelHerr = nullptr;
 }
@@ -195,8 +205,8 @@ TEST_F(CXFlgbahnTest, AHeldBodyStaysWhereItIs)
     f.lMobId = static_cast<std::int32_t>(g->Id());
     f.SammleAnzieher(a.Objekte());
     ASSERT_TRUE(f.Berechne(a.Objekte()));
-    ASSERT_EQ(g->pGeoSpr->aPunkte.size(), 25u);
-    for (const CXPunkt& p : g->pGeoSpr->aPunkte)
+    ASSERT_EQ(Bahn(g).size(), 25u);
+    for (const CXPunkt& p : Bahn(g))
     {
         EXPECT_DOUBLE_EQ(p.dX, 150.0);
         EXPECT_DOUBLE_EQ(p.dY, 250.0);
@@ -217,7 +227,7 @@ TEST_F(CXFlgbahnTest, SpeedAndHeadingRelativeToTheZMarkedBody)
     f.lMobId = static_cast<std::int32_t>(g->Id());
     f.SammleAnzieher(a.Objekte());
     ASSERT_TRUE(f.Berechne(a.Objekte()));
-    const std::vector<CXPunkt>& p = g->pGeoSpr->aPunkte;
+    const std::vector<CXPunkt> p = Bahn(g);
     ASSERT_EQ(p.size(), 25u);
     EXPECT_NEAR(p[0].dMasse, 2.0, 1e-12) << "the start point keeps its own motion";
     // Own (2, 0) minus the reference's (0, 2): length 2 sqrt 2, heading -pi/4.
@@ -236,7 +246,7 @@ TEST_F(CXFlgbahnTest, SpeedAndHeadingRelativeToTheZMarkedBody)
     fz.lMobId = static_cast<std::int32_t>(z->Id());
     fz.SammleAnzieher(a.Objekte());
     ASSERT_TRUE(fz.Berechne(a.Objekte()));
-    EXPECT_NEAR(z->pGeoSpr->aPunkte.back().dMasse, 2.0, 1e-6);
+    EXPECT_NEAR(Bahn(z).back().dMasse, 2.0, 1e-6);
 }
 
 TEST_F(CXFlgbahnTest, CasesThatWriteNoForecast)
@@ -244,7 +254,9 @@ TEST_F(CXFlgbahnTest, CasesThatWriteNoForecast)
     CXAreaGrv* g = Koerper(100.0, 200.0);
     CXAreaGrv* anzieher = Koerper(300.0, 200.0);
     Zieher(g, anzieher);
-    g->pGeoSpr->aPunkte.assign(3, CXPunkt(1.0, 1.0));
+    g->pGeoSpr->pBahn->LoeschePunkte();
+    for (int i = 0; i < 3; ++i)
+        g->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(1.0, 1.0));
 
     CXFlgbahn ohneAnzieher;
     ohneAnzieher.lMobId = static_cast<std::int32_t>(g->Id());
@@ -264,9 +276,9 @@ TEST_F(CXFlgbahnTest, CasesThatWriteNoForecast)
     g->pGeoSpr = nullptr;
     EXPECT_FALSE(f.Berechne(a.Objekte()));
     g->pGeoSpr = spur;
-    EXPECT_EQ(spur->aPunkte.size(), 3u) << "a refused forecast leaves the list alone";
+    EXPECT_EQ(spur->pBahn->Anzahl(), 3) << "a refused forecast leaves the list alone";
     EXPECT_TRUE(f.Berechne(a.Objekte()));
-    EXPECT_EQ(spur->aPunkte.size(), 25u);
+    EXPECT_EQ(spur->pBahn->Anzahl(), 25);
 }
 
 TEST_F(CXFlgbahnTest, ArchiveRecord)

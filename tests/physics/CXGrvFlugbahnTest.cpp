@@ -6,6 +6,7 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXFlgbahn.h"
 #include "physics/CXGrvFlugbahn.h"
 
@@ -23,6 +24,16 @@
 
 namespace
 {
+
+// The forecast of a body, front first.
+std::vector<CXPunkt> Bahn(const CXMobile* k)
+{
+    std::vector<CXPunkt> v;
+    if (k->pGeoSpr != nullptr && k->pGeoSpr->pBahn != nullptr && k->pGeoSpr->pBahn->pListe != nullptr)
+        for (const CXPunkt* p : *k->pGeoSpr->pBahn->pListe)
+            v.push_back(*p);
+    return v;
+}
 
 class CXGrvFlugbahnTest : public ::testing::Test
 {
@@ -45,8 +56,7 @@ protected:
         g->ErzeugeMark();
         g->pMark->lBahnPunkte = 5;
         g->ErzeugeNaheObjekte();
-        spr.push_back(std::make_unique<CXYpGeoSpr>(g));
-        g->pGeoSpr = spr.back().get();
+        g->ErzeugeGeoSpr();
         return g;
     }
 
@@ -68,7 +78,6 @@ protected:
     }
 
     KoerperArea a;
-    std::vector<std::unique_ptr<CXYpGeoSpr>> spr;
     CXAreaGrv* k1 = nullptr;
     CXAreaGrv* k2 = nullptr;
 };
@@ -151,17 +160,17 @@ TEST_F(CXGrvFlugbahnTest, APreviewWithTimeThreeGoesOnItsThirdUpdate)
     for (int runde = 1; runde <= 2; ++runde)
     {
         SCOPED_TRACE(runde);
-        k1->pGeoSpr->aPunkte.clear();
+        k1->pGeoSpr->pBahn->LoeschePunkte();
         m.Aktualisiere();
         ASSERT_EQ(m.pBahnen.size(), 1u);
         EXPECT_EQ(m.pBahnen.front()->lRestZeit, 3 - runde);
-        EXPECT_EQ(k1->pGeoSpr->aPunkte.size(), 25u) << "recomputed";
+        EXPECT_EQ(Bahn(k1).size(), 25u) << "recomputed";
         EXPECT_EQ(m.pBahnen.front()->pAnzieher->size(), 1u) << "attractors collected afresh";
     }
-    k1->pGeoSpr->aPunkte.clear();
+    k1->pGeoSpr->pBahn->LoeschePunkte();
     m.Aktualisiere();
     EXPECT_TRUE(m.pBahnen.empty());
-    EXPECT_TRUE(k1->pGeoSpr->aPunkte.empty()) << "not recomputed on the last update";
+    EXPECT_TRUE(Bahn(k1).empty()) << "not recomputed on the last update";
     EXPECT_EQ(k1->pMark->bSpurArt2, 0) << "path display switched off";
 }
 
@@ -187,7 +196,7 @@ TEST_F(CXGrvFlugbahnTest, UnlimitedPreviewStaysUntilItsBodyOrAttractorsGo)
     // longer pulls.
     ASSERT_EQ(m.pBahnen.size(), 1u);
     EXPECT_EQ(m.pBahnen.front()->lMobId, Id(k1));
-    EXPECT_DOUBLE_EQ(k1->pGeoSpr->aPunkte.back().dY, 100.0);
+    EXPECT_DOUBLE_EQ(Bahn(k1).back().dY, 100.0);
 
     k1->pNaheObjekte->lPlatzId[CXNaheObjekte::Planet] = 0;
     m.Aktualisiere();
@@ -207,10 +216,10 @@ TEST_F(CXGrvFlugbahnTest, TheZMarkedBodyBecomesTheReference)
     EXPECT_EQ(m.lReferenzId, Id(k2));
     EXPECT_DOUBLE_EQ(m.pkReferenz.dX, 400.0);
     EXPECT_DOUBLE_EQ(m.pkReferenz2.dY, 300.0);
-    ASSERT_EQ(k1->pGeoSpr->aPunkte.size(), 25u);
+    ASSERT_EQ(Bahn(k1).size(), 25u);
     // k1 and k2 both move with speed 1 along heading 0: at rest relative
     // to each other.
-    EXPECT_NEAR(k1->pGeoSpr->aPunkte.back().dMasse, 0.0, 1e-3);
+    EXPECT_NEAR(Bahn(k1).back().dMasse, 0.0, 1e-3);
 
     k2->pMark->bZMark = 0;
     m.Aktualisiere();

@@ -38,7 +38,7 @@ protected:
     // Bodies are owned by the area's store.
     CXAreaGrv* Wirt()
     {
-        auto* p = new CXAreaGrv(a.Zeiger(), CXString("PLANET"), 30.0, 1.0);
+        auto* p = new CXAreaGrv(a.Zeiger(), CXString("PLANET.NORMAL"), 30.0, 1.0);
         p->lTyp = CXAreaGrv::klPlanet;
         return p;
     }

@@ -33,6 +33,14 @@ public:
     virtual std::uint32_t GibWeltTakt() const = 0;
     // True while the world is paused (no single steps pending).
     virtual bool IstPausiert() const = 0;
+    // The unlock threshold of feature k (0 to 6), and whether the current
+    // level has reached it; outside a level every feature is free.
+    virtual int FreischaltStufe(const int& k) const
+    {
+        (void)k;
+        return 0;
+    }
+    virtual bool IstFunktionFrei(const int& k) const { return k >= 0 && k < 7; }
 
 protected:
     CXAreaDienste() = default;

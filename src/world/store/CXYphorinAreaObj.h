@@ -166,6 +166,26 @@ public:
     // the id.
     bool IstIdBelegt(const std::uint32_t& ulId) const;
 
+    // Navigation operations on markings, bearings and previews; they live
+    // with the navigation instruments. Kind 1 gravitational bodies, kind 2
+    // ships; type -1 any.
+    CXMobile* GibEMarkObjekt(const int& lArt, const int& lTyp) const;
+    std::int32_t GibEMarkId(const int& lArt, const int& lTyp) const;
+    std::int32_t GibZMarkId() const;
+    void LoescheZMark();
+    void SetzeMarkEigenschaftAlle(const int& lCode, const int& lWert, const std::uint8_t& bFlagge);
+    bool FindeObjektInnerhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
+    bool FindeObjektAusserhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
+    bool SetzeGeschwindigkeitTyp(const int& lKategorie, const double& dTempo);
+    std::uint8_t PruefeBahnNaehen(const int& lModus, const std::uint8_t& bFlagge);
+    CXObjekt* ErzeugePeilMessung();
+    void SchaltePeilungMarken(const int& lArt, const int& lTyp, const std::uint8_t& bAutomatisch);
+    void SchaltePeilAnzeige();
+    void LoeschePeilMessung();
+    CXObjekt* ErzeugeGrvFlugbahn();
+    void SchalteGrvFlugbahnAnzeige();
+    void LoescheGrvFlugbahn();
+
     // Owned parts (null when absent).
     CXObjekt* GibAuswahl() const { return pAuswahl; }
     CXMarks* GibMarks() const { return pMarks; }
@@ -194,9 +214,53 @@ public:
     // or the player's). Larger circles go to the front.
     bool FuegeRadarHinzu(CXAreaMbl* p);
 
+    // Radar check of a body or ship (not the player's ship): sets its
+    // detected flag, raises the alarm for a hostile object seen for the
+    // first time and keeps event flag 31 (the radar missed the last object
+    // checked). True when the object counts as seen.
+    bool PruefeRadar(CXMobile* pObjekt);
+
     // The world tick reached through the owner area and its world; 0 when
     // either is missing.
     std::uint32_t GibWeltTakt() const;
+
+    // Spawn throttle of balls and particles: true when one may be made now.
+    bool DarfKugErzeugen();
+    // Spawners: each builds its object through the class's constructor,
+    // which registers it here, and gives it name, place, motion and start
+    // delay. Null when refused or when the object ends at birth (a body
+    // ended at birth is still returned by ErzeugeGrv).
+    CXAreaBoj* ErzeugeBoj(const CXPunkt& pk, const std::int32_t& lTyp, const std::int32_t& lLebensDauer);
+    CXAreaKug* ErzeugeKug(const CXPunkt& pk, const double& h1, const double& v1, const double& dEffekt,
+                          const std::int32_t& lLebensDauer, const std::int32_t& lTyp, const std::uint32_t& ulUrheber,
+                          const double& h2, const double& v2, const double& h3, const double& v3);
+    CXAreaKug* ErzeugeSplitterKug(const CXPunkt& pk, const double& h, const std::int32_t& lLebensDauer,
+                                  const std::int32_t& lTyp, const std::uint32_t& ulUrheber, const double& hQuelle,
+                                  const double& vQuelle);
+    CXAreaGrv* ErzeugeGrv(const CXString& sDefName, const CXString& sName, const bool& bRelativ, const CXPunkt& pk,
+                          const double& h, const double& v, const double& dDreh, const double& dRadius,
+                          const double& dDichte, const std::int32_t& lGeneration, const std::int32_t& lVersatz);
+    CXAreaMbl* ErzeugeMbl(const std::int32_t& lPartei, const CXString& sTypName, const CXString& sName,
+                          const bool& bRelativ, const CXPunkt& pk, const double& h, const double& v,
+                          const std::int32_t& lVersatz);
+    // Leading marker characters of the text set the object's markings; the
+    // rest, when not empty, becomes its name and is returned.
+    CXString SetzeNameMitMarken(CXMobile* p, const CXString& sText);
+    // True when the circle overlaps a body or ship other than pIgnoriert.
+    bool IstPlatzBelegt(const CXPunkt& pk, const double& r, const CXMobile* pIgnoriert) const;
+
+    // The simulation passes of one area frame, in the order the area step
+    // runs them: couplings and census, collisions, move, post-move and
+    // clean-up with drawing.
+    void KopplungsDurchgang();
+    bool KollisionsDurchgang();
+    bool BewegungsDurchgang(const bool& bPausiert);
+    bool NachBewegungsDurchgang();
+    bool AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft);
+    // The summed pull of every live body on a test point at rest at pk; the
+    // result carries the speed in its mass and the heading in its turn
+    // attribute.
+    CXPunkt& GravitationAm(CXPunkt& pkErgebnis, const CXPkt& pk, const bool& bKraft, const double& dMinAbstand);
 
     // Owned parts. Those typed CXObjekt are held by their root until their
     // classes exist: gravity-field map, selection, bearing list,
@@ -228,6 +292,9 @@ public:
     std::map<std::uint32_t, CXIdEintrag<CXAreaKug>> mapKug;
     std::map<std::uint32_t, CXIdEintrag<CXAreaBoj>> mapBoj;
 
+    // Body found by the last successful circle search; not owned.
+    CXMobile* pGefunden = nullptr;
+    std::int32_t bGefunden = 0;
     // Found-inside and found-outside slots of the waiting tasks.
     std::uint32_t ulInnenId = 0;
     std::int32_t lInnenRest = 0;
@@ -285,6 +352,12 @@ public:
 private:
     // Clears every mark-cache slot that points at the object.
     void VergissMarken(const CXMobile* p);
+    // Start offset and placement shared by the body and ship spawners.
+    void Platziere(CXMobile* p, const bool& bRelativ, const CXPunkt& pk, const std::int32_t& lVersatz);
+    // Pass helpers.
+    void FuehrePaarEreignisseAus();
+    void ErfasseMarke(CXMobile* p, const int& lPlatz);
+    void MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox);
     void LoescheTeile();
     // New body-type and ship-type registries with their built-in types; the
     // store has an owner.

@@ -1,0 +1,256 @@
+// The object store's navigation operations: E-mark and Z-mark records,
+// properties handed to every marked body, circle searches, speeds by
+// category, the path-proximity test and the get-or-create, toggle and delete
+// operations of the bearing list and the trajectory-preview manager.
+
+#include "foundation/CXInfo.h"
+#include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXGrvFlugbahn.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <cmath>
+
+namespace
+{
+
+void Melde(const CXYphorinAreaObj* pObj, const char* sText)
+{
+    CXAreaDienste* d = pObj->pBesitzer != nullptr ? pObj->pBesitzer->GibDienste() : nullptr;
+    if (CXInfo* pInfo = d != nullptr ? d->GibInfo() : nullptr)
+        pInfo->Melde(CXString(sText));
+}
+
+// The mark-cache slot of a category, -1 for none.
+int EMarkPlatz(const int& lArt, const int& lTyp)
+{
+    if (lArt == 1)
+        switch (lTyp)
+        {
+        case 0: return CXYphorinAreaObj::klMarkeAsteroid;
+        case 1: return CXYphorinAreaObj::klMarkePlanet;
+        case 2:
+        case 3: return CXYphorinAreaObj::klMarkeGravitator;
+        default: return -1;
+        }
+    return lArt == 2 ? CXYphorinAreaObj::klMarkeMbl : -1;
+}
+
+// Type match with the gravitator rule: type 2 also takes type 3.
+bool PasstGrv(const CXMobile* p, const int& lTyp)
+{
+    return lTyp < 0 || p->Typ() == lTyp || (lTyp == 2 && p->Typ() == 3);
+}
+
+} // namespace
+
+CXMobile* CXYphorinAreaObj::GibEMarkObjekt(const int& lArt, const int& lTyp) const
+{
+    const int platz = EMarkPlatz(lArt, lTyp);
+    return platz < 0 ? nullptr : aMarkCache[platz].pObjekt;
+}
+
+std::int32_t CXYphorinAreaObj::GibEMarkId(const int& lArt, const int& lTyp) const
+{
+    const int platz = EMarkPlatz(lArt, lTyp);
+    return platz < 0 || aMarkCache[platz].pObjekt == nullptr ? 0 : static_cast<std::int32_t>(aMarkCache[platz].ulId);
+}
+
+std::int32_t CXYphorinAreaObj::GibZMarkId() const { return static_cast<std::int32_t>(aMarkCache[klMarkeZ].ulId); }
+
+void CXYphorinAreaObj::LoescheZMark()
+{
+    aMarkCache[klMarkeZ] = CXMarkCache{};
+    if (pMarks != nullptr)
+        pMarks->SetzeZMark(0);
+    for (CXAreaGrv* p : lstGrv)
+        if (p->IstLebendig() && p->pMark != nullptr)
+            p->pMark->SetzeZMark(0);
+    for (CXAreaMbl* p : lstMbl)
+        if (p->IstLebendig() && p->pMark != nullptr)
+            p->pMark->SetzeZMark(0);
+}
+
+void CXYphorinAreaObj::SetzeMarkEigenschaftAlle(const int& lCode, const int& lWert, const std::uint8_t&)
+{
+    for (CXAreaGrv* p : lstGrv)
+        if (p->pMark != nullptr && p->pMark->bMarkiert != 0)
+            p->pMark->SetzeEigenschaft(lCode, lWert);
+    for (CXAreaMbl* p : lstMbl)
+        if (p->pMark != nullptr && p->pMark->bMarkiert != 0)
+            p->pMark->SetzeEigenschaft(lCode, lWert);
+}
+
+namespace
+{
+
+// First body of the category for which the test holds, or null.
+template <class Test>
+CXMobile* SucheKreis(CXYphorinAreaObj& o, const int& lArt, const int& lTyp, const bool& bInnen, Test test)
+{
+    if (lArt == -1 || lArt == 2)
+        for (CXAreaMbl* p : o.lstMbl)
+        {
+            // Ships in a jump are skipped once ships carry their jump.
+            if (!p->IstLebendig() || (bInnen && lArt == -1 && p->Typ() == 1035))
+                continue;
+            if (lArt == 2 && lTyp >= 0 && p->Typ() != lTyp)
+                continue;
+            if (test(p))
+                return p;
+        }
+    if (lArt == -1 || lArt == 1)
+        for (CXAreaGrv* p : o.lstGrv)
+        {
+            if (!p->IstLebendig() || (lArt == 1 && !PasstGrv(p, lTyp)))
+                continue;
+            if (test(p))
+                return p;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+bool CXYphorinAreaObj::FindeObjektInnerhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk)
+{
+    if (lArt != -1 && lArt != 1 && lArt != 2)
+        return false;
+    CXMobile* p =
+        SucheKreis(*this, lArt, lTyp, true, [&](const CXMobile* k) { return dRadius >= pk.Abstand(k->Ort()); });
+    if (p == nullptr)
+        return false;
+    pGefunden = p;
+    bGefunden = 1;
+    return true;
+}
+
+bool CXYphorinAreaObj::FindeObjektAusserhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk)
+{
+    if (lArt != -1 && lArt != 1 && lArt != 2)
+        return false;
+    CXMobile* p =
+        SucheKreis(*this, lArt, lTyp, false, [&](const CXMobile* k) { return pk.Abstand(k->Ort()) >= dRadius; });
+    if (p == nullptr)
+        return false;
+    pGefunden = p;
+    bGefunden = 1;
+    return true;
+}
+
+bool CXYphorinAreaObj::SetzeGeschwindigkeitTyp(const int& lKategorie, const double& dTempo)
+{
+    if (lKategorie < 0 || lKategorie == 3 || lKategorie > 4)
+        return false;
+    bool geaendert = false;
+    auto setze = [&](CXMobile* p)
+    {
+        p->SetzeBetrag(dTempo);
+        if (dTempo < 0.0)
+            p->SetzeRichtung(p->Richtung() + gdPi);
+        // A stop below 1e-6 also requests the body's explosion once bodies
+        // carry that request.
+        geaendert = true;
+    };
+    if (lKategorie == 4)
+    {
+        for (CXAreaMbl* p : lstMbl)
+            if (p->IstLebendig())
+                setze(p);
+    }
+    else
+        for (CXAreaGrv* p : lstGrv)
+            if (p->IstLebendig() && p->Typ() == lKategorie)
+                setze(p);
+    return geaendert;
+}
+
+std::uint8_t CXYphorinAreaObj::PruefeBahnNaehen(const int& lModus, const std::uint8_t& bFlagge)
+{
+    const int grenze = pMarks != nullptr ? pMarks->lBahnPunkte : 0;
+    auto zeigt = [](const CXAreaGrv* p)
+    {
+        const CXMark* m = p->pMark;
+        return p->pGeoSpr != nullptr && m != nullptr && m->bMarkiert != 0 && m->bSpur != 0 && m->bSpurArt2 != 0;
+    };
+    std::uint8_t ergebnis = 0;
+    int modus = lModus;
+    for (auto a = lstGrv.begin(); a != lstGrv.end(); ++a)
+    {
+        if (!zeigt(*a))
+            continue;
+        for (auto b = std::next(a); b != lstGrv.end(); ++b)
+            if (zeigt(*b) && (*a)->pGeoSpr->PruefeBahnNaehe(&bFlagge, *a, *b, &modus, &grenze, pBesitzer))
+                ergebnis = 1;
+    }
+    return ergebnis;
+}
+
+CXObjekt* CXYphorinAreaObj::ErzeugePeilMessung()
+{
+    if (pPeilMessung == nullptr)
+    {
+        auto* p = new CXPeilMessung();
+        p->pRegister = this;
+        pPeilMessung = p;
+    }
+    return pPeilMessung;
+}
+
+void CXYphorinAreaObj::SchaltePeilungMarken(const int& lArt, const int& lTyp, const std::uint8_t& bAutomatisch)
+{
+    auto* p = static_cast<CXPeilMessung*>(ErzeugePeilMessung());
+    if (p->bPeilAnzeige != 0)
+    {
+        p->bPeilAnzeige = 0;
+        return;
+    }
+    if (p->PeileNachbarn(lArt, lTyp, bAutomatisch))
+        p->bPeilAnzeige = 1;
+    else
+        Melde(this, "Peilung: Keine Marken gefunden.");
+}
+
+void CXYphorinAreaObj::SchaltePeilAnzeige()
+{
+    if (auto* p = dynamic_cast<CXPeilMessung*>(pPeilMessung))
+        p->bPeilAnzeige = p->bPeilAnzeige != 0 ? 0 : 1;
+}
+
+void CXYphorinAreaObj::LoeschePeilMessung()
+{
+    if (pPeilMessung == nullptr)
+        return;
+    delete pPeilMessung;
+    pPeilMessung = nullptr;
+    Melde(this, "OT: Alle Objekte in der PeilMessListe gelöscht!");
+}
+
+CXObjekt* CXYphorinAreaObj::ErzeugeGrvFlugbahn()
+{
+    if (pFlugbahn == nullptr)
+        pFlugbahn = new CXGrvFlugbahn(this);
+    return pFlugbahn;
+}
+
+void CXYphorinAreaObj::SchalteGrvFlugbahnAnzeige()
+{
+    if (auto* p = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn))
+        p->bAnzeige = p->bAnzeige != 0 ? 0 : 1;
+}
+
+void CXYphorinAreaObj::LoescheGrvFlugbahn()
+{
+    if (pFlugbahn == nullptr)
+        return;
+    delete pFlugbahn;
+    pFlugbahn = nullptr;
+    Melde(this, "OT: Alle Objekte in der GravVorausListe gelöscht!");
+}

@@ -1,0 +1,142 @@
+// Bearing panels recorded in the display list: the text block of a single
+// bearing, none for several, the stacked windows of the detail mode, the
+// tick marks of a long bearing, the straight-approach double line and the
+// framing of the view.
+
+#include "navigation/CXPeilMess.h"
+
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXSpielPhysik.h"
+#include "support/TestAnzeige.h"
+#include "support/ZeichenArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+class CXPeilMessDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BRAUCHT_ANZEIGE();
+        z = std::make_unique<ZeichenArea>();
+        z->a->pPhysik = new CXSpielPhysik();
+        z->a->SetzeGeometrie(CXPunkt(0, 0), CXPunkt(8000, 8000), CXPunkt(0, 0), CXPunkt(800, 600));
+        liste = static_cast<CXPeilMessung*>(z->a.Objekte()->ErzeugePeilMessung());
+        von = Grv(100.0, 300.0);
+        von->ErzeugeMark();
+        von->pMark->bAnzeige1 = 1;
+        nach = Grv(400.0, 300.0);
+        dritter = Grv(400.0, 500.0);
+    }
+
+    CXAreaGrv* Grv(double x, double y)
+    {
+        auto* g = new CXAreaGrv(z->a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+        z->a.Objekte()->FuegeGrvHinzu(g);
+        g->SetzeRadius(5.0);
+        g->SetzeMasse(1.0e6);
+        g->SetzeOrt(CXPunkt(x, y));
+        return g;
+    }
+
+    static std::int32_t Id(const CXMobile* p) { return static_cast<std::int32_t>(p->Id()); }
+
+    void Zeichne()
+    {
+        z->Leere();
+        liste->Berechne();
+        liste->ZeichneTafeln();
+    }
+
+    std::vector<const CXZnObjekt*> Peil(int typ) const { return z->Objekte(300, 20001, typ); }
+
+    std::unique_ptr<ZeichenArea> z;
+    CXPeilMessung* liste = nullptr;
+    CXAreaGrv* von = nullptr;
+    CXAreaGrv* nach = nullptr;
+    CXAreaGrv* dritter = nullptr;
+};
+
+} // namespace
+
+TEST_F(CXPeilMessDisplayTest, OneBearingShowsItsTextBlockSeveralShowNone)
+{
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    Zeichne();
+    const CXPeilMess* p = liste->lstPeilungen.front();
+    EXPECT_EQ(p->bGezeichnet, 1);
+    EXPECT_EQ(p->bBereichGezeigt, 1);
+    const auto texte = Peil(7);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(*texte[0]->pText, p->sPeilText);
+    ASSERT_EQ(p->lBahnTyp, 3) << "two bodies at rest";
+    EXPECT_EQ(texte[0]->ucFarbe1, 209);
+    EXPECT_TRUE(z->Objekte(20, 10001).empty()) << "no window";
+
+    liste->SchaltePeilung(Id(von), 1, Id(dritter), 1);
+    Zeichne();
+    EXPECT_TRUE(Peil(7).empty());
+}
+
+TEST_F(CXPeilMessDisplayTest, DetailModeStacksAWindowPerDrawing)
+{
+    liste->bPeilDetails = 1;
+    z->a.Objekte()->GibMarks()->bAnzeige1 = 1;
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    liste->SchaltePeilung(Id(von), 1, Id(dritter), 1);
+    Zeichne();
+    std::vector<std::string> titel;
+    for (const CXZnObjekt* o : z->Objekte(20, 10001, 7))
+        if (o->pText->Left(8) == "Peilung(")
+            titel.push_back(o->pText->GetBuffer());
+    EXPECT_EQ(titel, (std::vector<std::string>{"Peilung(1)", "Peilung(2)", "Peilung(3)"}));
+    std::vector<double> oben;
+    for (const CXZnObjekt* o : z->Objekte(20, 0))
+        oben.push_back(o->pPunkt1->dY);
+    EXPECT_EQ(oben, (std::vector<double>{3.0, 288.0, 573.0}));
+    // Three drawings, each with its bearing line and four connector lines
+    // from its window.
+    EXPECT_EQ(Peil(4).size(), 15u);
+}
+
+TEST_F(CXPeilMessDisplayTest, LongBearingGetsAlternatingTickMarks)
+{
+    nach->SetzeOrt(CXPunkt(3200.0, 300.0));
+    z->a->SetzeGeometrie(CXPunkt(0, 0), CXPunkt(8000, 8000), CXPunkt(0, 0), CXPunkt(800, 600));
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    liste->lstPeilungen.front()->bBereichGezeigt = 1;
+    Zeichne();
+    const CXPeilMess* p = liste->lstPeilungen.front();
+    EXPECT_EQ(p->lStriche, 62);
+    std::vector<double> laengen;
+    for (const CXZnObjekt* o : Peil(4))
+        if (o->ucStil == 0 && std::fabs(o->pPunkt1->dX - o->pPunkt2->dX) < 1e-9)
+            laengen.push_back(o->pPunkt1->Abstand(*o->pPunkt2));
+    ASSERT_EQ(laengen.size(), 61u);
+    EXPECT_DOUBLE_EQ(laengen[0], 8.0);
+    EXPECT_DOUBLE_EQ(laengen[1], 16.0);
+    EXPECT_DOUBLE_EQ(laengen[60], 8.0);
+}
+
+TEST_F(CXPeilMessDisplayTest, StraightApproachIsADoubleLine)
+{
+    von->dGeschwindigkeit = 2.0;
+    von->dRichtung = 0.0;
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    Zeichne();
+    const CXPeilMess* p = liste->lstPeilungen.front();
+    ASSERT_EQ(p->bDirektAnflug, 1);
+    int doppel = 0;
+    for (const CXZnObjekt* o : Peil(4))
+        doppel += o->ucFarbe1 == 97 ? 1 : 0;
+    EXPECT_EQ(doppel, 2);
+}

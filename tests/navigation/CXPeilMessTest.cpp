@@ -1,0 +1,214 @@
+// Bearing computation: orbit types by relative speed, the period, the
+// closing and shear speeds, dead bearings, coincident bodies, the texts and
+// the record.
+
+#include "navigation/CXPeilMess.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/Konstanten.h"
+#include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXSpielPhysik.h"
+#include "support/KoerperArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+class CXPeilMessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a->pPhysik = new CXSpielPhysik();
+        const double G = a->pPhysik->dGravKonstante;
+        ziel = Grv(500.0, 400.0, mu / G);
+        von = Grv(500.0 - d, 400.0, 1.0);
+        von->ErzeugeMark();
+        von->pMark->bAnzeige1 = 1;
+    }
+
+    CXAreaGrv* Grv(double x, double y, double m)
+    {
+        auto* g = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+        g->SetzeRadius(5.0);
+        g->SetzeMasse(m);
+        g->SetzeOrt(CXPunkt(x, y));
+        a.Objekte()->FuegeGrvHinzu(g);
+        return g;
+    }
+
+    CXPeilMess Peilung() const
+    {
+        return CXPeilMess(static_cast<std::int32_t>(von->Id()), 1, static_cast<std::int32_t>(ziel->Id()), 1);
+    }
+
+    // The origin flies at speed v along the heading h.
+    int Typ(double v, double h)
+    {
+        von->dGeschwindigkeit = v;
+        von->dRichtung = h;
+        CXPeilMess p = Peilung();
+        EXPECT_TRUE(p.Berechne(a.Objekte()));
+        return p.lBahnTyp;
+    }
+
+    const double d = 200.0;
+    const double mu = 800.0; // circular speed 2 at d
+    KoerperArea a;
+    CXAreaGrv* ziel = nullptr;
+    CXAreaGrv* von = nullptr;
+};
+
+} // namespace
+
+TEST_F(CXPeilMessTest, OrbitTypeByRelativeSpeed)
+{
+    const double vc = std::sqrt(mu / d);
+    struct Fall
+    {
+        double v, h;
+        int typ;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {vc, gdPiHalbe, 1, "Kreis"},
+        {vc, -gdPiHalbe, 1, "Kreis"},
+        {gdWurzel2 * vc + 0.04, gdPiHalbe, 4, "Parabel"},
+        {gdWurzel2 * vc - 0.04, gdPiHalbe, 4, "Parabel"},
+        {vc + 0.2, gdPiHalbe, 2, "Ellipse1"},
+        {0.6 * vc, gdPiHalbe, 3, "Ellipse2"},
+        {2.0 * vc, gdPiHalbe, 5, "Hyperbel"},
+        {1.0, 0.0, 6, "DirektAnflug"},
+    };
+    for (const Fall& f : faelle)
+    {
+        von->dGeschwindigkeit = f.v;
+        von->dRichtung = f.h;
+        CXPeilMess p = Peilung();
+        ASSERT_TRUE(p.Berechne(a.Objekte()));
+        EXPECT_EQ(p.lBahnTyp, f.typ) << f.name << " " << f.v;
+        EXPECT_EQ(p.sBahnTyp, f.name);
+        EXPECT_NEAR(p.dKreisVg, vc, 1e-12);
+        EXPECT_EQ(p.lUmlaufZeit, static_cast<int>(2.0 * gdPi * std::sqrt(d * d * d / mu)));
+    }
+}
+
+TEST_F(CXPeilMessTest, BoundEllipseExactlyBelowTheEscapeSpeed)
+{
+    // Away from the tangents, so neither circle nor near-circle applies.
+    const double grenze = 2.0 * mu / d;
+    for (double v = 0.1; v < 4.0; v += 0.05)
+    {
+        if (std::fabs(v - std::sqrt(grenze)) < 0.051)
+            continue;
+        const int typ = Typ(v, 3.0 * gdPi / 4.0);
+        EXPECT_EQ(typ == 3, v * v < grenze) << v;
+        EXPECT_NE(typ, 6) << v;
+    }
+}
+
+TEST_F(CXPeilMessTest, ClosingAndShearSpeeds)
+{
+    von->dGeschwindigkeit = 3.0;
+    von->dRichtung = gdPi / 6.0;
+    CXPeilMess p = Peilung();
+    ASSERT_TRUE(p.Berechne(a.Objekte()));
+    EXPECT_NEAR(p.dDistanz, d, 1e-12);
+    EXPECT_NEAR(p.dRichtung, 0.0, 1e-12);
+    EXPECT_NEAR(p.dRelVg, 3.0, 1e-12);
+    EXPECT_NEAR(p.dNahVg, 3.0 * std::cos(gdPi / 6.0), 1e-9);
+    EXPECT_NEAR(std::fabs(p.dScherVg), 1.5, 1e-9);
+    EXPECT_EQ(p.lFlugZeit, static_cast<int>(d / p.dNahVg));
+    EXPECT_NEAR(p.pkMitte.dX, 400.0, 1e-9);
+    EXPECT_EQ(p.lRechenZaehler, 1);
+    EXPECT_EQ(p.sDistanzText, "<< E= 200.0 >>");
+    // Flying away: no flight time, never a straight approach.
+    von->dRichtung = gdPi;
+    CXPeilMess weg = Peilung();
+    ASSERT_TRUE(weg.Berechne(a.Objekte()));
+    EXPECT_EQ(weg.lFlugZeit, 0);
+    EXPECT_EQ(weg.bDirektAnflug, 0);
+}
+
+TEST_F(CXPeilMessTest, TextsOnlyForAMarkedOrigin)
+{
+    von->dGeschwindigkeit = std::sqrt(mu / d);
+    von->dRichtung = gdPiHalbe;
+    CXPeilMess p = Peilung();
+    ASSERT_TRUE(p.Berechne(a.Objekte()));
+    CXString bahn;
+    bahn.Format("BahnTyp:\n(2.000):%d:(%0.3f)\nKreis", p.lUmlaufZeit / 25, 2.0 * 25.0 * gdWurzel2);
+    EXPECT_EQ(p.sBahnText, bahn);
+    EXPECT_EQ(p.sPeilText.Left(9), "Peilung:\n");
+    EXPECT_NE(p.sPeilText.Find(bahn), -1);
+    von->pMark->bAnzeige1 = 0;
+    ASSERT_TRUE(p.Berechne(a.Objekte()));
+    EXPECT_EQ(p.sBahnText, "");
+    EXPECT_EQ(p.sPeilText, "");
+}
+
+TEST_F(CXPeilMessTest, GoneBodyKillsTheBearing)
+{
+    CXPeilMess p = Peilung();
+    EXPECT_FALSE(p.Berechne(nullptr));
+    a.Objekte()->EntferneGrv(ziel->Id());
+    EXPECT_FALSE(p.Berechne(a.Objekte()));
+    EXPECT_EQ(p.lIdVon, 0);
+    EXPECT_EQ(p.lIdNach, 0);
+    EXPECT_FALSE(p.Berechne(a.Objekte()));
+    CXPeilMess falscheArt(static_cast<std::int32_t>(von->Id()), 4, 1, 1);
+    EXPECT_FALSE(falscheArt.Berechne(a.Objekte()));
+    EXPECT_EQ(falscheArt.lIdVon, 0);
+}
+
+TEST_F(CXPeilMessTest, CoincidentBodiesHaveNoPull)
+{
+    von->SetzeOrt(ziel->Ort());
+    CXPeilMess p = Peilung();
+    ASSERT_TRUE(p.Berechne(a.Objekte()));
+    EXPECT_EQ(p.dDistanz, 0.0);
+    EXPECT_EQ(p.dGravKraft, 0.0);
+    EXPECT_EQ(p.dGravA, 0.0);
+    EXPECT_EQ(p.dKreisVg, 0.0);
+    EXPECT_EQ(p.lUmlaufZeit, 0);
+    EXPECT_EQ(p.lBahnTyp, 0);
+}
+
+TEST_F(CXPeilMessTest, WithoutPhysicsOnlyTheCounterAdvances)
+{
+    delete a->pPhysik;
+    a->pPhysik = nullptr;
+    CXPeilMess p = Peilung();
+    EXPECT_TRUE(p.Berechne(a.Objekte()));
+    EXPECT_EQ(p.lRechenZaehler, 1);
+    EXPECT_EQ(p.dDistanz, 0.0);
+}
+
+TEST_F(CXPeilMessTest, RecordReadsBack)
+{
+    von->dGeschwindigkeit = 1.5;
+    CXPeilMess p = Peilung();
+    ASSERT_TRUE(p.Berechne(a.Objekte()));
+    p.dReiseVg = 0.25;
+    p.pkReiseZiel = CXPunkt(7.0, 8.0);
+    CXMemoryS aus;
+    p.Schreibe(aus);
+    // 8 flags, 9 ints, 33 doubles, then strings and points.
+    CXMemoryL ein(aus.Bytes());
+    CXPeilMess q;
+    q.Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+    EXPECT_EQ(q.lIdVon, p.lIdVon);
+    EXPECT_EQ(q.dReiseVg, 0.25);
+    EXPECT_EQ(q.pkReiseZiel.dY, 8.0);
+    EXPECT_EQ(q.sPeilText, p.sPeilText);
+    CXMemoryS wieder;
+    q.Schreibe(wieder);
+    EXPECT_EQ(wieder.Bytes(), aus.Bytes());
+}
