@@ -17,6 +17,7 @@
 #include <list>
 #include <vector>
 
+class CXAreaMbl;
 class CXBinOStream;
 class CXYphorinAreaObj;
 class CXZeichnen;
@@ -102,6 +103,12 @@ public:
     // null.
     static PunktListe* KopierePunktListe(const PunktListe* pListe);
     static TextListe* KopiereTextListe(const TextListe* pListe);
+
+    // Builds a ship from this definition: type, sizes and body values, hull,
+    // compartments, power plant, engine, weapon bay, outlines and coupled
+    // member ships. The first application may write the owner, level and
+    // layer back into the definition. Nothing for null.
+    void WendeAn(CXAreaMbl* pSchiff);
 
     // Registry operations (on the one registry instance).
     // Appends the definition (the registry takes it over; null adds nothing)

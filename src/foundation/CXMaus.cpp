@@ -84,6 +84,8 @@ void CXMaus::Zuruecksetzen()
     pFenster = nullptr;
     pSchrift = nullptr;
     sText.Empty();
+    lZeigerArt = 0;
+    lZeigerArtWunsch = 0;
 }
 
 void CXMaus::AddiereRad(std::int32_t delta)

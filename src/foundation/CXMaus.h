@@ -49,6 +49,10 @@ public:
     std::uint8_t bAktivitaet = 0;
     std::uint8_t bZeigerSichtbar = 0;
     CXString sText;
+    // Cursor kind in force, and the kind requested by the widget under the
+    // pointer (written by dialog elements and menus).
+    std::int32_t lZeigerArt = 0;
+    std::int32_t lZeigerArtWunsch = 0;
 
     // Adds a wheel step to lRad, saturating at the 32-bit limits.
     void AddiereRad(std::int32_t delta);

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <string_view>
 
 namespace
 {
@@ -89,11 +90,15 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
         pkTafel.dY += 282.0 + 3.0;
     CXString titel;
     titel.Format("%s(%d)", "Peilung", lNummer);
-    const CXFenster fenster(&z, 9, pkTafel, titel, 240.0, 282.0);
-    CXPunkt zeile = fenster.InhaltsEcke();
-    const double schritt = 3.0 * fenster.RandBreite() + fenster.ZeichenHoehe();
-    const double breite = 240.0 - 2.0 * fenster.RandBreite();
-    const unsigned char direkt = p.bDirektAnflug == 1 ? 222 : 1;
+    const double Wy = z.pFenster != nullptr ? z.pFenster->lHoehe : 0.0;
+    const CXPunkt W(Wx, Wy);
+    CXAreaDienste* welt = von.GibDienste();
+    const CXFenster fenster(W, welt, 9, 1, 1, pkTafel, titel, 240.0, 282.0, nullptr, 0, 0.0, 0, 0, 0);
+    CXPunkt zeile = fenster.GibInhaltsEcke();
+    const double schritt = 3.0 * fenster.GibRand() + fenster.lZeichenHoehe;
+    const double breite = 240.0 - 2.0 * fenster.GibRand();
+    // Colour 0: the field's own text colour.
+    const unsigned char direkt = p.bDirektAnflug == 1 ? 222 : 0;
     auto f = [](const char* fmt, auto... werte)
     {
         CXString t;
@@ -109,27 +114,38 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     } zeilen[] = {
         {"Von:", von.sName, 255},
         {"Nach:", nach.sName, 255},
-        {"BewggRi:", f("%0.1f°", p.dKursVonGrad), 1},
-        {"Distanz:", f("%0.1f", p.dDistanz), 1},
+        {"BewggRi:", f("%0.1f°", p.dKursVonGrad), 0},
+        {"Distanz:", f("%0.1f", p.dDistanz), 0},
         {" Richtung:", f("%0.2f°", p.dRichtung * kdGrad), direkt},
-        {" NahVg:", f("%0.3f", p.dNahVg), 1},
-        {" FlugZ:", f("%ds(%0d)", p.lFlugZeit / 25, p.lFlugZeit), 1},
-        {" GravA:", f("%0.6f", p.dGravA), 1},
+        {" NahVg:", f("%0.3f", p.dNahVg), 0},
+        {" FlugZ:", f("%ds(%0d)", p.lFlugZeit / 25, p.lFlugZeit), 0},
+        {" GravA:", f("%0.6f", p.dGravA), 0},
         {"ScherRi:", f("%0.2f°(%0.2f°)", p.dRelRichtung * kdGrad, rueck * kdGrad), direkt},
         {" ScherVg:", f("%0.3f", p.dRelVg), direkt},
         {"BahnTyp:", p.sBahnTyp, c1},
-        {" UmlaufVg:", p.bDirektAnflug == 1 ? CXString("-") : f("%0.1f", p.dKreisVg), 1},
-        {" LaufZeit:", p.bDirektAnflug == 1 ? CXString("-") : f("%0d", p.lUmlaufZeit), 1},
-        {" FluchtVg(Von):", f("%0.3f", gdWurzel2 * p.dKreisVg), 1},
+        {" UmlaufVg:", p.bDirektAnflug == 1 ? CXString("-") : f("%0.1f", p.dKreisVg), 0},
+        {" LaufZeit:", p.bDirektAnflug == 1 ? CXString("-") : f("%0d", p.lUmlaufZeit), 0},
+        {" FluchtVg(Von):", f("%0.3f", gdWurzel2 * p.dKreisVg), 0},
     };
     for (const auto& r : zeilen)
     {
-        const CXWerteFeld feld(&z, 9, CXString(r.name), r.wert, zeile, breite, r.farbe);
+        CXWerteFeld feld(W, welt, 9, 0, CXString(r.name), r.wert, zeile, breite, 0.0, nullptr, 1);
+        if (r.name == std::string_view("BahnTyp:"))
+        {
+            // The orbit type: background, then the text in its colour, then
+            // both.
+            feld.ZeichneHintergrund();
+            feld.lTextFarbe = r.farbe;
+            feld.Zeichne();
+            feld.ZeichneMitHintergrund();
+        }
+        else if (r.farbe != 0)
+            feld.SetzeFarbeUndZeichne(r.farbe);
         zeile.dY += schritt;
     }
     if (!bMehrere)
         return;
-    const CXPunkt inhalt = fenster.InhaltsEcke();
+    const CXPunkt inhalt = fenster.GibInhaltsEcke();
     const CXPunkt K1(inhalt.dX - lNummer * schritt, inhalt.dY + schritt);
     const CXPunkt K2 = Bewegt(K1, gdPiHalbe, 100.0);
     const CXPunkt Eplus = Bewegt(sM, p.dRichtung + gdPiHalbe, 2.0 * schritt);

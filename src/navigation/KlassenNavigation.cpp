@@ -4,6 +4,8 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXLeitLinie.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXKmmndMarken.h"
+#include "navigation/CXKmmndZentrumAktiv.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
 #include "navigation/CXYpGeoSpr.h"
@@ -15,6 +17,8 @@ void RegistriereKlassenNavigation()
     static const CXObjekt::KlassenEintrag tabelle[] = {
         {"CXMark", CXObjekt::Neu<CXMark>},
         {"CXMarks", CXObjekt::Neu<CXMarks>},
+        {"CXKmmndMarken", CXObjekt::Neu<CXKmmndMarken>},
+        {"CXKmmndZentrumAktiv", CXObjekt::Neu<CXKmmndZentrumAktiv>},
         {"CXYpPkDepot", CXObjekt::Neu<CXYpPkDepot>},
         {"CXYpGeoSpr", CXObjekt::Neu<CXYpGeoSpr>},
         {"CXYpGeoSys", CXObjekt::Neu<CXYpGeoSys>},

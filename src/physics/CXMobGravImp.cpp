@@ -1,7 +1,589 @@
 #include "physics/CXMobGravImp.h"
 
+#include "foundation/CXBinOStream.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
+#include "physics/CXLandung.h"
+#include "physics/CXMobile.h"
+#include "physics/CXNaheObjekte.h"
+#include "physics/CXSpielPhysik.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Kinds of the massive pair handlers.
+constexpr int klGrvGrv = 0;
+constexpr int klGrvMbl = 1;
+constexpr int klMblMbl = 2;
+
+// Event flags (flag n at index n - 1) and the player's asteroid-impact
+// counter of the store.
+constexpr int klSpielerBeteiligt = 15;
+constexpr int klSpielerAsteroid = 16;
+constexpr int klSpielerPlanet = 17;
+constexpr int klSpielerGravitator = 18;
+constexpr int klSpielerMblMbl = 19;
+constexpr int klAndereBeteiligt = 20;
+constexpr int klAndereAsteroid = 21;
+constexpr int klAnderePlanet = 22;
+constexpr int klAndereGravitator = 23;
+constexpr int klAndereMblMbl = 24;
+constexpr int klSpielerAsteroidZaehler = 8;
+
+constexpr int klTypZielKreis = 1035;
+constexpr int klTypWaechter = 1013;
+// Ids at or below this value name no body in the neighbour slots.
+constexpr std::int32_t klLeererPlatz = 255;
+// Least pull on a previewed body that draws the puller into the previews.
+constexpr double kdVorschauSchwelle = 0.000299;
+
+double GravKonstante(const CXYphorinArea* pArea)
+{
+    if (pArea == nullptr)
+        return 0.0;
+    if (const CXSpielPhysik* p = pArea->GibPhysik())
+        return p->dGravKonstante;
+    return pArea->GravitationsKonstante();
+}
+
+bool IstMega(const CXMobile* p) { return p->lArt == CXMobGeo::klArtGrv && p->lTyp == CXAreaGrv::klMegaGravitator; }
+
+bool IstSchiff(const CXMobile* p) { return p->lArt == CXMobGeo::klArtMbl; }
+
+// Velocity change of a body: through its own handler's impulse when
+// bImpuls is set and it has one, else the plain velocity sum.
+void AendereGeschwindigkeit(CXMobile* p, const double& ax, const double& ay, const bool& bImpuls)
+{
+    if (bImpuls && p->pGravImp != nullptr)
+        p->pGravImp->GibImpuls(ax, ay);
+    else
+        p->AddiereGeschwindigkeit(ax, ay);
+}
+
+CXGrvFlugbahn* GibVorschau(CXYphorinAreaObj* pObjekte)
+{
+    return pObjekte != nullptr ? dynamic_cast<CXGrvFlugbahn*>(pObjekte->pFlugbahn) : nullptr;
+}
+
+bool HatVorschau(const CXGrvFlugbahn* pV, const std::uint32_t& ulId)
+{
+    for (const CXFlgbahn* b : pV->pBahnen)
+        if (b != nullptr && static_cast<std::uint32_t>(b->lMobId) == ulId)
+            return true;
+    return false;
+}
+
+// Reach radius of a body before the speed sum: the drawn extent, or the
+// speed of a fast body.
+double Reichweite(const CXMobile* p, bool& bSchnell)
+{
+    bSchnell = p->dGeschwindigkeit > p->dAnzeigeAusdehnung;
+    return bSchnell ? p->dGeschwindigkeit : p->dAnzeigeAusdehnung;
+}
+} // namespace
+
 CXMobGravImp::CXMobGravImp() { SetzeVorgaben(); }
 
 CXMobGravImp::CXMobGravImp(CXMobile* pBesitzerNeu) : pBesitzer(pBesitzerNeu) { SetzeVorgaben(); }
 
-void CXMobGravImp::SetzeVorgaben() { sKlassenName = "CXMobGravImp"; }
+void CXMobGravImp::SetzeVorgaben()
+{
+    sKlassenName = "CXMobGravImp";
+    lIntervalle = 0;
+    dStoss = 0.0;
+}
+
+void CXMobGravImp::Schreibe(CXBinOStream& ar)
+{
+    ar.PutInt(lIntervalle);
+    ar.PutDouble(dStoss);
+}
+
+void CXMobGravImp::Lies(CXBinOStream& ar)
+{
+    ar.GetInt(lIntervalle);
+    ar.GetDouble(dStoss);
+}
+
+// ---------------------------------------------------------------- dispatch
+
+int CXMobGravImp::Wechselwirkung(CXMobile* pAnderer)
+{
+    CXMobile* pIch = pBesitzer;
+    if (pAnderer == nullptr || pIch == nullptr)
+        return klNichts;
+    int lErgebnis = klNichts;
+    if (pIch->lArt == CXMobGeo::klArtGrv)
+    {
+        if (pAnderer->lArt == CXMobGeo::klArtGrv)
+        {
+            const bool bMega1 = IstMega(pIch);
+            const bool bMega2 = IstMega(pAnderer);
+            if (bMega1 && bMega2)
+                return klNichts;
+            if (bMega1)
+                return WechselwirkungMega(pIch, pAnderer);
+            if (bMega2)
+                return WechselwirkungMega(pAnderer, pIch);
+            return WechselwirkungGrvGrv(pAnderer);
+        }
+        if (pAnderer->lArt == CXMobGeo::klArtMbl)
+            lErgebnis = WechselwirkungGrvMbl(pAnderer);
+        else if (pAnderer->lArt == CXMobGeo::klArtKugel)
+        {
+            WechselwirkungGrvKug(static_cast<CXAreaKug*>(pAnderer));
+            return klNichts;
+        }
+        else
+            return klNichts;
+    }
+    else if (pIch->lArt == CXMobGeo::klArtMbl)
+    {
+        if (pAnderer->lArt == CXMobGeo::klArtMbl)
+            lErgebnis = WechselwirkungMblMbl(pAnderer);
+        else if (pAnderer->lArt == CXMobGeo::klArtKugel)
+        {
+            WechselwirkungMblKug(static_cast<CXAreaKug*>(pAnderer));
+            return klNichts;
+        }
+        else
+            return klNichts;
+    }
+    else
+        return klNichts;
+    if (lErgebnis != klNichts)
+        SetzeEreignisFlaggen(pAnderer, lErgebnis);
+    return lErgebnis;
+}
+
+void CXMobGravImp::SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const
+{
+    CXYphorinAreaObj* pObj = pBesitzer->GibObjekte();
+    if (pObj == nullptr)
+        return;
+    if (pBesitzer->lArt == CXMobGeo::klArtGrv)
+    {
+        const CXMobile* pGrv = pBesitzer;
+        const bool bSpieler = pAnderer->IstSpieler();
+        pObj->bEreignis[bSpieler ? klSpielerBeteiligt : klAndereBeteiligt] = 1;
+        switch (pGrv->lTyp)
+        {
+        case CXAreaGrv::klAsteroid:
+            pObj->bEreignis[bSpieler ? klSpielerAsteroid : klAndereAsteroid] = 1;
+            if (bSpieler && lErgebnis < 0)
+            {
+                std::int32_t& z = pObj->lEreignisZaehler[klSpielerAsteroidZaehler];
+                const int n = lErgebnis == -1 ? 1 : lErgebnis == -2 ? 2 : 3;
+                if (z <= std::numeric_limits<std::int32_t>::max() - n)
+                    z += n;
+            }
+            break;
+        case CXAreaGrv::klPlanet: pObj->bEreignis[bSpieler ? klSpielerPlanet : klAnderePlanet] = 1; break;
+        case CXAreaGrv::klGravitator:
+        case CXAreaGrv::klMegaGravitator:
+            pObj->bEreignis[bSpieler ? klSpielerGravitator : klAndereGravitator] = 1;
+            break;
+        default: break;
+        }
+        return;
+    }
+    if (pBesitzer->lTyp == klTypZielKreis || pAnderer->lTyp == klTypZielKreis)
+        return;
+    const bool bSpieler = pBesitzer->IstSpieler() || pAnderer->IstSpieler();
+    pObj->bEreignis[bSpieler ? klSpielerBeteiligt : klAndereBeteiligt] = 1;
+    pObj->bEreignis[bSpieler ? klSpielerMblMbl : klAndereMblMbl] = 1;
+}
+
+// ---------------------------------------------------------------- massive pairs
+
+int CXMobGravImp::WechselwirkungGrvGrv(CXMobile* pAnderer)
+{
+    if (pAnderer == nullptr || pBesitzer == nullptr)
+        return klNichts;
+    return WechselwirkungMassiv(pBesitzer, pAnderer, klGrvGrv);
+}
+
+int CXMobGravImp::WechselwirkungGrvMbl(CXMobile* pSchiff)
+{
+    if (pSchiff == nullptr || pBesitzer == nullptr)
+        return klNichts;
+    return WechselwirkungMassiv(pBesitzer, pSchiff, klGrvMbl);
+}
+
+int CXMobGravImp::WechselwirkungMblMbl(CXMobile* pSchiff)
+{
+    if (pSchiff == nullptr || pBesitzer == nullptr)
+        return klNichts;
+    return WechselwirkungMassiv(pBesitzer, pSchiff, klMblMbl);
+}
+
+int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lPaarArt)
+{
+    // 1. Cheap exits.
+    double m1 = p1->WirksameMasse();
+    double m2 = p2->WirksameMasse();
+    switch (lPaarArt)
+    {
+    case klGrvGrv:
+        if ((p1->lGruppe != 0 && p1->lGruppe == p2->lGruppe) || m1 <= 1e-9 || m2 <= 1e-9)
+            return klNichts;
+        break;
+    case klMblMbl:
+        // The planet generator's reflection of the other ship comes with the
+        // generator's own rules.
+        if ((p1->lGruppenZeit > 0 && p2->lGruppenZeit > 0) || m1 <= 1e-9 || m2 <= 1e-9)
+            return klNichts;
+        break;
+    default:
+        if (p2->lGelandetAufId != 0 || m1 <= 1e-9 ||
+            (m2 <= 1e-9 && !(p1->lTyp == CXAreaGrv::klAsteroid && p2->IstGeneratorAktiv())))
+            return klNichts;
+        break;
+    }
+    CXYphorinArea* pArea = p1->pArea;
+
+    // 2. Geometry: reach radii, reach S and the contact estimate C.
+    const double d = p1->pkOrg.Abstand(p2->pkOrg);
+    const double dRichtung = p1->pkOrg.RichtungZu(p2->pkOrg);
+    bool bSchnell1 = false;
+    bool bSchnell2 = false;
+    double R1 = Reichweite(p1, bSchnell1);
+    double R2 = Reichweite(p2, bSchnell2);
+    const bool bSchnell = bSchnell1 || bSchnell2;
+    if (!bSchnell)
+    {
+        const double v = p1->dGeschwindigkeit + p2->dGeschwindigkeit;
+        R1 += v;
+        R2 += v;
+    }
+    R1 = std::max(R1, 15.0);
+    R2 = std::max(R2, 15.0);
+    const double S = R1 + R2;
+    // The generator's own rules take the place of the near and contact steps
+    // for an active planet generator; they come with the generator.
+    const bool bGenerator = lPaarArt == klGrvMbl && p2->IstGeneratorAktiv();
+
+    // 4. Near flags.
+    if (!(p1->bNahe != 0 && p2->bNahe != 0) && d < 2.5 * S)
+        p1->bNahe = p2->bNahe = 1;
+
+    // 5. Contact.
+    int lErgebnis = klNichts;
+    std::uint8_t bKontakt = 0;
+    bool bGelandet = false;
+    if (!bGenerator && d < S)
+    {
+        CXPunkt C(p1->pkOrg);
+        C.BewegePolar(dRichtung, lPaarArt == klGrvMbl ? d - S / 2.0 : (d - S) / 2.0);
+        double dLuecke = 0.0;
+        bKontakt = PruefeKontakt(p1, p2, d, R1, R2, bSchnell ? 1 : 0, dLuecke, C);
+        if (bKontakt != 0)
+        {
+            for (CXMobile* p : {p1, p2})
+                if (p->IstSelbststaendig())
+                    p->MerkeSpurPunkt();
+            p1->SetzeBeruehrung(1);
+            p2->SetzeBeruehrung(1);
+            // Landed ships lift off a touched body; a touching ship leaving
+            // its own host belongs to the ship's step.
+            for (CXMobile* p : {p1, p2})
+                if (auto* g = p->lArt == CXMobGeo::klArtGrv ? dynamic_cast<CXAreaGrv*>(p) : nullptr)
+                    if (CXLandung* pL = g->pLandung)
+                        pL->LasseAlleStarten();
+            switch (lPaarArt)
+            {
+            case klGrvGrv: lErgebnis = StossGrvGrv(p1, p2, C, dLuecke, 1.0); break;
+            case klGrvMbl: lErgebnis = StossGrvMbl(p1, p2, C, dLuecke, 1.0); break;
+            default: lErgebnis = StossMblMbl(p1, p2, C, dLuecke, 1.0); break;
+            }
+            m1 = p1->WirksameMasse();
+            m2 = p2->WirksameMasse();
+            if (lPaarArt == klGrvMbl && lErgebnis == klAbprall)
+                bGelandet = PruefeLandung(p1, p2, d, dLuecke);
+            if (lErgebnis >= klVereinigen)
+                return lErgebnis;
+        }
+    }
+
+    // 6. Neighbours and gravity of independent bodies.
+    if (p1->IstSelbststaendig() && p2->IstSelbststaendig())
+    {
+        ErfasseNachbar(p1, p2, d, dRichtung, bKontakt);
+        ErfasseNachbar(p2, p1, d, NormiereWinkel(dRichtung + gdPi), bKontakt);
+        if (pArea != nullptr && pArea->bGravitation != 0 && !bGelandet)
+            SchwerkraftMassiv(p1, p2, d, S, dRichtung, lPaarArt);
+    }
+    return lErgebnis;
+}
+
+void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S,
+                                     const double& dRichtung, const int& lPaarArt)
+{
+    CXYphorinArea* pArea = p1->pArea;
+    const double m1 = p1->WirksameMasse();
+    const double m2 = p2->WirksameMasse();
+    double D = 0.0;
+    if (p1->bGekoppelt != 0 || p2->bGekoppelt != 0)
+        D = std::max(p1->SchwerpunktOrt().Abstand(p2->SchwerpunktOrt()), 15.0);
+    else
+        D = std::max(d, S);
+    const double F = GravKonstante(pArea) * m1 * m2 / (D * D);
+    const bool bGenerator = lPaarArt == klGrvMbl && p2->IstGeneratorAktiv();
+    const double a1 = (m1 <= 0.0 || IstMega(p1)) ? 0.0 : F / m1;
+    const double a2 = (m2 <= 0.0 || IstMega(p2) || bGenerator) ? 0.0 : F / m2;
+    const double c = CosExakt(dRichtung);
+    const double s = SinExakt(dRichtung);
+    // Along dir + pi the components change sign.
+    const double a1x = a1 * c, a1y = a1 * s;
+    const double a2x = -a2 * c, a2y = -a2 * s;
+    p1->dGravX += a1x;
+    p1->dGravY += a1y;
+    p2->dGravX += a2x;
+    p2->dGravY += a2y;
+    const bool bImpuls = pArea != nullptr && pArea->bRelMasse != 0;
+    AendereGeschwindigkeit(p1, a1x, a1y, bImpuls);
+    AendereGeschwindigkeit(p2, a2x, a2y, bImpuls);
+    // A ship's jump drive collects the pull of gravitators through the
+    // navigation layer's jump unit once ships carry one.
+
+    if (lPaarArt == klMblMbl)
+        return;
+    CXGrvFlugbahn* pV = GibVorschau(p1->GibObjekte());
+    if (pV == nullptr || pV->bAnzeige != 1)
+        return;
+    if (HatVorschau(pV, p1->Id()) && !HatVorschau(pV, p2->Id()) && a1 > kdVorschauSchwelle)
+        pV->SchalteFlugbahn(static_cast<std::int32_t>(p2->Id()), p2->lArt, 0, 0, 0);
+    if (HatVorschau(pV, p2->Id()) && !HatVorschau(pV, p1->Id()) && a2 > kdVorschauSchwelle)
+        pV->SchalteFlugbahn(static_cast<std::int32_t>(p1->Id()), p1->lArt, 0, 0, 0);
+}
+
+int CXMobGravImp::WechselwirkungMega(CXMobile* pMega, CXMobile* pKoerper)
+{
+    if (pMega == nullptr || pKoerper == nullptr)
+        return klNichts;
+    const double mM = pMega->WirksameMasse();
+    const double mB = pKoerper->WirksameMasse();
+    if (mM <= 1e-10 || mB <= 1e-10)
+        return klNichts;
+    CXYphorinArea* pArea = pMega->pArea;
+    const double d = pMega->pkOrg.Abstand(pKoerper->pkOrg);
+    const double dRichtung = pMega->pkOrg.RichtungZu(pKoerper->pkOrg);
+    const double G = GravKonstante(pArea);
+    const double c = pArea != nullptr ? pArea->dC : CXYphorinArea::kdC;
+    // Capture radius 2 G M / c^2, grown by the body's drawn radius and speed.
+    const double Rs = 2.0 * G * mM / (c * c) + pKoerper->dAnzeigeRadius + pKoerper->dGeschwindigkeit;
+    if (d < Rs)
+        return klVereinigen;
+    if (!(pMega->bNahe != 0 && pKoerper->bNahe != 0) && d < 2.5 * Rs)
+        pMega->bNahe = pKoerper->bNahe = 1;
+    ErfasseNachbarn(pMega, pKoerper);
+    const double a = G * mM / (d * d);
+    const double h = NormiereWinkel(dRichtung + gdPi);
+    if (pArea != nullptr && pArea->bRelMasse != 0 && pKoerper->pGravImp != nullptr)
+        pKoerper->pGravImp->GibImpulsPolar(a, h);
+    else
+        pKoerper->AddiereGeschwindigkeit(a * CosExakt(h), a * SinExakt(h));
+    return klNichts;
+}
+
+// ---------------------------------------------------------------- neighbours
+
+void CXMobGravImp::ErfasseNachbarn(CXMobile* pA, CXMobile* pB)
+{
+    if (pA == nullptr || pB == nullptr)
+        return;
+    if ((IstSchiff(pA) && pA->lTyp == klTypZielKreis) || (IstSchiff(pB) && pB->lTyp == klTypZielKreis))
+        return;
+    const double d = pA->pkOrg.Abstand(pB->pkOrg);
+    const double dRichtung = pA->pkOrg.RichtungZu(pB->pkOrg);
+    ErfasseNachbar(pA, pB, d, dRichtung, 0);
+    ErfasseNachbar(pB, pA, d, NormiereWinkel(dRichtung + gdPi), 0);
+}
+
+void CXMobGravImp::ErfasseNachbar(CXMobile* pA, CXMobile* pB, const double& d, const double& dRichtung,
+                                  const std::uint8_t& bFrisch)
+{
+    if (pA == nullptr || pB == nullptr || !pA->IstSelbststaendig() || !pB->IstSelbststaendig())
+        return;
+    CXNaheObjekte* pN = pA->pNaheObjekte;
+    if (pN == nullptr)
+        return;
+    CXYphorinAreaObj* pObj = pA->GibObjekte();
+    const std::int32_t lIdB = static_cast<std::int32_t>(pB->Id());
+    const bool bSchiffA = IstSchiff(pA);
+    const double dWaffen = bSchiffA ? pA->WaffenReichweite() * 1.2 : 0.0;
+
+    if (pB->lArt == CXMobGeo::klArtGrv)
+    {
+        int lKat = 0;
+        CXNaheObjekte::Platz platz = CXNaheObjekte::Asteroid;
+        if (pB->lTyp == CXAreaGrv::klPlanet)
+            lKat = 1, platz = CXNaheObjekte::Planet;
+        else if (pB->lTyp == CXAreaGrv::klGravitator || pB->lTyp == CXAreaGrv::klMegaGravitator)
+            lKat = 2, platz = CXNaheObjekte::Gravitator;
+        else if (pB->lTyp != CXAreaGrv::klAsteroid)
+            return;
+        const std::int32_t lAlt = pN->GibId(platz);
+        if (lAlt < klLeererPlatz || lAlt == lIdB)
+            pN->Erfasse(lKat, lIdB, dRichtung, d, 1, bFrisch);
+        else if (pObj != nullptr && pObj->FindeGrvNachId(static_cast<std::uint32_t>(lAlt)) == nullptr)
+            pN->Erfasse(lKat, 0, 0.0, 0.0, 0, 0);
+        else if (pN->GibAbstand(platz) > d || bFrisch == 1)
+            pN->Erfasse(lKat, lIdB, dRichtung, d, 1, bFrisch);
+        else if (lKat < 2 && bSchiffA && dWaffen > 0.0 && d < dWaffen)
+            pN->ErfasseEintrag(lKat, lIdB, dRichtung, d, bFrisch);
+        return;
+    }
+    if (!IstSchiff(pB))
+        return;
+
+    const bool bFeindlich = bSchiffA && pA->IstFeindlichZu(pB);
+    const std::uint8_t bEintrag = bSchiffA ? 0 : 1;
+    const std::int32_t lAlt = pN->GibId(CXNaheObjekte::Mobil);
+    if (lAlt < klLeererPlatz || lAlt == lIdB)
+        pN->Erfasse(4, lIdB, dRichtung, d, bEintrag, bFrisch);
+    else if (pObj != nullptr && pObj->FindeMblNachId(static_cast<std::uint32_t>(lAlt)) == nullptr)
+        pN->Erfasse(4, 0, 0.0, 0.0, 0, 0);
+    else if (pN->GibAbstand(CXNaheObjekte::Mobil) > d || bFrisch == 1)
+        pN->Erfasse(4, lIdB, dRichtung, d, bEintrag, bFrisch);
+    else if (bSchiffA)
+    {
+        const double dGrenze = (bFeindlich && dWaffen > 0.0) ? dWaffen : pA->dRadarRadius * 0.5;
+        if (d < dGrenze)
+            pN->ErfasseEintrag(2, lIdB, dRichtung, d, bFrisch);
+    }
+    if (!bSchiffA)
+        return;
+
+    // Nearest hostile and nearest friendly ship.
+    const CXNaheObjekte::Platz platz = bFeindlich ? CXNaheObjekte::Feind : CXNaheObjekte::Freund;
+    const std::int32_t lSlot = pN->GibId(platz);
+    const bool bSlotLebt = pObj != nullptr && lSlot != 0 && pObj->FindeMblNachId(static_cast<std::uint32_t>(lSlot));
+    const bool bDarf = !pA->IstSpieler() || pB->IstErfasst();
+    if (bDarf && (!bSlotLebt || pN->GibAbstand(platz) > d || lSlot == lIdB))
+        pN->SetzePlatz(platz, lIdB, d, dRichtung);
+    else if (!bSlotLebt)
+        pN->SetzePlatz(platz, 0, 0.0, 0.0);
+
+    // Alert level: only ever raised here.
+    const std::int32_t lFeind = pN->GibId(CXNaheObjekte::Feind);
+    const std::uint32_t ulFeind = static_cast<std::uint32_t>(lFeind);
+    // The ship map is searched first, so a found ship comes back.
+    CXMobile* pFeind = (lFeind > 1 && pObj != nullptr && pObj->FindeMblNachId(ulFeind) != nullptr)
+                           ? static_cast<CXMobile*>(pObj->FindeZielNachId(ulFeind))
+                           : nullptr;
+    if (pFeind == nullptr || (pA->pKoppelung != nullptr && pFeind->lTyp == klTypWaechter))
+        return;
+    const double f = pN->GibAbstand(CXNaheObjekte::Feind);
+    const double w = dWaffen;
+    const double z = pA->Zustand();
+    const double k = z > 0.0 ? std::min(w * 0.5 / std::sqrt(z), w) : w;
+    const double r = pA->dRadarRadius * 0.5;
+    const int lStufe = f < k ? 3 : f < w ? 2 : f < r ? 1 : 0;
+    pA->lAlarmStufe = std::max(pA->lAlarmStufe, lStufe);
+}
+
+// ---------------------------------------------------------------- test point
+
+void CXMobGravImp::WirkeAufPunkt(const std::uint8_t& bModus, const double& dMinAbstand, const double& dReichweite,
+                                 const double& dMasse, CXPunkt& pk)
+{
+    if (pBesitzer == nullptr)
+        return;
+    CXYphorinArea* pArea = pBesitzer->pArea;
+    const double r = pBesitzer->pkOrg.Abstand(pk);
+    if (!(r < dReichweite) || pArea == nullptr || pArea->bGravitation == 0)
+        return;
+    const double D = std::max(dMinAbstand, std::max(std::max(pBesitzer->dRadiusKontrahiert, 15.0), r));
+    double vx = pk.dMasse * CosExakt(pk.dDrehung);
+    double vy = pk.dMasse * SinExakt(pk.dDrehung);
+    const double F = GravKonstante(pArea) * pBesitzer->WirksameMasse() * dMasse / (D * D);
+    const double h = pk.RichtungZu(pBesitzer->pkOrg);
+    const double a = bModus == 1 ? F : (dMasse != 0.0 ? F / dMasse : 0.0);
+    vx += a * CosExakt(h);
+    vy += a * SinExakt(h);
+    double v = std::hypot(vx, vy);
+    if (bModus != 1)
+        v = std::min(v, pArea->dFluchtTempo[0]);
+    pk.dDrehung = NormiereWinkel(WinkelVonVektor(vy, vx));
+    if (pk.dDrehung >= gdZweiPi)
+        pk.dDrehung = 0.0;
+    pk.dMasse = v;
+}
+
+// ---------------------------------------------------------------- impulses
+
+void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
+{
+    CXMobile* B = pBesitzer;
+    if (B == nullptr)
+        return;
+    CXYphorinArea* pArea = B->pArea;
+    if (pArea == nullptr || pArea->bRelativitaet == 0)
+    {
+        B->AddiereGeschwindigkeit(dx, dy);
+        B->bRelativNeu = 1;
+        return;
+    }
+    const double c = pArea->dC;
+    const double vmax = pArea->GibMaxGeschwindigkeit();
+    const double v = B->dGeschwindigkeit;
+    const double h = B->dRichtung;
+    double vx = 0.0;
+    double vy = 0.0;
+    if (std::fabs(h) < 1e-13 || std::fabs(h - gdZweiPi) < 1e-13)
+        vx = v;
+    else if (std::fabs(h - gdPi) < 1e-13)
+        vx = -v;
+    else
+    {
+        vx = v * CosExakt(h);
+        vy = v * SinExakt(h);
+    }
+    const double k = B->dRelMasse != 0.0 ? B->dMasse / B->dRelMasse : 1.0;
+    const double u = std::min(std::hypot(std::fabs(dx * k + vx), std::fabs(dy * k + vy)), vmax);
+    int n = 12;
+    if (u < 0.333 * c)
+        n = 2;
+    else if (u < 0.555 * c)
+        n = 4;
+    else if (u < 0.777 * c)
+        n = 6;
+    else if (u < 0.888 * c)
+        n = 8;
+    else if (u < 0.9435 * c)
+        n = 10;
+    lIntervalle = n;
+    double f = 0.0;
+    if (u != v)
+        f = SimpsonKreisMittel(n, u, v, c);
+    else if (v < vmax)
+    {
+        // No interval to average over: the factor at the body's own speed,
+        // so that small sideways pulls on a fast body are not dropped. At
+        // the speed limit a push along the motion still does nothing.
+        const double b = v / c;
+        f = std::sqrt(std::max(0.0, 1.0 - b * b));
+    }
+    B->AddiereGeschwindigkeit(dx * f, dy * f);
+    B->bRelativNeu = 1;
+}
+
+void CXMobGravImp::GibImpulsPolar(const double& dBetrag, const double& dWinkel)
+{
+    double dx = dBetrag * std::cos(dWinkel);
+    double dy = dBetrag * std::sin(dWinkel);
+    if (std::fabs(dWinkel - gdPiHalbe) < 1e-9 || std::fabs(dWinkel - gdPiDreiHalbe) < 1e-9)
+        dx = 0.0;
+    if (std::fabs(dWinkel) < 1e-9 || std::fabs(dWinkel - gdPi) < 1e-9 || std::fabs(dWinkel - gdZweiPi) < 1e-9)
+        dy = 0.0;
+    GibImpuls(dx, dy);
+}

@@ -306,10 +306,8 @@ double CXMobile::WirksameMasse() const
 
 CXPunkt CXMobile::SchwerpunktOrt() const
 {
-    // The compound centre is kept by the owner's position until compounds
-    // carry a centre of their own.
-    if (pKoppelHerr != nullptr)
-        return pKoppelHerr->pkOrg;
+    if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+        return pKoppelHerr->pKoppelung->pkZentrum;
     return pkOrg;
 }
 
@@ -625,20 +623,33 @@ void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint
         return;
     if (pKoppelHerr != nullptr && pKoppelHerr == pB->pKoppelHerr)
         return;
-    const bool neu = pKoppelung == nullptr;
     ErzeugeKoppelung();
     if (pKoppelung == nullptr)
         return;
-    // The members' places relative to the compound (direction, distance
-    // times the scale, angle) and the carrying flags are kept by the
-    // compound's records once they hold them; membership is set here.
+    // Base point and angle the new members' places are taken against.
+    CXPunkt C = pkOrg;
+    double w = dWinkel;
+    if (bGekoppelt != 0 && pKoppelHerr != nullptr)
+    {
+        C = pKoppelHerr->SchwerpunktOrt();
+        w = pKoppelHerr->dWinkel;
+    }
+    if (bTraktor != 0)
+        w = 0.0;
+    auto fuegeHinzu = [&](CXMobile* m)
+    {
+        const double richtung = NormiereWinkel(C.RichtungZu(m->pkOrg) - w);
+        const double abstand = C.Abstand(m->pkOrg) * dAbstandsFaktor;
+        const double winkel = NormiereWinkel(m->dWinkel - w);
+        pKoppelung->FuegeHinzu(m, richtung, abstand, winkel, bFest, bSchwerpunkt, bMitDrehen, bEigenDrehung, bTraktor);
+    };
     CXMobile* pG = pB->pKoppelHerr;
     if (pG != nullptr)
     {
         if (pG->lId == lId)
         {
-            if (neu)
-                LoeseKoppelung();
+            delete pKoppelung;
+            pKoppelung = nullptr;
             return;
         }
         if (pG->pKoppelung != nullptr)
@@ -651,11 +662,14 @@ void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint
                     mitglieder.push_back(k->pMobil);
             pG->LoeseKoppelung();
             for (CXMobile* m : mitglieder)
-                pKoppelung->FuegeHinzu(m);
+            {
+                fuegeHinzu(m);
+                C = pKoppelung->pkZentrum;
+            }
             return;
         }
     }
-    pKoppelung->FuegeHinzu(pB);
+    fuegeHinzu(pB);
 }
 
 double CXMobile::KursZurUmlaufbahn(CXMobile*, double& v, std::uint8_t& f)

@@ -82,6 +82,15 @@ public:
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
 
+    // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
+    // the lighter body) with restitution e: new velocities and spins of both;
+    // returns the impact value. Both bodies need a handler.
+    double BerechneStoss(CXMobile* pB, const double& e, const CXPunkt& P);
+    // The condition after an impact i at condition c, at least 0.01.
+    double ZustandNachTreffer(const double& c, const double& i) const;
+    // True when the swept paths of this body and pB cross in this step.
+    bool PruefeSchnellenKontakt(const CXMobile* pB) const;
+
     // Relativity update with a known 1/gamma g, or from the speed for g <= 0.
     void BerechneRelativitaet(const double& g);
     double WirksameMasse() const;
@@ -98,6 +107,10 @@ public:
     // Not coupled, or the owner of its compound (which points to itself).
     bool IstSelbststaendig() const { return bGekoppelt == 0 || pKoppelung != nullptr || pKoppelHerr == this; }
     bool IstErfasst() const;
+    // The player's ship.
+    bool IstSpieler() const { return IstSpielerSchiff(); }
+    // Range of the body's weapons; 0 for a body without weapons.
+    virtual double WaffenReichweite() const { return 0.0; }
     bool IstGeneratorAktiv() const;
     bool HatTreffer() const { return pTrefferListe != nullptr && !pTrefferListe->empty(); }
     int KollisionsWarnung() const { return lKollisionsWarnung; }
@@ -200,6 +213,13 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
+    // Break-up: generation (0 for a body that is no fragment), family id and
+    // separation countdown of fragments that pass through their parent, and
+    // the pending-break-up request.
+    std::int32_t lGeneration = 0;
+    std::int32_t lFamilie = 0;
+    std::int32_t lTrennZaehler = 0;
+    std::uint8_t bZerbrechen = 0;
 
 protected:
     int WirksameFormArt() const override;

@@ -27,7 +27,15 @@ std::uint32_t Weiterzaehlen(const std::uint32_t& n)
 bool CXMobile::Schritt(const std::uint8_t& bPausiert)
 {
     const bool herr = pKoppelung != nullptr && bGekoppelt == 1;
-    if (bPausiert == 0)
+    if (bPausiert != 0)
+    {
+        if (herr)
+        {
+            pKoppelung->pkZentrum = pkOrg;
+            pKoppelung->pkZentrumBild = pkBild;
+        }
+    }
+    else
     {
         if (Zustand() < 0.01)
             SetzeEntfernt(true);
@@ -60,13 +68,23 @@ bool CXMobile::Schritt(const std::uint8_t& bPausiert)
             }
             if (bBewegen == 1 && dGeschwindigkeit > 0.0 && (bGekoppelt == 0 || herr))
             {
-                // A compound's owner carries its members along; the members
-                // follow it once compounds place them.
-                pkOrg.BewegePolar(dRichtung, dGeschwindigkeit);
                 dWegStrecke = dWegStrecke >= std::numeric_limits<double>::max() ? 0.0 : dWegStrecke + dGeschwindigkeit;
+                if (herr)
+                {
+                    // The owner moves the compound, which places every
+                    // member, the owner included.
+                    CXPunkt z = pKoppelung->pkZentrum;
+                    z.BewegePolar(dRichtung, dGeschwindigkeit);
+                    pKoppelung->SetzeZentrum(z);
+                    pKoppelung->FuehreMitglieder(0);
+                }
+                else
+                    pkOrg.BewegePolar(dRichtung, dGeschwindigkeit);
             }
         }
     }
+    if (pKoppelung != nullptr && bGekoppelt == 1)
+        pKoppelung->FuehreMitglieder(bPausiert);
     const std::uint8_t drehen = bGekoppelt == 1 && pKoppelung == nullptr ? 0 : 1;
     return SchrittGeo(bPausiert, drehen);
 }
@@ -189,7 +207,8 @@ int CXMobile::Durchgang(const double& e)
         pkOrg.SetzeY(o.dY + 1.0);
     else if (x > o.dX + g.dX - e && (h < gdPiHalbe || h > gdPiDreiHalbe))
         pkOrg.SetzeX(o.dX + 1.0);
-    // A compound's centre follows its owner once compounds keep one.
+    if (pKoppelung != nullptr && bGekoppelt == 1)
+        pKoppelung->SetzeZentrum(pkOrg);
     return 1;
 }
 

@@ -1,8 +1,17 @@
 #include "physics/KlassenPhysics.h"
 
 #include "foundation/CXObjekt.h"
+#include "physics/CXAnimCo.h"
+#include "physics/CXAnimCoKugExplo.h"
+#include "physics/CXAnimCoKugExploFE.h"
+#include "physics/CXAnimCoKugExploFI.h"
+#include "physics/CXAnimCoKugTrfrGrv.h"
+#include "physics/CXAnimCoKugTrfrMbl.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaGrvForm.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXAreaKugEigen.h"
 #include "physics/CXFlgbahn.h"
@@ -15,6 +24,30 @@
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
+#include "physics/CXKmmndAddAreaGrv.h"
+#include "physics/CXKmmndNeueDatenGrv.h"
+#include "physics/CXKmmndNeueForm1Grv.h"
+#include "physics/CXKmmndNeueForm2Grv.h"
+#include "physics/CXKmmndPosVekOriGrv.h"
+#include "physics/CXKmmndZerstorungGrv.h"
+#include "physics/CXKmmndKometenSchweif.h"
+#include "physics/CXKmmndFusionGrv.h"
+#include "physics/CXKmmndImplosionGrv.h"
+#include "physics/CXKmmndExplosionGrv.h"
+#include "physics/CXKmmndExodusGrv.h"
+#include "physics/CXKmmndZustandGrv.h"
+#include "physics/CXKmmndZustandNeuGrv.h"
+#include "physics/CXKmmndGravEnergieGrv.h"
+#include "physics/CXKmmndKollisionGrv.h"
+#include "physics/CXKmmndTemperaturGrv.h"
+#include "physics/CXKmmndSetTypusGrv.h"
+#include "physics/CXKmmndCheckRelativGrv.h"
+#include "physics/CXKmmndRegenGrv.h"
+#include "physics/CXKmmndInRocheGrenzeGrv.h"
+#include "physics/CXKmmndKometenSchweifGrv.h"
+#include "physics/CXKmmndAddKKugel.h"
+#include "physics/CXKmmndExodusKug.h"
 
 void RegistriereKlassenPhysics()
 {
@@ -34,6 +67,39 @@ void RegistriereKlassenPhysics()
         {"CXAreaKugEigen", CXObjekt::Neu<CXAreaKugEigen>},
         {"CXFlgbahn", CXObjekt::Neu<CXFlgbahn>},
         {"CXGrvFlugbahn", CXObjekt::Neu<CXGrvFlugbahn>},
+        {"CXAreaGrvForm", CXObjekt::Neu<CXAreaGrvForm>},
+        {"CXAreaGrvEigen", CXObjekt::Neu<CXAreaGrvEigen>},
+        {"CXAreaGrvMtrie", CXObjekt::Neu<CXAreaGrvMtrie>},
+        {"CXXploCo", CXObjekt::Neu<CXXploCo>},
+        {"CXAnimCo", CXObjekt::Neu<CXAnimCo>},
+        {"CXAnimCoKugExplo", CXObjekt::Neu<CXAnimCoKugExplo>},
+        {"CXAnimCoKugExploFI", CXObjekt::Neu<CXAnimCoKugExploFI>},
+        {"CXAnimCoKugExploFE", CXObjekt::Neu<CXAnimCoKugExploFE>},
+        {"CXAnimCoKugTrfrMbl", CXObjekt::Neu<CXAnimCoKugTrfrMbl>},
+        {"CXAnimCoKugTrfrGrv", CXObjekt::Neu<CXAnimCoKugTrfrGrv>},
+        {"CXKmmndAddAreaGrv", CXObjekt::Neu<CXKmmndAddAreaGrv>},
+        {"CXKmmndNeueDatenGrv", CXObjekt::Neu<CXKmmndNeueDatenGrv>},
+        {"CXKmmndNeueForm1Grv", CXObjekt::Neu<CXKmmndNeueForm1Grv>},
+        {"CXKmmndNeueForm2Grv", CXObjekt::Neu<CXKmmndNeueForm2Grv>},
+        {"CXKmmndPosVekOriGrv", CXObjekt::Neu<CXKmmndPosVekOriGrv>},
+        {"CXKmmndZerstorungGrv", CXObjekt::Neu<CXKmmndZerstorungGrv>},
+        {"CXKmmndKometenSchweif", CXObjekt::Neu<CXKmmndKometenSchweif>},
+        {"CXKmmndFusionGrv", CXObjekt::Neu<CXKmmndFusionGrv>},
+        {"CXKmmndImplosionGrv", CXObjekt::Neu<CXKmmndImplosionGrv>},
+        {"CXKmmndExplosionGrv", CXObjekt::Neu<CXKmmndExplosionGrv>},
+        {"CXKmmndExodusGrv", CXObjekt::Neu<CXKmmndExodusGrv>},
+        {"CXKmmndZustandGrv", CXObjekt::Neu<CXKmmndZustandGrv>},
+        {"CXKmmndZustandNeuGrv", CXObjekt::Neu<CXKmmndZustandNeuGrv>},
+        {"CXKmmndGravEnergieGrv", CXObjekt::Neu<CXKmmndGravEnergieGrv>},
+        {"CXKmmndKollisionGrv", CXObjekt::Neu<CXKmmndKollisionGrv>},
+        {"CXKmmndTemperaturGrv", CXObjekt::Neu<CXKmmndTemperaturGrv>},
+        {"CXKmmndSetTypusGrv", CXObjekt::Neu<CXKmmndSetTypusGrv>},
+        {"CXKmmndCheckRelativGrv", CXObjekt::Neu<CXKmmndCheckRelativGrv>},
+        {"CXKmmndRegenGrv", CXObjekt::Neu<CXKmmndRegenGrv>},
+        {"CXKmmndInRocheGrenzeGrv", CXObjekt::Neu<CXKmmndInRocheGrenzeGrv>},
+        {"CXKmmndKometenSchweifGrv", CXObjekt::Neu<CXKmmndKometenSchweifGrv>},
+        {"CXKmmndAddKKugel", CXObjekt::Neu<CXKmmndAddKKugel>},
+        {"CXKmmndExodusKug", CXObjekt::Neu<CXKmmndExodusKug>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

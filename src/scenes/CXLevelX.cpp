@@ -1,5 +1,84 @@
 #include "scenes/CXLevelX.h"
 
+#include "definitions/CXElemente.h"
+#include "foundation/CXZufall.h"
+#include "navigation/CXMarks.h"
+#include "scenes/SzenenBau.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <algorithm>
+#include <climits>
+
 CXLevelX::CXLevelX(CXYphorinWelt* pW) : pWelt(pW) {}
 
 CXLevelX::~CXLevelX() { pWelt = nullptr; }
+
+int CXLevelX::LevelNummer(const CXString& sName)
+{
+    long long n = 0;
+    for (int i = 0; i < sName.GetLength(); ++i)
+    {
+        const char c = sName[i];
+        if (c < '0' || c > '9')
+            break;
+        n = 10 * n + (c - '0');
+        if (n > INT_MAX)
+            return 0;
+    }
+    return static_cast<int>(n);
+}
+
+CXString CXLevelX::ZufallsMobilTyp(CXZufall& zufall)
+{
+    static const char* const kTypen[] = {"PINASSE",       "BARKASSE",       "NAHAUFKLARER",   "AUFKLARER",
+                                         "FERNAUFKLARER", "AREAMOBIL1KTRD", "AREAMOBIL1KTGT", "AREAMOBIL1KTBG",
+                                         "AREAMOBIL",     "TANKERKWTW",     "TANKERKW",       "TANKERTW"};
+    // The span is 11: the last word comes up only for the pool value 100.
+    const int i = zufall.GanzZahl(0, 11);
+    return CXString(kTypen[std::clamp(i, 0, 11)]);
+}
+
+void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus)
+{
+    if (!pArea)
+        return;
+    CXYphorinArea& area = *pArea;
+    CXLevelX::SetzeWeltPause(pArea, false);
+    // The overview window is renewed here once it exists as a class of its
+    // own; until then an area has none.
+
+    area.bStatusZeile = 0;
+    area.bGitter = 0;
+    area.bLandungErlaubt = 0;
+    area.bRadar = 0;
+    area.bRelativitaet = 1;
+    area.bRelMasse = 1;
+    // The heads-up switches 1 and 2, the mass-transfer, ejection, capture
+    // and Z-mark transfer switches and the contact mode are set here once
+    // the area carries them.
+
+    area.SetzeMarkenAktiv(0);
+    area.SetzeStatistikAktiv(1);
+    area.bZeitMessung = 1;
+
+    if (area.pObjekte)
+        SzenenBau::LoescheMarkenAnzeigen(area.pObjekte->GibMarks());
+    area.SetzeGravFeldAnzeige(0);
+
+    area.lRandModus = lRandModus;
+    area.SetzeRandBedingungText();
+
+    area.dStossAsteroid = 0.5;
+    area.dStossPlanet = 0.7;
+    area.dStossGravitator = 0.9;
+    area.dStossMobil = 1.0;
+    area.dVerdichtFaktor = 1.0;
+
+    if (CXElemente* pElemente = area.GibElemente())
+    {
+        pElemente->dDichteFaktor = 1.0;
+        pElemente->BerechneKonstanten();
+        pElemente->SetzeSkalierung(1.0);
+    }
+}

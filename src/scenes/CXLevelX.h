@@ -1,16 +1,35 @@
 #pragma once
 // Scene dispatcher: a one-shot level builder that holds only the world. It
-// resets the play area and runs the builder of a scene number; a number
-// without a builder leaves the reset area empty. The start scene 1002 sets
-// up its names, time, view and switches; its bodies and craft are not
-// placed yet.
+// resets the play area and runs the builder of a scene number; each builder
+// names its scene and the one that follows, sets the scene time and the
+// level-finished conditions, prepares the view and switches, places its
+// bodies and craft and writes its narration into the message ticker.
+//
+// The builders reach the world (names, scene time, pause, screen size,
+// ticker) only through the few accessors below, which live beside the world.
+
+#include "foundation/CXPunkt.h"
+#include "foundation/CXString.h"
 
 class CXYphorinWelt;
 class CXYphorinArea;
+class CXZufall;
+class CXInfo;
+
+// Prepares a play area for a demonstration scene: the world runs, the
+// overview window is renewed, the display switches and the default markings
+// are off, relativity is on, the border mode is set and the restitution
+// values and material constants are fresh. A null area does nothing.
+void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus);
 
 class CXLevelX
 {
 public:
+    // Screen size used when the world has no window (or one of size 0):
+    // headless runs build their scenes as on a 1920 x 1200 screen.
+    static constexpr int klOhneFensterBreite = 1920;
+    static constexpr int klOhneFensterHoehe = 1200;
+
     explicit CXLevelX(CXYphorinWelt* pWelt);
     CXLevelX(const CXLevelX&) = delete;
     CXLevelX& operator=(const CXLevelX&) = delete;
@@ -18,16 +37,69 @@ public:
 
     // Resets the world's active area (when its area kind is 0) and the
     // statistics, then builds the scene. True when a builder for the number
-    // exists.
+    // exists, whatever it returned.
     bool BaueDemoSzene(const int& lSzene, const bool& bSolo);
 
-    // Scene time of the empty start area until the scene builders land: so
-    // long that it never runs out (without a scene time the empty demo level
-    // would count as lost at once and end the program).
-    static constexpr int klSzenenZeitOhneEnde = 1000000000;
-    // Scene 1002, the start scene: names, scene time, view and switches of
-    // the empty start area.
-    bool BaueStartSzene(CXYphorinArea& area, const bool& bSolo);
+    // The scene number of a level name: its leading decimal digits, 0 when
+    // it starts with none or when the digits exceed the int range.
+    static int LevelNummer(const CXString& sName);
+
+    // A civil craft type word drawn from the pool (one draw).
+    static CXString ZufallsMobilTyp(CXZufall& zufall);
+
+    // Start series (1000 to 1006; scene 1 is 1001 without solo).
+    bool BaueSzeneAreaMobilSchau(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzeneAsteroidenfeld(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzeneAsteroidenMobile(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzenePlanetentreffen(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzenePlanetenMobile(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzeneGravitatorenrennen(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+    bool BaueSzeneGravitatorenMobile(CXYphorinArea* pArea, CXZufall* pZufall, const bool& bSolo);
+
+    // System series; the mode (2, 3, 4, 8, 9) chooses what is shown.
+    bool BaueSystemSzene1(CXYphorinArea* pArea, CXZufall* pZufall, const int& lModus);
+    bool BaueSystemSzene2(CXYphorinArea* pArea, CXZufall* pZufall, const int& lModus);
+    bool BaueSystemSzene3(CXYphorinArea* pArea, CXZufall* pZufall, const int& lModus);
+
+    // The solar system at one of its scales, with the orbits of lPlaneten
+    // planets in view.
+    bool BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZufall* pZufall, const int& lMassstab,
+                          const bool& bHud1, const bool& bSpur, const bool& bSpurArt1, const bool& bJahreszeiten,
+                          const bool& bBahnEllipse, const bool& bSonnenMarken, const bool& bKometen);
+    bool BaueSonnenSzene1(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene2(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene3(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene4(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene5(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene6(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene7(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueSonnenSzene8(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene1(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene2(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene3(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene4(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene5(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene6(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene7(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBahnellipseSzene8(CXYphorinArea* pArea, CXZufall* pZufall);
+
+    // Comet scenes 1060 to 1062 (the dispatcher sets their names).
+    bool BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall);
+
+    // The world as the builders see it (defined beside the world).
+    void SetzeAktuellenLevelName(const CXString& s);
+    void SetzeFolgeLevel(const CXString& s);
+    // Scene time and remaining time, in world ticks.
+    void SetzeSzenenZeit(const int& lTicks);
+    // The screen size in pixels (the fixed headless size without a window).
+    CXPunkt GibBildschirm() const;
+    // The world's message ticker; null without one.
+    CXInfo* GibInfo() const;
+    // Resumes (false) or pauses the world of an area.
+    static void SetzeWeltPause(CXYphorinArea* pArea, const bool& bPause);
 
     CXYphorinWelt* pWelt = nullptr;
+
+private:
+    bool BaueSonnenSzene(const int& lNr, CXYphorinArea* pArea, CXZufall* pZufall, const bool& bBahnellipse);
 };

@@ -1,39 +1,216 @@
 #pragma once
-// Ship (kind 2, types 1001-1035).
+// Ship (kind 2, types 1001-1035): a moving body built from its ship-type
+// definition into its parts (behaviour part, hull, compartments, power plant
+// with fuel tank and battery, engine with propellant tank, weapon bay, goods
+// store) that carries the ship-wide state the parts, tasks, player commands
+// and drawing share.
 //
-// For now: identity, party, the player's-ship flag, the power plant and
-// registration with the area's store. Definitions, parts, step and drawing
-// grow on top of it.
+// The operations live in aspect files: construction, record and mass here;
+// the step in CXAreaMblSchritt.cpp; turning in CXAreaMblSteuerung.cpp;
+// condition and repair in CXAreaMblZustand.cpp; the plant and engine
+// forwarding, temperature and gas scoop in CXAreaMblEnergie.cpp.
 
 #include "physics/CXMobile.h"
 
 #include <cstdint>
 
+class CXAreaMblAbteilungen;
+class CXAreaMblEigen;
+class CXAreaMblHulle;
 class CXAreaMblKraftWerk;
+class CXAreaMblTreibWerk;
+class CXElemente;
+class CXPkListe;
+class CXSilo;
+class CXSpielPhysik;
+class CXZufall;
 
 class CXAreaMbl : public CXMobile
 {
 public:
+    static constexpr int klTypRakete = 1013;
+    static constexpr int klTypTankerKwTw = 1014;
+    static constexpr int klTypTankerKw = 1015;
+    static constexpr int klTypTankerTw = 1016;
     static constexpr int klTypRadar = 1019;
+    static constexpr int klTypWerft = 1023;
+    static constexpr int klTypPlanetenGenerator = 1034;
     static constexpr int klTypZielKreis = 1035;
 
-    // Class factory: no area, kind 2, type name "AREAMOBIL".
+    // Class factory: no area, type name "AREAMOBIL", level 500, sub-layer
+    // 2102; no definition is applied.
     CXAreaMbl();
-    // CXAreaMblInWelt: a ship of the area, registered with its store.
+    // CXAreaMblInWelt: a ship of the area built from the definition of its
+    // type name. The creator tests the flags: a ship whose type is unknown
+    // is marked destroyed and not registered.
     CXAreaMbl(CXYphorinArea* area, const int& lParteiNeu, const CXString& sTypNameNeu);
-    // Deletes its power plant.
+    CXAreaMbl(const CXAreaMbl&) = delete;
+    CXAreaMbl& operator=(const CXAreaMbl&) = delete;
+    // Deletes every part it owns.
     ~CXAreaMbl() override;
 
-    // Record: the moving body's, then byte player's ship.
+    // Class tag and every own field to its default.
+    void SetzeVorgaben();
+
+    // Record: the moving body's, then the ship's counters, flags, ids, its
+    // nine parts as owned objects, rockets and probes, and its doubles.
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 
-    // The ship's power plant, else that of its compound owner (walking the
-    // owners while they are ships); null when there is none.
-    CXAreaMblKraftWerk* FindeKraftWerk() const;
+    // Party, behaviour part and definition (the registry's, else the
+    // definition file's section); true when the ship was built and
+    // registered.
+    virtual bool InitialisiereAusDefinition(const int& lParteiNeu);
+    // Rest mass from the parts; the previous mass raises the maximum mass.
+    void BerechneMasse();
+    // Lifts the ship off the body it has landed on.
+    void HebeAb();
 
-    std::uint8_t bSpielerMbl = 0;
+    // ---- step (CXAreaMblSchritt.cpp)
+    bool Schritt(const std::uint8_t& bPausiert) override;
+    // Clears the destroyed, destruction and removed flags and sets the scrap
+    // request; the next step turns the ship into scrap.
+    void FordereVerschrottung(const bool& bAnforderung);
+
+    // ---- turning (CXAreaMblSteuerung.cpp)
+    // Orientation := normalised angle; with heading hold the desired
+    // orientation follows.
+    virtual void SetzeAusrichtung(const double& w);
+    // Desired orientation := angle (not normalised); with heading hold the
+    // orientation follows.
+    void SetzeSollAusrichtung(const double& w);
+    // One frame of turning toward the target; true in the frame the target
+    // is reached.
+    bool DreheZu(const bool& bPausiert, const double& dZiel, const double& dFaktor, const bool& bAllmaehlich);
+    bool PruefeSektorHinten(const bool& bGespiegelt, const double& dRichtungNeu, const bool& bLinks,
+                            const bool& bWeit, const bool& bErweitert, const bool& bGerade) const;
+    bool PruefeSektorVorne(const bool& bGespiegelt, const double& dRichtungNeu, const bool& bLinks, const bool& bWeit,
+                           const bool& bErweitert, const bool& bGerade) const;
+    void DreheMinus(const double& dRate);
+    void DrehePlus(const double& dRate);
+    void RichteAufKurs();
+    void RichteGegenKurs();
+    void RichteKursMinus90();
+    void RichteKursPlus90();
+    void RichteKursMinus45();
+    void RichteKursPlus45();
+    void DreheSollMinus45();
+    void DreheSollPlus45();
+    // Turns the ship members of the compound this ship owns.
+    void DreheKonvoi(const double& dDelta);
+    // Charges the energy of one player turn step; lowers dFaktor to the
+    // share the plant can pay and gives false then.
+    bool RotationsEnergie(const bool& bMinus, const double& dRate, double& dFaktor);
+
+    // ---- condition (CXAreaMblZustand.cpp)
+    // The overall condition from the parts; stored as the body's condition.
+    double BerechneZustand();
+    // Imposes a positive value on every part, then BerechneZustand.
+    double SetzeZustandAlle(const double& dWert);
+    // Spreads a repair (x > 0) or damage (x < 0) over the parts; the new
+    // overall condition, 0 for x = 0.
+    double Repariere(const double& x);
+    // The condition others see: an owned compound shares its members'.
+    double Zustand() const override;
+    void TreibWerkUnfall(const double& dSchwere);
+    void TreibWerkTankUnfall(const double& dSchwere);
+
+    // ---- plant and engine forwarding (CXAreaMblEnergie.cpp)
+    // The ship's plant, else that of its compound owner while the owners
+    // are ships; null when there is none.
+    CXAreaMblKraftWerk* FindeKraftWerk() const;
+    CXAreaMblTreibWerk* TreibWerk() const { return pTreibWerk; }
+    bool IstTreibWerkAn() const;
+    void FordereEnergie(const double& e);
+    double VerfuegbareEnergie(const double& e);
+    void MeldeWaffenLast(const double& e);
+    void FordereTreibWerkStopp(const int& lUnbenutzt);
+    bool SchalteTreibWerkAus();
+    void SetzeSchubPromille(const int& lPromille);
+    void StarteTreibWerk(const int& lPromille);
+    double AbteilungsMasse() const;
+    void NimmWaermeAuf(const double& e);
+    void AendereTemperatur(const double& d);
+    // Interstellar gas collected at speed v: the speed the ship gains from
+    // it (0 when nothing is collected); hydrogen tanks are refilled.
+    double SammleGas(const double& v);
+
+    // ---- what the parts reach through their ship
+    // The language text of a key, its built-in text when the world has none.
+    CXString Text(const char* szSchluessel) const;
+    // Both matter switches (the area's and the ship's) are on.
+    bool IstMaterie() const;
+    CXElemente* Katalog() const;
+    CXSpielPhysik* Physik() const;
+    CXZufall* Zufall() const;
+    // c² of the area (90000 without one).
+    double CQuadrat() const;
+    bool IstSpieler() const { return bSpielerMbl != 0; }
+    // Pauses the world (the player's ship only raises pauses).
+    void PausiereWelt() const;
+    // Whether the histories of the plant and engine are recorded (one of the
+    // label flags 3 to 5 of the markings).
+    bool ZeigtVerlauf() const;
+
+    CXAreaMblEigen* pEigen = nullptr;
+    CXAreaMblHulle* pHulle = nullptr;
+    CXAreaMblAbteilungen* pAbteilungen = nullptr;
     CXAreaMblKraftWerk* pKraftWerk = nullptr;
+    CXAreaMblTreibWerk* pTreibWerk = nullptr;
+    // Weapon bay, travel diagram and jump record: owned, archived as owned
+    // objects; their classes come with weapons and navigation.
+    CXObjekt* pWaffen = nullptr;
+    CXObjekt* pReiseDiag = nullptr;
+    CXSilo* pSilo = nullptr;
+    CXObjekt* pSprung = nullptr;
+    std::int32_t lUeberhitzt = 0;
+    std::int32_t lEinflugWarten = 0;
+    std::uint8_t bSpielerMbl = 0;
+    std::uint8_t bKoppelGesprengt = 1;
+    std::uint8_t bFlammeAn = 1;
+    std::uint8_t bAusstossAnforderung = 0;
+    std::uint8_t bVerschrottAnforderung = 0;
+    std::uint8_t bFolgeFlugrichtung = 1;
+    std::uint8_t bKursHalten = 1;
+    std::uint8_t bTreibWerkStopp = 0;
+    std::uint8_t bAngedockt = 0;
+    std::uint8_t bBremsen = 0;
+    std::int32_t lStossPartnerId = 0;
+    std::int32_t lAndockPartnerId = 0;
+    std::int32_t lFeuerZielId = 0;
+    std::int32_t lRampen1 = 0;
+    std::int32_t lRampen2 = 0;
+    std::int32_t lRaketen = 0;
+    std::int32_t lRaketenMax = 0;
+    std::int32_t lReserve = 0;
+    std::int32_t lSonden = 0;
+    std::int32_t lSondenMax = 0;
+    CXPkListe* pRampen1 = nullptr;
+    CXPkListe* pRampen2 = nullptr;
+    double dRadarRadiusPowFak = 1.0;
+    double dSchubWinkel = 0.0;
+    double dSollAusrichtung = 0.0;
+    double dWaermeFaktor = 0.0;
+    double dWaermeRest = 0.0;
+    double dTemperatur = 0.0;
+    double dRaketenMasse = 1500.0;
+    double dSondenMasse = 1500.0;
+
+    // Body values the ship keeps itself (not in the record): push factor,
+    // automatic repair per frame, short code, the free-spin and hold-turning
+    // flags, the hold and pause countdowns, the radar range fraction, the
+    // display mode and the temperature display fields.
+    double dStossKM = 1.0;
+    double dAutoReparatur = 0.0002;
+    double dRadarAnteil = 0.0;
+    CXString sKurzName;
+    std::uint8_t bFreiDrehen = 0;
+    std::uint8_t bDrehHalten = 0;
+    std::int32_t lHalteZaehler = 0;
+    std::int32_t lPauseZaehler = 0;
+    std::int32_t lAnzeigeModus = 0;
+    std::uint32_t ulTemperaturAnzeige = 0;
+    std::uint32_t ulTemperaturWurzel = 0;
 
 protected:
     bool IstSpielerSchiff() const override { return bSpielerMbl != 0; }

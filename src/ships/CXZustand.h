@@ -1,12 +1,16 @@
 #pragma once
-// Condition part of a ship component: its condition (1.0 intact) and the
-// owned point list of its damage marks. Building and drawing the marks come
-// with the ship's damage handling.
+// Condition of one part: a value from 1.0 (intact) down to 0 and, while the
+// part is damaged, its damage marks: small circles in the part's local
+// coordinates (unturned, unscaled) whose number, size and spread follow the
+// condition. The owner renews the marks with Beschaedige.
 
 #include "foundation/CXObjekt.h"
 
 class CXBinOStream;
+class CXMobGeo;
 class CXPkListe;
+class CXPunkt;
+class CXZufall;
 
 class CXZustand : public CXObjekt
 {
@@ -23,6 +27,17 @@ public:
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 
-    double dZustand = 0.0;
+    // Sets the condition c and renews the marks around pZentrum (the origin
+    // when null) within the size e: at 0.99 or more the part is intact and
+    // loses its marks; below, the count of marks follows the band of c, new
+    // ones are added (only where the owner's outline allows) and surplus
+    // newest ones dropped. bSchwer marks heavy damage. A gravitational owner
+    // may get a discharge request.
+    void Beschaedige(CXZufall* pZufall, const double& c, const double& e, const bool& bSchwer, const CXPunkt* pZentrum,
+                     CXMobGeo* pBesitzer);
+    // Number of marks held.
+    int AnzahlMarken() const;
+
     CXPkListe* pSchaden = nullptr;
+    double dZustand = 0.0;
 };

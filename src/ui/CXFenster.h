@@ -1,32 +1,33 @@
 #pragma once
-// Least form of a window widget: a titled box drawn into the display list,
-// with the content corner, border width and character height that the
-// bearing panels lay their rows out by. The full widget replaces it.
+// The window or panel widget: a frame with an optional title bar, a line
+// under the title, an optional close box and a content rectangle that its
+// caller fills.
 
-#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "ui/CXRahmen.h"
 
-class CXZeichnen;
-
-class CXFenster
+class CXFenster : public CXRahmen
 {
 public:
-    static constexpr int klEbene = 20;
-    static constexpr int klLayer = 0;
-    static constexpr int klTextLayer = 10001;
+    CXFenster(const CXPunkt& pkFenster, CXAreaDienste* pWelt, const int& lSchrift, const std::uint8_t& bSchliessFeld,
+              const std::uint8_t& bZeichnen, const CXPunkt& pkOben, const CXString& sTitel, const double& dBreite,
+              const double& dHoehe, CXBedienung* pBefehle, const std::uint8_t& bFest, const double& dKopfHoehe,
+              const int& lMusterAbstand, const int& lMusterArt, const std::uint8_t& bGezogen);
+    ~CXFenster() override = default;
 
-    // Draws the box and the title at once.
-    CXFenster(CXZeichnen* pZeichnenNeu, const signed char& cSchrift, const CXPunkt& pkOrt, const CXString& sTitel,
-              const double& dBreite, const double& dHoehe);
+    void SetzeVorgaben();
+    void Lege(const double& dBreite, const double& dHoehe, CXBedienung* pBefehle, const double& dKopfHoehe);
+    std::uint8_t PruefeSchliessFeld(CXBedienung* pBefehle);
+    void Zeichne();
+    CXPunkt GibInhaltsEcke() const { return pkInhaltOben; }
+    double GibInhaltsBreite() const { return dInhaltsBreite; }
 
-    // Top-left corner of the content below the title.
-    CXPunkt InhaltsEcke() const;
-    int RandBreite() const { return 3; }
-    int ZeichenHoehe() const { return 9; }
-
-    CXZeichnen* pZeichnen = nullptr;
-    CXPunkt pkOrt;
+    unsigned char lTitelFarbe = 0;
+    CXPunkt pkInhaltOben, pkInhaltUnten;
+    CXPunkt pkSchliessOben, pkSchliessUnten;
     CXString sTitel;
-    double dBreite = 0.0;
-    double dHoehe = 0.0;
+    double dKopfHoehe = 0.0;
+    double dInhaltsBreite = 0.0, dInhaltsHoehe = 0.0;
+    std::uint8_t bSchliessFeld = 0;
+    std::uint8_t bUeberSchliessFeld = 0;
 };

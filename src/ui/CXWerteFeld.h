@@ -1,17 +1,29 @@
 #pragma once
-// Least form of a labelled value field: the label and the value text drawn
-// side by side into the display list when built. The full widget replaces
-// it.
+// The value field: one line with a name at the left edge and a value at the
+// right edge.
 
-#include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "ui/CXRahmen.h"
 
-class CXZeichnen;
-
-class CXWerteFeld
+class CXWerteFeld : public CXRahmen
 {
 public:
-    // Draws at once; the value in the colour given (1: the default).
-    CXWerteFeld(CXZeichnen* pZeichnenNeu, const signed char& cSchrift, const CXString& sName, const CXString& sWert,
-                const CXPunkt& pkOrt, const double& dBreite, const unsigned char& ucFarbe);
+    CXWerteFeld(const CXPunkt& pkFenster, CXAreaDienste* pWelt, const int& lSchrift, const std::uint8_t& bHervor,
+                const CXString& sBezeichnung, const CXString& sWertText, const CXPunkt& pkOben, const double& dBreite,
+                const double& dHoehe, CXBedienung* pBefehle, const std::uint8_t& bFest);
+    ~CXWerteFeld() override = default;
+
+    void SetzeVorgaben();
+    void LegeTexte(const CXString& sBezeichnung, const CXString& sWertText, const double& dBreite,
+                   CXBedienung* pBefehle);
+    void Zeichne();
+    void ZeichneHintergrund() { FuelleHintergrund(); }
+    void ZeichneMitHintergrund();
+    void SetzeFarbeUndZeichne(const unsigned char& ucFarbe);
+
+    unsigned char lTextFarbe = 255;
+    CXPunkt pkTextOben;
+    CXPunkt pkTextUnten;
+    CXString sBezeichnung;
+    CXString sWertText;
 };

@@ -544,7 +544,7 @@ TEST_F(CXMarkRegisterTest, LimitWarningWithoutSoundsOrTickerStillMarks)
 TEST_F(CXMarkRegisterTest, ZMarkOfABodyDrivesTheFieldsFreeView)
 {
     // The body joins the store as it is made; the store deletes it.
-    CXAreaGrv* koerper = new CXAreaGrv(&area, CXString("PLANET"), 30.0, 1.0);
+    CXAreaGrv* koerper = new CXAreaGrv(&area, CXString("PLANET.NORMAL"), 30.0, 1.0);
     ASSERT_EQ(obj->FindeGrvNachId(koerper->Id()), koerper);
     CXMark m;
     m.pKoerper = koerper;

@@ -38,13 +38,13 @@ protected:
     // Bodies are owned by the area's store.
     CXAreaGrv* Wirt()
     {
-        auto* p = new CXAreaGrv(a.Zeiger(), CXString("PLANET"), 30.0, 1.0);
+        auto* p = new CXAreaGrv(a.Zeiger(), CXString("PLANET.NORMAL"), 30.0, 1.0);
         p->lTyp = CXAreaGrv::klPlanet;
         return p;
     }
     CXAreaMbl* Schiff()
     {
-        auto* p = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        auto* p = new CXAreaMbl(a.Zeiger(), 0, CXString("PINASSE"));
         p->lTyp = 1001;
         p->ErzeugeMark();
         p->bAutoDreh = 1;
@@ -117,7 +117,7 @@ TEST_F(CXLandungTest, LandingWithoutHostOrBodyChangesNothing)
 
 TEST_F(CXLandungTest, ALandedBodyWithoutMarkingsStillLands)
 {
-    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
     ASSERT_EQ(s->pMark, nullptr);
     CXLandung l;
     l.pWirt = Wirt();

@@ -110,7 +110,7 @@ TEST_F(CXMobGeoZeichnenTest, MembersStandBehindAnOwnerDrawnAsAPixel)
     auto herr = Koerper();
     auto glied = Koerper();
     herr->ErzeugeKoppelung();
-    herr->pKoppelung->FuegeHinzu(glied.get());
+    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
     glied->lFormArt = 1;
     herr->lFormArt = 2;
     EXPECT_EQ(Gezeichnet(*glied), 0);

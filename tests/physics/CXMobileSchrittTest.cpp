@@ -133,7 +133,7 @@ TEST_F(CXMobileSchrittTest, MembersOfACompoundDoNotMoveOrTurnByThemselves)
     auto herr = Koerper();
     auto glied = Koerper(CXMobGeo::klArtGrv, 520.0, 400.0);
     herr->ErzeugeKoppelung();
-    herr->pKoppelung->FuegeHinzu(glied.get());
+    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
     glied->SetzeRichtung(0.0);
     glied->SetzeGeschwindigkeit(4.0);
     glied->bAutoDreh = 1;
@@ -149,6 +149,8 @@ TEST_F(CXMobileSchrittTest, MembersOfACompoundDoNotMoveOrTurnByThemselves)
     herr->Schritt(0);
     EXPECT_DOUBLE_EQ(herr->Ort().dX, 504.0);
     EXPECT_DOUBLE_EQ(herr->dWegStrecke, 4.0);
+    EXPECT_NEAR(glied->Ort().dX, 524.0, 0.01) << "the compound carries its members (contracted)";
+    EXPECT_DOUBLE_EQ(glied->dWegStrecke, 4.0);
     EXPECT_EQ(glied->PruefeRand(), 0) << "members are placed by the compound";
 }
 
@@ -196,7 +198,7 @@ TEST_F(CXMobileSchrittTest, BounceOfACompoundOwnerQueuesItsDissolution)
     auto herr = Koerper(CXMobGeo::klArtGrv, 5.0, 400.0);
     auto glied = Koerper();
     herr->ErzeugeKoppelung();
-    herr->pKoppelung->FuegeHinzu(glied.get());
+    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
     herr->SetzeRichtung(gdPi);
     EXPECT_EQ(herr->PruefeRand(), 1);
     ASSERT_EQ(a.Objekte()->lstPaarEreignisse.size(), 1u);

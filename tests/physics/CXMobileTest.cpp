@@ -192,7 +192,7 @@ TEST_F(CXMobileTest, CoupledBodiesReportTheCompoundsMass)
     glied->dRelMasse = 6.0;
     ASSERT_TRUE(herr->ErzeugeKoppelung());
     EXPECT_FALSE(herr->ErzeugeKoppelung());
-    herr->pKoppelung->FuegeHinzu(glied.get());
+    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
     ASSERT_EQ(glied->bGekoppelt, 1);
     a->bRelMasse = 1;
     EXPECT_DOUBLE_EQ(herr->WirksameMasse(), 10.0);
@@ -413,7 +413,7 @@ TEST_F(CXMobileTest, PlacingOutsideTheFieldDestroysExceptCoupledMembers)
     auto herr = Koerper();
     auto glied = Koerper();
     herr->ErzeugeKoppelung();
-    herr->pKoppelung->FuegeHinzu(glied.get());
+    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
     glied->SetzeOrt(CXPunkt(-5.0, 10.0));
     EXPECT_EQ(glied->bZerstoert, 0);
     EXPECT_DOUBLE_EQ(glied->Ort().dX, -5.0);
@@ -502,7 +502,7 @@ TEST_F(CXMobileTest, ResetsAndRecordRoundTrip)
 TEST_F(CXMobileTest, ThePlayersShipSetsItsOwnFlags)
 {
     CXYphorinAreaObj* obj = a.Objekte();
-    auto* spieler = new CXAreaMbl(a.Zeiger(), 1, CXString("SCOUT"));
+    auto* spieler = new CXAreaMbl(a.Zeiger(), 1, CXString("ZIELKREIS0"));
     spieler->lTyp = 1001;
     spieler->bSpielerMbl = 1;
     spieler->SetzeBeruehrung(1);

@@ -23,7 +23,7 @@ public:
     CXKrachVrw* GibKrach() const override { return nullptr; }
     CXInfo* GibInfo() const override { return const_cast<CXInfo*>(&info); }
     CXString Text(const CXString&, const CXString& sVorgabe) const override { return sVorgabe; }
-    std::uint32_t GibWeltTakt() const override { return 0; }
+    std::uint32_t GibWeltTakt() const override { return ulWeltTakt; }
     bool IstPausiert() const override { return false; }
 
     // The pool's next draws, in order.
@@ -32,6 +32,7 @@ public:
 
     CXZufall zufall;
     CXInfo info;
+    std::uint32_t ulWeltTakt = 0;
 };
 
 class KoerperArea

@@ -55,14 +55,14 @@ protected:
 
     CXAreaGrv* Koerper(const char* name, int typ = CXAreaGrv::klPlanet)
     {
-        auto* p = new CXAreaGrv(area.get(), CXString("PLANET"), 30.0, 1.0);
+        auto* p = new CXAreaGrv(area.get(), CXString("PLANET.NORMAL"), 30.0, 1.0);
         p->sName = name;
         p->lTyp = typ;
         return p;
     }
     CXAreaMbl* Schiff(const char* name, int partei = 0)
     {
-        auto* p = new CXAreaMbl(area.get(), partei, CXString("SCOUT"));
+        auto* p = new CXAreaMbl(area.get(), partei, CXString("ZIELKREIS0"));
         p->sName = name;
         p->lTyp = 1001;
         return p;
@@ -97,26 +97,26 @@ using Texte = std::vector<std::string>;
 
 TEST_F(CXYphorinAreaObjTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
 {
-    CXAreaGrv* a = Koerper("a");
-    CXAreaGrv* b = Koerper("b");
+    CXAreaMbl* a = Schiff("a");
+    CXAreaMbl* b = Schiff("b");
     CXAreaMbl* c = Schiff("c");
     EXPECT_EQ(a->Id(), 655606u);
     EXPECT_EQ(b->Id(), 655607u);
     EXPECT_EQ(c->Id(), 655608u);
 
-    ASSERT_TRUE(obj->EntferneGrv(655606u));
-    ASSERT_TRUE(obj->EntferneGrv(655607u));
-    EXPECT_EQ(Koerper("d")->Id(), 655607u);
-    EXPECT_EQ(Koerper("e")->Id(), 655606u);
-    EXPECT_EQ(Koerper("f")->Id(), 655609u);
+    ASSERT_TRUE(obj->EntferneMbl(655606u));
+    ASSERT_TRUE(obj->EntferneMbl(655607u));
+    EXPECT_EQ(Schiff("d")->Id(), 655607u);
+    EXPECT_EQ(Schiff("e")->Id(), 655606u);
+    EXPECT_EQ(Schiff("f")->Id(), 655609u);
 }
 
 TEST_F(CXYphorinAreaObjTest, IdCounterWrapsBackTo655605)
 {
     area->ulIdZaehler = 4294967293u;
-    EXPECT_EQ(Koerper("a")->Id(), 4294967294u);
-    EXPECT_EQ(Koerper("b")->Id(), 655605u);
-    EXPECT_EQ(Koerper("c")->Id(), 655606u);
+    EXPECT_EQ(Schiff("a")->Id(), 4294967294u);
+    EXPECT_EQ(Schiff("b")->Id(), 655605u);
+    EXPECT_EQ(Schiff("c")->Id(), 655606u);
 }
 
 TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
@@ -167,7 +167,7 @@ TEST_F(CXYphorinAreaObjTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
     EXPECT_EQ(obj->pKommandos->Anzahl(), 0);
     EXPECT_EQ(obj->pKommandos->pBesitzer, obj);
 
-    EXPECT_EQ(Koerper("neu")->Id(), 655606u);
+    EXPECT_EQ(Schiff("neu")->Id(), 655606u);
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
@@ -398,8 +398,8 @@ TEST_F(CXYphorinAreaObjTest, RemovingACompoundOwnerDestroysAndReleasesItsMembers
     CXAreaGrv* fels = Koerper("fels", CXAreaGrv::klAsteroid);
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
-    herr->pKoppelung->FuegeHinzu(fels);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(fels, 0, 0, 0, 0, 0, 1.0);
     ASSERT_EQ(glied->pKoppelHerr, herr);
 
     ASSERT_TRUE(obj->EntferneMbl(herr->Id()));
@@ -417,8 +417,8 @@ TEST_F(CXYphorinAreaObjTest, RemovingACompoundMemberBlowsTheCompoundApart)
     CXAreaMbl* anderes = Schiff("anderes");
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
-    herr->pKoppelung->FuegeHinzu(anderes);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
+    herr->KoppleAn(anderes, 0, 0, 0, 0, 0, 1.0);
 
     ASSERT_TRUE(obj->EntferneMbl(glied->Id()));
     EXPECT_EQ(herr->bGekoppelt, 0);
@@ -579,7 +579,7 @@ TEST_F(CXYphorinAreaObjTest, PowerPlantIsTakenFromTheCompoundOwner)
     herr->pKraftWerk = new CXAreaMblKraftWerk();
     herr->pKoppelung = new CXKoppelung();
     herr->pKoppelung->Beginne(herr);
-    herr->pKoppelung->FuegeHinzu(glied);
+    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
     EXPECT_EQ(glied->FindeKraftWerk(), herr->pKraftWerk);
     EXPECT_EQ(herr->FindeKraftWerk(), herr->pKraftWerk);
     herr->LoeseKoppelung();
@@ -630,7 +630,7 @@ TEST_F(CXYphorinAreaObjTest, ConstructionWithAnAreaBuildsBothTypeRegistriesAndTh
     ASSERT_NE(obj->GibDefMbl(), nullptr);
     EXPECT_EQ(obj->GibDefMbl()->pBesitzer, obj);
     EXPECT_EQ(obj->GibDefMbl()->pDefinitionen.size(), 43u);
-    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("PINASSE")), nullptr);
+    EXPECT_NE(obj->GibDefMbl()->Finde(CXString("ZIELKREIS0")), nullptr);
     ASSERT_NE(obj->GibMarks(), nullptr);
     EXPECT_EQ(obj->GibMarks()->pRegister, obj);
 }
@@ -837,8 +837,9 @@ TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
     ASSERT_EQ(kopf.size(), 255u + punkt.Bytes().size());
 
     // Six empty lists, the pair-event queue, then the parts: markings and
-    // the two registries present; selection, bearings, previews and emitters
-    // absent; the command list present and empty; no gravity-field map.
+    // the two registries present; selection, bearings and previews absent;
+    // the emitter store with five empty lists, turn 0 and idle copy 0; the
+    // command list present and empty; no gravity-field map.
     std::string rest;
     for (int i = 0; i < 6; ++i)
         rest += i32(0);
@@ -849,7 +850,10 @@ TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
     SchreibeObjekt(teile, obj->pDefMbl);
     ASSERT_EQ(teile.Bytes().substr(0, 4 + 4 + 7), i32(1) + i32(7) + "CXMarks");
     rest += teile.Bytes();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
+        rest += i32(0);
+    rest += i32(1) + i32(8) + "CXAnimCo";
+    for (int i = 0; i < 7; ++i)
         rest += i32(0);
     rest += i32(1) + i32(9) + "CXaKmmnds" + i32(0);
     rest += i32(0);

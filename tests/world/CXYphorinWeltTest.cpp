@@ -86,22 +86,29 @@ TEST(CXYphorinWeltTest, ConstructionBuildsTheScreenSaverArea)
     EXPECT_EQ(welt->sAntwort, "Nein");
     // The start scene runs unpaused with its scene time and solo names.
     EXPECT_EQ(welt->bPause, 0);
-    EXPECT_EQ(welt->lZeitLimit, CXLevelX::klSzenenZeitOhneEnde);
+    EXPECT_EQ(welt->lZeitLimit, 3000);
     EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_NE(welt->pBefehle, nullptr);
     EXPECT_NE(welt->pStatistik, nullptr);
 }
 
-TEST(CXYphorinWeltTest, EmptyStartAreaNeverEndsItsLevel)
+TEST(CXYphorinWeltTest, StartSceneRunsItsSceneTimeAndRebuildsItself)
 {
     auto welt = NeueWelt();
     const CXString level = welt->sAktuellerLevel;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 3000; ++i)
         ASSERT_EQ(welt->Schritt(), 0) << "step " << i;
+    // The whole scene time ran without a rebuild.
+    EXPECT_EQ(welt->lWeltTakt, 3000u);
+    EXPECT_EQ(welt->lRestZeit, 0);
     EXPECT_EQ(welt->sAktuellerLevel, level);
-    EXPECT_EQ(welt->lWeltTakt, 5000u); // no rebuild restarted the tick
-    EXPECT_GT(welt->lRestZeit, 0);
+    // The next step ends the level and builds the solo scene again.
+    ASSERT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->lWeltTakt, 1u);
+    EXPECT_EQ(welt->lRestZeit, 3000 - 1);
+    EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
+    EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
 }
 
 TEST(CXYphorinWeltTest, WorldWithoutWrapperKeepsItsDefaults)
@@ -222,7 +229,7 @@ TEST(CXYphorinWeltTest, NextLevelIsBuiltInTheSameStep)
     // The solo start scene names itself again.
     EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
     EXPECT_EQ(welt->sFolgeLevel, "1001002:BILDSCHIRM_SCHONER_AM_SOLO");
-    EXPECT_EQ(welt->lRestZeit, CXLevelX::klSzenenZeitOhneEnde - 1);
+    EXPECT_EQ(welt->lRestZeit, 3000 - 1);
     EXPECT_EQ(welt->bNeuLaden, 0);
     // The tick restarts at 0 with the rebuild and the step then counts it.
     EXPECT_EQ(welt->lWeltTakt, 1u);

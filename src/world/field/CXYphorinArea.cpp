@@ -3,6 +3,7 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
@@ -43,8 +44,11 @@ CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint
 
 CXYphorinArea::~CXYphorinArea()
 {
-    // Explosion controller, input handler and overview window are created by
-    // their own subsystems; physics, elements and the store are made here.
+    // Input handler and overview window are created by their own
+    // subsystems; physics, elements, the explosion controller and the store
+    // are made here.
+    delete pXploCo;
+    pXploCo = nullptr;
     delete pPhysik;
     pPhysik = nullptr;
     delete pElemente;
@@ -139,8 +143,8 @@ void CXYphorinArea::ErzeugeTeile()
 {
     if (!pWelt)
         return;
-    // The explosion controller, the input handler and the overview window
-    // belong to their subsystems and are made by them.
+    // The input handler and the overview window belong to their subsystems
+    // and are made by them.
     if (!pPhysik)
     {
         pPhysik = new CXSpielPhysik();
@@ -161,6 +165,10 @@ void CXYphorinArea::ErzeugeTeile()
     }
     if (!pObjekte)
         pObjekte = new CXYphorinAreaObj(this);
+    if (!pXploCo)
+        pXploCo = new CXXploCo(this);
+    else
+        pXploCo->SetzeBesitzer(this);
 }
 
 void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)

@@ -114,4 +114,9 @@ public:
     std::uint8_t bSchiff2 = 1;
     std::uint8_t bByte19 = 0;
     std::uint8_t bGravFeldAnzeige = 0;
+    // Ship switches: tanks of ships built afterwards keep a 10 % reserve;
+    // tank matching of a new engine; the push factor handed to new ships.
+    std::uint8_t bTankReserve = 0;
+    std::uint8_t bTankAbgleich = 0;
+    double dStossFaktorMbl = 1.0;
 };

@@ -8,13 +8,15 @@
 // States: below 0 locked (triggers refused), 0 idle, 1 triggered, 2
 // triggered by a deferred command (aged to 1 by the next input tick).
 
+#include "ui/CXBedienung.h"
+
 #include <cstdint>
 
 class CXYphorinWelt;
 class CXMausImSpiel;
 class CXTastaturImSpiel;
 
-class CXBefehle
+class CXBefehle : public CXBedienung
 {
 public:
     static constexpr int klAnzahl = 221;
@@ -32,7 +34,7 @@ public:
     explicit CXBefehle(CXYphorinWelt* pWelt);
     CXBefehle(const CXBefehle&) = delete;
     CXBefehle& operator=(const CXBefehle&) = delete;
-    virtual ~CXBefehle();
+    ~CXBefehle() override;
 
     // Triggers command n unless it is locked: state 1, pending, count + 1.
     void LoeseAus(const int& n);
@@ -73,6 +75,22 @@ public:
     void PeilMessungBefehle();
     void FlugBahnBefehle();
     void SprungZielBefehle();
+
+    // What the widgets use of the table and its in-game mouse and keyboard.
+    bool IstZeigerAktiv() const override;
+    int GibZeigerX() const override;
+    int GibZeigerY() const override;
+    int GibZeigerDX() const override;
+    int GibZeigerDY() const override;
+    int GibZeigerRad() const override;
+    int GibMausAktion() const override;
+    CXString GibTaste() const override;
+    int GibBefehlsZustand(const int& n) const override;
+    void SetzeBefehlsZustand(const int& n, const int& lZustand) override;
+    void VersetzeZeiger(const CXPkt& pk) override;
+    int GibZeigerArt() const override;
+    int GibZeigerArtWunsch() const override;
+    void SetzeZeigerArtWunsch(const int& lArt) override;
 
     Eintrag tabBefehle[klAnzahl];
     std::uint8_t bAnstehend = 0;

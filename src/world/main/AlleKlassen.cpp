@@ -4,10 +4,12 @@
 #include "foundation/KlassenFoundation.h"
 #include "navigation/KlassenNavigation.h"
 #include "physics/KlassenPhysics.h"
+#include "profile/KlassenProfile.h"
 #include "ships/KlassenShips.h"
 #include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
 #include "world/commands/KlassenCommands.h"
+#include "world/main/KlassenWelt.h"
 #include "world/store/KlassenStore.h"
 
 void RegistriereAlleKlassen()
@@ -21,4 +23,6 @@ void RegistriereAlleKlassen()
     RegistriereKlassenShips();
     RegistriereKlassenNavigation();
     RegistriereKlassenUi();
+    RegistriereKlassenWelt();
+    RegistriereKlassenProfile();
 }

@@ -1,6 +1,6 @@
-// The scene dispatcher and the start scene: they reset the world's statistics
-// and write its level names, scene time and pause state, so they sit beside
-// the world.
+// The scene dispatcher and the builders' view of the world: they reset the
+// world's statistics and write its level names, scene time and pause state,
+// so they sit beside the world.
 #include "scenes/CXLevelX.h"
 
 #include "foundation/CXInfo.h"
@@ -8,7 +8,6 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXYphorinStatistik.h"
 #include "world/main/CXYphorinWelt.h"
-#include "world/store/CXYphorinAreaObj.h"
 
 bool CXLevelX::BaueDemoSzene(const int& lSzene, const bool& bSolo)
 {
@@ -19,57 +18,113 @@ bool CXLevelX::BaueDemoSzene(const int& lSzene, const bool& bSolo)
         pWelt->pStatistik->SetzeZurueck();
     else
         pWelt->SetzeStatistikZurueck();
-    CXYphorinArea* area = dynamic_cast<CXYphorinArea*>(pWelt->pAktivesFeld);
-    if (lSzene == 1002 && area)
-        return BaueStartSzene(*area, bSolo);
+    CXYphorinArea* a = dynamic_cast<CXYphorinArea*>(pWelt->pAktivesFeld);
+    if (!a)
+        return false;
+    CXZufall* z = pWelt->pZufall;
+    const bool nie = false;
+    int modus = 0;
+
+    switch (lSzene)
+    {
+    case 1: BaueSzeneAsteroidenfeld(a, z, nie); return true;
+    case 1000: BaueSzeneAreaMobilSchau(a, z, bSolo); return true;
+    case 1001: BaueSzeneAsteroidenfeld(a, z, bSolo); return true;
+    case 1002: BaueSzeneAsteroidenMobile(a, z, bSolo); return true;
+    case 1003: BaueSzenePlanetentreffen(a, z, bSolo); return true;
+    case 1004: BaueSzenePlanetenMobile(a, z, bSolo); return true;
+    case 1005: BaueSzeneGravitatorenrennen(a, z, bSolo); return true;
+    case 1006: BaueSzeneGravitatorenMobile(a, z, bSolo); return true;
+    case 1050: BaueSonnenSzene1(a, z); return true;
+    case 1051: BaueSonnenSzene2(a, z); return true;
+    case 1052: BaueSonnenSzene3(a, z); return true;
+    case 1053: BaueSonnenSzene4(a, z); return true;
+    case 1054: BaueSonnenSzene5(a, z); return true;
+    case 1055: BaueSonnenSzene6(a, z); return true;
+    case 1056: BaueSonnenSzene7(a, z); return true;
+    case 1057: BaueSonnenSzene8(a, z); return true;
+    case 1070: BaueBahnellipseSzene1(a, z); return true;
+    case 1071: BaueBahnellipseSzene2(a, z); return true;
+    case 1072: BaueBahnellipseSzene3(a, z); return true;
+    case 1073: BaueBahnellipseSzene4(a, z); return true;
+    case 1074: BaueBahnellipseSzene5(a, z); return true;
+    case 1075: BaueBahnellipseSzene6(a, z); return true;
+    case 1076: BaueBahnellipseSzene7(a, z); return true;
+    case 1077: BaueBahnellipseSzene8(a, z); return true;
+    case 1060:
+        SetzeFolgeLevel("1061:BILDSCHIRM_SCHONER_KOMET_2");
+        SetzeAktuellenLevelName("1060:BILDSCHIRM_SCHONER_KOMET_1");
+        BaueKometenSzene(a, z);
+        return true;
+    case 1061:
+        SetzeFolgeLevel("1062:BILDSCHIRM_SCHONER_KOMET_3");
+        SetzeAktuellenLevelName("1061:BILDSCHIRM_SCHONER_KOMET_2");
+        BaueKometenSzene(a, z);
+        return true;
+    case 1062:
+        SetzeFolgeLevel("1060:BILDSCHIRM_SCHONER_KOMET_1");
+        SetzeAktuellenLevelName("1062:BILDSCHIRM_SCHONER_KOMET_3");
+        BaueKometenSzene(a, z);
+        return true;
+    default: break;
+    }
+
+    // The system series: the tens digit picks the series mode, the units
+    // digit the scene of the series.
+    switch (lSzene / 10)
+    {
+    case 102: modus = 2; break;
+    case 103: modus = 3; break;
+    case 104: modus = 4; break;
+    case 108: modus = 8; break;
+    case 109: modus = 9; break;
+    default: break;
+    }
+    if (modus != 0)
+        switch (lSzene % 10)
+        {
+        case 0: BaueSystemSzene1(a, z, modus); return true;
+        case 1: BaueSystemSzene2(a, z, modus); return true;
+        case 2: BaueSystemSzene3(a, z, modus); return true;
+        default: break;
+        }
+    // The unpowered, blind-turned, firing and survey scenes (1100 to 1134)
+    // have no builders yet: their numbers leave the reset area empty.
     return false;
 }
 
-bool CXLevelX::BaueStartSzene(CXYphorinArea& area, const bool& bSolo)
+void CXLevelX::SetzeAktuellenLevelName(const CXString& s)
 {
-    CXYphorinWelt& welt = *pWelt;
-    area.SetzeAnsichtZurueck();
-    if (area.pObjekte)
-        area.pObjekte->SetzeLevelZurueck();
-    if (bSolo)
-    {
-        welt.SetzeAktuellenLevelName("1002:BILDSCHIRM_SCHONER_AM_SOLO");
-        welt.SetzeFolgeLevel("1001002:BILDSCHIRM_SCHONER_AM_SOLO");
-    }
-    else
-    {
-        welt.SetzeAktuellenLevelName("1002:BILDSCHIRM_SCHONER_1_AM");
-        welt.SetzeFolgeLevel("1003:BILDSCHIRM_SCHONER_1");
-    }
-    welt.lZeitLimit = klSzenenZeitOhneEnde;
-    welt.lRestZeit = klSzenenZeitOhneEnde;
-    welt.SetzePause(false);
+    if (pWelt)
+        pWelt->SetzeAktuellenLevelName(s);
+}
 
-    const double W = welt.pFenster ? welt.pFenster->lBreite : 0;
-    const double H = welt.pFenster ? welt.pFenster->lHoehe : 0;
-    if (W > 0.0 && H > 0.0)
-    {
-        area.SetzeGroesse(CXPunkt(1.2 * W, 1.2 * H));
-        area.ZentriereAnsicht(CXPunkt(0.6 * W, 0.6 * H), 0);
-        area.Zoome(W / (1.2 * W));
-        area.PasseAnsichtAn();
-    }
-    area.bStatusZeile = 0;
-    area.bGitter = 0;
-    area.bLandungErlaubt = 0;
-    area.bRadar = 0;
-    area.bRelativitaet = 1;
-    area.bFrieden = 1;
-    area.SetzeMarkenAktiv(0);
-    // The area holds no bodies yet: the frame statistics fill the screen.
-    area.SetzeStatistikAktiv(1);
-    area.lRandModus = 1;
-    area.SetzeRandBedingungText();
-    area.dStossAsteroid = 0.5;
-    area.dStossPlanet = 0.8;
-    area.dStossGravitator = 1.0;
-    area.dVerdichtFaktor = 1.0;
-    if (welt.pInfo)
-        welt.pInfo->Melde("ASTEROIDEN+MOBILE");
-    return true;
+void CXLevelX::SetzeFolgeLevel(const CXString& s)
+{
+    if (pWelt && !s.IsEmpty())
+        pWelt->sFolgeLevel.Format("%s", s.GetBuffer());
+}
+
+void CXLevelX::SetzeSzenenZeit(const int& lTicks)
+{
+    if (!pWelt)
+        return;
+    pWelt->lZeitLimit = lTicks;
+    pWelt->lRestZeit = lTicks;
+}
+
+CXPunkt CXLevelX::GibBildschirm() const
+{
+    const CXSfmlWindow* f = pWelt ? pWelt->pFenster : nullptr;
+    if (!f || f->lBreite <= 0 || f->lHoehe <= 0)
+        return CXPunkt(klOhneFensterBreite, klOhneFensterHoehe);
+    return CXPunkt(f->lBreite, f->lHoehe);
+}
+
+CXInfo* CXLevelX::GibInfo() const { return pWelt ? pWelt->pInfo : nullptr; }
+
+void CXLevelX::SetzeWeltPause(CXYphorinArea* pArea, const bool& bPause)
+{
+    if (pArea && pArea->pWelt)
+        pArea->pWelt->SetzePause(bPause);
 }

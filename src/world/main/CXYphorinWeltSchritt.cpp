@@ -201,7 +201,7 @@ void CXYphorinWelt::BaueLevel()
     if (pAktivesFeld && pAktivesFeld->pLevelFertig)
         pAktivesFeld->pLevelFertig->SetzeZurueck();
 
-    int n = sLevelName.ToInt();
+    int n = CXLevelX::LevelNummer(sLevelName);
     bool solo = false;
     if (n > 1000000)
     {

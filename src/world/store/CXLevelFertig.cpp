@@ -80,17 +80,34 @@ void CXLevelFertig::FuegeBedingungHinzu(const int& lArt, const int& lWert)
     pBedingungen->push_front(b);
 }
 
+void CXLevelFertig::FuegeProzentBedingungHinzu(const int& lProzent)
+{
+    if (!pBedingungen)
+        return;
+    if (lProzent == 50)
+    {
+        FuegeBedingungHinzu(57);
+        lFuellZiel2 = 50;
+    }
+    else
+    {
+        FuegeBedingungHinzu(55);
+        lFuellZiel2 = 100;
+    }
+}
+
 // ---------------------------------------------------------------- archive
 
 void CXLevelFertig::Schreibe(CXBinOStream& ar)
 {
-    if (!pBedingungen)
-        return;
+    // Without a list the record still has every member and no condition:
+    // the field has already announced an owned object, so a reader expects
+    // one.
     ar.PutInt(klSperren);
     for (std::uint8_t b : bSperre)
         ar.PutByte(b);
-    ar.PutInt(static_cast<std::int32_t>(pBedingungen->size()));
-    for (CXLvlFtg* b : *pBedingungen)
+    ar.PutInt(pBedingungen ? static_cast<std::int32_t>(pBedingungen->size()) : 0);
+    for (CXLvlFtg* b : pBedingungen ? *pBedingungen : std::list<CXLvlFtg*>{})
     {
         ar.PutInt(1);
         ar.PutString(b->sKlassenName);

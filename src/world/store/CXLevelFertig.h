@@ -3,10 +3,9 @@
 // kind, a forced result and the level-end countdown. The world asks it once
 // per step whether the level is over.
 //
-// The per-kind tests read the census and event flags of the area's object
-// store; until those are kept, a condition holds only through its latch and
-// the level ends through the forced result, the latches and the time and
-// score rule.
+// The per-kind tests read the census, event counters, progress values and
+// event flags of the area's object store; a few kinds change the player's
+// bonus points or the area's peace switch and let the walk go on.
 
 #include "foundation/CXObjekt.h"
 
@@ -14,6 +13,8 @@
 #include <list>
 
 class CXYphorinFeld;
+class CXYphorinArea;
+class CXYphorinWelt;
 
 class CXLvlFtg : public CXObjekt
 {
@@ -52,6 +53,25 @@ public:
     void SetzeZurueck();
     // Inserts a condition of the kind at the front; nothing without a list.
     void FuegeBedingungHinzu(const int& lArt, const int& lWert = 0);
+    // The adders the scene builders use; the number is the kind.
+    void FuegeBedingung1Hinzu() { FuegeBedingungHinzu(1); }
+    void FuegeBedingung3Hinzu() { FuegeBedingungHinzu(3); }
+    void FuegeBedingung4Hinzu() { FuegeBedingungHinzu(4); }
+    void FuegeBedingung5Hinzu() { FuegeBedingungHinzu(5); }
+    void FuegeBedingung6Hinzu() { FuegeBedingungHinzu(6); }
+    void FuegeBedingung8Hinzu() { FuegeBedingungHinzu(8); }
+    void FuegeBedingung10Hinzu() { FuegeBedingungHinzu(10); }
+    void FuegeBedingung11Hinzu() { FuegeBedingungHinzu(11); }
+    void FuegeBedingung12Hinzu() { FuegeBedingungHinzu(12); }
+    void FuegeBedingung22Hinzu() { FuegeBedingungHinzu(22); }
+    void FuegeBedingung60Hinzu() { FuegeBedingungHinzu(60); }
+    void FuegeBedingung61Hinzu() { FuegeBedingungHinzu(61); }
+    void FuegeBedingung15Hinzu(const int& lWert) { FuegeBedingungHinzu(15, lWert); }
+    void FuegeBedingung16Hinzu(const int& lWert) { FuegeBedingungHinzu(16, lWert); }
+    void FuegeBedingung20Hinzu(const int& lWert) { FuegeBedingungHinzu(20, lWert); }
+    // Percent 50: kind 57 and fill target 2 = 50; otherwise kind 55 and
+    // fill target 2 = 100. Nothing without a list.
+    void FuegeProzentBedingungHinzu(const int& lProzent);
 
     // True once, when the level has ended and its countdown has run out.
     bool PruefeFertig(const bool& pausiert);
@@ -67,5 +87,13 @@ public:
     std::uint8_t bGewonnen = 0;
 
 private:
+    // Outcome of one condition's test.
+    enum
+    {
+        klWeiter = 0,
+        klEndet = 1,
+        klVerloren = 2
+    };
+    static int PruefeArt(const CXLvlFtg& b, CXYphorinArea& area, CXYphorinWelt& welt);
     void BeendeLevel(bool ergebnis);
 };

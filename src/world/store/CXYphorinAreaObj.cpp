@@ -8,6 +8,7 @@
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
 #include "navigation/CXMarks.h"
+#include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -185,11 +186,13 @@ CXYphorinAreaObj::CXYphorinAreaObj(CXYphorinArea* pArea)
 {
     CXYphorinObj::Init(pArea);
     Init();
-    // The selection and the debris-emitter store join here as their classes
-    // come.
+    // The selection joins here as its class comes.
     pMarks = new CXMarks();
     pMarks->pRegister = this;
     pKommandos = new CXaKmmnds(this);
+    auto* pEmitter = new CXAnimCo();
+    pEmitter->Init(this);
+    pAnimCo = pEmitter;
 }
 
 CXYphorinAreaObj::~CXYphorinAreaObj()
@@ -318,7 +321,11 @@ void CXYphorinAreaObj::LoescheAlles(const bool& bNeu)
 
     if (bNeu)
     {
-        // The emitter store is emptied here once its class exists.
+        if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo))
+        {
+            pEmitter->LoescheAlle();
+            pEmitter->Init(this);
+        }
         if (pKommandos != nullptr)
         {
             delete pKommandos;

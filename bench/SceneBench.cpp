@@ -1,0 +1,94 @@
+// Every screen-saver scene run for its scene time (at most 3000 frames):
+// the median and the 99th percentile of the time per frame. Headless on a
+// window-less 1920 x 1200 wrapper the frame is the world step (heads-up
+// display, area step with its passes) with the display list emptied after
+// it; with a display the frame is the world step, the drawing and the
+// presentation in a real window.
+
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "world/main/CXYphorinWelt.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Builds the scene, then times each frame until its scene time is up.
+void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFenster)
+{
+    CXString name;
+    name.Format("%d:SZENE", static_cast<int>(state.range(0)));
+    std::vector<double> ms;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        welt.SetzeLevelName(name);
+        welt.SetzeAktuellenLevelName(name);
+        welt.BaueLevel();
+        const int bilder = std::min(welt.lZeitLimit, 3000);
+        state.ResumeTiming();
+        for (int i = 0; i < bilder; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(welt.Schritt());
+            if (bMitFenster)
+                welt.Zeichne();
+            else
+                welt.pZeichnen->LoescheAlleObjekte();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["Median_ms"] = ms[ms.size() / 2];
+    state.counters["P99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["Max_ms"] = ms.back();
+    state.counters["Frames"] = static_cast<double>(ms.size());
+}
+
+void SzeneOhneFenster(benchmark::State& state)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
+    welt->dTakt = 40.0;
+    LaufeSzene(state, *welt, false);
+}
+
+void SzeneMitFenster(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY"))
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    sf::RenderWindow fenster;
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(&fenster, "YphorinBS", 0));
+    if (!fenster.isOpen())
+    {
+        state.SkipWithError("no window");
+        return;
+    }
+    welt->dTakt = 40.0;
+    LaufeSzene(state, *welt, true);
+}
+
+void Szenen(benchmark::internal::Benchmark* b)
+{
+    for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1020, 1021, 1022, 1030, 1031, 1032, 1040,
+                   1041, 1042, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1060, 1061, 1062, 1070,
+                   1071, 1072, 1073, 1074, 1075, 1076, 1077, 1080, 1081, 1082, 1090, 1091, 1092})
+        b->Arg(id);
+    b->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+}
+
+BENCHMARK(SzeneOhneFenster)->Apply(Szenen);
+BENCHMARK(SzeneMitFenster)->Apply(Szenen);

@@ -1,0 +1,46 @@
+#pragma once
+// Explosion emitter: balls thrown outward from its place on a ring around the
+// centre of an exploding ship or body; the outer ring throws every ball, the
+// inner rings only some, with an extra fast spark now and then.
+
+#include "foundation/CXObjekt.h"
+#include "foundation/CXPunkt.h"
+
+#include <cstdint>
+
+class CXYphorinAreaObj;
+class CXAreaGrv;
+
+class CXAnimCoKugExploFE : public CXObjekt
+{
+public:
+    CXAnimCoKugExploFE();
+    ~CXAnimCoKugExploFE() override;
+
+    void SetzeVorgaben();
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+
+    void SkaliereLebensdauer(const double& dFaktor);
+    // One emission; true when the budget is used up. The count argument is
+    // not used.
+    bool Emittiere(CXYphorinAreaObj* pObjekte, const int& lRestNeu);
+    // The pull of one body on the ring point; the source does not pull.
+    void Gravitation(const CXAreaGrv* pGrv);
+
+    std::uint32_t ulQuelle = 0;
+    std::int32_t lProBild = 0;
+    std::int32_t lRest = 0;
+    std::int32_t lLebenBasis = 0;
+    std::int32_t lRingGroesse = 0;
+    std::int32_t lRingIndex = 0;
+    std::int32_t lRingAnzahl = 0;
+    std::uint32_t ulStartBild = 0;
+    double dBasisAbstand = 0.0;
+    double dRichtung = 0.0;
+    double dTempo = 0.0;
+    double dSplitterTempo = 0.0;
+    double dWirbelTempo = 0.0;
+    CXPunkt pkZentrum;
+    CXPunkt pkRing;
+};

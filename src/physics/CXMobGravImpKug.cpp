@@ -1,0 +1,280 @@
+// Balls and effect particles against gravitational bodies and ships:
+// contact, the bounce of cannon balls recorded as hits, bouncing or ending
+// particles, the tint of grazing balls and the one-sided pull of gravity.
+#include "physics/CXMobGravImp.h"
+
+#include "foundation/CXZufall.h"
+#include "foundation/Geometrie.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXMobile.h"
+#include "physics/CXSpielPhysik.h"
+#include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+CXZufall* Pool(const CXMobile* p)
+{
+    CXAreaDienste* pDienste = p->GibDienste();
+    return pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+}
+
+double Wert(const CXMobile* p, const double& min, const double& spanne)
+{
+    CXZufall* z = Pool(p);
+    return z != nullptr ? z->Wert(min, spanne) : min;
+}
+
+int Ganz100(const CXMobile* p)
+{
+    CXZufall* z = Pool(p);
+    return z != nullptr ? z->NaechsterGanz() : 0;
+}
+
+double Schnapp(const double& x, const double& grenze) { return std::fabs(x) < grenze ? 0.0 : x; }
+
+// The reach of a ball pair: the body's drawn extent (or its speed when that
+// is larger: a fast pair), the ball's drawn radius; the ball's speed never
+// makes the pair fast.
+struct KugelGeometrie
+{
+    double R1 = 0.0, R2 = 0.0, S = 0.0, d = 0.0, dir = 0.0;
+    bool bSchnell = false;
+    CXPunkt C;
+};
+
+KugelGeometrie Geometrie(const CXMobile* pB, const CXAreaKug* k)
+{
+    KugelGeometrie g;
+    g.bSchnell = pB->dGeschwindigkeit > pB->dAnzeigeAusdehnung;
+    g.R1 = g.bSchnell ? pB->dGeschwindigkeit : pB->dAnzeigeAusdehnung;
+    g.R2 = std::max(k->dAnzeigeRadius, 1.5);
+    if (!g.bSchnell)
+    {
+        const double v = pB->dGeschwindigkeit + k->dGeschwindigkeit;
+        g.R1 += v;
+        g.R2 += v;
+    }
+    g.R1 = std::max(g.R1, 15.0);
+    g.R2 = std::max(g.R2, 15.0);
+    g.S = g.R1 + g.R2;
+    g.d = pB->pkOrg.Abstand(k->pkOrg);
+    g.dir = pB->pkOrg.RichtungZu(k->pkOrg);
+    g.C = CXPunkt(pB->pkOrg.dX, pB->pkOrg.dY);
+    g.C.BewegePolar(g.dir, g.R1);
+    return g;
+}
+
+std::uint32_t UrheberVon(const CXMobile* p)
+{
+    return p->bGekoppelt != 0 && p->pKoppelHerr != nullptr ? p->pKoppelHerr->lId : p->lId;
+}
+
+// The one-sided pull of the body on the ball.
+void ZieheKugel(const CXMobile* pB, CXAreaKug* k, const double& D, const double& dReichweite)
+{
+    const CXYphorinArea* pArea = pB->pArea;
+    if (pArea == nullptr || pArea->bGravitation == 0 || !k->IstLebendig() || !(D < dReichweite))
+        return;
+    const CXSpielPhysik* pPhysik = pArea->GibPhysik();
+    if (pPhysik == nullptr)
+        return;
+    const double a = pPhysik->GravBeschleunigung(pB->WirksameMasse(), D);
+    const double w = k->pkOrg.RichtungZu(pB->pkOrg);
+    k->AddiereGeschwindigkeit(a * CosExakt(w), a * SinExakt(w));
+}
+
+// A cannon ball on contact: it bounces (above condition 0.015) and is
+// recorded as a hit.
+void TreffeMitKugel(CXMobGravImp& imp, CXMobile* pB, CXAreaKug* k, const CXPunkt& C)
+{
+    if (k->dZustandAnzeige > 0.015)
+        k->dEmpfindlichkeit = std::clamp(imp.StossKug(pB, k, C, 0.0), 0.0, 1.0);
+    else
+        k->dEmpfindlichkeit = 0.01;
+    pB->MerkeTreffer(static_cast<std::int32_t>(k->lId));
+}
+
+void SpiegleKugel(CXAreaKug* k, const double& dir, const double& versatz, const double& faktor)
+{
+    k->SetzeRichtung(NormiereWinkel(2.0 * dir - k->dRichtung - gdPi + versatz));
+    k->SetzeBetrag(k->dGeschwindigkeit * faktor);
+    if (k->lLebensdauer > 20)
+        k->lLebensdauer /= 2;
+}
+} // namespace
+
+int CXMobGravImp::WechselwirkungGrvKug(CXAreaKug* k)
+{
+    CXMobile* G = pBesitzer;
+    if (G == nullptr || k == nullptr)
+        return klNichts;
+    const KugelGeometrie g = Geometrie(G, k);
+    const bool bEffekt = k->IstEffekt();
+    const bool bIgnoriert =
+        bEffekt && k->lKugelAlter < 10 && static_cast<std::uint32_t>(k->lUrheberId) == UrheberVon(G);
+    if (!bEffekt && g.d < 2.5 * g.S)
+        G->bNahe = k->bNahe = 1;
+
+    if (!bIgnoriert && g.d < g.S)
+    {
+        CXPunkt C = g.C;
+        double dLuecke = 0.0;
+        std::uint8_t bKontakt = 0;
+        if (g.bSchnell)
+            // The swept test of fast pairs belongs to the impact code.
+            bKontakt = g.d < G->dRadiusKontrahiert + k->dRadiusKontrahiert ? 1 : 0;
+        else
+        {
+            double l = 0.0;
+            if (BeruehrenSichKreise(G->pkOrg, g.R1, G->dRichtung, G->dGeschwindigkeit, k->pkOrg, g.R2, k->dRichtung,
+                                    k->dGeschwindigkeit, 1, &l))
+                bKontakt = UmrissKontakt(G, k, dLuecke, C);
+        }
+        if (bKontakt != 0)
+        {
+            if (!bEffekt)
+            {
+                if (G->lTyp == CXAreaGrv::klMegaGravitator)
+                {
+                    G->bGravEnergie = 1;
+                    k->SetzeZerstoert(true);
+                }
+                else
+                    TreffeMitKugel(*this, G, k, C);
+            }
+            else
+            {
+                int lSchwelle = 101;
+                double dVersatz = 0.0;
+                switch (G->lTyp)
+                {
+                case CXAreaGrv::klAsteroid:
+                    lSchwelle = 40;
+                    dVersatz = Wert(G, -0.26232298657474773, 0.5246459731494955);
+                    break;
+                case CXAreaGrv::klPlanet: lSchwelle = 60; break;
+                case CXAreaGrv::klGravitator: lSchwelle = 80; break;
+                default: break;
+                }
+                if (lSchwelle <= 100 && Ganz100(G) > lSchwelle)
+                    SpiegleKugel(k, g.dir, dVersatz, Wert(G, 0.35, 0.5));
+                else if (k->lLebensdauer < 0)
+                {
+                    if (g.d < 0.6 * g.R1)
+                        k->SetzeZerstoert(true);
+                    else
+                    {
+                        k->lKugelAlter = 0;
+                        k->lLebensdauer = GanzTeil(Wert(G, 600.0, 19200.0));
+                    }
+                }
+                else
+                    k->SetzeZerstoert(true);
+            }
+        }
+        else if (g.d < g.R1 + 1.5)
+            k->SetzeFarbe(static_cast<std::uint8_t>(GanzTeil(Wert(G, 37.0, 209.0)) & 0xff));
+    }
+
+    const double q = G->pArea != nullptr ? G->pArea->dDetail : 1.0;
+    double dReichweite = 1e300;
+    if (bEffekt)
+    {
+        switch (G->lTyp)
+        {
+        case CXAreaGrv::klAsteroid: dReichweite = q * 15000.0; break;
+        case CXAreaGrv::klPlanet: dReichweite = q * 60000.0; break;
+        case CXAreaGrv::klGravitator: dReichweite = q * 180000.0; break;
+        default: break;
+        }
+    }
+    ZieheKugel(G, k, std::max(g.R1, g.d), dReichweite);
+    return klNichts;
+}
+
+int CXMobGravImp::WechselwirkungMblKug(CXAreaKug* k)
+{
+    CXMobile* M = pBesitzer;
+    if (M == nullptr || k == nullptr || !(M->WirksameMasse() > 1e-9))
+        return klNichts;
+    const KugelGeometrie g = Geometrie(M, k);
+    const bool bEffekt = k->IstEffekt();
+    const bool bEigene = static_cast<std::uint32_t>(k->lUrheberId) == UrheberVon(M);
+    const bool bIgnoriert = bEigene && (bEffekt ? k->lKugelAlter < 10 : k->lKugelAlter < 60);
+    if (!bIgnoriert && !bEffekt && g.d < 2.5 * g.S)
+        M->bNahe = k->bNahe = 1;
+
+    if (!bIgnoriert && g.d < g.S)
+    {
+        CXPunkt C = g.C;
+        double dLuecke = 0.0;
+        std::uint8_t bKontakt = 0;
+        double l = 0.0;
+        const bool bKreis = g.bSchnell ? g.d < M->dRadiusKontrahiert + k->dRadiusKontrahiert
+                                       : BeruehrenSichKreise(M->pkOrg, g.R1, M->dRichtung, M->dGeschwindigkeit,
+                                                             k->pkOrg, g.R2, k->dRichtung, k->dGeschwindigkeit, 1, &l);
+        if (bKreis)
+            bKontakt = UmrissKontakt(M, k, dLuecke, C);
+        if (bKontakt != 0)
+        {
+            if (!bEffekt)
+                TreffeMitKugel(*this, M, k, C);
+            else if (Ganz100(M) < 36)
+                k->SetzeZerstoert(true);
+            else
+                SpiegleKugel(k, g.dir, 0.0, Wert(M, 0.4, 0.55));
+        }
+        else if (g.d < g.R1 + 1.5)
+            k->SetzeFarbe(static_cast<std::uint8_t>(GanzTeil(Wert(M, 37.0, 209.0)) & 0xff));
+    }
+
+    const double q = M->pArea != nullptr ? M->pArea->dDetail : 1.0;
+    const double D = std::max({g.R1, g.d, 15.0});
+    ZieheKugel(M, k, D, bEffekt ? q * 15000.0 : 1e300);
+    return klNichts;
+}
+
+double CXMobGravImp::StossKug(CXMobile* pB, CXAreaKug* k, const CXPunkt& C, const double& dFaktor)
+{
+    dStoss = 0.0;
+    if (pB == nullptr || k == nullptr)
+        return 0.0;
+    CXMobile* B = pB->bGekoppelt != 0 && pB->pKoppelHerr != nullptr ? pB->pKoppelHerr : pB;
+    CXYphorinArea* pArea = B->pArea;
+    CXSpielPhysik* pPhysik = pArea != nullptr ? pArea->GibPhysik() : nullptr;
+    if (pPhysik == nullptr)
+        return 0.0;
+    const bool bKontaktModus = pArea->bRelImpuls != 0;
+    auto radius = [&](const CXMobile* p) {
+        return bKontaktModus ? std::max({p->dAnzeigeRadius, p->dAnzeigeAusdehnung, 1.5}) : p->dRadiusKontrahiert;
+    };
+    const double rB = B != pB ? B->SchwerpunktOrt().Abstand(C) : radius(B);
+    const double rK = radius(k);
+    const double e = dFaktor > 0.0 ? (B->dEmpfindlichkeit + k->dEmpfindlichkeit) / 2.0 * dFaktor : dFaktor;
+    const double i = pPhysik->StossMitDrehung(
+        C, B->pkOrg, B->dGeschwindigkeit, B->WirksameMasse(), B->dRichtung, rB, B->bAutoDreh != 0 ? B->dDrehDx : 0.0,
+        k->pkOrg, k->dGeschwindigkeit, k->WirksameMasse(), k->dRichtung, rK, k->bAutoDreh != 0 ? k->dDrehDx : 0.0, e);
+    dStoss = i;
+    B->dEinschlag += i;
+    k->dEinschlag += i;
+    const double v1x = Schnapp(pPhysik->dV1X, 1e-9), v1y = Schnapp(pPhysik->dV1Y, 1e-9);
+    const double v2x = Schnapp(pPhysik->dV2X, 1e-9), v2y = Schnapp(pPhysik->dV2Y, 1e-9);
+    const double w1 = Schnapp(pPhysik->dDreh1, 1e-14);
+    B->SetzeBetrag(0.0);
+    k->SetzeBetrag(0.0);
+    B->AddiereGeschwindigkeit(v1x, v1y);
+    k->AddiereGeschwindigkeit(v2x, v2y);
+    // A ship without its own spin collects the turn of impacts once ships
+    // keep that sum.
+    if (B->bAutoDreh != 0)
+        B->dDrehDx = w1 >= CXAreaGrv::kdZufall ? B->ZufallsDrehung() : w1;
+    B->BerechneRelativitaet(0.0);
+    k->BerechneRelativitaet(0.0);
+    return i;
+}

@@ -1,0 +1,194 @@
+#include "scenes/SzenenBau.h"
+
+#include "foundation/CXInfo.h"
+#include "foundation/LoescheObjektListe.h"
+#include "physics/CXAreaGrv.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+namespace SzenenBau
+{
+void Extreme::Nimm(const double& dRadius, const double& dMasse, const double& dTempo)
+{
+    dRadiusMin = std::min(dRadiusMin, dRadius);
+    dRadiusMax = std::max(dRadiusMax, dRadius);
+    dMasseMin = std::min(dMasseMin, dMasse);
+    dMasseMax = std::max(dMasseMax, dMasse);
+    dTempoMin = std::min(dTempoMin, dTempo);
+    dTempoMax = std::max(dTempoMax, dTempo);
+}
+
+namespace
+{
+// A member of a compound that it does not lead moves with its owner and is
+// not an obstacle of its own.
+bool IstFremdesMitglied(const CXMobile& m) { return m.bGekoppelt != 0 && m.pKoppelHerr != &m; }
+
+bool Ueberlappt(const CXMobGeo& o, const CXPunkt& pk, const double& dRadius)
+{
+    const double r = o.dRadiusKontrahiert > 0.0 ? o.dRadiusKontrahiert : o.dRadius;
+    return pk.Abstand(o.pkOrg) < dRadius + r;
+}
+}
+
+// The store's own occupancy test comes with its spawners; until then the
+// scenes test the place here, by the same rules.
+bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert)
+{
+    const CXYphorinAreaObj* pObj = area.pObjekte;
+    if (!pObj)
+        return false;
+    const std::uint32_t ulIgnoriert = pIgnoriert ? pIgnoriert->Id() : 0;
+    for (const CXAreaGrv* g : pObj->lstGrv)
+    {
+        if (!g || !g->IstLebendig() || g->lGruppenZeit > 0 || IstFremdesMitglied(*g))
+            continue;
+        if (pIgnoriert && g->Id() == ulIgnoriert)
+            continue;
+        if (Ueberlappt(*g, pk, dRadius))
+            return true;
+    }
+    for (const CXAreaMbl* m : pObj->lstMbl)
+    {
+        if (!m || IstFremdesMitglied(*m))
+            continue;
+        if (pIgnoriert && m->Id() == ulIgnoriert)
+            continue;
+        if (Ueberlappt(*m, pk, dRadius))
+            return true;
+    }
+    return false;
+}
+
+void FuehreKoppelungMit(CXYphorinArea&, CXMobile& koerper)
+{
+    if (!koerper.pKoppelung || !koerper.bGekoppelt)
+        return;
+    // Carrying the members along needs the compound's centre and its
+    // member placement, which come with the compounds of coupled bodies; a
+    // new body or craft leads no compound before then.
+}
+
+void FuegeBedingungHinzu(CXYphorinArea& area, const int& lArt, const int& lWert)
+{
+    if (!area.pLevelFertig || !area.pLevelFertig->pBedingungen)
+        return;
+    CXLvlFtg* b = new CXLvlFtg(lArt);
+    b->lWert = lWert;
+    area.pLevelFertig->pBedingungen->push_back(b);
+}
+
+void LeereTicker(CXInfo* pInfo)
+{
+    if (pInfo)
+        LoescheObjektListe(pInfo->lstMeldungen);
+}
+
+void Melde(CXInfo* pInfo, const char* sFormat, ...)
+{
+    if (!pInfo)
+        return;
+    CXString s;
+    va_list args;
+    va_start(args, sFormat);
+    s.FormatV(sFormat, args);
+    va_end(args);
+    pInfo->Melde(s);
+}
+
+double Endlich(const double& v) { return std::isfinite(v) ? v : 0.0; }
+
+double Begrenze(const double& v, const double& lo, const double& hi) { return std::clamp(v, lo, hi); }
+}
+
+#include "navigation/CXMark.h"
+
+namespace SzenenBau
+{
+void LoescheMarkenAnzeigen(CXMark* pMark)
+{
+    if (!pMark)
+        return;
+    pMark->bAnzeige1 = pMark->bAnzeige2 = pMark->bAnzeige3 = 0;
+    pMark->bAnzeigen = 0;
+    pMark->bSpur = 0;
+    pMark->bSpurArt1 = pMark->bSpurArt2 = pMark->bSpurArt3 = pMark->bSpurArt4 = 0;
+    pMark->bGravRinge = 0;
+    pMark->bSystemerkennung = pMark->bSystemerkennungAn = 0;
+    pMark->bApsidenAchse = pMark->bJahreszeiten = pMark->bBahnEllipse = 0;
+}
+
+void LoescheBeschriftung(CXMark* pMark)
+{
+    if (!pMark)
+        return;
+    pMark->SetzeAnzeige1(0);
+    pMark->SetzeAnzeige2(0);
+    pMark->SetzeSystemerkennung(0);
+    pMark->SetzeSpurArt1(0);
+}
+}
+
+namespace SzenenBau
+{
+void SetzeDemoSchalter(CXYphorinArea& area)
+{
+    area.bStatusZeile = 0;
+    area.bGitter = 0;
+    area.bLandungErlaubt = 0;
+    area.bRadar = 0;
+    area.bRelativitaet = 1;
+    area.bRelMasse = 1;
+    // The heads-up switches 1 and 2, the mass-transfer, ejection, capture
+    // and Z-mark transfer switches and the contact mode are set here once
+    // the area carries them.
+}
+
+CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName)
+{
+    CXAreaGrv* g = new CXAreaGrv(&area, sDefName, 0.0, 0.0);
+    CXYphorinAreaObj* pObj = area.pObjekte;
+    if (!pObj || pObj->FindeGrvNachId(g->Id()) != g)
+    {
+        // The store refused it: it stays with the builder.
+        delete g;
+        return nullptr;
+    }
+    if (!g->IstLebendig())
+    {
+        pObj->EntferneGrv(g->Id());
+        return nullptr;
+    }
+    return g;
+}
+
+CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp)
+{
+    CXAreaMbl* m = new CXAreaMbl(&area, lPartei, sTyp);
+    CXYphorinAreaObj* pObj = area.pObjekte;
+    if (!pObj || pObj->FindeMblNachId(m->Id()) != m)
+    {
+        delete m;
+        return nullptr;
+    }
+    if (!m->IstLebendig())
+    {
+        pObj->EntferneMbl(m->Id());
+        return nullptr;
+    }
+    return m;
+}
+
+void ZerstoereMitMarken(CXAreaGrv& koerper)
+{
+    // The body's own destruction with its markings comes with the
+    // gravitational bodies; until then it is marked destroyed.
+    koerper.SetzeZerstoert(true);
+}
+}

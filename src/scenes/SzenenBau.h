@@ -1,0 +1,89 @@
+#pragma once
+// Steps the scene builders share: the running extremes of the narration, the
+// free-place test of a placement attempt, appending level-finished
+// conditions, emptying the ticker and formatting its lines.
+
+#include "foundation/CXPunkt.h"
+#include "foundation/CXString.h"
+
+#include <limits>
+
+class CXYphorinArea;
+class CXMobile;
+class CXInfo;
+
+namespace SzenenBau
+{
+// Smallest and largest extent, rest mass and speed of what a scene placed.
+struct Extreme
+{
+    static constexpr double kdGross = std::numeric_limits<double>::max();
+    double dRadiusMin = kdGross, dRadiusMax = -kdGross;
+    double dMasseMin = kdGross, dMasseMax = -kdGross;
+    double dTempoMin = kdGross, dTempoMax = -kdGross;
+
+    void Nimm(const double& dRadius, const double& dMasse, const double& dTempo);
+    // Nothing was placed: the lines then show 0 for every range.
+    bool IstLeer() const { return dRadiusMax < dRadiusMin; }
+    double RadiusMin() const { return IstLeer() ? 0.0 : dRadiusMin; }
+    double RadiusMax() const { return IstLeer() ? 0.0 : dRadiusMax; }
+    double MasseMin() const { return IstLeer() ? 0.0 : dMasseMin; }
+    double MasseMax() const { return IstLeer() ? 0.0 : dMasseMax; }
+    double TempoMin() const { return IstLeer() ? 0.0 : dTempoMin; }
+    double TempoMax() const { return IstLeer() ? 0.0 : dTempoMax; }
+};
+
+// True when a circle of radius dRadius around the point overlaps a live
+// gravitational body or any craft (destroyed ones included) other than
+// pIgnoriert; members of a compound they do not lead are not tested.
+bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert);
+
+// Moves the compound a body leads to the body's position.
+void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper);
+
+// Appends a level-finished condition of the kind (with its value) when the
+// area's condition list exists.
+void FuegeBedingungHinzu(CXYphorinArea& area, const int& lArt, const int& lWert = 0);
+
+// Deletes every line of the ticker (nothing without one).
+void LeereTicker(CXInfo* pInfo);
+// Posts a formatted line (nothing without a ticker).
+void Melde(CXInfo* pInfo, const char* sFormat, ...);
+
+// An orbital speed as the builders set it: a value that is not finite (a
+// body without mass or at distance 0) becomes 0.
+double Endlich(const double& v);
+
+// v limited to [lo, hi].
+double Begrenze(const double& v, const double& lo, const double& hi);
+}
+
+class CXMark;
+namespace SzenenBau
+{
+// Clears the label, trail and orbit-display flags of a scene opening: label
+// flags 1 to 3 and their master switch, the trail master and trail kinds 1
+// to 4, the gravity rings, orbit observation, system recognition, the
+// apsidal axis, the seasons and the orbit ellipse.
+void LoescheMarkenAnzeigen(CXMark* pMark);
+// Labels 1 and 2, orbit observation and trail kind 1 of a body off.
+void LoescheBeschriftung(CXMark* pMark);
+}
+
+class CXAreaGrv;
+class CXAreaMbl;
+namespace SzenenBau
+{
+// The area switches every scene opening sets: status line, grid, landing
+// and radar off, relativity and relativistic mass on.
+void SetzeDemoSchalter(CXYphorinArea& area);
+
+// A gravitational body of the definition, radius and density from the
+// definition. Null when none was made; one that comes out destroyed,
+// dissolved or removed is taken out of the store again (null).
+CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName);
+// A craft of the party and type word; null and removed like the bodies.
+CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp);
+// Marks a body that found no free place destroyed, with its markings.
+void ZerstoereMitMarken(CXAreaGrv& koerper);
+}

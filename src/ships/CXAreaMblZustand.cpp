@@ -1,0 +1,215 @@
+// A ship's overall condition from its parts, repair and damage spread over
+// the parts, and the engine accidents.
+
+#include "ships/CXAreaMbl.h"
+
+#include "definitions/CXAreaMblAbteilungen.h"
+#include "definitions/CXSilo.h"
+#include "foundation/Mathe.h"
+#include "physics/CXKoppelung.h"
+#include "ships/CXAreaMblHulle.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Bounded add: a condition at the floor 0.01 is left alone.
+void Addiere(double& zustand, const double& betrag)
+{
+    if (!(zustand > 0.01))
+        return;
+    zustand += betrag;
+    if (zustand >= 1.0)
+        zustand = 1.0;
+    else if (zustand <= 0.01)
+        zustand = 0.01;
+}
+
+} // namespace
+
+double CXAreaMbl::BerechneZustand()
+{
+    double summe = 0.0;
+    int n = 0;
+    if (pAbteilungen != nullptr)
+        summe += pAbteilungen->dZustand, ++n;
+    if (pSilo != nullptr)
+        summe += pSilo->dZustand, ++n;
+    if (pTreibWerk != nullptr)
+        summe += (pTreibWerk->dZustand + pTreibWerk->dTankZustand) / 2.0, ++n;
+    // The weapon bay's overall condition counts here once weapon bays exist.
+    if (pKraftWerk != nullptr)
+        summe += pKraftWerk->dAkkuZustand, ++n;
+    // A ship without any of the counted parts (read from the definition
+    // file) counts as intact.
+    double c = n > 0 ? summe / n : 1.0;
+    if (pHulle != nullptr)
+        c *= std::sqrt(std::max(pHulle->dZustand, 0.0));
+    if (pKraftWerk != nullptr)
+        c *= std::sqrt(std::max(pKraftWerk->dZustand, 0.0));
+    CXMobGeo::SetzeZustand(c);
+    return c;
+}
+
+double CXAreaMbl::SetzeZustandAlle(const double& dWert)
+{
+    if (dWert > 0.0)
+    {
+        if (pAbteilungen != nullptr)
+            pAbteilungen->dZustand = std::clamp(dWert, 0.115, 1.0);
+        if (pSilo != nullptr)
+            pSilo->dZustand = dWert;
+        if (pTreibWerk != nullptr)
+        {
+            pTreibWerk->SetzeZustand(dWert);
+            pTreibWerk->CXAreaMblTank::SetzeZustand(dWert);
+        }
+        if (pKraftWerk != nullptr)
+            pKraftWerk->CXAreaMblAkku::SetzeZustand(dWert);
+        if (pHulle != nullptr)
+            pHulle->dZustand = dWert;
+        if (pKraftWerk != nullptr)
+            pKraftWerk->SetzeZustand(dWert);
+    }
+    return BerechneZustand();
+}
+
+double CXAreaMbl::Repariere(const double& xEin)
+{
+    if (xEin == 0.0 || std::isnan(xEin))
+        return 0.0;
+    double x = xEin;
+    const auto* pHerr = dynamic_cast<const CXAreaMbl*>(pKoppelHerr);
+    const bool werft = pHerr != nullptr && pHerr->lTyp == klTypWerft;
+    if (werft)
+        // The shipyard boost repairs faster; it never amplifies damage.
+        x = x > 0.0 ? std::min(0.002, 16.0 * x) : x;
+    const double c = BerechneZustand();
+    double S = x, P = x;
+    const bool laeuft = IstTreibWerkAn();
+    if (!werft && pTreibWerk != nullptr && !laeuft && pKraftWerk != nullptr)
+    {
+        const double q = ((pTreibWerk->dZustand + pTreibWerk->dTankZustand) / 2.0 + pKraftWerk->dZustand +
+                          pKraftWerk->dAkkuZustand) /
+                         3.0;
+        // A parked ship repairs itself; damage passes unchanged.
+        if (q < 0.67 && x > 0.0)
+        {
+            S = 0.25 * x;
+            P = std::min(0.0002, (1.0 - q) * 15.0 * x);
+        }
+    }
+    if (c >= 1.0)
+    {
+        if (S > 0.0)
+            S = P = 0.0;
+    }
+    else if (laeuft)
+        P = 0.0;
+    else if (!werft)
+    {
+        if (c >= 0.75)
+        {
+            S *= InterpoliereLinear(c, 0.75, 0.5, 1.0, 0.1);
+            P *= InterpoliereLinear(c, 0.75, 0.25, 1.0, 0.1);
+        }
+        else if (c > 0.67)
+            S *= 4.0, P *= 1.875;
+        else if (c > 0.5)
+            S *= 2.0, P *= 1.5;
+    }
+    const bool materie = IstMaterie();
+    if (pHulle != nullptr)
+    {
+        if (materie)
+            Addiere(pHulle->dZustand, S);
+        else
+            pHulle->dZustand = 1.0;
+    }
+    if (pAbteilungen != nullptr)
+    {
+        if (materie)
+            Addiere(pAbteilungen->dZustand, S);
+        else
+            pAbteilungen->dZustand = 1.0;
+    }
+    if (pKraftWerk != nullptr)
+    {
+        if (materie)
+            Addiere(pKraftWerk->dZustand, P);
+        else
+            pKraftWerk->dZustand = 1.0;
+        pKraftWerk->CXAreaMblAkku::AendereZustand(P);
+    }
+    if (pTreibWerk != nullptr)
+        pTreibWerk->AendereZustand(P);
+    // The weapon bay and its cannons take their share once weapon bays exist.
+    if (pSilo != nullptr)
+    {
+        if (materie)
+            Addiere(pSilo->dZustand, S);
+        else
+            pSilo->dZustand = 1.0;
+    }
+    return BerechneZustand();
+}
+
+double CXAreaMbl::Zustand() const
+{
+    const double eigen = dZustand;
+    if (pKoppelung == nullptr || bGekoppelt == 0 || pKoppelung->pMitglieder == nullptr)
+        return eigen;
+    double summe = 0.0;
+    int n = 0;
+    for (const CXKoppl* k : *pKoppelung->pMitglieder)
+    {
+        const CXMobile* m = k != nullptr ? k->pMobil : nullptr;
+        if (m == nullptr || m == this || (m->bGekoppelt != 0 && m->pKoppelung != nullptr))
+            continue;
+        summe += m->Zustand();
+        ++n;
+    }
+    const double mittel = n > 0 ? summe / n : 0.0;
+    return (mittel + eigen) / 2.0;
+}
+
+void CXAreaMbl::TreibWerkUnfall(const double& dSchwere)
+{
+    if (pTreibWerk == nullptr)
+        return;
+    const double s = std::clamp(dSchwere, 0.0, 1.0);
+    const double e = std::max((1.0 - 0.75 * s) * pTreibWerk->dZustand, 0.01);
+    if (e > 0.01)
+    {
+        pTreibWerk->dZustand = e;
+        const double z = Zustand();
+        const double d = std::max((1.0 - 0.25 * s) * z, 0.01);
+        Repariere(d - z);
+        bEinschlagKlang = 1;
+    }
+    else
+        SetzeEntfernt(true);
+}
+
+void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere)
+{
+    if (pTreibWerk == nullptr)
+        return;
+    const double s = std::clamp(dSchwere, 0.0, 1.0);
+    const double e = std::max((1.0 - 0.75 * s) * pTreibWerk->dTankZustand, 0.01);
+    if (e > 0.01)
+    {
+        pTreibWerk->CXAreaMblTank::SetzeZustand(e);
+        pTreibWerk->dInhalt *= 1.0 - s;
+        const double z = Zustand();
+        const double d = std::max((1.0 - 0.25 * s) * z, 0.01);
+        Repariere(d - z);
+        bEinschlagKlang = 1;
+    }
+    else
+        SetzeEntfernt(true);
+}

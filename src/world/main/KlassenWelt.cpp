@@ -1,0 +1,18 @@
+#include "world/main/KlassenWelt.h"
+
+#include "foundation/CXObjekt.h"
+#include "world/main/CXKmmndPause.h"
+#include "world/main/CXKmmndBefehl.h"
+#include "world/main/CXKmmndSpielEnde.h"
+#include "world/main/CXKmmndSpielPause.h"
+
+void RegistriereKlassenWelt()
+{
+    static const CXObjekt::KlassenEintrag tabelle[] = {
+        {"CXKmmndPause", CXObjekt::Neu<CXKmmndPause>},
+        {"CXKmmndBefehl", CXObjekt::Neu<CXKmmndBefehl>},
+        {"CXKmmndSpielEnde", CXObjekt::Neu<CXKmmndSpielEnde>},
+        {"CXKmmndSpielPause", CXObjekt::Neu<CXKmmndSpielPause>},
+    };
+    CXObjekt::RegistriereKlassen(tabelle);
+}

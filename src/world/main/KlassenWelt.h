@@ -1,0 +1,4 @@
+#pragma once
+// Class table of the world's own persistent classes.
+
+void RegistriereKlassenWelt();

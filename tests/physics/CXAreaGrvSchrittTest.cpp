@@ -1,0 +1,299 @@
+// The gravitational body's step: merges, mass transfer and regeneration
+// keep their mass and their limits over many steps of a crowded scene, the
+// end of a worn-out body, the effect throttle, and a long run of moving
+// bodies of every kind.
+
+#include "physics/CXAreaGrv.h"
+
+#include "definitions/CXElemente.h"
+#include "foundation/CXZufall.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaGrvMtrie.h"
+#include "physics/CXNaheObjekte.h"
+#include "physics/CXSpielPhysik.h"
+#include "support/KoerperArea.h"
+#include "support/TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace
+{
+
+class CXAreaGrvSchrittTest : public ::testing::Test
+{
+protected:
+    CXAreaGrvSchrittTest()
+    {
+        a->pPhysik = new CXSpielPhysik();
+        a->pPhysik->VerbindeMitArea(a.Zeiger());
+        a->pElemente = new CXElemente(a.Zeiger());
+        a.dienste.zufall.Fuelle();
+    }
+
+    CXAreaGrv* Koerper(const char* name, double x, double y, double r = 0.0, double rho = 0.0)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, rho);
+        k->SetzeOrt(CXPunkt(x, y));
+        return k;
+    }
+    std::vector<CXAreaGrv*> Lebende()
+    {
+        std::vector<CXAreaGrv*> v;
+        for (CXAreaGrv* k : a.Objekte()->lstGrv)
+            if (k->bZerstoert == 0 && k->bAufgeloest == 0)
+                v.push_back(k);
+        return v;
+    }
+    // One move pass: the throttle falls, every live body steps.
+    void Schritt()
+    {
+        CXYphorinAreaObj* o = a.Objekte();
+        if (o->lEffektSperre > 0)
+            --o->lEffektSperre;
+        int lBruch = 0;
+        for (CXAreaGrv* k : std::vector<CXAreaGrv*>(o->lstGrv.begin(), o->lstGrv.end()))
+            if (k->bZerstoert == 0)
+                k->SchrittGrv(0, lBruch);
+    }
+    const CXElemente& Kat() { return *a->pElemente; }
+
+    TempOrdner ordner{true};
+    KoerperArea a;
+};
+
+TEST_F(CXAreaGrvSchrittTest, MergeKeepsMassAndAngularMomentum)
+{
+    struct Fall
+    {
+        const char* schwer;
+        const char* leicht;
+    };
+    const Fall faelle[] = {{"PLANET.NORMAL", "ASTEROID.NORMAL"}, {"GRAVITATOR.MINMAL", "PLANET.NORMAL"}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.schwer);
+        CXAreaGrv* g = Koerper(f.schwer, 300.0, 300.0);
+        CXAreaGrv* k = Koerper(f.leicht, 500.0, 300.0);
+        g->dDrehDx = 0.002;
+        k->dDrehDx = -0.01;
+        ASSERT_GT(g->dMasse, k->dMasse);
+        const double M = g->dMasse + k->dMasse;
+        const double L =
+            0.5 * (g->dMasse * g->dRadius * g->dRadius * g->dDrehDx + k->dMasse * k->dRadius * k->dRadius * k->dDrehDx);
+        const double xs = (g->dMasse * 300.0 + k->dMasse * 500.0) / M;
+        // The lighter body asks; the heavier one absorbs it.
+        k->lVerschmelzId = g->Id();
+        Schritt();
+        // The absorbed body vanishes at its next step.
+        EXPECT_EQ(k->bAufgeloest, 1);
+        ASSERT_EQ(g->bZerstoert, 0);
+        EXPECT_NEAR(g->dMasse, M, 1e-9 * M);
+        EXPECT_NEAR(0.5 * g->dMasse * g->dRadius * g->dRadius * g->dDrehDx, L, 1e-9 * std::fabs(L));
+        EXPECT_NEAR(g->Ort().dX, xs, 1e-6);
+        EXPECT_GE(g->dRadius, 15.0);
+        EXPECT_LE(g->dRadius, g->RadiusMax());
+        EXPECT_EQ(k->lVerschmelzId, 0u);
+        Schritt();
+        EXPECT_EQ(k->bZerstoert, 1);
+        g->ZerstoereMitMarken(true);
+    }
+}
+
+TEST_F(CXAreaGrvSchrittTest, CoupledBodiesRetryTheMergeNextStep)
+{
+    CXAreaGrv* g = Koerper("PLANET.NORMAL", 300.0, 300.0);
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 500.0, 300.0);
+    g->bGekoppelt = 1;
+    const double m = g->dMasse;
+    g->pMtrie->Verschmelze(k);
+    EXPECT_EQ(g->lVerschmelzId, k->Id());
+    EXPECT_DOUBLE_EQ(g->dMasse, m);
+    EXPECT_EQ(k->bAufgeloest, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, MassTransferMovesExactlyWhatTheAsteroidLoses)
+{
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 500.0, 400.0, 200.0, Kat().dDichteGravitator);
+    ASSERT_GT(g->dRingRadius1, 0.0);
+    // Inside the inner ring and inside the Roche distance.
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 500.0 + 0.5 * g->dRingRadius1, 400.0, 30.0, Kat().dDichteAsteroid);
+    ASSERT_LT(0.5 * g->dRingRadius1, 2.21705 * g->dRadius * std::cbrt(g->dDichte / k->dDichte));
+    k->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, static_cast<std::int32_t>(g->Id()), 0.0, 0.0);
+    const double summe = g->dMasse + k->dMasse;
+    const double mk = k->dMasse;
+    int lUebertragungen = 0;
+    for (int i = 0; i < 12; ++i)
+    {
+        k->lTakt = 6u * static_cast<std::uint32_t>(i + 1);
+        k->UebertrageMasse();
+        EXPECT_NEAR(g->dMasse + k->dMasse, summe, 1e-9 * summe);
+        if (k->dMasse < mk)
+            ++lUebertragungen;
+    }
+    EXPECT_GT(lUebertragungen, 0);
+    EXPECT_LT(k->dMasse, mk);
+    // A = 1 inside the inner ring: o = 1e-4.
+    EXPECT_GT(k->pEigen->lEinfangZaehler, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, RegenerationNeedsWearAndTurnsDenseAsteroidsIntoPlanets)
+{
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 300.0, 300.0, 50.0, Kat().dDichteAsteroid);
+    k->bRegenSofort = 1;
+    EXPECT_FALSE(k->RegeneriereAsteroid());
+
+    CXAreaGrv* d = Koerper("ASTEROID.NORMAL", 600.0, 300.0, 50.0, Kat().dDichteAsteroid);
+    d->SetzeDichteGleicheMasse(Kat().dDichtePlanetMin * 1.5);
+    d->SetzeZustand(-0.5);
+    d->bRegenSofort = 1;
+    EXPECT_TRUE(d->RegeneriereAsteroid());
+    EXPECT_EQ(d->lTyp, CXAreaGrv::klPlanet);
+    EXPECT_EQ(d->lLayer, 1101);
+    EXPECT_EQ(d->bRegenSofort, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, WornOutBodyEndsAtItsNextStep)
+{
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 300.0, 300.0);
+    k->SetzeZustand(-0.01);
+    k->dZustandAnzeige = 0.01;
+    int lBruch = 0;
+    k->SchrittGrv(0, lBruch);
+    EXPECT_EQ(lBruch, 1);
+    EXPECT_EQ(k->bZerstoert, 1);
+    EXPECT_GE(a.Objekte()->lEffektSperre, 1);
+
+    CXAreaGrv* w = Koerper("ASTEROID.NORMAL", 600.0, 300.0);
+    w->bAufgeloest = 1;
+    w->SchrittGrv(0, lBruch);
+    EXPECT_EQ(w->bZerstoert, 1);
+    EXPECT_EQ(w->bAufgeloest, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, ImpactWaitsForTheThrottleDensityUpdateDoesNot)
+{
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 300.0, 300.0, 50.0, Kat().dDichteAsteroid);
+    k->bMaterieRgn = 0;
+    a.Objekte()->lEffektSperre = 2;
+    k->bEinschlagKlang = 1;
+    int lBruch = 0;
+    k->SchrittGrv(0, lBruch);
+    EXPECT_EQ(k->bEinschlagKlang, 1);
+
+    k->bEinschlagKlang = 0;
+    k->bDichteNeu = 1;
+    k->lBeruehrZeit = 9;
+    k->SchrittGrv(0, lBruch);
+    EXPECT_EQ(k->bDichteNeu, 0);
+    EXPECT_EQ(k->lBeruehrZeit, 4); // 9 - 4 by the request, then one frame less
+    a.Objekte()->lEffektSperre = 0;
+    k->bEinschlagKlang = 1;
+    k->SchrittGrv(0, lBruch);
+    EXPECT_EQ(k->bEinschlagKlang, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, CrowdedSceneKeepsMassAndLimitsOver2000Steps)
+{
+    const char* namen[] = {"ASTEROID.ZUFALL", "ASTEROID.MINMAL", "PLANET.ZUFALL", "GRAVITATOR.MINMAL"};
+    CXZufall wahl(4711u);
+    for (int i = 0; i < 30; ++i)
+    {
+        CXAreaGrv* k = Koerper(namen[i % 4], wahl.Wert(100.0, 800.0), wahl.Wert(100.0, 600.0));
+        k->SetzeZustand(-wahl.Wert(0.2, 0.8));
+    }
+    const CXElemente& kat = Kat();
+    int lVerschmolzen = 0;
+    for (int schritt = 0; schritt < 2000; ++schritt)
+    {
+        std::vector<CXAreaGrv*> lebend = Lebende();
+        double vorher = 0.0;
+        std::map<std::uint32_t, double> masse;
+        for (CXAreaGrv* k : lebend)
+        {
+            vorher += k->dMasse;
+            masse[k->Id()] = k->dMasse;
+        }
+        // Now and then two live bodies are asked to merge.
+        std::vector<std::pair<CXAreaGrv*, CXAreaGrv*>> paare;
+        if (lebend.size() > 4 && schritt % 40 == 0)
+        {
+            CXAreaGrv* p = lebend[static_cast<std::size_t>(wahl.GanzZahl(0, 99)) % lebend.size()];
+            CXAreaGrv* q = lebend[static_cast<std::size_t>(wahl.GanzZahl(0, 99)) % lebend.size()];
+            if (p != q && p->lVerschmelzId == 0 && q->lVerschmelzId == 0)
+            {
+                p->lVerschmelzId = q->Id();
+                paare.emplace_back(p, q);
+            }
+        }
+        Schritt();
+
+        double nachher = 0.0, entfernt = 0.0;
+        std::set<std::uint32_t> verschluckt;
+        for (auto [p, q] : paare)
+        {
+            const bool pl = p->bZerstoert == 0 && p->bAufgeloest == 0;
+            const bool ql = q->bZerstoert == 0 && q->bAufgeloest == 0;
+            const double summe = masse[p->Id()] + masse[q->Id()];
+            if (pl != ql && std::fabs((pl ? p : q)->dMasse - summe) <= 1e-9 * summe)
+            {
+                verschluckt.insert((pl ? q : p)->Id());
+                ++lVerschmolzen;
+            }
+        }
+        for (CXAreaGrv* k : lebend)
+        {
+            const bool lebt = k->bZerstoert == 0 && k->bAufgeloest == 0;
+            if (lebt)
+                nachher += k->dMasse;
+            else if (verschluckt.count(k->Id()) == 0)
+                entfernt += masse[k->Id()];
+        }
+        // Merges and regenerations move mass; only bodies that break up or
+        // dissolve on purpose take theirs away.
+        ASSERT_NEAR(nachher + entfernt, vorher, 1e-9 * vorher) << "step " << schritt;
+
+        for (CXAreaGrv* k : Lebende())
+        {
+            ASSERT_FALSE(std::isnan(k->Ort().dX) || std::isnan(k->Ort().dY));
+            ASSERT_GE(k->dDichte, kat.dDichteMin) << k->sTypName.Std();
+            ASSERT_LE(k->dDichte, kat.dDichteMax) << k->sTypName.Std();
+            ASSERT_GE(k->dRadius, 15.0 - 1e-9) << k->sTypName.Std();
+            ASSERT_LE(k->dRadius, k->RadiusMax() + 1e-9) << k->sTypName.Std();
+            ASSERT_LE(k->dDichteAnteil, 1.0);
+        }
+    }
+    EXPECT_GT(lVerschmolzen, 5);
+}
+
+TEST_F(CXAreaGrvSchrittTest, FortyMovingBodiesRun3000StepsWithoutNaN)
+{
+    const char* namen[] = {"ASTEROID.ZUFALL", "PLANET.ZUFALL", "GRAVITATOR.ZUFALL", "MEGAGRAV.ZUFALL",
+                           "ASTEROID.MAXMAL"};
+    a->lRandModus = 1;
+    CXZufall wahl(99u);
+    for (int i = 0; i < 40; ++i)
+    {
+        CXAreaGrv* k = Koerper(namen[i % 5], wahl.Wert(50.0, 900.0), wahl.Wert(50.0, 700.0));
+        k->SetzeGeschwindigkeit(wahl.Wert(0.0, 3.0));
+        k->SetzeRichtung(wahl.Wert(0.0, 6.28));
+        k->SetzeZustand(-wahl.Wert(0.3, 0.7));
+    }
+    for (int schritt = 0; schritt < 3000; ++schritt)
+    {
+        for (CXAreaGrv* k : Lebende())
+            k->PruefeRand();
+        Schritt();
+        for (CXAreaGrv* k : Lebende())
+        {
+            ASSERT_TRUE(std::isfinite(k->Ort().dX) && std::isfinite(k->Ort().dY));
+            ASSERT_TRUE(std::isfinite(k->dMasse) && std::isfinite(k->dDrehDx));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// Balls against bodies and ships: cannon balls bounce and are recorded as
+// hits, a mega-gravitator swallows them, particles bounce or end, a ship
+// lets its own balls pass for a while, and the pull on particles reaches as
+// far as the detail factor allows.
+
+#include "physics/CXMobGravImp.h"
+
+#include "definitions/CXElemente.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXSpielPhysik.h"
+#include "ships/CXAreaMbl.h"
+#include "support/KoerperArea.h"
+#include "support/TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+class CXMobGravImpKugTest : public ::testing::Test
+{
+protected:
+    CXMobGravImpKugTest()
+    {
+        a->pPhysik = new CXSpielPhysik();
+        a->pPhysik->VerbindeMitArea(a.Zeiger());
+        a->pElemente = new CXElemente(a.Zeiger());
+        a.dienste.zufall.Fuelle();
+    }
+
+    CXAreaGrv* Koerper(const char* name, double r, double x = 400.0)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, 0.0);
+        k->SetzeOrt(CXPunkt(x, 400.0));
+        k->SchrittGeo(0, 0);
+        return k;
+    }
+    // A ball at x moving toward smaller x.
+    CXAreaKug* Kugel(int typ, double x, double v = 1.0, int dauer = 500)
+    {
+        auto* k = new CXAreaKug(a.Zeiger(), typ, CXPunkt(x, 400.0), gdPi, v, dauer);
+        k->SchrittGeo(0, 0);
+        return k;
+    }
+    static bool HatTrefferVon(const CXMobile* p, const CXAreaKug* k)
+    {
+        if (p->pTrefferListe == nullptr)
+            return false;
+        for (std::int32_t id : *p->pTrefferListe)
+            if (id == static_cast<std::int32_t>(k->Id()))
+                return true;
+        return false;
+    }
+
+    TempOrdner ordner{true};
+    KoerperArea a;
+};
+
+TEST_F(CXMobGravImpKugTest, CannonBallBouncesAndIsRecordedAsHit)
+{
+    // Without gravity the bounce alone moves the ball.
+    a->bGravitation = 0;
+    CXAreaGrv* p = Koerper("PLANET.NORMAL", 50.0);
+    CXAreaKug* k = Kugel(101, 451.0);
+    CXMobGravImp imp(p);
+    EXPECT_EQ(imp.WechselwirkungGrvKug(k), 0);
+    EXPECT_TRUE(HatTrefferVon(p, k));
+    EXPECT_GE(k->dEmpfindlichkeit, 0.0);
+    EXPECT_LE(k->dEmpfindlichkeit, 1.0);
+    EXPECT_EQ(k->bZerstoert, 0);
+    // Fully inelastic along the line of centres: no longer moving into the
+    // planet beyond the planet's own tiny recoil.
+    EXPECT_GE(std::cos(k->dRichtung) * k->dGeschwindigkeit, -1e-6);
+
+    CXAreaKug* schwach = Kugel(101, 451.0, 1.0);
+    schwach->SetzeZustand(-0.01);
+    schwach->dZustandAnzeige = 0.01;
+    imp.WechselwirkungGrvKug(schwach);
+    EXPECT_TRUE(HatTrefferVon(p, schwach));
+    EXPECT_DOUBLE_EQ(schwach->dEmpfindlichkeit, 0.01);
+}
+
+TEST_F(CXMobGravImpKugTest, MegaGravitatorSwallowsCannonBallsWithoutAHit)
+{
+    CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 100.0);
+    CXAreaKug* k = Kugel(101, 400.0 + m->dAnzeigeAusdehnung + 0.5);
+    CXMobGravImp imp(m);
+    imp.WechselwirkungGrvKug(k);
+    EXPECT_EQ(k->bZerstoert, 1);
+    EXPECT_EQ(m->bGravEnergie, 1);
+    EXPECT_FALSE(m->HatTreffer());
+}
+
+TEST_F(CXMobGravImpKugTest, ParticlesNeverBounceOffAMegaGravitator)
+{
+    CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 100.0);
+    const double R = m->dAnzeigeAusdehnung;
+    struct Fall
+    {
+        double abstand; // in units of the reach R
+        int dauer;
+        bool zerstoert;
+    };
+    const Fall faelle[] = {{0.5, -1, true}, {1.0, -1, false}, {1.0, 300, true}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.abstand);
+        CXAreaKug* k = Kugel(10000, 400.0 + f.abstand * R, 0.0, f.dauer);
+        k->lLebensdauer = f.dauer;
+        CXMobGravImp imp(m);
+        imp.WechselwirkungGrvKug(k);
+        EXPECT_EQ(k->bZerstoert != 0, f.zerstoert);
+        if (!f.zerstoert)
+        {
+            EXPECT_GE(k->lLebensdauer, 600);
+            EXPECT_LE(k->lLebensdauer, 19800);
+            EXPECT_EQ(k->lKugelAlter, 0);
+        }
+    }
+}
+
+TEST_F(CXMobGravImpKugTest, ParticlePullReachesAsFarAsTheDetailFactorAllows)
+{
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 150.0);
+    struct Fall
+    {
+        double detail;
+        bool gezogen;
+    };
+    for (const Fall& f : {Fall{1.0, true}, Fall{0.5, false}})
+    {
+        SCOPED_TRACE(f.detail);
+        a->dDetail = f.detail;
+        CXAreaKug* k = Kugel(10000, 500.0, 0.0, -1);
+        k->pkOrg.SetzeXY(400.0 + 100000.0, 400.0);
+        CXMobGravImp imp(g);
+        imp.WechselwirkungGrvKug(k);
+        EXPECT_EQ(k->dGeschwindigkeit > 0.0, f.gezogen);
+        EXPECT_DOUBLE_EQ(g->dGeschwindigkeit, 0.0);
+    }
+}
+
+TEST_F(CXMobGravImpKugTest, ShipLetsItsOwnCannonBallPassFor60Frames)
+{
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+    s->lTyp = 1001;
+    s->CXMobGeo::SetzeRadius(10.0);
+    s->dMasse = s->dRelMasse = 1e3;
+    s->SetzeOrt(CXPunkt(400.0, 400.0));
+    s->SchrittGeo(0, 0);
+    CXMobGravImp imp(s);
+    struct Fall
+    {
+        int alter;
+        bool treffer;
+    };
+    for (const Fall& f : {Fall{59, false}, Fall{60, true}})
+    {
+        SCOPED_TRACE(f.alter);
+        CXAreaKug* k = Kugel(101, 405.0);
+        k->lUrheberId = static_cast<std::int32_t>(s->Id());
+        k->lKugelAlter = f.alter;
+        imp.WechselwirkungMblKug(k);
+        EXPECT_EQ(HatTrefferVon(s, k), f.treffer);
+    }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// Contact outcomes of massive pairs: the outcome code by type pair, impact
+// value against the reference speed and the matter switch; merges, breaks
+// and tearing; the outline contact; and landing by the ship's orientation.
+
+#include "physics/CXMobGravImp.h"
+
+#include "definitions/CXElemente.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXLandung.h"
+#include "physics/CXSpielPhysik.h"
+#include "ships/CXAreaMbl.h"
+#include "support/KoerperArea.h"
+#include "support/TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+class CXMobGravImpStossTest : public ::testing::Test
+{
+protected:
+    CXMobGravImpStossTest()
+    {
+        a->pPhysik = new CXSpielPhysik();
+        a->pPhysik->VerbindeMitArea(a.Zeiger());
+        a->pElemente = new CXElemente(a.Zeiger());
+        a.dienste.zufall.Fuelle();
+        SetzeVRef(1.0);
+    }
+
+    void SetzeVRef(const double& v)
+    {
+        a->dFluchtTempo[0] = v;
+        a->dFluchtTempo[1] = v / 6.0;
+        a->dFluchtTempo[2] = v;
+        a->dFluchtTempo[3] = 3.0 * v;
+    }
+
+    // Two bodies of radius r touching head-on on the x axis, moving toward
+    // each other with the speeds v1 and v2; the contact point halfway.
+    CXAreaGrv* Koerper(const char* name, double x, double r, double v, double h)
+    {
+        // A fixed density, so that every pair of a test has the same masses.
+        const CXElemente& kat = *a->pElemente;
+        const double rho = name[0] == 'A'   ? kat.dDichteAsteroid
+                           : name[0] == 'P' ? kat.dDichtePlanet
+                                            : kat.dDichteGravitator;
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, rho);
+        k->SetzeOrt(CXPunkt(x, 400.0));
+        k->dDrehDx = 0.0;
+        k->SetzeBetrag(v);
+        k->SetzeRichtung(h);
+        k->SchrittGeo(0, 0);
+        return k;
+    }
+
+    struct Ergebnis
+    {
+        int code;
+        double stoss;
+    };
+    // Outcome of a fresh pair: body 1 from the left, body 2 from the right.
+    Ergebnis GrvGrv(const char* n1, double r1, double v1, const char* n2, double r2, double v2)
+    {
+        CXAreaGrv* k1 = Koerper(n1, 400.0 - r1 + 0.5, r1, v1, 0.0);
+        CXAreaGrv* k2 = Koerper(n2, 400.0 + r2 - 0.5, r2, v2, gdPi);
+        CXMobGravImp imp(k1);
+        const int code = imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -1.0, 1.0);
+        const Ergebnis e{code, imp.dStoss};
+        k1->ZerstoereMitMarken(true);
+        k2->ZerstoereMitMarken(true);
+        return e;
+    }
+
+    TempOrdner ordner{true};
+    KoerperArea a;
+};
+
+TEST_F(CXMobGravImpStossTest, GravitationalPairsAreGradedAgainstTheReferenceSpeed)
+{
+    // The impact value of the pair, then v_ref placed so that the value lies
+    // in each band.
+    const double i = GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0).stoss;
+    ASSERT_GT(i, 0.0);
+    struct Fall
+    {
+        double anteil; // impact value / v_ref
+        int materie;
+        int code;
+    };
+    const Fall faelle[] =
+        {
+            {0.1, 1, CXMobGravImp::klAbprall},    {1.0, 1, CXMobGravImp::klEinschlag},
+            {1.05, 1, CXMobGravImp::klEinschlag}, {2.9, 1, CXMobGravImp::klEinschlag},
+            {3.5, 1, CXMobGravImp::klZweiterWeg}, // body 1 has the larger momentum and survives
+            {0.1, 0, CXMobGravImp::klAbprall},    {3.5, 0, CXMobGravImp::klAbprall},
+        };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " matter " << f.materie);
+        SetzeVRef(i / f.anteil);
+        a->bMaterie = static_cast<std::uint8_t>(f.materie);
+        EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0).code, f.code);
+    }
+    // With the speeds swapped body 2 carries the larger momentum.
+    a->bMaterie = 1;
+    SetzeVRef(i / 3.5);
+    EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 1.0, "ASTEROID.NORMAL", 40.0, 2.0).code, CXMobGravImp::klErsterWeg);
+}
+
+TEST_F(CXMobGravImpStossTest, EqualMomentaBreakBothAsteroidsAndMergePlanets)
+{
+    const double i = GrvGrv("ASTEROID.NORMAL", 40.0, 1.5, "ASTEROID.NORMAL", 40.0, 1.5).stoss;
+    SetzeVRef(i / 3.5);
+    EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 1.5, "ASTEROID.NORMAL", 40.0, 1.5).code, CXMobGravImp::klBeideWeg);
+    const double j = GrvGrv("PLANET.NORMAL", 100.0, 1.5, "PLANET.NORMAL", 100.0, 1.5).stoss;
+    SetzeVRef(j / 3.5);
+    EXPECT_EQ(GrvGrv("PLANET.NORMAL", 100.0, 1.5, "PLANET.NORMAL", 100.0, 1.5).code, CXMobGravImp::klVereinigen);
+}
+
+TEST_F(CXMobGravImpStossTest, GravitatorsMergeWhateverTheSpeedWhileMatterIsOn)
+{
+    SetzeVRef(1000.0);
+    EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 0.1, "GRAVITATOR.MINMAL", 150.0, 0.0).code, CXMobGravImp::klVereinigen);
+    EXPECT_EQ(GrvGrv("PLANET.NORMAL", 100.0, 0.1, "GRAVITATOR.MINMAL", 150.0, 0.0).code, CXMobGravImp::klVereinigen);
+    // Very different sizes of different types merge; two gravitators bounce.
+    EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 20.0, 0.1, "PLANET.NORMAL", 150.0, 0.0).code, CXMobGravImp::klVereinigen);
+    EXPECT_EQ(GrvGrv("GRAVITATOR.MINMAL", 150.0, 0.1, "GRAVITATOR.MINMAL", 150.0, 0.0).code, CXMobGravImp::klAbprall);
+    a->bMaterie = 0;
+    EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 0.1, "GRAVITATOR.MINMAL", 150.0, 0.0).code, CXMobGravImp::klAbprall);
+}
+
+TEST_F(CXMobGravImpStossTest, ABounceSeparatesAndReversesTheApproach)
+{
+    SetzeVRef(1000.0);
+    CXAreaGrv* k1 = Koerper("ASTEROID.NORMAL", 400.0 - 39.0, 40.0, 1.0, 0.0);
+    CXAreaGrv* k2 = Koerper("ASTEROID.NORMAL", 400.0 + 39.0, 40.0, 1.0, gdPi);
+    const double d0 = k1->Ort().Abstand(k2->Ort());
+    CXMobGravImp imp(k1);
+    EXPECT_EQ(imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -2.0, 1.0), CXMobGravImp::klAbprall);
+    EXPECT_GT(k1->Ort().Abstand(k2->Ort()), d0);
+    // Now moving apart: body 1 to the left, body 2 to the right.
+    EXPECT_LT(std::cos(k1->dRichtung) * k1->dGeschwindigkeit, 0.0);
+    EXPECT_GT(std::cos(k2->dRichtung) * k2->dGeschwindigkeit, 0.0);
+}
+
+TEST_F(CXMobGravImpStossTest, OutlineContactOfTwoRoundBodies)
+{
+    CXAreaGrv* k1 = Koerper("PLANET.NORMAL", 300.0, 50.0, 0.0, 0.0);
+    CXAreaGrv* k2 = Koerper("PLANET.NORMAL", 399.0, 50.0, 0.0, 0.0);
+    CXMobGravImp imp(k1);
+    double l = 1.0;
+    CXPunkt C;
+    EXPECT_EQ(imp.UmrissKontakt(k1, k2, l, C), 1);
+    EXPECT_LE(l, 0.0);
+    EXPECT_NEAR(C.dX, 350.0, 1.0);
+    k2->SetzeOrt(CXPunkt(420.0, 400.0));
+    k2->pUmriss = nullptr;
+    k2->LoescheTeile();
+    EXPECT_EQ(imp.UmrissKontakt(k1, k2, l, C), 0);
+}
+
+TEST_F(CXMobGravImpStossTest, ShipsAreGradedByTheirSpeedAfterTheBounce)
+{
+    // The ship runs into a far heavier planet and leaves with the speed u.
+    auto stoss = [&](double vRef, double& u)
+    {
+        SetzeVRef(vRef);
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        s->lTyp = 1001;
+        s->CXMobGeo::SetzeRadius(10.0);
+        s->dMasse = s->dRelMasse = 1e3;
+        s->SetzeOrt(CXPunkt(459.5, 400.0));
+        s->SetzeBetrag(0.4);
+        s->SetzeRichtung(gdPi);
+        s->SchrittGeo(0, 0);
+        CXMobGravImp imp(k);
+        const int code = imp.StossGrvMbl(k, s, CXPunkt(450.0, 400.0), -0.5, 1.0);
+        u = s->dGeschwindigkeit;
+        k->ZerstoereMitMarken(true);
+        s->SetzeZerstoert(true);
+        return code;
+    };
+    double u = 0.0;
+    EXPECT_EQ(stoss(1000.0, u), CXMobGravImp::klAbprall);
+    ASSERT_GT(u, 0.0);
+    struct Fall
+    {
+        double anteil; // u / v_ref
+        int code;
+    };
+    const Fall faelle[] = {
+        {1.2, CXMobGravImp::klZweiterWeg}, {1.02, CXMobGravImp::klSchwererEinschlag}, {0.5, CXMobGravImp::klEinschlag}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.anteil);
+        double w = 0.0;
+        EXPECT_EQ(stoss(u / f.anteil, w), f.code);
+    }
+    a->bMaterie = 0;
+    EXPECT_EQ(stoss(u / 1.2, u), CXMobGravImp::klAbprall);
+}
+
+TEST_F(CXMobGravImpStossTest, ShipLandsOnlyWithItsNosePointingAway)
+{
+    struct Fall
+    {
+        int typ;
+        double abweichung;
+        bool landet;
+    };
+    const Fall faelle[] = {{1001, 0.0, true},    {1001, 0.52, true},       {1001, -0.52, true}, {1001, 0.53, false},
+                           {1001, -0.53, false}, {1001, gdPiHalbe, false}, {1016, 0.0, false},  {1000, 0.0, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.typ << " " << f.abweichung);
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        s->lTyp = f.typ;
+        s->SetzeOrt(CXPunkt(400.0, 340.0));
+        // The body sees the ship straight above it (direction 3 pi / 2).
+        s->dWinkel = NormiereWinkel(3.0 * gdPiHalbe + f.abweichung);
+        CXMobGravImp imp(k);
+        EXPECT_EQ(imp.PruefeLandung(k, s, 60.0, -0.5), f.landet);
+        EXPECT_EQ(s->lGelandetAufId != 0, f.landet);
+        if (f.landet)
+        {
+            EXPECT_EQ(s->lGelandetAufId, static_cast<std::int32_t>(k->Id()));
+            EXPECT_DOUBLE_EQ(s->dLandeAbstand, 61.0);
+        }
+        k->ZerstoereMitMarken(true);
+        s->SetzeZerstoert(true);
+    }
+}
+
+} // namespace

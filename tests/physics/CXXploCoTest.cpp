@@ -1,0 +1,278 @@
+#include "physics/CXXploCo.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXMobile.h"
+#include "support/KoerperArea.h"
+#include "support/XploAufnahme.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+struct CXXploCoTest : ::testing::Test
+{
+    KoerperArea area;
+    std::unique_ptr<AufnahmeXploCo> xplo;
+
+    void SetUp() override
+    {
+        xplo = std::make_unique<AufnahmeXploCo>(area.Zeiger());
+        // A relaxed frame: full detail, 25 ms idle.
+        area->dDetail = 1.0;
+        area->lLetzterLeerlauf = 25;
+        // Every draw 50: no doubled lifetime (needs > 95), no extra spark
+        // (needs < 14).
+        area.dienste.Ziehungen({50.0});
+    }
+
+    std::unique_ptr<CXMobile> Koerper(std::uint32_t id, double x, double y, double r)
+    {
+        auto k = std::make_unique<CXMobile>();
+        k->lId = id;
+        k->pkOrg = CXPunkt(x, y);
+        k->dRadius = k->dRadiusKontrahiert = r;
+        k->dRelMasse = k->dMasse = 1000.0;
+        return k;
+    }
+};
+}
+
+TEST_F(CXXploCoTest, SpeedStepsFollowTheArea)
+{
+    EXPECT_DOUBLE_EQ(xplo->dV1, 0.3);
+    EXPECT_DOUBLE_EQ(xplo->dV2, 0.9);
+    EXPECT_DOUBLE_EQ(xplo->dV3, 3.3);
+    EXPECT_DOUBLE_EQ(xplo->dMaxV1, area->MaxGeschwindigkeit() - 0.3);
+    CXMemoryS ms;
+    xplo->Schreibe(ms);
+    EXPECT_EQ(ms.Bytes().size(), 72u);
+    CXXploCo gelesen;
+    CXMemoryL ein(ms.Bytes());
+    gelesen.Lies(ein);
+    EXPECT_DOUBLE_EQ(gelesen.dV3V2, xplo->dV3V2);
+}
+
+TEST_F(CXXploCoTest, SpraysCapRaysAndLifetime)
+{
+    struct Fall
+    {
+        bool bSprayA;
+        int lStrahlen;
+        int lLeben;
+        double dDetail;
+        std::size_t erwartet;
+        int lErstesLeben;
+    };
+    // First lifetime: m + (m / N) / 1 with m = int(lifetime x detail).
+    const Fall faelle[] = {
+        {true, 50, 100, 1.0, 40, 102}, // 40 rays at most
+        {true, 40, 400, 1.0, 32, 309}, // lifetime 300, 9600 / 300 rays
+        {true, 0, 50, 1.0, 0, 0}, // no rays
+        {true, 40, 100, 0.5, 20, 52}, // detail halves rays and lifetime
+        {false, 100, 600, 1.0, 32, 618}, // 80, then 19200 / 600
+        {false, 10, 5000, 1.0, 10, 660}, // lifetime 600, rays stay
+        {false, 80, 300, 1.0, 64, 304}, // 19200 / 300
+        {false, 0, 300, 1.0, 0, 0},      {false, 80, 100, 0.5, 40, 51},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(::testing::Message() << (f.bSprayA ? "A " : "B ") << f.lStrahlen << " x " << f.lLeben);
+        xplo->spawns.clear();
+        area->dDetail = f.dDetail;
+        if (f.bSprayA)
+            xplo->ExplosionXa(nullptr, CXPunkt(500, 400), f.lStrahlen, f.lLeben, 10004, 1);
+        else
+            xplo->ExplosionXb(nullptr, CXPunkt(500, 400), 20.0, f.lStrahlen, f.lLeben, 10004, 1000.0, 1000.0, 0.0, 0.0,
+                              0.0, 0.0, 1, 1);
+        ASSERT_EQ(xplo->spawns.size(), f.erwartet);
+        if (f.erwartet == 0)
+            continue;
+        EXPECT_EQ(xplo->spawns[0].lLeben, f.lErstesLeben);
+        for (const Spawn& s : xplo->spawns)
+        {
+            EXPECT_EQ(s.lTyp, 10004);
+            EXPECT_EQ(s.ulQuelle, CXXploCo::klOhneQuelle);
+            EXPECT_EQ(s.bSplitter, f.bSprayA);
+        }
+    }
+}
+
+TEST_F(CXXploCoTest, RunningLifetimeGrowsByIntegerSteps)
+{
+    // 32 rays of 300: m/N = 9 each time, divided by the ray number + 1.
+    xplo->ExplosionXa(nullptr, CXPunkt(0, 0), 40, 400, 10004, 1);
+    ASSERT_GE(xplo->spawns.size(), 5u);
+    const int erwartet[] = {309, 313, 316, 318, 319};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(xplo->spawns[i].lLeben, erwartet[i]) << i;
+}
+
+TEST_F(CXXploCoTest, SprayBCoversAQuarterOrTheFullCircle)
+{
+    xplo->ExplosionXb(nullptr, CXPunkt(0, 0), 10.0, 8, 50, 10004, 1.0, 2.0, 0.0, 0.0, 0.0, 0.0, 1, 0);
+    ASSERT_EQ(xplo->spawns.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+    {
+        EXPECT_NEAR(xplo->spawns[i].dRichtung, 1.0 - gdPi / 4.0 + i * gdPiHalbe / 8.0, 1e-12);
+        // Mode 1: ray speed 0.7 s + 0.3 s x 0.5.
+        EXPECT_DOUBLE_EQ(xplo->spawns[i].dTempo, 0.85 * 2.0);
+    }
+    xplo->spawns.clear();
+    xplo->ExplosionXb(nullptr, CXPunkt(0, 0), 10.0, 8, 50, 10004, 1000.0, 2.0, 0.0, 0.0, 0.0, 0.0, 1, 0);
+    ASSERT_EQ(xplo->spawns.size(), 8u);
+    // Start angle Wert(0, 2 pi) at 50 = pi, step 2 pi / 8.
+    EXPECT_NEAR(xplo->spawns[7].dRichtung - xplo->spawns[0].dRichtung, 7.0 * gdZweiPi / 8.0, 1e-12);
+}
+
+TEST_F(CXXploCoTest, LowDrawsAddFastSparks)
+{
+    area.dienste.Ziehungen({10.0});
+    xplo->ExplosionXb(nullptr, CXPunkt(0, 0), 10.0, 4, 50, 10004, 1000.0, 2.0, 0.0, 0.0, 0.0, 0.0, 1, 1);
+    ASSERT_EQ(xplo->spawns.size(), 8u);
+    for (std::size_t i = 0; i < 8; i += 2)
+    {
+        EXPECT_EQ(xplo->spawns[i].lTyp, 10004);
+        EXPECT_EQ(xplo->spawns[i + 1].lTyp, 10000);
+        EXPECT_EQ(xplo->spawns[i + 1].lLeben, xplo->spawns[i].lLeben / 2);
+        EXPECT_DOUBLE_EQ(xplo->spawns[i + 1].dTempo, 2.0 * xplo->spawns[i].dTempo);
+    }
+    // Without the fast-spark flag the low draws add nothing.
+    xplo->spawns.clear();
+    xplo->ExplosionXb(nullptr, CXPunkt(0, 0), 10.0, 4, 50, 10004, 1000.0, 2.0, 0.0, 0.0, 0.0, 0.0, 1, 0);
+    EXPECT_EQ(xplo->spawns.size(), 4u);
+}
+
+TEST_F(CXXploCoTest, CollisionExplosionSizesItselfByContactAndFrameLoad)
+{
+    auto a = Koerper(700001, 100, 100, 120);
+    auto b = Koerper(700002, 400, 100, 120);
+    // r' sum 240: 24 rays / 2 = 12 per spray, lifetime 120.
+    xplo->StossExplosion(a.get(), b.get(), 1);
+    ASSERT_EQ(xplo->spawns.size(), 24u);
+    EXPECT_EQ(xplo->spawns[0].lLeben, 130);
+    EXPECT_EQ(xplo->spawns[0].ulQuelle, 700001u);
+    EXPECT_EQ(xplo->spawns[12].ulQuelle, 700002u);
+    // A short idle time halves the sizes: 12 / 2 = 6 rays of 60.
+    xplo->spawns.clear();
+    area->lLetzterLeerlauf = 3;
+    xplo->StossExplosion(a.get(), b.get(), 1);
+    ASSERT_EQ(xplo->spawns.size(), 12u);
+    EXPECT_EQ(xplo->spawns[0].lLeben, 70);
+    // A late frame: nothing.
+    xplo->spawns.clear();
+    area->lLetzterLeerlauf = -2;
+    xplo->StossExplosion(a.get(), b.get(), 1);
+    EXPECT_TRUE(xplo->spawns.empty());
+}
+
+TEST_F(CXXploCoTest, CollisionImpulseRepeatsBySparkPairs)
+{
+    auto a = Koerper(700001, 100, 100, 10);
+    auto b = Koerper(700002, 130, 100, 10);
+    xplo->StossEnergie(a.get(), b.get(), 3);
+    // Three repetitions of four sparks at full detail.
+    EXPECT_EQ(xplo->spawns.size(), 12u);
+    xplo->spawns.clear();
+    area->dDetail = 0.5;
+    xplo->StossEnergie(a.get(), b.get(), 3);
+    ASSERT_EQ(xplo->spawns.size(), 2u);
+    EXPECT_EQ(xplo->spawns[0].lTyp, 10002);
+    EXPECT_EQ(xplo->spawns[1].lTyp, 10002);
+    // Sideways out of the contact, in opposite directions.
+    EXPECT_NEAR(xplo->spawns[0].dRichtung, gdPiHalbe, 1e-12);
+    EXPECT_NEAR(xplo->spawns[1].dRichtung, gdPiHalbe + gdPi, 1e-12);
+    EXPECT_EQ(xplo->spawns[0].ulQuelle, 700001u);
+    EXPECT_EQ(xplo->spawns[1].ulQuelle, 700002u);
+}
+
+TEST_F(CXXploCoTest, CloseBodiesTakeARandomContactDirection)
+{
+    auto a = Koerper(700001, 100, 100, 10);
+    auto b = Koerper(700002, 105, 100, 10);
+    area->dDetail = 0.5;
+    area.dienste.Ziehungen({25.0});
+    xplo->StossEnergie(a.get(), b.get(), 1);
+    ASSERT_EQ(xplo->spawns.size(), 2u);
+    // Wert(0, 2 pi) at 25 = pi / 2, sideways pi.
+    EXPECT_NEAR(xplo->spawns[0].dRichtung, gdPi, 1e-12);
+}
+
+TEST_F(CXXploCoTest, DischargeRingGrowsAsTheBodyWeakens)
+{
+    struct Fall
+    {
+        double dZustand;
+        std::size_t erwartet;
+    };
+    // Without a neighbour only the ring: 4 particles per ring step.
+    for (const Fall& f : {Fall{1.0, 8}, Fall{0.25, 12}, Fall{0.01, 24}})
+    {
+        SCOPED_TRACE(f.dZustand);
+        xplo->spawns.clear();
+        auto k = Koerper(700001, 500, 400, 30);
+        k->dZustandAnzeige = f.dZustand;
+        xplo->GravEnergie(k.get());
+        EXPECT_EQ(xplo->spawns.size(), f.erwartet);
+        for (const Spawn& s : xplo->spawns)
+        {
+            EXPECT_TRUE(s.lTyp == 10000 || s.lTyp == 10007);
+            EXPECT_GE(s.lLeben, 12);
+            EXPECT_LE(s.lLeben, 625);
+        }
+    }
+}
+
+TEST_F(CXXploCoTest, EjectionThrowsAPairFromOppositeRims)
+{
+    auto k = Koerper(700001, 500, 400, 20);
+    k->SetzeRichtung(0.5);
+    xplo->AusstossMbl(k.get());
+    ASSERT_EQ(xplo->spawns.size(), 2u);
+    EXPECT_EQ(xplo->spawns[0].lTyp, 10002);
+    EXPECT_EQ(xplo->spawns[1].lTyp, 10000);
+    EXPECT_EQ(xplo->spawns[0].lLeben, 75);
+    EXPECT_NEAR(xplo->spawns[1].dRichtung - xplo->spawns[0].dRichtung, gdPi, 1e-12);
+    EXPECT_DOUBLE_EQ(xplo->spawns[1].dTempo, 0.8 * xplo->spawns[0].dTempo);
+    // rho = max(1.15 x 20, 15) = 23 on both sides of the centre.
+    EXPECT_NEAR(xplo->spawns[0].pk.Abstand(k->Ort()), 23.0, 1e-9);
+    EXPECT_NEAR(xplo->spawns[1].pk.Abstand(k->Ort()), 23.0, 1e-9);
+    xplo->spawns.clear();
+    area->dDetail = 0.75;
+    xplo->AusstossMbl(k.get());
+    EXPECT_EQ(xplo->spawns.size(), 1u);
+}
+
+TEST_F(CXXploCoTest, NullBodiesSpawnNothing)
+{
+    xplo->StossEnergie(nullptr, nullptr, 3);
+    xplo->StossExplosion(nullptr, nullptr, 3);
+    xplo->GravEnergie(nullptr);
+    xplo->AusstossMbl(nullptr);
+    xplo->KometenSchweif(nullptr, 0.5, 0.0);
+    EXPECT_TRUE(xplo->spawns.empty());
+}
+
+TEST(CXXploCoBallTest, SpraysPlaceRealParticlesInTheStore)
+{
+    KoerperArea area;
+    area.dienste.Ziehungen({50.0});
+    area->dDetail = 1.0;
+    CXXploCo xplo(area.Zeiger());
+    CXMobile quelle;
+    quelle.lId = 700009;
+    xplo.ExplosionXb(&quelle, CXPunkt(500, 400), 20.0, 10, 40, 10004, 1000.0, 1000.0, 0.0, 0.0, 0.0, 0.0, 1, 0);
+    ASSERT_EQ(area.Objekte()->lstKug.size(), 10u);
+    for (CXAreaKug* k : area.Objekte()->lstKug)
+    {
+        EXPECT_EQ(k->lTyp, 10004);
+        EXPECT_EQ(k->lUrheberId, 700009);
+        EXPECT_TRUE(k->IstLebendig());
+        EXPECT_LE(k->Geschwindigkeit(), area->MaxGeschwindigkeit());
+    }
+}

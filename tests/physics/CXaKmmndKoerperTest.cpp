@@ -1,0 +1,346 @@
+// Body and ball commands: their records by layout and their actions on a
+// small store.
+#include "foundation/CXBinOStream.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAnimCo.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXKmmndAddAreaGrv.h"
+#include "physics/CXKmmndAddKKugel.h"
+#include "physics/CXKmmndCheckRelativGrv.h"
+#include "physics/CXKmmndExodusKug.h"
+#include "physics/CXKmmndExplosionGrv.h"
+#include "physics/CXKmmndGravEnergieGrv.h"
+#include "physics/CXKmmndInRocheGrenzeGrv.h"
+#include "physics/CXKmmndKollisionGrv.h"
+#include "physics/CXKmmndKometenSchweif.h"
+#include "physics/CXKmmndNeueDatenGrv.h"
+#include "physics/CXKmmndPosVekOriGrv.h"
+#include "physics/CXKmmndTemperaturGrv.h"
+#include "physics/CXKmmndZerstorungGrv.h"
+#include "physics/CXKmmndZustandGrv.h"
+#include "support/KoerperArea.h"
+#include "support/XploAufnahme.h"
+#include "world/commands/CXaKmmnds.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+struct CXaKmmndKoerperTest : ::testing::Test
+{
+    KoerperArea area;
+    AufnahmeXploCo* xplo = nullptr;
+    CXAreaGrv* koerper = nullptr;
+
+    void SetUp() override
+    {
+        xplo = new AufnahmeXploCo(area.Zeiger());
+        area->pXploCo = xplo;
+        area->dDetail = 1.0;
+        area.dienste.Ziehungen({50.0});
+        koerper = new CXAreaGrv(area.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
+        koerper->dRadius = koerper->dRadiusKontrahiert = koerper->dAnzeigeRadius = 30.0;
+        koerper->dRelMasse = koerper->dMasse = 1e5;
+        ASSERT_EQ(area.Objekte()->FindeGrvNachId(koerper->Id()), koerper);
+    }
+
+    std::int32_t Id() const { return static_cast<std::int32_t>(koerper->Id()); }
+
+    // Writes the command, reads it into a fresh object of its class and
+    // writes that again: both records must agree byte for byte.
+    static std::string Rundreise(CXKmmnd& k, std::size_t& laenge)
+    {
+        CXMemoryS aus;
+        k.Schreibe(aus);
+        laenge = aus.Bytes().size();
+        std::unique_ptr<CXObjekt> neu(CXObjekt::CreateByName(k.sKlassenName));
+        if (!neu)
+            return "no class " + k.sKlassenName;
+        CXMemoryL ein(aus.Bytes());
+        neu->Lies(ein);
+        CXMemoryS wieder;
+        neu->Schreibe(wieder);
+        return wieder.Bytes() == aus.Bytes() && ein.BytesLeft() == 0 ? "" : "record differs";
+    }
+};
+}
+
+TEST_F(CXaKmmndKoerperTest, RecordsByLayout)
+{
+    CXKmmndZerstorungGrv a;
+    a.Init(7);
+    a.lId = 12345;
+    CXKmmndTemperaturGrv c;
+    c.lId = 1, c.lWert1 = -2, c.lWert2 = 3;
+    CXKmmndZustandGrv d;
+    d.lId = 4, d.dZustand = 0.5;
+    CXKmmndKometenSchweif e;
+    e.lId = 5, e.dIntensitaet = 0.3, e.dRichtung = 1.25;
+    CXKmmndInRocheGrenzeGrv f;
+    f.lId = 6, f.bInnen = 1, f.bZaehlen = 1;
+    CXKmmndAddAreaGrv add;
+    add.sDefName = "ASTEROID.ZUFALL";
+    add.sName = "Rock";
+    add.pkOrt = CXPunkt(3.0, 4.0);
+    CXKmmndAddKKugel kug;
+    kug.lTyp = 10004;
+    kug.pkOrt = CXPunkt(1.0, 2.0);
+    CXMemoryS punkt;
+    CXPunkt().Schreibe(punkt);
+    const std::size_t p = punkt.Bytes().size();
+    struct Fall
+    {
+        CXKmmnd* k;
+        int lArt;
+        std::size_t laenge;
+    };
+    const Fall faelle[] = {
+        {&a, 4005, 8 + 4},
+        {&c, 4015, 8 + 12},
+        {&d, 4011, 8 + 4 + 8},
+        {&e, 4006, 8 + 4 + 16},
+        {&f, 4019, 8 + 4 + 2},
+        {&add, 4000, 8 + 1 + 8 + 6 * 8 + (4 + 15) + (4 + 4) + p},
+        {&kug, 1000, 8 + 4 + 5 * 8 + 8 + p},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.k->sKlassenName);
+        EXPECT_EQ(fall.k->lArt, fall.lArt);
+        std::size_t laenge = 0;
+        EXPECT_EQ(Rundreise(*fall.k, laenge), "");
+        EXPECT_EQ(laenge, fall.laenge);
+    }
+    EXPECT_EQ(a.lFaellig, 7);
+}
+
+TEST_F(CXaKmmndKoerperTest, SimpleActionsOnTheBody)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<CXKmmnd*(std::int32_t)> mache;
+        std::function<bool(const CXAreaGrv&)> pruefe;
+    };
+    const Fall faelle[] = {
+        {"removed",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndZerstorungGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bEntfernt == 1; }},
+        {"gravity energy",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndGravEnergieGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bGravEnergie == 1; }},
+        {"relativity",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndCheckRelativGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bRelativNeu == 1; }},
+        {"contact",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndKollisionGrv();
+             k->lId = id;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.bBeruehrung == 1; }},
+        {"temperature",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndTemperaturGrv();
+             k->lId = id, k->lWert1 = 17, k->lWert2 = -4;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.lTmp1 == 17 && g.lTmp2 == -4; }},
+        {"condition",
+         [](std::int32_t id)
+         {
+             auto* k = new CXKmmndZustandGrv();
+             k->lId = id, k->dZustand = -0.4;
+             return k;
+         },
+         [](const CXAreaGrv& g) { return g.dZustand == 0.4 && g.dZustandAnzeige == 0.4; }},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        koerper->bEntfernt = koerper->bGravEnergie = koerper->bBeruehrung = 0;
+        koerper->bRelativNeu = 0;
+        std::unique_ptr<CXKmmnd> k(f.mache(Id()));
+        k->FuehreAusArea(area.Objekte());
+        EXPECT_TRUE(f.pruefe(*koerper));
+        // A missing body changes nothing and does not fail.
+        std::unique_ptr<CXKmmnd> fehl(f.mache(Id() + 1));
+        fehl->FuehreAusArea(area.Objekte());
+        fehl->FuehreAusArea(nullptr);
+    }
+}
+
+TEST_F(CXaKmmndKoerperTest, MotionIsCarriedForwardFromTheDueTick)
+{
+    // The rule moves by elapsed ticks times the stored speed with its sign:
+    // 10 ticks at speed -2 along heading 0 go 20 units back.
+    area.dienste.ulWeltTakt = 30;
+    CXKmmndPosVekOriGrv k;
+    k.Init(20);
+    k.lId = Id();
+    k.pkOrt = CXPunkt(100.0, 200.0);
+    k.dRichtung = 0.0;
+    k.dTempo = -2.0;
+    k.dWinkel = 1.0;
+    k.FuehreAusArea(area.Objekte());
+    EXPECT_DOUBLE_EQ(koerper->Ort().dX, 80.0);
+    EXPECT_DOUBLE_EQ(koerper->Ort().dY, 200.0);
+    EXPECT_DOUBLE_EQ(koerper->Geschwindigkeit(), 2.0);
+    EXPECT_DOUBLE_EQ(koerper->Richtung(), 0.0);
+    EXPECT_DOUBLE_EQ(koerper->Winkel(), 1.0);
+    EXPECT_EQ(k.bVorgerueckt, 1);
+    // Due now: no advance.
+    CXKmmndPosVekOriGrv jetzt;
+    jetzt.Init(30);
+    jetzt.lId = Id();
+    jetzt.pkOrt = CXPunkt(5.0, 6.0);
+    jetzt.dTempo = 3.0;
+    jetzt.FuehreAusArea(area.Objekte());
+    EXPECT_DOUBLE_EQ(koerper->Ort().dX, 5.0);
+    EXPECT_EQ(jetzt.bVorgerueckt, 0);
+}
+
+TEST_F(CXaKmmndKoerperTest, EffectCommandsGoThroughTheController)
+{
+    CXKmmndKometenSchweif schweif;
+    schweif.lId = Id();
+    schweif.dIntensitaet = 0.5;
+    schweif.dRichtung = 0.0;
+    schweif.FuehreAusArea(area.Objekte());
+    EXPECT_FALSE(xplo->spawns.empty());
+    for (const Spawn& s : xplo->spawns)
+        EXPECT_EQ(s.ulQuelle, koerper->Id());
+
+    CXKmmndExplosionGrv explo;
+    explo.lId = Id();
+    explo.FuehreAusArea(area.Objekte());
+    auto* animco = dynamic_cast<CXAnimCo*>(area.Objekte()->pAnimCo);
+    ASSERT_NE(animco, nullptr);
+    EXPECT_FALSE(animco->pExploFE->empty());
+}
+
+TEST_F(CXaKmmndKoerperTest, NewDataSetsPositionGenerationAndCondition)
+{
+    CXKmmndNeueDatenGrv k;
+    k.lId = Id();
+    k.pkOrt = CXPunkt(300.0, 310.0);
+    k.lGeneration = 2;
+    k.dZustand = -0.3;
+    k.FuehreAusArea(area.Objekte());
+    EXPECT_DOUBLE_EQ(koerper->Ort().dX, 300.0);
+    EXPECT_EQ(koerper->lGeneration, 2);
+    EXPECT_DOUBLE_EQ(koerper->dZustand, 0.3);
+}
+
+TEST_F(CXaKmmndKoerperTest, BodySpawnTakesNameMotionAndOrientation)
+{
+    CXKmmndAddAreaGrv k;
+    k.sDefName = "ASTEROID.TYP030";
+    k.sName = "Rock";
+    k.pkOrt = CXPunkt(400.0, 300.0);
+    k.dRichtung = 0.5;
+    k.dTempo = 1.5;
+    k.dDrehung = 0.01;
+    k.dWinkel = 2.0;
+    k.lGeneration = 1;
+    const std::size_t vorher = area.Objekte()->lstGrv.size();
+    k.FuehreAusArea(area.Objekte());
+    ASSERT_EQ(area.Objekte()->lstGrv.size(), vorher + 1);
+    const CXAreaGrv* g = area.Objekte()->lstGrv.front();
+    EXPECT_EQ(g->sName, "Rock");
+    EXPECT_DOUBLE_EQ(g->Ort().dX, 400.0);
+    EXPECT_DOUBLE_EQ(g->Richtung(), 0.5);
+    EXPECT_DOUBLE_EQ(g->Geschwindigkeit(), 1.5);
+    EXPECT_DOUBLE_EQ(g->dDrehDx, 0.01);
+    EXPECT_DOUBLE_EQ(g->Winkel(), 2.0);
+    EXPECT_EQ(g->lGeneration, 1);
+}
+
+TEST_F(CXaKmmndKoerperTest, BallSpawnByKind)
+{
+    struct Fall
+    {
+        int lArt;
+        int lTyp;
+        std::size_t kugeln;
+        std::size_t aufnahmen;
+    };
+    // 1000 spawns nothing; 5000 builds the ball; 5001 goes through the
+    // spawner (here the recording controller).
+    for (const Fall& f : {Fall{1000, 101, 0, 0}, Fall{5000, 101, 1, 0}, Fall{5001, 10004, 0, 1}})
+    {
+        SCOPED_TRACE(f.lArt);
+        xplo->spawns.clear();
+        const std::size_t vorher = area.Objekte()->lstKug.size();
+        CXKmmndAddKKugel k;
+        k.lArt = f.lArt;
+        k.lTyp = f.lTyp;
+        k.lLeben = 100;
+        k.lQuelle = 4711;
+        k.dTempo1 = 1.0;
+        k.dTrefferFaktor = 2.0;
+        k.pkOrt = CXPunkt(50.0, 60.0);
+        k.FuehreAusArea(area.Objekte());
+        EXPECT_EQ(area.Objekte()->lstKug.size() - vorher, f.kugeln);
+        EXPECT_EQ(xplo->spawns.size(), f.aufnahmen);
+        if (f.kugeln == 1)
+        {
+            const CXAreaKug* kugel = area.Objekte()->lstKug.front();
+            EXPECT_EQ(kugel->lUrheberId, 4711);
+            EXPECT_EQ(kugel->lTyp, 101);
+        }
+    }
+}
+
+TEST_F(CXaKmmndKoerperTest, BallExodusFindsCannonBallsOnly)
+{
+    auto* kanone = new CXAreaKug(area.Zeiger(), 101, CXPunkt(10, 10), 0.0, 1.0, 100);
+    auto* teilchen = new CXAreaKug(area.Zeiger(), 10004, CXPunkt(10, 10), 0.0, 1.0, 100);
+    ASSERT_TRUE(kanone->IstLebendig());
+    ASSERT_TRUE(teilchen->IstLebendig());
+    for (CXAreaKug* k : {kanone, teilchen})
+    {
+        CXKmmndExodusKug c;
+        c.lId = static_cast<std::int32_t>(k->Id());
+        c.FuehreAusArea(area.Objekte());
+    }
+    EXPECT_FALSE(kanone->IstLebendig());
+    EXPECT_TRUE(teilchen->IstLebendig());
+}
+
+TEST_F(CXaKmmndKoerperTest, QueuedCommandRunsOnceWhenDue)
+{
+    auto* k = new CXKmmndZustandGrv();
+    k->Init(5);
+    k->lId = Id();
+    k->dZustand = -0.2;
+    koerper->dZustand = 1.0;
+    area.Objekte()->pKommandos->FuegeHinzu(k);
+    EXPECT_EQ(area.Objekte()->pKommandos->FuehreFaelligeAus(4), 0);
+    EXPECT_DOUBLE_EQ(koerper->dZustand, 1.0);
+    EXPECT_EQ(area.Objekte()->pKommandos->FuehreFaelligeAus(5), 1);
+    EXPECT_DOUBLE_EQ(koerper->dZustand, 0.2);
+    EXPECT_EQ(area.Objekte()->pKommandos->Anzahl(), 0);
+}

@@ -1,0 +1,471 @@
+// The scene dispatcher and its builders on a window-less 1000 x 800 world:
+// which numbers build what, how the series chain by level name, the start
+// scene built from a scripted random pool, and the narration of each series.
+#include "scenes/CXLevelX.h"
+
+#include "foundation/CXInfo.h"
+#include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
+#include "graphics/CXSfmlWindow.h"
+#include "physics/CXAreaGrv.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/main/CXYphorinWelt.h"
+#include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+std::unique_ptr<CXYphorinWelt> NeueWelt()
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+    welt->dTakt = 40.0;
+    return welt;
+}
+
+CXYphorinArea& Area(CXYphorinWelt& welt) { return *dynamic_cast<CXYphorinArea*>(welt.pAktivesFeld); }
+
+// The pool hands out the given values first, then v for a long time.
+void SetzePool(CXYphorinWelt& welt, std::vector<double> erste, double v = 50.0)
+{
+    auto werte = std::make_unique<std::deque<double>>(erste.begin(), erste.end());
+    werte->insert(werte->end(), 2000, v);
+    welt.pZufall->pWerte = std::move(werte);
+}
+
+// The ticker's lines in the order they were posted.
+std::vector<std::string> Zeilen(const CXYphorinWelt& welt)
+{
+    std::vector<std::string> z;
+    for (auto it = welt.pInfo->lstMeldungen.rbegin(); it != welt.pInfo->lstMeldungen.rend(); ++it)
+        z.emplace_back((*it)->GetBuffer());
+    return z;
+}
+
+std::vector<std::pair<int, int>> Bedingungen(CXYphorinWelt& welt)
+{
+    std::vector<std::pair<int, int>> b;
+    for (const CXLvlFtg* f : *welt.pAktivesFeld->pLevelFertig->pBedingungen)
+        b.emplace_back(f->lArt, f->lWert);
+    return b;
+}
+
+std::size_t AnzahlObjekte(CXYphorinWelt& welt)
+{
+    const CXYphorinAreaObj* o = Area(welt).pObjekte;
+    return o->lstGrv.size() + o->lstMbl.size();
+}
+
+bool Baue(CXYphorinWelt& welt, int id, bool solo)
+{
+    welt.pAktivesFeld->pLevelFertig->SetzeZurueck();
+    CXLevelX lx(&welt);
+    return lx.BaueDemoSzene(id, solo);
+}
+}
+
+TEST(CXLevelXTest, LevelNumberIsTheLeadingDigitsWithinRange)
+{
+    const std::vector<std::pair<const char*, int>> faelle = {
+        {"1050:BILDSCHIRM_SCHONER_SONNE_1", 1050},
+        {"1001002:BILDSCHIRM_SCHONER_AM_SOLO", 1001002},
+        {"2147483647", 2147483647},
+        {"2147483648:ZU_GROSS", 0},
+        {"99999999999999999999999:X", 0},
+        {"BILDSCHIRM", 0},
+        {"-1002:X", 0},
+        {" 1002", 0},
+        {"", 0},
+        {"0042x", 42},
+    };
+    for (const auto& [name, zahl] : faelle)
+        EXPECT_EQ(CXLevelX::LevelNummer(name), zahl) << name;
+}
+
+TEST(CXLevelXTest, RandomCraftTypeTakesOneDrawWithSpanEleven)
+{
+    const std::vector<std::pair<double, const char*>> faelle = {
+        {0.0, "PINASSE"},    {9.1, "BARKASSE"},   {50.0, "AREAMOBIL1KTRD"},
+        {72.8, "AREAMOBIL"}, {99.99, "TANKERKW"}, {100.0, "TANKERTW"},
+    };
+    for (const auto& [v, wort] : faelle)
+    {
+        CXZufall z(1u);
+        z.pWerte = std::make_unique<std::deque<double>>(std::deque<double>{v, 1.0, 2.0});
+        EXPECT_EQ(CXLevelX::ZufallsMobilTyp(z), wort) << v;
+        EXPECT_EQ(z.pWerte->front(), 1.0) << "exactly one value is taken";
+    }
+    CXZufall leer(1u);
+    leer.Leere();
+    EXPECT_EQ(CXLevelX::ZufallsMobilTyp(leer), "PINASSE");
+}
+
+TEST(CXLevelXTest, UnknownNumbersLeaveTheResetAreaAndTheNamesBefore)
+{
+    auto welt = NeueWelt();
+    ASSERT_GT(AnzahlObjekte(*welt), 0u);
+    const CXString name = welt->sAktuellerLevel, folge = welt->sFolgeLevel;
+    for (int id : {0, 2, 999, 1007, 1019, 1023, 1033, 1043, 1058, 1063, 1078, 1083, 1093, 1100, 1135, -5})
+    {
+        EXPECT_FALSE(Baue(*welt, id, false)) << id;
+        EXPECT_EQ(AnzahlObjekte(*welt), 0u) << id;
+        EXPECT_EQ(welt->sAktuellerLevel, name) << id;
+        EXPECT_EQ(welt->sFolgeLevel, folge) << id;
+        EXPECT_EQ(welt->lZeitLimit, 3000) << id;
+    }
+}
+
+TEST(CXLevelXTest, DispatcherRefusesAnAreaOfAnotherKind)
+{
+    auto welt = NeueWelt();
+    const std::size_t vorher = AnzahlObjekte(*welt);
+    welt->pAktivesFeld->lAreaArt = 1;
+    EXPECT_FALSE(Baue(*welt, 1050, false));
+    EXPECT_EQ(AnzahlObjekte(*welt), vorher);
+    EXPECT_EQ(welt->sAktuellerLevel, "1002:BILDSCHIRM_SCHONER_AM_SOLO");
+}
+
+TEST(CXLevelXTest, SceneOneIsTheAsteroidFieldNeverSolo)
+{
+    auto welt = NeueWelt();
+    EXPECT_TRUE(Baue(*welt, 1, true));
+    EXPECT_EQ(welt->sAktuellerLevel, "1001:BILDSCHIRM_SCHONER_1_A");
+    EXPECT_EQ(welt->sFolgeLevel, "1002:BILDSCHIRM_SCHONER_1");
+    EXPECT_TRUE(Baue(*welt, 1001, true));
+    EXPECT_EQ(welt->sAktuellerLevel, "1001:BILDSCHIRM_SCHONER_A_SOLO");
+    EXPECT_EQ(welt->sFolgeLevel, "1001001:BILDSCHIRM_SCHONER_A_SOLO");
+}
+
+// Every series walks its cycle through the world's own rebuild by level
+// name and comes back to where it started.
+struct Kette
+{
+    const char* sStart;
+    std::vector<int> vFolge;
+};
+
+class CXLevelXKettenTest : public ::testing::TestWithParam<Kette>
+{
+};
+
+TEST_P(CXLevelXKettenTest, WalksItsCycleByLevelName)
+{
+    auto welt = NeueWelt();
+    CXString name = GetParam().sStart;
+    for (int erwartet : GetParam().vFolge)
+    {
+        welt->SetzeLevelName(name);
+        welt->SetzeAktuellenLevelName(name);
+        welt->BaueLevel();
+        EXPECT_EQ(CXLevelX::LevelNummer(welt->sAktuellerLevel) % 1000000, erwartet) << name.GetBuffer();
+        EXPECT_GT(welt->lZeitLimit, 0);
+        EXPECT_EQ(welt->lZeitLimit, welt->lRestZeit);
+        EXPECT_GT(AnzahlObjekte(*welt), 0u) << erwartet;
+        ASSERT_FALSE(welt->sFolgeLevel.IsEmpty());
+        name = welt->sFolgeLevel;
+    }
+    EXPECT_EQ(CXLevelX::LevelNummer(name), CXLevelX::LevelNummer(GetParam().sStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serien, CXLevelXKettenTest,
+    ::testing::Values(Kette{"1000:BILDSCHIRM_SCHONER_1", {1000, 1001, 1002, 1003, 1004, 1005, 1006}},
+                      Kette{"1001002:BILDSCHIRM_SCHONER_AM_SOLO", {1002, 1002}},
+                      Kette{"1001005:BILDSCHIRM_SCHONER_G_SOLO", {1005}},
+                      Kette{"1050:BILDSCHIRM_SCHONER_SONNE_1", {1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057}},
+                      Kette{"1060:BILDSCHIRM_SCHONER_KOMET_1", {1060, 1061, 1062}},
+                      Kette{"1070:BILDSCHIRM_SCHONER_BAHNELLIPSE_1", {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077}},
+                      Kette{"1020:BILDSCHIRM_SCHONER_SYSTEM_1", {1020, 1021, 1022}},
+                      Kette{"1030:BILDSCHIRM_SCHONER_GRAVFELD_1", {1030, 1031, 1032}},
+                      Kette{"1040:BILDSCHIRM_SCHONER_WOHER_1", {1040, 1041, 1042}},
+                      Kette{"1080:BILDSCHIRM_SCHONER_ABSOLUTRELATIV_1", {1080, 1081, 1082}},
+                      Kette{"1090:BILDSCHIRM_SCHONER_GRAVVORAUS_1", {1090, 1091, 1092}}),
+    [](const ::testing::TestParamInfo<Kette>& info) { return "ab_" + std::to_string(info.param.vFolge.front()); });
+
+TEST(CXLevelXTest, SoloNamesRepeatEveryStartScene)
+{
+    const char* tags[] = {"M", "A", "AM", "P", "PM", "G", "GM"};
+    auto welt = NeueWelt();
+    for (int i = 0; i < 7; ++i)
+    {
+        ASSERT_TRUE(Baue(*welt, 1000 + i, true));
+        CXString name, folge;
+        name.Format("%d:BILDSCHIRM_SCHONER_%s_SOLO", 1000 + i, tags[i]);
+        folge.Format("%d:BILDSCHIRM_SCHONER_%s_SOLO", 1001000 + i, tags[i]);
+        EXPECT_EQ(welt->sAktuellerLevel, name);
+        EXPECT_EQ(welt->sFolgeLevel, folge);
+        ASSERT_TRUE(Baue(*welt, 1000 + i, false));
+        name.Format("%d:BILDSCHIRM_SCHONER_1_%s", 1000 + i, tags[i]);
+        folge.Format("%d:BILDSCHIRM_SCHONER_1", 1000 + (i + 1) % 7);
+        EXPECT_EQ(welt->sAktuellerLevel, name);
+        EXPECT_EQ(welt->sFolgeLevel, folge);
+    }
+}
+
+// Scene 1002 from a pool whose first eight values are the scene parameters
+// and all later ones 50: every body and craft takes the middle of its range.
+TEST(CXLevelXTest, StartSceneFromAScriptedPool)
+{
+    auto welt = NeueWelt();
+    const double n0 = 40.0, vlo0 = 20.0, vhi0 = 80.0, mitte0 = 25.0, halb0 = 10.0, din0 = 60.0, dout0 = 30.0,
+                 phi0 = 75.0;
+    SetzePool(*welt, {n0, vlo0, vhi0, mitte0, halb0, din0, dout0, phi0});
+    ASSERT_TRUE(Baue(*welt, 1002, true));
+    CXYphorinArea& a = Area(*welt);
+
+    // The field is 1.2 screens; the view shows 960 units high, so V = 10.
+    EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dX, 1200.0);
+    EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dY, 960.0);
+    EXPECT_NEAR(a.pkAnsichtGroesse.dY, 960.0, 1e-9);
+    EXPECT_EQ(welt->lZeitLimit, 3000);
+    EXPECT_EQ(welt->lRestZeit, 3000);
+    EXPECT_EQ(welt->bPause, 0);
+    EXPECT_EQ(a.lRandModus, 1);
+    EXPECT_EQ(a.sRandBedingung, "Abprallen");
+    EXPECT_EQ(a.bFrieden, 1);
+    EXPECT_EQ(a.bMarken, 0);
+    EXPECT_EQ(a.bStatistik, 0);
+    EXPECT_DOUBLE_EQ(a.dStossAsteroid, 0.5);
+    EXPECT_DOUBLE_EQ(a.dStossPlanet, 0.8);
+    EXPECT_DOUBLE_EQ(a.dStossGravitator, 1.0);
+    const std::vector<std::pair<int, int>> bedingungen = {{1, 0}, {4, 0}, {15, 2}, {60, 0}, {61, 0}};
+    EXPECT_EQ(Bedingungen(*welt), bedingungen);
+
+    const double vMax = a.GibMaxGeschwindigkeit();
+    const int n = GanzTeil(10.0 + 10.0 * n0 / 100.0); // 14
+    const int t = 2 * n / 3; // 9 asteroids, 18 craft
+    const double vLo = 0.003 * vMax * (1.0 + vlo0 / 100.0);
+    const double vHi = 0.006 * vMax * (1.0 + vhi0 / 100.0);
+    const double mitte = gdZweiPi * mitte0 / 100.0;
+    const double F = 960.0;
+    const double dIn = 0.05 * F + 0.1 * F * din0 / 100.0;
+    const double dOut = 0.3 * F + 0.15 * F * dout0 / 100.0;
+    const double phi = gdZweiPi * phi0 / 100.0;
+    const CXPunkt C(600.0, 480.0);
+
+    std::vector<const CXAreaGrv*> koerper(a.pObjekte->lstGrv.rbegin(), a.pObjekte->lstGrv.rend());
+    ASSERT_EQ(koerper.size(), static_cast<std::size_t>(t));
+    for (int i = 0; i < t; ++i)
+    {
+        const CXAreaGrv& g = *koerper[i];
+        EXPECT_EQ(g.sName, ("BS_" + std::to_string(i + 1)).c_str());
+        EXPECT_EQ(g.sTypName, "ASTEROID.MINMAL");
+        EXPECT_NEAR(g.dGeschwindigkeit, 0.7 * (vLo + 0.5 * (vHi - vLo)), 1e-9);
+        EXPECT_NEAR(g.dRichtung, mitte, 1e-9);
+        CXPunkt p(C);
+        p.BewegePolar(phi + i * gdZweiPi / t, (dIn + dOut) / 2.0);
+        EXPECT_NEAR(g.pkOrg.dX, p.dX, 1e-6) << i;
+        EXPECT_NEAR(g.pkOrg.dY, p.dY, 1e-6) << i;
+    }
+
+    std::vector<const CXAreaMbl*> mobile(a.pObjekte->lstMbl.rbegin(), a.pObjekte->lstMbl.rend());
+    ASSERT_EQ(mobile.size(), static_cast<std::size_t>(2 * t));
+    for (int j = 0; j < 2 * t; ++j)
+    {
+        const CXAreaMbl& m = *mobile[j];
+        EXPECT_EQ(m.sName, ("BS_" + std::to_string(j + 1)).c_str());
+        EXPECT_EQ(m.sTypName, "AREAMOBIL1KTRD");
+        EXPECT_EQ(m.lPartei, 2);
+        EXPECT_NEAR(m.dGeschwindigkeit, 0.5 * 3.0 * (vLo + 0.5 * (vHi - vLo)), 1e-9);
+        // The heading of the placement is replaced by a fresh draw.
+        EXPECT_NEAR(m.dRichtung, gdPi, 1e-9);
+        CXPunkt p(C);
+        p.BewegePolar(gdPi + j * gdZweiPi / (2 * t), (dIn + dOut) / 2.0);
+        EXPECT_NEAR(m.pkOrg.dX, p.dX, 1e-6) << j;
+        EXPECT_NEAR(m.pkOrg.dY, p.dY, 1e-6) << j;
+    }
+
+    const std::vector<std::string> zeilen = Zeilen(*welt);
+    ASSERT_EQ(zeilen.size(), 7u);
+    EXPECT_EQ(zeilen[0], ":'ASTEROIDEN+MOBILE'");
+    EXPECT_EQ(zeilen[1], ":Am Start: Anzahl(18)");
+    EXPECT_EQ(zeilen[2].rfind(":          Radius(", 0), 0u);
+    EXPECT_EQ(zeilen[3].rfind(":          Masse(", 0), 0u);
+    char tempo[128];
+    std::snprintf(tempo, sizeof tempo, ":          Geschwindigkeit(%0.1f%% .. %0.1f%%)",
+                  0.7 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax, 1.5 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax);
+    EXPECT_EQ(zeilen[4], tempo);
+    EXPECT_EQ(zeilen[5], ":          Area(1200/960)");
+    char stoss[128];
+    std::snprintf(stoss, sizeof stoss, ":          Stoss/Verdichtung(M%0.2f,A0.50/1.00)", a.dStossMobil);
+    EXPECT_EQ(zeilen[6], stoss);
+}
+
+TEST(CXLevelXTest, StartSceneRangesFollowThePool)
+{
+    // From the lowest pool values to the highest, every count and distance
+    // stays in the scene's ranges.
+    for (double v : {0.0, 33.0, 100.0})
+    {
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, v);
+        ASSERT_TRUE(Baue(*welt, 1002, true));
+        CXYphorinArea& a = Area(*welt);
+        const int n = GanzTeil(10.0 + 10.0 * v / 100.0);
+        EXPECT_EQ(a.pObjekte->lstGrv.size(), static_cast<std::size_t>(2 * n / 3)) << v;
+        EXPECT_EQ(a.pObjekte->lstMbl.size(), static_cast<std::size_t>(2 * (2 * n / 3))) << v;
+        for (const CXAreaGrv* g : a.pObjekte->lstGrv)
+        {
+            const double d = g->pkOrg.Abstand(CXPunkt(600.0, 480.0));
+            EXPECT_GE(d, 0.05 * 960.0 - 1e-9);
+            EXPECT_LE(d, 0.45 * 960.0 + 1e-9);
+        }
+    }
+}
+
+TEST(CXLevelXTest, SolarSceneNamesTimeConditionAndNarration)
+{
+    auto welt = NeueWelt();
+    ASSERT_TRUE(Baue(*welt, 1050, false));
+    EXPECT_EQ(welt->sAktuellerLevel, "1050:BILDSCHIRM_SCHONER_SONNE_1");
+    EXPECT_EQ(welt->sFolgeLevel, "1051:BILDSCHIRM_SCHONER_SONNE_1");
+    EXPECT_EQ(welt->lZeitLimit, 480);
+    EXPECT_EQ(Bedingungen(*welt), (std::vector<std::pair<int, int>>{{1, 0}}));
+    const std::vector<std::string> zeilen = Zeilen(*welt);
+    const std::vector<std::string> erwartet = {":'SONNENSYSTEM':", ":12 Sekunden sind 1 Jahr!",
+                                               ":Hier: Sonne, Merkur und Venus."};
+    EXPECT_EQ(zeilen, erwartet);
+    CXYphorinArea& a = Area(*welt);
+    EXPECT_EQ(a.lRandModus, 5);
+    EXPECT_EQ(a.bMarken, 1);
+    EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dX, 1000.0 * 1000.0);
+    // The view holds Venus's orbit: the scale is H / (r2 x 2.875) at scale 12.
+    EXPECT_NEAR(a.GibMassstab(), 800.0 / (1506.0 * 2.875), 1e-12);
+    // Sun and the eight planets by their display names.
+    for (const char* name : {"Sonne", "Merkur", "Venus", "Erde", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"})
+        EXPECT_NE(a.pObjekte->FindeObjektNachName(name), nullptr) << name;
+
+    ASSERT_TRUE(Baue(*welt, 1077, false));
+    EXPECT_EQ(welt->sFolgeLevel, "1070:BILDSCHIRM_SCHONER_BAHNELLIPSE_1");
+    const std::vector<std::string> ellipse = Zeilen(*welt);
+    ASSERT_EQ(ellipse.size(), 4u);
+    EXPECT_EQ(ellipse[3], ":      Aus der 'Spurverfolgung' werden die Bahndaten ermittelt!");
+}
+
+TEST(CXLevelXTest, SolarSystemBuildsBeltAndCometsOnlyBelowSevenPlanets)
+{
+    for (int anzahl : {6, 7})
+    {
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        CXLevelX lx(welt.get());
+        CXYphorinArea& a = Area(*welt);
+        a.SetzeZurueck();
+        lx.BaueSonnensystem(anzahl, &a, welt->pZufall, 12, false, true, true, true, false, true, true);
+        int gurtel = 0, kometen = 0;
+        for (const CXAreaGrv* g : a.pObjekte->lstGrv)
+        {
+            const std::string name = g->sName.GetBuffer();
+            gurtel += name.rfind("A", 0) == 0 && name.size() <= 3;
+            kometen += name.rfind("Komet", 0) == 0;
+        }
+        // Wert(8, 8) and Wert(7, 7) at 50 give 12 and 10, plus 2 comets.
+        EXPECT_EQ(gurtel, anzahl < 7 ? 12 : 0) << anzahl;
+        EXPECT_EQ(kometen, anzahl < 7 ? 12 : 0) << anzahl;
+    }
+}
+
+TEST(CXLevelXTest, CometSceneNarratesTheDrawnCount)
+{
+    auto welt = NeueWelt();
+    SetzePool(*welt, {}, 50.0);
+    ASSERT_TRUE(Baue(*welt, 1062, false));
+    EXPECT_EQ(welt->sAktuellerLevel, "1062:BILDSCHIRM_SCHONER_KOMET_3");
+    EXPECT_EQ(welt->sFolgeLevel, "1060:BILDSCHIRM_SCHONER_KOMET_1");
+    EXPECT_EQ(welt->lZeitLimit, 2400);
+    EXPECT_EQ(Bedingungen(*welt), (std::vector<std::pair<int, int>>{{10, 0}}));
+    const std::vector<std::string> zeilen = Zeilen(*welt);
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[0], ":'KOMETEN':");
+    // Wert(20, 30) at 50: 35 asteroids named K1 to K35 around "Sol".
+    EXPECT_EQ(zeilen[1], ":35 Asteroiden umkreisen einen Gravitator auf elliptischen Bahnen.");
+    EXPECT_EQ(zeilen[2].rfind(":Gravitator: Ra(", 0), 0u);
+    EXPECT_EQ(zeilen[4], ":Innerhalb der Rochegrenze verlieren sie ihren Zusammenhalt und werden nach und nach "
+                         "zerst\xF6rt.");
+    CXYphorinArea& a = Area(*welt);
+    EXPECT_NE(a.pObjekte->FindeObjektNachName("Sol"), nullptr);
+    EXPECT_NE(a.pObjekte->FindeObjektNachName("K35"), nullptr);
+    EXPECT_EQ(a.pObjekte->FindeObjektNachName("K36"), nullptr);
+}
+
+TEST(CXLevelXTest, SystemScenesNarrateAndNameTheirBodies)
+{
+    struct Fall
+    {
+        int id;
+        const char* titel;
+        const char* zeile2;
+        std::vector<std::pair<int, int>> bedingungen;
+        std::vector<const char*> namen;
+    };
+    const std::vector<Fall> faelle = {
+        {1020,
+         ":'SYSTEM':",
+         ":1 Gravitator wird von 8 Planeten umkreist,",
+         {{12, 0}, {11, 0}, {15, 2}},
+         {"GRAVITATOR", "PLANET_1", "PLANET_8", "ASTEROID_1", "ASTEROID_21"}},
+        {1031,
+         ":'GRAVFELD':",
+         ":Ein Doppelsystem aus 2 Gravitatoren wird von 8 Planeten umkreist,",
+         {{12, 0}, {15, 2}},
+         {"GRAVITATOR1", "GRAVITATOR2", "PLANET_8", "ASTEROID_21"}},
+        {1092,
+         ":'GRAVVORAUS':",
+         ":Ein Gravitationszentrum aus 3 Gravitatoren wird von 8 Planeten umkreist,",
+         {{12, 0}, {15, 3}},
+         {"GRAVITATOR1", "GRAVITATOR2", "GRAVITATOR3", "PLANET_1", "ASTEROID_21"}},
+    };
+    for (const Fall& f : faelle)
+    {
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        ASSERT_TRUE(Baue(*welt, f.id, false));
+        EXPECT_EQ(welt->lZeitLimit, 1200);
+        EXPECT_EQ(Bedingungen(*welt), f.bedingungen) << f.id;
+        const std::vector<std::string> zeilen = Zeilen(*welt);
+        ASSERT_EQ(zeilen.size(), 3u) << f.id;
+        EXPECT_EQ(zeilen[0], f.titel);
+        EXPECT_EQ(zeilen[1], f.zeile2);
+        // trunc(Wert(13, 17)) at 50 is 21; scene 3 draws Wert(12, 18), also 21.
+        EXPECT_EQ(zeilen[2], ":und von einem Schwarm aus 21 Asteroiden tangiert.");
+        for (const char* name : f.namen)
+            EXPECT_NE(Area(*welt).pObjekte->FindeObjektNachName(name), nullptr) << f.id << " " << name;
+    }
+}
+
+TEST(CXLevelXTest, SystemBuilderRefusesOtherModesAfterTheReset)
+{
+    auto welt = NeueWelt();
+    const CXString name = welt->sAktuellerLevel;
+    CXLevelX lx(welt.get());
+    for (int modus : {5, 6, 7, 1, 10})
+    {
+        EXPECT_FALSE(lx.BaueSystemSzene1(&Area(*welt), welt->pZufall, modus));
+        EXPECT_FALSE(lx.BaueSystemSzene3(&Area(*welt), welt->pZufall, modus));
+        EXPECT_EQ(welt->sAktuellerLevel, name);
+    }
+}
+
+TEST(CXLevelXTest, WithoutAWindowSizeScenesUseTheHeadlessScreen)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(0, 0));
+    ASSERT_NE(welt->pAktivesFeld, nullptr);
+    CXLevelX lx(welt.get());
+    const CXPunkt bild = lx.GibBildschirm();
+    EXPECT_EQ(bild.dX, 1920.0);
+    EXPECT_EQ(bild.dY, 1200.0);
+    ASSERT_TRUE(Baue(*welt, 1002, true));
+    EXPECT_DOUBLE_EQ(Area(*welt).pkFeldGroesse.dX, 1.2 * 1920.0);
+    EXPECT_DOUBLE_EQ(Area(*welt).pkFeldGroesse.dY, 1.2 * 1200.0);
+    EXPECT_TRUE(std::isfinite(Area(*welt).GibMassstab()));
+    EXPECT_GT(Area(*welt).pObjekte->lstGrv.size(), 0u);
+}

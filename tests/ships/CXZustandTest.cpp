@@ -1,0 +1,81 @@
+#include "ships/CXZustand.h"
+
+#include "foundation/CXBinOStream.h"
+#include "foundation/CXPkListe.h"
+#include "foundation/CXZufall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+
+namespace
+{
+
+// A pool whose draws are all in the middle of their range.
+struct MittlererPool : CXZufall
+{
+    MittlererPool() : CXZufall(1u) { pWerte = std::make_unique<std::deque<double>>(400, 50.0); }
+};
+
+TEST(CXZustandTest, MarkCountFollowsTheBandOfTheCondition)
+{
+    // Size 20: N = 10, N2 = 5, N3 = 3, N9 = 1.
+    struct Fall
+    {
+        double c;
+        int marken;
+    };
+    const Fall faelle[] = {{0.1, 20}, {0.2, 10}, {0.3, 7}, {0.4, 5}, {0.6, 4}, {0.8, 3}, {0.97, 1}, {0.985, 0}};
+    for (const Fall& f : faelle)
+    {
+        MittlererPool z;
+        CXZustand zu;
+        zu.Beschaedige(&z, f.c, 20.0, false, nullptr, nullptr);
+        EXPECT_DOUBLE_EQ(zu.dZustand, f.c);
+        EXPECT_EQ(zu.AnzahlMarken(), f.marken) << f.c;
+    }
+}
+
+TEST(CXZustandTest, RenewingKeepsMarksAndRepairRemovesThem)
+{
+    MittlererPool z;
+    CXZustand zu;
+    zu.Beschaedige(&z, 0.3, 20.0, true, nullptr, nullptr);
+    ASSERT_EQ(zu.AnzahlMarken(), 7);
+    const CXPunkt* erste = zu.pSchaden->pListe->back();
+    const std::size_t uebrig = z.pWerte->size();
+    zu.Beschaedige(&z, 0.3, 20.0, true, nullptr, nullptr);
+    EXPECT_EQ(zu.AnzahlMarken(), 7);
+    EXPECT_EQ(z.pWerte->size(), uebrig);
+    EXPECT_EQ(zu.pSchaden->pListe->back(), erste);
+    // Heavy marks of the lowest band: kind 1, code 11, radius e / 15 times
+    // 0.8..1.0, never below 1.5.
+    zu.Beschaedige(&z, 0.1, 20.0, true, nullptr, nullptr);
+    EXPECT_EQ(zu.AnzahlMarken(), 20);
+    const CXPunkt* neu = zu.pSchaden->pListe->front();
+    EXPECT_EQ(neu->lArt, 1);
+    EXPECT_DOUBLE_EQ(neu->dMasse, 11.0);
+    EXPECT_DOUBLE_EQ(neu->dRadius, 1.5);
+    zu.Beschaedige(&z, 0.99, 20.0, true, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(zu.dZustand, 1.0);
+    EXPECT_EQ(zu.pSchaden, nullptr);
+}
+
+TEST(CXZustandTest, RecordReadsBack)
+{
+    MittlererPool z;
+    CXZustand zu;
+    zu.Beschaedige(&z, 0.45, 12.0, false, nullptr, nullptr);
+    CXMemoryS ms;
+    zu.Schreibe(ms);
+    CXZustand gelesen;
+    CXMemoryL l(ms.Bytes());
+    gelesen.Lies(l);
+    ASSERT_FALSE(l.Failed());
+    EXPECT_DOUBLE_EQ(gelesen.dZustand, 0.45);
+    EXPECT_EQ(gelesen.AnzahlMarken(), zu.AnzahlMarken());
+}
+
+} // namespace
