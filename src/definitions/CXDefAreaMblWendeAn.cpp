@@ -19,6 +19,8 @@
 namespace
 {
 
+constexpr int klMaxMitgliedTiefe = 8;
+
 // The impulse of one frame at the engine's largest mass flow on a resting
 // ship of mass M.
 double SchubMax(CXAreaMbl& s, const CXAreaMblTreibWerk& tw)
@@ -172,11 +174,17 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
 
     // The weapon bay with its cannons is built here once weapon bays exist.
 
+    // Members are built from their own definitions, recursively; a
+    // definition that lists itself (directly or through others) stops at a
+    // depth no built-in type comes near.
+    static int lTiefe = 0;
     for (const MitgliedEintrag* e : pMitglieder)
     {
-        if (e == nullptr)
+        if (e == nullptr || lTiefe >= klMaxMitgliedTiefe)
             continue;
+        ++lTiefe;
         CXAreaMbl* pMitglied = ErzeugeMitglied(s, *e);
+        --lTiefe;
         if (pMitglied == nullptr)
             continue;
         s.ErzeugeKoppelung();

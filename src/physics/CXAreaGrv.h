@@ -132,6 +132,17 @@ public:
     // the distance and the partner.
     bool PruefeEinfang(double& dRingAussen, double& dRingInnen, double& dAbstand, CXAreaGrv*& pPartner);
 
+    // Drawing: the moving body's, the label block of a marked body, the core
+    // mark of the type (or a mega-gravitator's glow). False when the body is
+    // not shown or not in view.
+    bool Zeichne() override;
+    // The label block: data text, info text and the E-mark frame.
+    void ZeichneInfo(const std::uint8_t& bZeigenNeu, const std::uint8_t& bHervor, const std::uint8_t& bKurz,
+                     const std::uint8_t& bLang, const std::uint8_t& bFern);
+    void ZeichneAsteroidKern();
+    void ZeichnePlanetKern();
+    void ZeichneGravitatorKern();
+
     // Sounds of the body, louder near the listener (the centre of the
     // field); types other than 0, 1 and 2 are silent.
     void KlangZerstoerungGrv();
@@ -165,6 +176,9 @@ private:
     void DichteBereich(double& min, double& n, double& max) const;
     // A draw in the variant's part of [min, max].
     double ZiehePerVariante(const double& min, const double& n, const double& max, const bool& bDichte);
+    // The core mark shared by the three types.
+    void ZeichneKern(const double& dSchwelle, const std::uint8_t& cKreis, const std::uint8_t& cRichtung,
+                     const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bModus);
     // The shared regeneration event of the three kinds.
     bool Regeneriere(const bool& bLaeuft);
     // Plays a body sound with the distance fall-off; returns the volume and

@@ -148,6 +148,16 @@ void CXKoppelung::FuegeHinzu(CXMobile* pMitglied, const double& dRichtung, const
         BerechneSchwerpunkt();
 }
 
+void CXKoppelung::FuegeHinzu(CXMobile* pMitglied)
+{
+    if (pMitglied == nullptr || pBesitzer == nullptr)
+        return;
+    const CXPunkt basis = bSchwerpunkt != 0 ? pkZentrum : pBesitzer->Ort();
+    const double w = bTraktor != 0 ? 0.0 : pBesitzer->dWinkel;
+    FuegeHinzu(pMitglied, NormiereWinkel(basis.RichtungZu(pMitglied->Ort()) - w), basis.Abstand(pMitglied->Ort()),
+               NormiereWinkel(pMitglied->dWinkel - w), bFest, bSchwerpunkt, bMitDrehen, pMitglied->bAutoDreh, bTraktor);
+}
+
 void CXKoppelung::StelleMitgliederAuf()
 {
     if (pMitglieder == nullptr || pBesitzer == nullptr)

@@ -41,6 +41,8 @@ public:
                     const std::uint8_t& bFestNeu, const std::uint8_t& bSchwerpunktNeu,
                     const std::uint8_t& bMitDrehenNeu, const std::uint8_t& bEigenDrehung,
                     const std::uint8_t& bTraktorNeu);
+    // Adds a member where it stands now, keeping the compound's flags.
+    void FuegeHinzu(CXMobile* pMitglied);
     // Rigid carrying, once per frame from the owner's step.
     void FuehreMitglieder(const std::uint8_t& bPausiert);
     void SetzeZentrum(const CXPunkt& pk);

@@ -143,6 +143,36 @@ public:
     void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
                   const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
                   const double& dAbstandsFaktor);
+    // Drawing: the markings and trails, then the body base; counts down the
+    // display timers while the world runs.
+    bool Zeichne() override;
+    // Marking circles: bearing origin, preview manager, collision warning,
+    // relativistic contraction.
+    void ZeichneMarkenKreise();
+    // The radar circle (a x b) and its sevenfold range circle.
+    void ZeichneRadarKreis(const CXPunkt& pkMitte, const double& a, const double& b, const std::uint8_t& bGefuellt,
+                           const int& lEbeneNeu, const int& lLayerNeu, const int& lPrio);
+    // The label beside the body: cross, velocity arrow with speed ticks, and
+    // the name and motion text; returns the anchor for further lines (the
+    // origin when nothing was drawn).
+    CXPunkt InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLinks, const std::uint8_t& bUnten,
+                     const std::uint8_t& bZeigenNeu, const std::uint8_t& bHervor, const std::uint8_t& bKurz,
+                     const std::uint8_t& bLang, const std::uint8_t& bFern, const int& lNummer, const CXString& sAnhang,
+                     const CXString& sZusatz);
+    // One braking-distance pointer.
+    void ZeichneAbstandsZeiger(const double& dAbstand, const double& dFaktor, const std::uint8_t& cA,
+                               const std::uint8_t& cB, const std::uint8_t& cC, const std::uint8_t& cD,
+                               const std::uint8_t& cE);
+    // The one-line motion label at the bottom centre of the view.
+    void ZeichneBewegungsText(const CXString& sZusatz);
+    // The glow of massive bodies: discs and flickering circles of the
+    // contracted or gravitational radius, and random lightning.
+    void ZeichneKoerperEffekte(const std::uint8_t& bFlackern);
+    // Bounce of pAnderer off this planet generator (or ship): the part of
+    // its velocity along the line of centres is reversed once it sank more
+    // than a quarter of its extent into this one.
+    void PralleAb(CXMobile* pAnderer);
+
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.
     double KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f);

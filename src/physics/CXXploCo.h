@@ -15,6 +15,7 @@ class CXYphorinArea;
 class CXMobile;
 class CXZufall;
 class CXAnimCo;
+class CXAreaGrv;
 
 class CXXploCo : public CXObjekt
 {
@@ -80,6 +81,19 @@ public:
     void ImplosionGrv(const CXMobile* pGrv, const std::uint8_t& bSanft);
     // Rings of explosion emitters around a body, starting later ring by ring.
     void ExplosionGrv(const CXMobile* pGrv);
+
+    // Breaks a destroyed gravitational body into smaller bodies, or lets it
+    // live on as a remnant after shedding matter. The count is the number of
+    // bodies exploding in this frame, this one included. True when the body
+    // is gone (marked removed).
+    bool ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv);
+    // One new body at every corner of the body's outline; true when the body
+    // had outline points.
+    bool ZerbrechenAmUmriss(CXAreaGrv* pGrv);
+
+    // The store's occupancy test for a new body: true when the circle
+    // overlaps a live body or ship other than the ignored one.
+    virtual bool IstPlatzBelegt(const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert);
 
     // The two spawners the effects use. A refused particle is simply
     // missing; the effects never look at the result.

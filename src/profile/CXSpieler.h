@@ -18,7 +18,9 @@
 #include <cstdint>
 #include <list>
 
+class CXAreaBoj;
 class CXAreaMbl;
+class CXYphorinArea;
 class CXYphorinHighScore;
 class CXYphorinWelt;
 
@@ -149,6 +151,9 @@ private:
     void SetzeBlockZurueck(const int& lLevelNr, const int& lBest);
     // Creates pHighScore when missing; false when that fails.
     bool HalteHighScore();
+    // A speech bubble (type 100004) with the lifetime at the place, held by
+    // the area's store; null when there is no store or it refuses the buoy.
+    static CXAreaBoj* ErzeugeBlase(CXYphorinArea* pArea, const CXPunkt& pkOrt, const int& lDauer);
     // Sum of lBester of the level records von..bis.
     std::int32_t SummeBester(int von, int bis) const;
 };

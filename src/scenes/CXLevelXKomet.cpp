@@ -14,18 +14,11 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
-// The density of a body from its rest mass and radius (a sphere); 0 for a
-// body without a radius.
-double Dichte(const CXAreaGrv& g)
-{
-    const double volumen = 4.0 / 3.0 * gdPi * g.dRadius * g.dRadius * g.dRadius;
-    return volumen > 0.0 ? g.dMasse / volumen : 0.0;
-}
-
 // The Roche limit of a body of radius R and density rho against matter of
 // the reference density; without a usable reference only the factor counts.
 double RocheGrenze(const double& dFaktor, const double& R, const double& rho, const double& rhoRef)
@@ -66,8 +59,8 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
     CXAreaGrv* sol = SzenenBau::ErzeugeGrv(a, "GRAVITATOR.ZUFALL");
     if (!sol)
         return true;
-    // Halving the density (at least the lowest gravitator density) comes
-    // with the density rules of the gravitational bodies.
+    const CXElemente* el = a.GibElemente();
+    sol->SetzeDichte(std::max(sol->Dichte() / 2.0, el ? el->dDichteSternMin : 0.0));
     double drehung = gdPiHalbe;
     bool ringSinn = true;
     if (z.Wert(0.0, 1.0) > 0.5)
@@ -116,11 +109,11 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
             ort.BewegePolar(phi, d);
             g->SetzeOrt(ort);
             SzenenBau::FuehreKoppelungMit(a, *g);
-            platziert = !SzenenBau::IstPlatzBelegt(a, ort, 1.5 * g->dRadius, g);
+            platziert = !a.pObjekte->IstPlatzBelegt(ort, 1.5 * g->dRadius, g);
         }
         if (!platziert)
         {
-            SzenenBau::ZerstoereMitMarken(*g);
+            g->ZerstoereMitMarken(true);
             continue;
         }
         g->SetzeRichtung(phi + drehung);
@@ -132,9 +125,8 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
 
     if (CXInfo* info = GibInfo())
     {
-        const CXElemente* el = a.GibElemente();
         const double faktor = el ? el->dRocheFaktor : 0.0;
-        const double rho = Dichte(*sol);
+        const double rho = sol->Dichte();
         const double R = sol->dRadius;
         SzenenBau::LeereTicker(info);
         info->Melde(":'KOMETEN':");

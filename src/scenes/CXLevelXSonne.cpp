@@ -234,9 +234,7 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
                 continue;
             g->sName.Format("%s%d", "Komet", i);
             if (g->dRadius > 15.0)
-                // The body's combined type, radius and density change comes
-                // with the gravitational bodies; the radius alone is set.
-                g->SetzeRadius(15.0);
+                g->SetzeTypRadiusDichte(g->lTyp, 15.0, g->Dichte());
             const double j = z.Wert(0.0, gdPi / 100.0);
             g->SetzeRichtung(z.Wert(winkelGurtel + gdPiHalbe - j, 2.0 * j));
             const double d = z.Wert(r[1], r[7] - r[1]);

@@ -116,7 +116,7 @@ bool Platziere(CXYphorinArea& a, CXZufall& z, CXMobile& k, const CXPunkt& C, con
         p.BewegePolar(dPhi, d);
         k.SetzeOrt(p);
         SzenenBau::FuehreKoppelungMit(a, k);
-        if (!SzenenBau::IstPlatzBelegt(a, p, dTestRadius, &k))
+        if (!a.pObjekte->IstPlatzBelegt(p, dTestRadius, &k))
             return true;
     }
     return false;
@@ -155,7 +155,7 @@ void BaueKoerperRing(CXYphorinArea& a, CXZufall& z, const KoerperRing& r, const 
         g->SetzeGeschwindigkeit(r.dTempoFaktor == 0.0 ? 0.0 : r.dTempoFaktor * z.Wert(vLo, vHi - vLo));
         if (!Platziere(a, z, *g, C, dPhi, dIn, dAus, r.pBand, 1.5 * g->dAnzeigeAusdehnung))
         {
-            SzenenBau::ZerstoereMitMarken(*g);
+            g->ZerstoereMitMarken(true);
             continue;
         }
         if (!r.pBand)
@@ -207,8 +207,8 @@ void BaueMobilRing(CXYphorinArea& a, CXZufall& z, const MobilRing& r, const CXPu
         m->BerechneRelativitaet(0.0);
         const double w = z.Wert(0.0, gdZweiPi);
         m->dRichtung = w;
-        // The craft's desired orientation and its heading hold (which turns
-        // the craft itself to w) come with the ships' steering.
+        // With the heading hold on, the orientation follows as well.
+        m->SetzeSollAusrichtung(w);
         m->BerechneRelativitaet(0.0);
         ex.Nimm(m->dAnzeigeAusdehnung, m->dMasse, m->dGeschwindigkeit);
     }

@@ -3,6 +3,7 @@
 #include "foundation/CXInfo.h"
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXLevelFertig.h"
@@ -24,55 +25,15 @@ void Extreme::Nimm(const double& dRadius, const double& dMasse, const double& dT
     dTempoMax = std::max(dTempoMax, dTempo);
 }
 
-namespace
+void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper)
 {
-// A member of a compound that it does not lead moves with its owner and is
-// not an obstacle of its own.
-bool IstFremdesMitglied(const CXMobile& m) { return m.bGekoppelt != 0 && m.pKoppelHerr != &m; }
-
-bool Ueberlappt(const CXMobGeo& o, const CXPunkt& pk, const double& dRadius)
-{
-    const double r = o.dRadiusKontrahiert > 0.0 ? o.dRadiusKontrahiert : o.dRadius;
-    return pk.Abstand(o.pkOrg) < dRadius + r;
-}
-}
-
-// The store's own occupancy test comes with its spawners; until then the
-// scenes test the place here, by the same rules.
-bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert)
-{
-    const CXYphorinAreaObj* pObj = area.pObjekte;
-    if (!pObj)
-        return false;
-    const std::uint32_t ulIgnoriert = pIgnoriert ? pIgnoriert->Id() : 0;
-    for (const CXAreaGrv* g : pObj->lstGrv)
-    {
-        if (!g || !g->IstLebendig() || g->lGruppenZeit > 0 || IstFremdesMitglied(*g))
-            continue;
-        if (pIgnoriert && g->Id() == ulIgnoriert)
-            continue;
-        if (Ueberlappt(*g, pk, dRadius))
-            return true;
-    }
-    for (const CXAreaMbl* m : pObj->lstMbl)
-    {
-        if (!m || IstFremdesMitglied(*m))
-            continue;
-        if (pIgnoriert && m->Id() == ulIgnoriert)
-            continue;
-        if (Ueberlappt(*m, pk, dRadius))
-            return true;
-    }
-    return false;
-}
-
-void FuehreKoppelungMit(CXYphorinArea&, CXMobile& koerper)
-{
-    if (!koerper.pKoppelung || !koerper.bGekoppelt)
+    CXKoppelung* k = koerper.pKoppelung;
+    if (!k || !koerper.bGekoppelt)
         return;
-    // Carrying the members along needs the compound's centre and its
-    // member placement, which come with the compounds of coupled bodies; a
-    // new body or craft leads no compound before then.
+    k->pkZentrum.SetzePunkt(koerper.pkOrg);
+    k->pkZentrumBild.SetzePunkt(koerper.pkOrg);
+    area.FeldZuBildschirm(k->pkZentrumBild);
+    k->FuehreMitglieder(1);
 }
 
 void FuegeBedingungHinzu(CXYphorinArea& area, const int& lArt, const int& lWert)
@@ -183,12 +144,5 @@ CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& s
         return nullptr;
     }
     return m;
-}
-
-void ZerstoereMitMarken(CXAreaGrv& koerper)
-{
-    // The body's own destruction with its markings comes with the
-    // gravitational bodies; until then it is marked destroyed.
-    koerper.SetzeZerstoert(true);
 }
 }

@@ -33,11 +33,6 @@ struct Extreme
     double TempoMax() const { return IstLeer() ? 0.0 : dTempoMax; }
 };
 
-// True when a circle of radius dRadius around the point overlaps a live
-// gravitational body or any craft (destroyed ones included) other than
-// pIgnoriert; members of a compound they do not lead are not tested.
-bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert);
-
 // Moves the compound a body leads to the body's position.
 void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper);
 
@@ -84,6 +79,4 @@ void SetzeDemoSchalter(CXYphorinArea& area);
 CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName);
 // A craft of the party and type word; null and removed like the bodies.
 CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp);
-// Marks a body that found no free place destroyed, with its markings.
-void ZerstoereMitMarken(CXAreaGrv& koerper);
 }

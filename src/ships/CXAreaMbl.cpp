@@ -245,8 +245,8 @@ void CXAreaMbl::HebeAb()
     if (lGelandetAufId == 0)
         return;
     CXYphorinAreaObj* pObjekte = GibObjekte();
-    if (CXAreaGrv* pWirt = pObjekte != nullptr ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lGelandetAufId))
-                                                : nullptr)
+    if (CXAreaGrv* pWirt =
+            pObjekte != nullptr ? pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(lGelandetAufId)) : nullptr)
         pWirt->RegistriereLandung(this, true);
 }
 
@@ -273,8 +273,8 @@ void CXAreaMbl::Schreibe(CXBinOStream& ar)
     ar.PutDouble(dRaketenMasse);
     ar.PutInt(lSonden).PutInt(lSondenMax);
     ar.PutDouble(dSondenMasse);
-    for (double d : {dRadarRadiusPowFak, dRadarFaktor, dSchubWinkel, dSollAusrichtung, dWaermeFaktor, dWaermeRest,
-                     dTemperatur})
+    for (double d :
+         {dRadarRadiusPowFak, dRadarFaktor, dSchubWinkel, dSollAusrichtung, dWaermeFaktor, dWaermeRest, dTemperatur})
         ar.PutDouble(d);
 }
 
@@ -282,9 +282,8 @@ void CXAreaMbl::Lies(CXBinOStream& ar)
 {
     CXMobile::Lies(ar);
     ar.GetInt(lUeberhitzt).GetInt(lEinflugWarten);
-    for (std::uint8_t* b : {&bSpielerMbl, &bKoppelGesprengt, &bFlammeAn, &bAusstossAnforderung,
-                            &bVerschrottAnforderung, &bFolgeFlugrichtung, &bKursHalten, &bTreibWerkStopp,
-                            &bAngedockt, &bBremsen})
+    for (std::uint8_t* b : {&bSpielerMbl, &bKoppelGesprengt, &bFlammeAn, &bAusstossAnforderung, &bVerschrottAnforderung,
+                            &bFolgeFlugrichtung, &bKursHalten, &bTreibWerkStopp, &bAngedockt, &bBremsen})
         ar.GetByte(*b);
     ar.GetInt(lStossPartnerId).GetInt(lAndockPartnerId).GetInt(lFeuerZielId);
     LiesObjekt(ar, pEigen);

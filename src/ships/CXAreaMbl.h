@@ -82,8 +82,8 @@ public:
     // One frame of turning toward the target; true in the frame the target
     // is reached.
     bool DreheZu(const bool& bPausiert, const double& dZiel, const double& dFaktor, const bool& bAllmaehlich);
-    bool PruefeSektorHinten(const bool& bGespiegelt, const double& dRichtungNeu, const bool& bLinks,
-                            const bool& bWeit, const bool& bErweitert, const bool& bGerade) const;
+    bool PruefeSektorHinten(const bool& bGespiegelt, const double& dRichtungNeu, const bool& bLinks, const bool& bWeit,
+                            const bool& bErweitert, const bool& bGerade) const;
     bool PruefeSektorVorne(const bool& bGespiegelt, const double& dRichtungNeu, const bool& bLinks, const bool& bWeit,
                            const bool& bErweitert, const bool& bGerade) const;
     void DreheMinus(const double& dRate);

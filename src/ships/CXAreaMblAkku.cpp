@@ -34,8 +34,8 @@ CXAreaMblAkku::CXAreaMblAkku(CXAreaMbl* schiff, const int& kraftWerkArt, const d
                              TeilPunkte* tankZellen, const double& akkuZellGroesse, const double& akkuDefWert,
                              const double& akkuZellVolumen, TeilPunkte* akkuZellen, const CXString& akkuName,
                              TeilTexte* akkuZellBilder, const int& akkuElement, const int& ladeProzent)
-    : CXAreaMblTank(schiff, StoffFuerArt(kraftWerkArt), 92, tankZellVolumen, tankStoffVolumen, tankZellen,
-                    CXString(), nullptr, haltReserve, tankFuellProzent)
+    : CXAreaMblTank(schiff, StoffFuerArt(kraftWerkArt), 92, tankZellVolumen, tankStoffVolumen, tankZellen, CXString(),
+                    nullptr, haltReserve, tankFuellProzent)
 {
     SetzeVorgaben();
     if (pSchiff == nullptr)
@@ -272,8 +272,8 @@ void CXAreaMblAkku::Schreibe(CXBinOStream& ar)
     ar.PutByte(bAkkuVorhanden).PutByte(bHalbVoll);
     ar.PutInt(lAkkuZellen).PutInt(lAkkuElement);
     for (double d : {dAkkuZustand, dAkkuZellGroesse, dAkkuDefWert, dAkkuZellVolumen, dMaterialFaktor, dAkkuDichte,
-                     dAkkuMasseJeVolumen, dAkkuKapazitaet, dHalbMarke, dAkkuWirkgGrd, dAkkuVerlust, dLadung,
-                     dAkkuMasse, dLadungsMasse})
+                     dAkkuMasseJeVolumen, dAkkuKapazitaet, dHalbMarke, dAkkuWirkgGrd, dAkkuVerlust, dLadung, dAkkuMasse,
+                     dLadungsMasse})
         ar.PutDouble(d);
     sAkkuKuerzel.Schreibe(ar);
     sAkkuSymbol.Schreibe(ar);
@@ -289,8 +289,8 @@ void CXAreaMblAkku::Lies(CXBinOStream& ar)
     ar.GetByte(bAkkuVorhanden).GetByte(bHalbVoll);
     ar.GetInt(lAkkuZellen).GetInt(lAkkuElement);
     for (double* d : {&dAkkuZustand, &dAkkuZellGroesse, &dAkkuDefWert, &dAkkuZellVolumen, &dMaterialFaktor,
-                      &dAkkuDichte, &dAkkuMasseJeVolumen, &dAkkuKapazitaet, &dHalbMarke, &dAkkuWirkgGrd,
-                      &dAkkuVerlust, &dLadung, &dAkkuMasse, &dLadungsMasse})
+                      &dAkkuDichte, &dAkkuMasseJeVolumen, &dAkkuKapazitaet, &dHalbMarke, &dAkkuWirkgGrd, &dAkkuVerlust,
+                      &dLadung, &dAkkuMasse, &dLadungsMasse})
         ar.GetDouble(*d);
     sAkkuKuerzel.Lies(ar);
     sAkkuSymbol.Lies(ar);

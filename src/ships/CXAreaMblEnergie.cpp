@@ -155,9 +155,8 @@ double CXAreaMbl::SammleGas(const double& v)
         return 0.0;
     const double vmax = pArea->GibMaxGeschwindigkeit();
     const double k = dKontraktion > 0.0 ? dKontraktion : 1.0;
-    const double m = std::sqrt(v) / vmax * pKatalog->dMaterieKoeffizient * (dRadius * 0.25 * 3.141592653589793 *
-                                                                           std::sqrt(v)) /
-                     k;
+    const double m =
+        std::sqrt(v) / vmax * pKatalog->dMaterieKoeffizient * (dRadius * 0.25 * 3.141592653589793 * std::sqrt(v)) / k;
     double ergebnis = 0.0;
     if (CXSpielPhysik* pPhysik = Physik())
     {

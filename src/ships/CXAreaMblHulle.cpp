@@ -37,8 +37,7 @@ double CXAreaMblHulle::MischDichte(const int& art, const CXElemente* pKatalog)
     case 7: return 0.25 * si + 0.15 * pb + 0.1 * ge + 0.5 * RohDichte(pKatalog, 27);
     case 5: return 0.2 * si + 0.2 * pb + 0.1 * ge + 0.4 * RohDichte(pKatalog, 26);
     case 6: return 0.025 * RohDichte(pKatalog, 29);
-    default:
-        return 0.25 * 0.07 * si + 0.15 * 0.03 * pb + 0.1 * 0.02 * ge + 0.5 * 0.04 * RohDichte(pKatalog, 27);
+    default: return 0.25 * 0.07 * si + 0.15 * 0.03 * pb + 0.1 * 0.02 * ge + 0.5 * 0.04 * RohDichte(pKatalog, 27);
     }
 }
 

@@ -38,15 +38,13 @@ constexpr KraftWerkArt kArten[] = {{"%srk", 26, 2700.0, 0.045, 0.15, 0.005, 3, 5
 
 CXAreaMblKraftWerk::CXAreaMblKraftWerk() { SetzeVorgaben(); }
 
-CXAreaMblKraftWerk::CXAreaMblKraftWerk(CXAreaMbl* schiff, const int& art, const double& groesse,
-                                       const double& volumen, const double& tankZellVolumen,
-                                       const double& tankStoffVolumen, const bool& haltReserve,
-                                       const int& tankFuellProzent, TeilPunkte* tankZellen,
+CXAreaMblKraftWerk::CXAreaMblKraftWerk(CXAreaMbl* schiff, const int& art, const double& groesse, const double& volumen,
+                                       const double& tankZellVolumen, const double& tankStoffVolumen,
+                                       const bool& haltReserve, const int& tankFuellProzent, TeilPunkte* tankZellen,
                                        const CXString& kraftWerkName, TeilTexte* kraftWerkTexte,
                                        const double& akkuZellGroesse, const double& akkuDefWert,
-                                       const double& akkuZellVolumen, TeilPunkte* akkuZellen,
-                                       const CXString& akkuName, TeilTexte* akkuZellBilder,
-                                       const int& akkuLadeProzent)
+                                       const double& akkuZellVolumen, TeilPunkte* akkuZellen, const CXString& akkuName,
+                                       TeilTexte* akkuZellBilder, const int& akkuLadeProzent)
     : CXAreaMblAkku(schiff, art, tankZellVolumen, tankStoffVolumen, haltReserve, tankFuellProzent, tankZellen,
                     akkuZellGroesse, akkuDefWert, akkuZellVolumen, akkuZellen, akkuName, akkuZellBilder,
                     AkkuElementFuerArt(art), akkuLadeProzent)
@@ -232,13 +230,13 @@ void CXAreaMblKraftWerk::Schreibe(CXBinOStream& ar)
                            bTankWarnung1, bTankWarnung2})
         ar.PutByte(b);
     ar.PutInt(lArt).PutInt(lArtCode).PutInt(lVerlaufLaenge).PutInt(lReserve);
-    for (double d : {dGroesse,     dVolumen,      dDichte,        dMasse,        dOberflaeche,  dWaermeKapazitaet,
-                     dKuehlAnteil, dSchmelzPunkt, dTempMarke1,    dTempMarke2,   dTempMarke3,   dTempSpitze,
-                     dEnAusMa,     dMassenAnteil, dSenkRateOben,  dSenkRateUnten, dHebRateOben, dHebRateUnten,
-                     dZustand,     dWirkgGrd,     dKrfMa,         dStdKrfMa,     dMinKrfMa,     dNrmKrfMa,
-                     dMaxKrfMa,    dKrfMaSumme,   dNennKrfMa,     dArtZahl,      dLastFaktor,   dUeberschuss,
-                     dRstEn,       dEnLvl,        dReserveWert,   dNennLeistung, dZsZEn,        dZsZEnMittel,
-                     dMaxEnLvl,    dBtbEn,        dWrmEn,         dKhlEn,        dTemperatur,   dAtomMasse})
+    for (double d :
+         {dGroesse,      dVolumen,       dDichte,      dMasse,        dOberflaeche, dWaermeKapazitaet, dKuehlAnteil,
+          dSchmelzPunkt, dTempMarke1,    dTempMarke2,  dTempMarke3,   dTempSpitze,  dEnAusMa,          dMassenAnteil,
+          dSenkRateOben, dSenkRateUnten, dHebRateOben, dHebRateUnten, dZustand,     dWirkgGrd,         dKrfMa,
+          dStdKrfMa,     dMinKrfMa,      dNrmKrfMa,    dMaxKrfMa,     dKrfMaSumme,  dNennKrfMa,        dArtZahl,
+          dLastFaktor,   dUeberschuss,   dRstEn,       dEnLvl,        dReserveWert, dNennLeistung,     dZsZEn,
+          dZsZEnMittel,  dMaxEnLvl,      dBtbEn,       dWrmEn,        dKhlEn,       dTemperatur,       dAtomMasse})
         ar.PutDouble(d);
     sName.Schreibe(ar);
     sTempMarken.Schreibe(ar);
@@ -255,21 +253,22 @@ void CXAreaMblKraftWerk::Lies(CXBinOStream& ar)
                             &bTankWarnung1, &bTankWarnung2})
         ar.GetByte(*b);
     ar.GetInt(lArt).GetInt(lArtCode).GetInt(lVerlaufLaenge).GetInt(lReserve);
-    for (double* d : {&dGroesse,     &dVolumen,      &dDichte,       &dMasse,         &dOberflaeche,
-                      &dWaermeKapazitaet, &dKuehlAnteil, &dSchmelzPunkt, &dTempMarke1, &dTempMarke2,
-                      &dTempMarke3,  &dTempSpitze,   &dEnAusMa,      &dMassenAnteil,  &dSenkRateOben,
-                      &dSenkRateUnten, &dHebRateOben, &dHebRateUnten, &dZustand,      &dWirkgGrd})
+    for (double* d : {&dGroesse,          &dVolumen,     &dDichte,       &dMasse,        &dOberflaeche,
+                      &dWaermeKapazitaet, &dKuehlAnteil, &dSchmelzPunkt, &dTempMarke1,   &dTempMarke2,
+                      &dTempMarke3,       &dTempSpitze,  &dEnAusMa,      &dMassenAnteil, &dSenkRateOben,
+                      &dSenkRateUnten,    &dHebRateOben, &dHebRateUnten, &dZustand,      &dWirkgGrd})
         ar.GetDouble(*d);
     dAbwaermeAnteil = BerechneAbwaermeAnteil();
-    for (double* d : {&dKrfMa,       &dStdKrfMa,    &dMinKrfMa,     &dNrmKrfMa,    &dMaxKrfMa,   &dKrfMaSumme,
-                      &dNennKrfMa,   &dArtZahl,     &dLastFaktor,   &dUeberschuss, &dRstEn,      &dEnLvl,
-                      &dReserveWert, &dNennLeistung, &dZsZEn,       &dZsZEnMittel, &dMaxEnLvl,   &dBtbEn,
-                      &dWrmEn,       &dKhlEn,       &dTemperatur,   &dAtomMasse})
+    for (double* d : {&dKrfMa,       &dStdKrfMa,     &dMinKrfMa,   &dNrmKrfMa,    &dMaxKrfMa, &dKrfMaSumme,
+                      &dNennKrfMa,   &dArtZahl,      &dLastFaktor, &dUeberschuss, &dRstEn,    &dEnLvl,
+                      &dReserveWert, &dNennLeistung, &dZsZEn,      &dZsZEnMittel, &dMaxEnLvl, &dBtbEn,
+                      &dWrmEn,       &dKhlEn,        &dTemperatur, &dAtomMasse})
         ar.GetDouble(*d);
     sName.Lies(ar);
     sTempMarken.Lies(ar);
     sDefText.Lies(ar);
     pkEingabeOrt.Lies(ar);
     LiesObjekt(ar, pZustand);
+    lTankZellen = lZellen;
     ErzeugeVerlaeufe();
 }

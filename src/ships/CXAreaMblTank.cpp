@@ -126,8 +126,8 @@ void CXAreaMblTank::Initialisiere(const int& stoff, const int& lagerElement, con
     const CXElemente* pKatalog = pSchiff != nullptr ? pSchiff->Katalog() : nullptr;
     const double M = dZellVolumen;
     const double h = pSchiff != nullptr && pSchiff->pHulle != nullptr ? pSchiff->pHulle->dDichte : 0.0;
-    const double a = pSchiff != nullptr && pSchiff->pAbteilungen != nullptr ? pSchiff->pAbteilungen->dMasseJeGroesse
-                                                                            : 0.0;
+    const double a =
+        pSchiff != nullptr && pSchiff->pAbteilungen != nullptr ? pSchiff->pAbteilungen->dMasseJeGroesse : 0.0;
     const double rhoCu = pKatalog != nullptr ? pKatalog->HoleDichte(29) : 0.0;
     const double rhoK = pKatalog != nullptr && lZellMaterial >= 0 ? pKatalog->HoleDichte(lZellMaterial) : 0.0;
     const double N = 0.1 * M * a + 0.1 * M * h + 0.2 * M * 0.5 * rhoCu + 0.6 * M * rhoK;
@@ -168,9 +168,9 @@ void CXAreaMblTank::Initialisiere(const int& stoff, const int& lagerElement, con
 
     // A fuel without atomic mass has no flow limit (no division by 0).
     const double wurzelA = A > 0.0 ? std::pow(A, 0.25) : 0.0;
-    dAbgabeMax = wurzelA > 0.0 ? 0.123 * std::pow(26.0 / lLagerElement, 0.666) * std::max(dLagerElementDichte, 1.0) /
-                                     wurzelA
-                               : 0.0;
+    dAbgabeMax = wurzelA > 0.0
+                     ? 0.123 * std::pow(26.0 / lLagerElement, 0.666) * std::max(dLagerElementDichte, 1.0) / wurzelA
+                     : 0.0;
     dFuellMax = 5.0 * dAbgabeMax;
     if (pSchiff != nullptr && pSchiff->lTyp == CXAreaMbl::klTypRakete)
     {
@@ -344,9 +344,10 @@ void CXAreaMblTank::Schreibe(CXBinOStream& ar)
     ar.PutInt(lReserve1).PutInt(lReserve2);
     ar.PutByte(bFarbe1).PutByte(bFarbe2);
     ar.PutInt(lZellen).PutInt(lLagerElement).PutInt(lStoff);
-    for (double d : {dLeerMasse, dLeerDichte, dKapazitaet, dInhalt, dAbgabe, dFuellMax, dAbgabeMax, dZellRadiusMax,
-                     dZellVolumen, dStoffVolumen, dLagerDichte, dLagerElementDichte, dStoffDichte, dKompression,
-                     dAbgabeFaktor, dKennwertVmax, dKennwertV10, dTankZustand, dReserve1, dReserve2})
+    for (double d : {dLeerMasse,    dLeerDichte,         dKapazitaet,    dInhalt,      dAbgabe,
+                     dFuellMax,     dAbgabeMax,          dZellRadiusMax, dZellVolumen, dStoffVolumen,
+                     dLagerDichte,  dLagerElementDichte, dStoffDichte,   dKompression, dAbgabeFaktor,
+                     dKennwertVmax, dKennwertV10,        dTankZustand,   dReserve1,    dReserve2})
         ar.PutDouble(d);
     sStoffSymbol.Schreibe(ar);
     sLagerSymbol.Schreibe(ar);
@@ -362,10 +363,10 @@ void CXAreaMblTank::Lies(CXBinOStream& ar)
     ar.GetInt(lReserve1).GetInt(lReserve2);
     ar.GetByte(bFarbe1).GetByte(bFarbe2);
     ar.GetInt(lZellen).GetInt(lLagerElement).GetInt(lStoff);
-    for (double* d : {&dLeerMasse, &dLeerDichte, &dKapazitaet, &dInhalt, &dAbgabe, &dFuellMax, &dAbgabeMax,
-                      &dZellRadiusMax, &dZellVolumen, &dStoffVolumen, &dLagerDichte, &dLagerElementDichte,
-                      &dStoffDichte, &dKompression, &dAbgabeFaktor, &dKennwertVmax, &dKennwertV10, &dTankZustand,
-                      &dReserve1, &dReserve2})
+    for (double* d : {&dLeerMasse,    &dLeerDichte,         &dKapazitaet,    &dInhalt,      &dAbgabe,
+                      &dFuellMax,     &dAbgabeMax,          &dZellRadiusMax, &dZellVolumen, &dStoffVolumen,
+                      &dLagerDichte,  &dLagerElementDichte, &dStoffDichte,   &dKompression, &dAbgabeFaktor,
+                      &dKennwertVmax, &dKennwertV10,        &dTankZustand,   &dReserve1,    &dReserve2})
         ar.GetDouble(*d);
     sStoffSymbol.Lies(ar);
     sLagerSymbol.Lies(ar);

@@ -36,9 +36,9 @@ public:
     void LoescheZellen();
     void LoescheZustaende();
     // Sets the tank up for the owner; the lists are taken over.
-    void Initialisiere(const int& stoff, const int& lagerElement, const double& zellVolumen,
-                       const double& stoffVolumen, TeilPunkte* zellen, const CXString& name, TeilTexte* bilder,
-                       const bool& haltReserve, const int& fuellProzent);
+    void Initialisiere(const int& stoff, const int& lagerElement, const double& zellVolumen, const double& stoffVolumen,
+                       TeilPunkte* zellen, const CXString& name, TeilTexte* bilder, const bool& haltReserve,
+                       const int& fuellProzent);
 
     // Takes at most the flow limit; returns 0.995 of what it took, and 0
     // when the content does not exceed the amount.

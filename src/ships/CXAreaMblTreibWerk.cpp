@@ -17,13 +17,12 @@ CXAreaMblTreibWerk::CXAreaMblTreibWerk() { SetzeVorgaben(); }
 CXAreaMblTreibWerk::CXAreaMblTreibWerk(CXAreaMbl* schiff, const int& art, const double& duesenGroesse,
                                        const double& duesenLaenge, const double& volumen, TeilPunkte* duesen,
                                        const CXString& name, TeilTexte* duesenBilder, const double& tankZellVolumen,
-                                       const double& tankStoffVolumen, TeilPunkte* tankZellen,
-                                       const CXString& tankName, TeilTexte* tankZellBilder, const bool& ueberlast,
-                                       const bool& haltReserve, const int& fuellProzent)
+                                       const double& tankStoffVolumen, TeilPunkte* tankZellen, const CXString& tankName,
+                                       TeilTexte* tankZellBilder, const bool& ueberlast, const bool& haltReserve,
+                                       const int& fuellProzent)
     : CXAreaMblTank(schiff,
-                    StoffFuerKraftWerk(schiff != nullptr && schiff->FindeKraftWerk() != nullptr
-                                           ? schiff->FindeKraftWerk()->lArt
-                                           : -1),
+                    StoffFuerKraftWerk(
+                        schiff != nullptr && schiff->FindeKraftWerk() != nullptr ? schiff->FindeKraftWerk()->lArt : -1),
                     26, tankZellVolumen, tankStoffVolumen, tankZellen, tankName, tankZellBilder, haltReserve,
                     fuellProzent)
 {
@@ -368,12 +367,13 @@ void CXAreaMblTreibWerk::Schreibe(CXBinOStream& ar)
     sTempMarken.Schreibe(ar);
     sTreibWerkName.Schreibe(ar);
     sStatusText.Schreibe(ar);
-    for (double d : {dDuesenGroesse, dDuesenLaenge,   dVolumen,        dDichte,      dWaermeKapazitaet, dKuehlAnteil,
-                     dSchmelzPunkt,  dTempMarke1,     dTempMarke2,     dTempMarke3,  dAusstossFaktor,   dMasse,
-                     dOberflaeche,   dZustand,        dWirkgGrd,       dFlammenStaerke, dSchub,         dSchubMax,
-                     dTempSpitze,    dAStromVg,       dPartikelFaktor, dEnBedarf,    dEn,               dWrmEn,
-                     dKhlEn,         dAstmMMin,       dAstmMMax,       dAstmMGrenze, dAstmM,            dAstmMSumme,
-                     dLeistungSoll,  dLeistungSchritt, dLeistung,      dBeschlMax,   dTemperatur})
+    for (double d : {dDuesenGroesse,  dDuesenLaenge,    dVolumen,     dDichte,     dWaermeKapazitaet,
+                     dKuehlAnteil,    dSchmelzPunkt,    dTempMarke1,  dTempMarke2, dTempMarke3,
+                     dAusstossFaktor, dMasse,           dOberflaeche, dZustand,    dWirkgGrd,
+                     dFlammenStaerke, dSchub,           dSchubMax,    dTempSpitze, dAStromVg,
+                     dPartikelFaktor, dEnBedarf,        dEn,          dWrmEn,      dKhlEn,
+                     dAstmMMin,       dAstmMMax,        dAstmMGrenze, dAstmM,      dAstmMSumme,
+                     dLeistungSoll,   dLeistungSchritt, dLeistung,    dBeschlMax,  dTemperatur})
         ar.PutDouble(d);
     ar.PutInt(lFlammenZaehler).PutInt(lVerlaufLaenge).PutInt(lArt).PutInt(lDuesen);
     ar.PutByte(bTreibWerkVorhanden).PutByte(bLaeuft).PutByte(bRauch).PutByte(bUeberlast);
@@ -389,14 +389,15 @@ void CXAreaMblTreibWerk::Lies(CXBinOStream& ar)
     sTempMarken.Lies(ar);
     sTreibWerkName.Lies(ar);
     sStatusText.Lies(ar);
-    for (double* d : {&dDuesenGroesse, &dDuesenLaenge, &dVolumen, &dDichte, &dWaermeKapazitaet, &dKuehlAnteil,
-                      &dSchmelzPunkt, &dTempMarke1, &dTempMarke2, &dTempMarke3, &dAusstossFaktor, &dMasse,
-                      &dOberflaeche, &dZustand, &dWirkgGrd})
+    for (double* d :
+         {&dDuesenGroesse, &dDuesenLaenge, &dVolumen, &dDichte, &dWaermeKapazitaet, &dKuehlAnteil, &dSchmelzPunkt,
+          &dTempMarke1, &dTempMarke2, &dTempMarke3, &dAusstossFaktor, &dMasse, &dOberflaeche, &dZustand, &dWirkgGrd})
         ar.GetDouble(*d);
     dAbwaermeAnteil = BerechneAbwaermeAnteil();
-    for (double* d : {&dFlammenStaerke, &dSchub, &dSchubMax, &dTempSpitze, &dAStromVg, &dPartikelFaktor, &dEnBedarf,
-                      &dEn, &dWrmEn, &dKhlEn, &dAstmMMin, &dAstmMMax, &dAstmMGrenze, &dAstmM, &dAstmMSumme,
-                      &dLeistungSoll, &dLeistungSchritt, &dLeistung, &dBeschlMax, &dTemperatur})
+    for (double* d : {&dFlammenStaerke, &dSchub,           &dSchubMax,    &dTempSpitze, &dAStromVg,
+                      &dPartikelFaktor, &dEnBedarf,        &dEn,          &dWrmEn,      &dKhlEn,
+                      &dAstmMMin,       &dAstmMMax,        &dAstmMGrenze, &dAstmM,      &dAstmMSumme,
+                      &dLeistungSoll,   &dLeistungSchritt, &dLeistung,    &dBeschlMax,  &dTemperatur})
         ar.GetDouble(*d);
     ar.GetInt(lFlammenZaehler).GetInt(lVerlaufLaenge).GetInt(lArt).GetInt(lDuesen);
     ar.GetByte(bTreibWerkVorhanden).GetByte(bLaeuft).GetByte(bRauch).GetByte(bUeberlast);

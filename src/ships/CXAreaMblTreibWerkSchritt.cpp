@@ -7,6 +7,7 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
+#include "physics/CXMobGravImp.h"
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -99,9 +100,10 @@ void CXAreaMblTreibWerk::Schritt()
     // once bodies turn themselves.
     const double h0 = pSchiff->Richtung();
     const double richtung = pSchiff->dWinkel + pSchiff->dSchubWinkel;
-    // The speed gain of this frame along the thrust; the interaction handler
-    // takes it over once it gives impulses.
-    pSchiff->AddiereGeschwindigkeit(dv * std::cos(richtung), dv * std::sin(richtung));
+    if (pSchiff->pGravImp != nullptr)
+        pSchiff->pGravImp->GibImpulsPolar(dv, richtung);
+    else
+        pSchiff->AddiereGeschwindigkeit(dv * std::cos(richtung), dv * std::sin(richtung));
     if (pSchiff->bBremsen != 0 && pSchiff->Geschwindigkeit() > 0.0 &&
         std::fabs(std::fabs(WinkelDifferenzPi(h0, pSchiff->Richtung())) - gdPi) < 1e-6)
     {
@@ -136,8 +138,8 @@ double CXAreaMblTreibWerk::BerechneSchub()
     if (dTemperatur > 0.0)
     {
         const double A = dOberflaeche;
-        const double d1 = std::min(Teile(std::pow(dTemperatur, 4.0) * 0.77 * A / kdStrahlung, mc),
-                                   dKuehlAnteil * dTemperatur);
+        const double d1 =
+            std::min(Teile(std::pow(dTemperatur, 4.0) * 0.77 * A / kdStrahlung, mc), dKuehlAnteil * dTemperatur);
         dTemperatur = dTemperatur > d1 ? dTemperatur - d1 : 0.0;
         const double dT = dTemperatur - pSchiff->dTemperatur;
         if (dT > 0.0)
@@ -250,7 +252,8 @@ void CXAreaMblTreibWerk::Kuehle(const double& zusatz)
     const int alarm = pSchiff != nullptr ? pSchiff->lAlarmStufe : 0;
     // Pays an amount of waste heat: from a battery above its half mark, else
     // the overload share from the battery and the rest from the exhaust.
-    auto bezahle = [&](double betrag)
+    // The overload share taken from the battery is no longer owed.
+    auto bezahle = [&](double& betrag)
     {
         if (B != nullptr && alarm < 2 && B->dLadung > betrag && B->bAkkuVorhanden != 0 && B->dLadung > B->dHalbMarke)
         {
@@ -262,8 +265,8 @@ void CXAreaMblTreibWerk::Kuehle(const double& zusatz)
         {
             const double p = betrag * o;
             if (B != nullptr && B->bAkkuVorhanden != 0 && B->dLadung > 0.0)
-                B->dLadung = B->dLadung > p && B->dAkkuWirkgGrd > 0.0 ? std::max(0.0, B->dLadung - p / B->dAkkuWirkgGrd)
-                                                                       : 0.0;
+                B->dLadung =
+                    B->dLadung > p && B->dAkkuWirkgGrd > 0.0 ? std::max(0.0, B->dLadung - p / B->dAkkuWirkgGrd) : 0.0;
             betrag -= p;
         }
         dEn = std::max(dEn - betrag, 0.0);

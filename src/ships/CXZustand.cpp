@@ -98,7 +98,7 @@ void CXZustand::Beschaedige(CXZufall* pZufall, const double& c, const double& e,
     {
         // Asteroids and planets shed debris now and then while damaged.
         const int k = GanzTeil(25.0 * c);
-        if (k != 0 && pMobil->lTakt % static_cast<unsigned>(std::abs(k)) == 0)
+        if (k > 0 && pMobil->lTakt % static_cast<unsigned>(k) == 0)
             pMobil->bGravEnergie = 1;
     }
     const Band b = BandFuer(GanzTeil(100.0 * c), e, bSchwer);

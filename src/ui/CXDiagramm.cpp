@@ -7,10 +7,10 @@
 #include <algorithm>
 
 CXDiagramm::CXDiagramm(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, const std::uint8_t& bSchliess,
-                       const std::uint8_t& bZeichnen, const CXPunkt& pkOben, const CXString& sTit,
-                       const double& dVoll, const double& dKurvH, const CXString& sName, std::list<double*>* pW2,
-                       const int& lZahl, const unsigned char& ucFarbe, const int& lPunkt, const int& lAbstand,
-                       CXBedienung* pBefehle, const std::uint8_t& bF)
+                       const std::uint8_t& bZeichnen, const CXPunkt& pkOben, const CXString& sTit, const double& dVoll,
+                       const double& dKurvH, const CXString& sName, std::list<double*>* pW2, const int& lZahl,
+                       const unsigned char& ucFarbe, const int& lPunkt, const int& lAbstand, CXBedienung* pBefehle,
+                       const std::uint8_t& bF)
     : CXFenster(pkF, pW, lSchr, bSchliess, 0, pkOben, sTit, 0.0, 0.0, nullptr, bF, 0.0, 0, 0, 0)
 {
     SetzeVorgaben();

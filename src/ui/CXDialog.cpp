@@ -40,8 +40,7 @@ CXAreaDienste* CXDialog::GibDienste() const { return pWelt ? pWelt->GibDienste()
 
 CXBedienung* CXDialog::GibBedienung() const { return pWelt ? pWelt->GibBedienung() : nullptr; }
 
-void CXDialog::Schwebe(const bool& bUeber, const int& lArt, std::uint8_t& bMausUeber,
-                       std::int32_t& lZeigerArtAlt) const
+void CXDialog::Schwebe(const bool& bUeber, const int& lArt, std::uint8_t& bMausUeber, std::int32_t& lZeigerArtAlt) const
 {
     CXBedienung* pB = GibBedienung();
     if (bUeber)

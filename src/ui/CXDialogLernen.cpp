@@ -90,8 +90,7 @@ bool CXDialogLernen::PruefeAntwort(const CXString& sAnt, const CXString& sErwart
     return sAnt.ToInt() == static_cast<int>(d.size());
 }
 
-void CXDialogLernen::ZeichneUhr(const CXPunkt& pkEingabe, const double& dEingabeBreite,
-                                const double& dEingabeHoehe)
+void CXDialogLernen::ZeichneUhr(const CXPunkt& pkEingabe, const double& dEingabeBreite, const double& dEingabeHoehe)
 {
     CXAreaDienste* pD = GibDienste();
     CXZeichnen* pZ = pD ? pD->GibZeichnen() : nullptr;

@@ -10,8 +10,8 @@ CXFenster::CXFenster(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, co
                      const double& dH, CXBedienung* pBefehle, const std::uint8_t& bF, const double& dKopf,
                      const int& lMAbstand, const int& lMArt, const std::uint8_t& bGez)
     : CXRahmen(pkF, pW, lSchr, static_cast<unsigned char>(gbGrauerRahmenStil ? 250 : 11),
-               static_cast<unsigned char>(gbGrauerRahmenStil ? 249 : 9), pkOben, 0.0, 0.0, pBefehle, bF, 0,
-               lMAbstand, lMArt, bGez)
+               static_cast<unsigned char>(gbGrauerRahmenStil ? 249 : 9), pkOben, 0.0, 0.0, pBefehle, bF, 0, lMAbstand,
+               lMArt, bGez)
 {
     SetzeVorgaben();
     sTitel = sTit;
@@ -82,8 +82,8 @@ void CXFenster::Zeichne()
     if (!sTitel.IsEmpty())
     {
         const double dTitelBreite = dInhaltsBreite - (bSchliessFeld ? dKopfHoehe + b : 0.0);
-        CXTextFeld titel(pkFenster, pWelt, lSchrift, static_cast<std::uint8_t>(bMausUeber || bGezogen ? 1 : 0),
-                         sTitel, pkInnenObenLinks, CXString("<M>"), dTitelBreite, dKopfHoehe, nullptr, 0);
+        CXTextFeld titel(pkFenster, pWelt, lSchrift, static_cast<std::uint8_t>(bMausUeber || bGezogen ? 1 : 0), sTitel,
+                         pkInnenObenLinks, CXString("<M>"), dTitelBreite, dKopfHoehe, nullptr, 0);
         const double y = pkObenLinks.dY + 2 * b + dKopfHoehe;
         WidgetLinie(pZ, CXPunkt(pkObenLinks.dX, y), CXPunkt(pkObenLinks.dX + dBreite, y), lTitelFarbe);
     }
@@ -93,7 +93,7 @@ void CXFenster::Zeichne()
         const unsigned char ucFuell = bUeberSchliessFeld ? lFuellFarbe : lRandFarbe;
         WidgetRechteck(pZ, pkSchliessOben, pkSchliessUnten, ucRand, ucFuell);
         WidgetLinie(pZ, pkSchliessOben, pkSchliessUnten, ucRand);
-        WidgetLinie(pZ, CXPunkt(pkSchliessUnten.dX, pkSchliessOben.dY),
-                    CXPunkt(pkSchliessOben.dX, pkSchliessUnten.dY), ucRand);
+        WidgetLinie(pZ, CXPunkt(pkSchliessUnten.dX, pkSchliessOben.dY), CXPunkt(pkSchliessOben.dX, pkSchliessUnten.dY),
+                    ucRand);
     }
 }

@@ -23,9 +23,9 @@ CXString NimmEintrag(CXString& sListe)
 }
 
 CXListenFeld::CXListenFeld(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, const std::uint8_t& bSchliess,
-                           const std::uint8_t& bZeichnen, const CXPunkt& pkOben, const CXString& sTit,
-                           const int& lWert, const CXString& sTitel2, const CXString& sAusr, const CXString& sBreiten,
-                           const int& lZeilen, const std::uint8_t& bF)
+                           const std::uint8_t& bZeichnen, const CXPunkt& pkOben, const CXString& sTit, const int& lWert,
+                           const CXString& sTitel2, const CXString& sAusr, const CXString& sBreiten, const int& lZeilen,
+                           const std::uint8_t& bF)
     : CXFenster(pkF, pW, lSchr, bSchliess, 0, pkOben, sTit, 0.0, 0.0, nullptr, bF, 0.0, 0, 0, 0)
 {
     SetzeVorgaben();
@@ -106,20 +106,15 @@ std::uint8_t CXListenFeld::PruefeRollbalken(CXBedienung* pBefehle)
     const double dy = lMausDY;
     switch (lMausEreignis)
     {
-    case 8:
-        lRollSchritt = 1 + GanzTeil(2.5 * dy / r);
-        break;
+    case 8: lRollSchritt = 1 + GanzTeil(2.5 * dy / r); break;
     case 9:
         if (dy > 0)
             lRollSchritt = 1 + GanzTeil(2.5 * dy / r);
         else if (dy < 0)
             lRollSchritt = -1 - GanzTeil(2.5 * -dy / r);
         break;
-    case 10:
-        lRollSchritt = -1 - GanzTeil(2.5 * std::abs(dy) / r);
-        break;
-    default:
-        break;
+    case 10: lRollSchritt = -1 - GanzTeil(2.5 * std::abs(dy) / r); break;
+    default: break;
     }
     return bUeberRollbalken;
 }
@@ -175,8 +170,8 @@ void CXListenFeld::ZeichneKopf()
         const CXString sAusr = NimmEintrag(sAusrRest);
         const double dVersatz = bErste ? 0.0 : b / 2;
         const double dEinzug = bErste ? b / 2 : b;
-        CXTextFeld zelle(pkFenster, pWelt, lSchrift, 0, sTit, CXPunkt(x + dVersatz, y), sAusr, w - dEinzug, r,
-                         nullptr, 0);
+        CXTextFeld zelle(pkFenster, pWelt, lSchrift, 0, sTit, CXPunkt(x + dVersatz, y), sAusr, w - dEinzug, r, nullptr,
+                         0);
         WidgetLinie(pZ, CXPunkt(x + w, y), CXPunkt(x + w, pkListeOben.dY + dListenHoehe), GibLinienFarbe());
         x += w;
         bErste = false;

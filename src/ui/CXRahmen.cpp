@@ -174,8 +174,7 @@ std::uint8_t CXRahmen::PruefeMausInnen(CXBedienung* pBefehle)
         return 0;
     const int x = pBefehle->GibZeigerX();
     const int y = pBefehle->GibZeigerY();
-    if (x > pkInnenObenLinks.lX && x < pkInnenUntenRechts.lX && y > pkInnenObenLinks.lY &&
-        y < pkInnenUntenRechts.lY)
+    if (x > pkInnenObenLinks.lX && x < pkInnenUntenRechts.lX && y > pkInnenObenLinks.lY && y < pkInnenUntenRechts.lY)
         bMausInnen = 1;
     return bMausInnen;
 }

@@ -8,8 +8,8 @@
 
 CXSchieberH::CXSchieberH(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, const std::uint8_t& bAkt,
                          const CXPunkt& pkOben, const double& dB, const double& dH, const CXString& sBeschr,
-                         const double& dRaum, const double& dW, const int& lNk, const double& dMin,
-                         const double& dMax, const std::uint8_t& bF)
+                         const double& dRaum, const double& dW, const int& lNk, const double& dMin, const double& dMax,
+                         const std::uint8_t& bF)
     : CXRahmen(pkF, pW, lSchr, 0, pkOben, dB, dH, nullptr, bF, 1, 0, 0, 0)
 {
     SetzeVorgaben();

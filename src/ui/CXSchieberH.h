@@ -11,8 +11,8 @@ class CXSchieberH : public CXRahmen
 public:
     CXSchieberH(const CXPunkt& pkFenster, CXAreaDienste* pWelt, const int& lSchrift, const std::uint8_t& bAktiv,
                 const CXPunkt& pkOben, const double& dBreite, const double& dHoehe, const CXString& sBeschriftung,
-                const double& dBeschriftungsRaum, const double& dWert, const int& lNachkomma,
-                const double& dMinimum, const double& dMaximum, const std::uint8_t& bFest);
+                const double& dBeschriftungsRaum, const double& dWert, const int& lNachkomma, const double& dMinimum,
+                const double& dMaximum, const std::uint8_t& bFest);
     ~CXSchieberH() override = default;
 
     void SetzeVorgaben();

@@ -68,8 +68,7 @@ void CXTextFeld::Zeichne()
         pk.SetzeXY(pk.dX + dInnenBreite, pk.dY);
         szAusr = "RO";
         break;
-    default:
-        break;
+    default: break;
     }
     WidgetText(GibZeichnen(), sText, szAusr, pk, lSchrift, lTextFarbe, 3);
 }

@@ -19,8 +19,7 @@ public:
     ~CXTextFeld() override = default;
 
     void SetzeVorgaben();
-    void SetzeText(const CXString& sText, const CXString& sAusrichtung, const double& dBreite,
-                   CXBedienung* pBefehle);
+    void SetzeText(const CXString& sText, const CXString& sAusrichtung, const double& dBreite, CXBedienung* pBefehle);
     void Zeichne();
 
     unsigned char lTextFarbe = 255;

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 CXTextListenFeld::CXTextListenFeld(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr,
-                                   const std::uint8_t& bSchliess, const std::uint8_t& bZeichnen,
-                                   const CXPunkt& pkOben, const CXString& sTit, const int& lWert,
-                                   const CXString& sTitel2, const CXString& sAusr, const CXString& sBreiten,
+                                   const std::uint8_t& bSchliess, const std::uint8_t& bZeichnen, const CXPunkt& pkOben,
+                                   const CXString& sTit, const int& lWert, const CXString& sTitel2,
+                                   const CXString& sAusr, const CXString& sBreiten,
                                    const std::list<CXString*>& lstZeilen, const int& lZeilen, const int& lErste,
                                    const int& lMarkiert, CXBedienung* pBefehle, const std::uint8_t& bF)
     : CXListenFeld(pkF, pW, lSchr, bSchliess, 0, pkOben, sTit, lWert, sTitel2, sAusr, sBreiten, lZeilen, bF)
@@ -81,10 +81,10 @@ void CXTextListenFeld::PruefeMaus(CXBedienung* pBefehle)
     {
         lGewaehlteZeile = -1;
         // The step is bounded by the list's geometry, the sum stays in range.
-        SetzeErsteZeile(static_cast<int>(std::clamp(static_cast<long long>(lErsteZeile) + lRollSchritt,
-                                                    static_cast<long long>(INT32_MIN),
-                                                    static_cast<long long>(INT32_MAX))),
-                        0);
+        SetzeErsteZeile(
+            static_cast<int>(std::clamp(static_cast<long long>(lErsteZeile) + lRollSchritt,
+                                        static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX))),
+            0);
     }
 }
 

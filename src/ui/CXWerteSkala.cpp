@@ -10,9 +10,8 @@
 
 CXWerteSkala::CXWerteSkala(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, const std::uint8_t& bHervor,
                            const CXPunkt& pkO, const double& dB, const double& dH, const CXString& sS,
-                           const CXString& sT, const double& dW, const int& lNk, const double& dMin,
-                           const double& dMax, const std::uint8_t& bGr, const double& dUnten, const double& dOben,
-                           const std::uint8_t& bF)
+                           const CXString& sT, const double& dW, const int& lNk, const double& dMin, const double& dMax,
+                           const std::uint8_t& bGr, const double& dUnten, const double& dOben, const std::uint8_t& bF)
     : CXRahmen(pkF, pW, lSchr, bHervor, pkO, dB, dH, nullptr, bF, 1, 0, 0, 0)
 {
     Zuruecksetzen();
@@ -39,10 +38,7 @@ int CXWerteSkala::TeilStriche(const double& d)
     return k;
 }
 
-double CXWerteSkala::Hoehe(const double& d) const
-{
-    return dLaenge * (d - dMinimum) / (dMaximum - dMinimum);
-}
+double CXWerteSkala::Hoehe(const double& d) const { return dLaenge * (d - dMinimum) / (dMaximum - dMinimum); }
 
 void CXWerteSkala::Strich(const double& y, const double& dHalb, const unsigned char& ucFarbe)
 {

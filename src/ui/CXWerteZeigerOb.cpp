@@ -68,13 +68,12 @@ void CXWerteZeigerOb::Zeichne(const CXPunkt& pkO, const double& dB, const double
     if (bGrenzen)
     {
         if (dMinimum == 0.0)
-            WidgetText(pZ, ZeigerGrenzText(dMaximum / 2, lNachkomma), "MO", CXPunkt(x + W / 2, y + b), lSchrift,
-                       ucText, 3);
+            WidgetText(pZ, ZeigerGrenzText(dMaximum / 2, lNachkomma), "MO", CXPunkt(x + W / 2, y + b), lSchrift, ucText,
+                       3);
         else
         {
             WidgetText(pZ, ZeigerGrenzText(dMinimum, lNachkomma), "LO", CXPunkt(x + b, y + b), lSchrift, ucText, 3);
-            WidgetText(pZ, ZeigerGrenzText(dMaximum, lNachkomma), "RO", CXPunkt(x + W - b, y + b), lSchrift, ucText,
-                       3);
+            WidgetText(pZ, ZeigerGrenzText(dMaximum, lNachkomma), "RO", CXPunkt(x + W - b, y + b), lSchrift, ucText, 3);
         }
         WidgetLinie(pZ, CXPunkt(x, y + 2 * b + h), CXPunkt(x + W, y + 2 * b + h), ucZeile);
         y += 2 * b + h;
@@ -85,7 +84,8 @@ void CXWerteZeigerOb::Zeichne(const CXPunkt& pkO, const double& dB, const double
                        dMaximum);
     const CXString sWert = ZeigerWertText(z, dWert, dMaximum, lNachkomma);
     const bool bVorsatzRaute = !z.sVorsatz.IsEmpty() && z.sVorsatz[0] == '#';
-    const CXPunkt pkWert = bVorsatzRaute ? CXPunkt(pkMitte.dX, pkMitte.dY - 6 * b) : CXPunkt(x + W / 2, pkMitte.dY + 3 * b);
+    const CXPunkt pkWert =
+        bVorsatzRaute ? CXPunkt(pkMitte.dX, pkMitte.dY - 6 * b) : CXPunkt(x + W / 2, pkMitte.dY + 3 * b);
     WidgetPixelText(pZ, sWert, "MO", pkWert, lSchrift, ucText, 248);
     WidgetPixelText(pZ, z.sInnen, "MO", CXPunkt(pkWert.dX, pkWert.dY - 4 * b), lSchrift, ucText, 3);
 }

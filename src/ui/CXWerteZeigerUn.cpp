@@ -62,13 +62,12 @@ void CXWerteZeigerUn::Zeichne(const CXPunkt& pkO, const double& dB, const double
     {
         WidgetLinie(pZ, CXPunkt(x, T), CXPunkt(x + W, T), ucZeile);
         if (dMinimum == 0.0)
-            WidgetText(pZ, ZeigerGrenzText(dMaximum / 2, lNachkomma), "MO", CXPunkt(x + W / 2, T + b), lSchrift,
-                       ucText, 3);
+            WidgetText(pZ, ZeigerGrenzText(dMaximum / 2, lNachkomma), "MO", CXPunkt(x + W / 2, T + b), lSchrift, ucText,
+                       3);
         else
         {
             WidgetText(pZ, ZeigerGrenzText(dMaximum, lNachkomma), "LO", CXPunkt(x + b, T + b), lSchrift, ucText, 3);
-            WidgetText(pZ, ZeigerGrenzText(dMinimum, lNachkomma), "RO", CXPunkt(x + W - b, T + b), lSchrift, ucText,
-                       3);
+            WidgetText(pZ, ZeigerGrenzText(dMinimum, lNachkomma), "RO", CXPunkt(x + W - b, T + b), lSchrift, ucText, 3);
             T += 2 * b + h;
         }
     }

@@ -11,8 +11,8 @@ DialogEingabeOrt LegeDialogEingabe(const CXPunkt& pkFenster, CXAreaDienste* pDie
     const double dL = 8.0 * (sFrage.GetLength() + 1);
     double b = 3.0;
     {
-        CXTextFeld label(pkFenster, pDienste, lSchrift, 0, sFrage, CXPunkt(pkPos), CXString("<M>"), dL, dHoehe,
-                         nullptr, 0);
+        CXTextFeld label(pkFenster, pDienste, lSchrift, 0, sFrage, CXPunkt(pkPos), CXString("<M>"), dL, dHoehe, nullptr,
+                         0);
         b = label.GibRand();
     }
     DialogEingabeOrt ort;

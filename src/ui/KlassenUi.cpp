@@ -4,6 +4,15 @@
 #include "ui/CXLevelDialog.h"
 #include "ui/CXLevelDialogs.h"
 #include "ui/CXAuszug.h"
+#include "ui/CXDialog.h"
+#include "ui/CXDialogFenster.h"
+#include "ui/CXDialogFrage.h"
+#include "ui/CXDialogHinweis.h"
+#include "ui/CXDialogLernen.h"
+#include "ui/CXDialogOk.h"
+#include "ui/CXDialogSchalter.h"
+#include "ui/CXDialogVerw.h"
+#include "ui/CXDialogWenn.h"
 #include "ui/CXOrdner.h"
 #include "ui/CXOrdnerListe.h"
 #include "ui/CXOrdnerOptionen.h"
@@ -21,6 +30,15 @@ void RegistriereKlassenUi()
         {"CXSatzListe", CXObjekt::Neu<CXSatzListe>},
         {"CXSatz", CXObjekt::Neu<CXSatz>},
         {"CXAuszug", CXObjekt::Neu<CXAuszug>},
+        {"CXDialog", CXObjekt::Neu<CXDialog>},
+        {"CXDialogFenster", CXObjekt::Neu<CXDialogFenster>},
+        {"CXDialogHinweis", CXObjekt::Neu<CXDialogHinweis>},
+        {"CXDialogSchalter", CXObjekt::Neu<CXDialogSchalter>},
+        {"CXDialogFrage", CXObjekt::Neu<CXDialogFrage>},
+        {"CXDialogLernen", CXObjekt::Neu<CXDialogLernen>},
+        {"CXDialogOk", CXObjekt::Neu<CXDialogOk>},
+        {"CXDialogWenn", CXObjekt::Neu<CXDialogWenn>},
+        {"CXDialogVerw", CXObjekt::Neu<CXDialogVerw>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -34,14 +34,14 @@ double LegeZeiger(CXRahmen& r, const ZeigerBeschriftung& z, const std::uint8_t& 
 {
     const double b = r.dRand;
     const double h = r.lZeichenHoehe;
-    double W = std::max({z.sTitel.GetLength() * static_cast<double>(r.lZeichenSchritt) + 1 + 2 * b, 2 * b + 80,
-                         dBreite});
+    double W =
+        std::max({z.sTitel.GetLength() * static_cast<double>(r.lZeichenSchritt) + 1 + 2 * b, 2 * b + 80, dBreite});
     if (GanzTeil(W) % 2 != 0)
         W += 1.0;
     dZeigerBreite = W;
     const double R = std::max(W / 2, 40.0);
-    const double v = (z.bTitelZeile ? 3 * b + h : b) + (bGrenzen ? 2 * b + h : 0.0) + 2 * b +
-                     (z.bRaute ? 0.0 : 2 * b + h);
+    const double v =
+        (z.bTitelZeile ? 3 * b + h : b) + (bGrenzen ? 2 * b + h : 0.0) + 2 * b + (z.bRaute ? 0.0 : 2 * b + h);
     dZeigerHoehe = std::max(dHoehe, R + v);
     r.SetzeBreite(W);
     r.SetzeHoehe(dZeigerHoehe);
@@ -51,8 +51,7 @@ double LegeZeiger(CXRahmen& r, const ZeigerBeschriftung& z, const std::uint8_t& 
 
 CXString ZeigerGrenzText(const double& d, const int& lNachkomma) { return ZahlText(NachkommaFormat(lNachkomma), d); }
 
-CXString ZeigerWertText(const ZeigerBeschriftung& z, const double& dWert, const double& dMaximum,
-                        const int& lNachkomma)
+CXString ZeigerWertText(const ZeigerBeschriftung& z, const double& dWert, const double& dMaximum, const int& lNachkomma)
 {
     CXString s;
     if (!z.bRaute && dMaximum > 0.0)

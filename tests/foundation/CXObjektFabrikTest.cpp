@@ -114,6 +114,15 @@ const char* const gBekannt[] = {
     "CXSatzListe",
     "CXSatz",
     "CXAuszug",
+    "CXDialog",
+    "CXDialogFenster",
+    "CXDialogHinweis",
+    "CXDialogSchalter",
+    "CXDialogFrage",
+    "CXDialogLernen",
+    "CXDialogOk",
+    "CXDialogWenn",
+    "CXDialogVerw",
     "CXAreaMbl",
     "CXAreaMblKraftWerk",
     "CXAreaMblTank",
@@ -182,8 +191,8 @@ const char* const gBekannt[] = {
     "CXYpGeoSys",
     "CXPeilMess",
     "CXPeilMessung",
-    "CXLeitLinie",
     "CXSpieler",
+    "CXLeitLinie",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

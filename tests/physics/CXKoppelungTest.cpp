@@ -109,6 +109,22 @@ TEST_F(CXKoppelungTest, AddingAMemberTwiceOnlyChangesTheTractorFlag)
     EXPECT_DOUBLE_EQ(glied->Ort().dX, 440.0);
 }
 
+TEST_F(CXKoppelungTest, MemberAddedWithoutAPlaceStaysWhereItIs)
+{
+    CXMobile* herr = Koerper(400.0, 400.0, 3.0);
+    CXMobile* glied = Koerper(430.0, 440.0, 1.0);
+    herr->dWinkel = 1.0;
+    herr->ErzeugeKoppelung();
+    herr->pKoppelung->FuegeHinzu(glied);
+    EXPECT_NEAR(glied->Ort().dX, 430.0, 1e-9);
+    EXPECT_NEAR(glied->Ort().dY, 440.0, 1e-9);
+    EXPECT_EQ(glied->pKoppelHerr, herr);
+    herr->SetzeRichtung(0.0);
+    herr->SetzeGeschwindigkeit(2.0);
+    herr->Schritt(0);
+    EXPECT_NEAR(glied->Ort().dX, 432.0, 1e-9);
+}
+
 TEST_F(CXKoppelungTest, MassTotalsAndSharedCondition)
 {
     CXMobile* herr = Koerper(400.0, 400.0, 3.0);

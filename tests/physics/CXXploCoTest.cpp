@@ -276,3 +276,39 @@ TEST(CXXploCoBallTest, SpraysPlaceRealParticlesInTheStore)
         EXPECT_LE(k->Geschwindigkeit(), area->MaxGeschwindigkeit());
     }
 }
+
+TEST_F(CXXploCoTest, CometTailThinsOutWhenUnseenCrowdedOrUnderLoad)
+{
+    struct Fall
+    {
+        const char* name;
+        bool bImBild;
+        int lSchweife;
+        double dDetail;
+        std::size_t erwartet;
+    };
+    // Intensity 0.5 gives strength 4: fans of 3, 1 and 1 rays and three
+    // loose particles in view.
+    const Fall faelle[] = {
+        {"in view", true, 1, 1.0, 8},
+        {"out of view: a fifth", false, 1, 1.0, 5},
+        {"second tail of the frame: half", true, 2, 1.0, 6},
+        {"detail 0.75: no third fan", true, 1, 0.75, 5},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        xplo->spawns.clear();
+        area->dDetail = f.dDetail;
+        area.Objekte()->lKometenSchweife = f.lSchweife;
+        auto k = Koerper(700001, 500, 400, 20);
+        k->lArt = 1;
+        k->lTyp = 2; // a gravitator counts as recognised
+        k->dAnzeigeRadius = 20.0;
+        k->bImBild = f.bImBild ? 1 : 0;
+        xplo->KometenSchweif(k.get(), 0.5, 1.0);
+        EXPECT_EQ(xplo->spawns.size(), f.erwartet);
+        for (const Spawn& s : xplo->spawns)
+            EXPECT_EQ(s.ulQuelle, 700001u);
+    }
+}

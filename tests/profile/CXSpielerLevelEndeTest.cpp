@@ -4,12 +4,17 @@
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
 #include "profile/HighScoreProtokoll.h"
+#include "physics/CXAreaBoj.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/HighScoreTestDienst.h"
 #include "support/KoerperArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +345,48 @@ TEST_F(CXSpielerLevelEndeTest, AnswerFlagMarksConditionKind31OnlyWhenCleared)
     EXPECT_EQ(fertig->bSperre[31], 1);
 }
 
+TEST_F(CXSpielerLevelEndeTest, TimeRunningOutShowsCountdownBubblesAtTheShip)
+{
+    BaueWelt();
+    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    ASSERT_NE(area, nullptr);
+    auto* mbl = new CXAreaMbl(area, 0, "AREAMOBIL");
+    mbl->SetzeOrt(CXPunkt(120.0, 340.0));
+    struct Fall
+    {
+        int rest;
+        bool blase;
+        int dauer;
+        const char* zeile0;
+        const char* zeile1;
+    };
+    const Fall faelle[] = {
+        {751, false, 0, "", ""},   {750, true, 150, "Achtung:", ".. noch 30 Sekunden!"},
+        {749, false, 0, "", ""},   {275, false, 0, "", ""},
+        {250, true, 50, "10", ""}, {26, false, 0, "", ""},
+        {25, true, 50, "1", ""},   {0, true, 50, "0", ""},
+        {-25, false, 0, "", ""}, // taken without sign: far above 250
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.rest);
+        welt->lRestZeit = f.rest;
+        const std::size_t vorher = area->pObjekte->lstBoj.size();
+        spieler->BewerteLevel(mbl, 4);
+        ASSERT_EQ(area->pObjekte->lstBoj.size(), vorher + (f.blase ? 1u : 0u));
+        if (!f.blase)
+            continue;
+        const CXAreaBoj* b = area->pObjekte->lstBoj.front();
+        EXPECT_EQ(b->lTyp, 100004);
+        EXPECT_EQ(b->lLebensdauer, f.dauer);
+        EXPECT_DOUBLE_EQ(b->pkOrg.dX, 120.0);
+        EXPECT_DOUBLE_EQ(b->pkOrg.dY, 340.0);
+        EXPECT_EQ(b->sZeile[0], f.zeile0);
+        EXPECT_EQ(b->sZeile[1], f.zeile1);
+    }
+    EXPECT_EQ(spieler->aWertung[3].lPunktSumme, spieler->lLetztePunkte) << "the level is scored as well";
+}
+
 TEST(CXSpielerBewertungTest, StepScoresTheShipFromItsAreaAndDistance)
 {
     KoerperArea area;
@@ -374,4 +421,44 @@ TEST(CXSpielerBewertungTest, StepScoresTheShipFromItsAreaAndDistance)
     EXPECT_EQ(s.lHoechsterLevel, 11);
     s.BewerteLevel(nullptr, -1);
     EXPECT_EQ(s.lHoechsterLevel, -1);
+}
+
+TEST(CXSpielerBewertungTest, TankTermReadsThePlantAndEngineFill)
+{
+    struct Fall
+    {
+        bool kraftWerk, treibWerk;
+        double kwKapazitaet, kwInhalt, twKapazitaet, twInhalt;
+        int tankPunkte;
+    };
+    const Fall faelle[] = {
+        {true, true, 200.0, 180.0, 50.0, 50.0, -3000}, // 90 % and 100 %
+        {true, true, 200.0, 200.0, 50.0, 25.0, -15000},
+        {true, true, 0.0, 0.0, 50.0, 50.0, -30000}, // no capacity reads as empty
+        {false, true, 0.0, 0.0, 50.0, 0.0, -30000}, // a missing plant counts as full
+        {false, false, 0.0, 0.0, 0.0, 0.0, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.tankPunkte);
+        KoerperArea area;
+        CXAreaMbl mbl;
+        mbl.pArea = area.Zeiger();
+        if (f.kraftWerk)
+        {
+            mbl.pKraftWerk = new CXAreaMblKraftWerk();
+            mbl.pKraftWerk->dKapazitaet = f.kwKapazitaet;
+            mbl.pKraftWerk->dInhalt = f.kwInhalt;
+        }
+        if (f.treibWerk)
+        {
+            mbl.pTreibWerk = new CXAreaMblTreibWerk();
+            mbl.pTreibWerk->dKapazitaet = f.twKapazitaet;
+            mbl.pTreibWerk->dInhalt = f.twInhalt;
+        }
+        CXSpieler s;
+        s.BewerteLevel(&mbl, 3);
+        EXPECT_EQ(s.aWertung[2].lTankPunkte, f.tankPunkte);
+        EXPECT_EQ(s.aWertung[2].lPunktSumme, std::max(1750 + f.tankPunkte, 1));
+    }
 }

@@ -5,6 +5,7 @@
 #include "graphics/CXZnEbene.h"
 #include "graphics/CXZnLayer.h"
 #include "graphics/CXZnObjekt.h"
+#include "physics/CXAreaBoj.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
@@ -315,4 +316,38 @@ TEST_F(CXSpielerTafelTest, MessageTellsTheResultOfTheLevel)
     spieler->lBestPunkte = 900;
     spieler->MeldeLevelErgebnis(1, 3, CXPunkt(10.0, 79.0));
     EXPECT_EQ(Texte(10001)[0], "Gesamt-Punkte-Stand = +++ Bester(900)Ben +++ Alt(100) ");
+}
+
+TEST_F(CXSpielerTafelTest, LevelEndCountdownPutsCountBubblesAtThePlayersShip)
+{
+    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    ASSERT_NE(area, nullptr);
+    CXLevelFertig* fertig = welt->pAktivesFeld->pLevelFertig;
+    ASSERT_NE(fertig, nullptr);
+    auto* mbl = new CXAreaMbl(area, 0, "AREAMOBIL");
+    mbl->SetzeOrt(CXPunkt(50.0, 60.0));
+    // Without a player's ship there is no bubble.
+    fertig->lEndeZaehler = 70;
+    std::size_t vorher = area->pObjekte->lstBoj.size();
+    spieler->MeldeLevelErgebnis(1, 3, CXPunkt(10.0, 10.0));
+    EXPECT_EQ(area->pObjekte->lstBoj.size(), vorher);
+
+    mbl->bSpielerMbl = 1;
+    for (int c : {75, 74, 73, 71, 70, 35, 0})
+    {
+        SCOPED_TRACE(c);
+        fertig->lEndeZaehler = c;
+        vorher = area->pObjekte->lstBoj.size();
+        spieler->MeldeLevelErgebnis(0, 3, CXPunkt(10.0, 10.0));
+        const bool blase = c < 74 && c % 5 == 0;
+        ASSERT_EQ(area->pObjekte->lstBoj.size(), vorher + (blase ? 1u : 0u));
+        if (!blase)
+            continue;
+        const CXAreaBoj* b = area->pObjekte->lstBoj.front();
+        EXPECT_EQ(b->lTyp, 100004);
+        EXPECT_EQ(b->lLebensdauer, 25);
+        EXPECT_DOUBLE_EQ(b->pkOrg.dX, 50.0);
+        EXPECT_EQ(b->sZeile[0], "");
+        EXPECT_EQ(b->sZeile[1], std::to_string(c).c_str());
+    }
 }

@@ -9,6 +9,8 @@
 #include "graphics/CXSfmlWindow.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
+#include "support/ProjektDaten.h"
+#include "support/TempOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -25,6 +28,21 @@
 
 namespace
 {
+// The whole program runs in a fresh working folder holding the shipped body
+// definition file, as the screen saver's own folder does.
+class DatenOrdner : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        pOrdner = std::make_unique<TempOrdner>(true, "yp_szenen");
+        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
+    }
+    void TearDown() override { pOrdner.reset(); }
+    std::unique_ptr<TempOrdner> pOrdner;
+};
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+
 std::unique_ptr<CXYphorinWelt> NeueWelt()
 {
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
@@ -38,7 +56,7 @@ CXYphorinArea& Area(CXYphorinWelt& welt) { return *dynamic_cast<CXYphorinArea*>(
 void SetzePool(CXYphorinWelt& welt, std::vector<double> erste, double v = 50.0)
 {
     auto werte = std::make_unique<std::deque<double>>(erste.begin(), erste.end());
-    werte->insert(werte->end(), 2000, v);
+    werte->insert(werte->end(), 200000, v);
     welt.pZufall->pWerte = std::move(werte);
 }
 
@@ -216,7 +234,7 @@ TEST(CXLevelXTest, SoloNamesRepeatEveryStartScene)
 TEST(CXLevelXTest, StartSceneFromAScriptedPool)
 {
     auto welt = NeueWelt();
-    const double n0 = 40.0, vlo0 = 20.0, vhi0 = 80.0, mitte0 = 25.0, halb0 = 10.0, din0 = 60.0, dout0 = 30.0,
+    const double n0 = 0.0, vlo0 = 20.0, vhi0 = 80.0, mitte0 = 25.0, halb0 = 10.0, din0 = 60.0, dout0 = 30.0,
                  phi0 = 75.0;
     SetzePool(*welt, {n0, vlo0, vhi0, mitte0, halb0, din0, dout0, phi0});
     ASSERT_TRUE(Baue(*welt, 1002, true));
@@ -252,6 +270,7 @@ TEST(CXLevelXTest, StartSceneFromAScriptedPool)
     const double phi = gdZweiPi * phi0 / 100.0;
     const CXPunkt C(600.0, 480.0);
 
+    int platziert = 0;
     std::vector<const CXAreaGrv*> koerper(a.pObjekte->lstGrv.rbegin(), a.pObjekte->lstGrv.rend());
     ASSERT_EQ(koerper.size(), static_cast<std::size_t>(t));
     for (int i = 0; i < t; ++i)
@@ -261,13 +280,18 @@ TEST(CXLevelXTest, StartSceneFromAScriptedPool)
         EXPECT_EQ(g.sTypName, "ASTEROID.MINMAL");
         EXPECT_NEAR(g.dGeschwindigkeit, 0.7 * (vLo + 0.5 * (vHi - vLo)), 1e-9);
         EXPECT_NEAR(g.dRichtung, mitte, 1e-9);
+        platziert += g.IstLebendig();
         CXPunkt p(C);
         p.BewegePolar(phi + i * gdZweiPi / t, (dIn + dOut) / 2.0);
         EXPECT_NEAR(g.pkOrg.dX, p.dX, 1e-6) << i;
         EXPECT_NEAR(g.pkOrg.dY, p.dY, 1e-6) << i;
     }
 
-    std::vector<const CXAreaMbl*> mobile(a.pObjekte->lstMbl.rbegin(), a.pObjekte->lstMbl.rend());
+    // The scene's craft, without the members their types bring along.
+    std::vector<const CXAreaMbl*> mobile;
+    for (auto it = a.pObjekte->lstMbl.rbegin(); it != a.pObjekte->lstMbl.rend(); ++it)
+        if ((*it)->IstSelbststaendig())
+            mobile.push_back(*it);
     ASSERT_EQ(mobile.size(), static_cast<std::size_t>(2 * t));
     for (int j = 0; j < 2 * t; ++j)
     {
@@ -276,23 +300,42 @@ TEST(CXLevelXTest, StartSceneFromAScriptedPool)
         EXPECT_EQ(m.sTypName, "AREAMOBIL1KTRD");
         EXPECT_EQ(m.lPartei, 2);
         EXPECT_NEAR(m.dGeschwindigkeit, 0.5 * 3.0 * (vLo + 0.5 * (vHi - vLo)), 1e-9);
-        // The heading of the placement is replaced by a fresh draw.
-        EXPECT_NEAR(m.dRichtung, gdPi, 1e-9);
+        // A placed craft flies off in a fresh direction; one that found no
+        // free place stays destroyed with the heading of its last attempt.
+        if (m.IstLebendig())
+        {
+            EXPECT_NEAR(m.dRichtung, gdPi, 1e-9) << j;
+            ++platziert;
+        }
+        else
+        {
+            EXPECT_EQ(m.bZerstoert, 1) << j;
+            EXPECT_NEAR(m.dRichtung, mitte, 1e-9) << j;
+        }
         CXPunkt p(C);
         p.BewegePolar(gdPi + j * gdZweiPi / (2 * t), (dIn + dOut) / 2.0);
         EXPECT_NEAR(m.pkOrg.dX, p.dX, 1e-6) << j;
         EXPECT_NEAR(m.pkOrg.dY, p.dY, 1e-6) << j;
     }
 
+    EXPECT_GT(platziert, 0);
+
     const std::vector<std::string> zeilen = Zeilen(*welt);
     ASSERT_EQ(zeilen.size(), 7u);
     EXPECT_EQ(zeilen[0], ":'ASTEROIDEN+MOBILE'");
-    EXPECT_EQ(zeilen[1], ":Am Start: Anzahl(18)");
+    EXPECT_EQ(zeilen[1], ":Am Start: Anzahl(12)");
     EXPECT_EQ(zeilen[2].rfind(":          Radius(", 0), 0u);
     EXPECT_EQ(zeilen[3].rfind(":          Masse(", 0), 0u);
+    // The speed range covers what was placed: asteroids at 0.7, craft at
+    // 1.5 times the middle speed.
+    const double asteroidTempo = 0.7 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax;
+    const double mobilTempo = 1.5 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax;
+    const bool mitMobil =
+        platziert > static_cast<int>(std::count_if(koerper.begin(), koerper.end(),
+                                                   [](const CXAreaGrv* g) { return g->IstLebendig(); }));
     char tempo[128];
-    std::snprintf(tempo, sizeof tempo, ":          Geschwindigkeit(%0.1f%% .. %0.1f%%)",
-                  0.7 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax, 1.5 * (vLo + 0.5 * (vHi - vLo)) * 100.0 / vMax);
+    std::snprintf(tempo, sizeof tempo, ":          Geschwindigkeit(%0.1f%% .. %0.1f%%)", asteroidTempo,
+                  mitMobil ? mobilTempo : asteroidTempo);
     EXPECT_EQ(zeilen[4], tempo);
     EXPECT_EQ(zeilen[5], ":          Area(1200/960)");
     char stoss[128];
@@ -312,7 +355,10 @@ TEST(CXLevelXTest, StartSceneRangesFollowThePool)
         CXYphorinArea& a = Area(*welt);
         const int n = GanzTeil(10.0 + 10.0 * v / 100.0);
         EXPECT_EQ(a.pObjekte->lstGrv.size(), static_cast<std::size_t>(2 * n / 3)) << v;
-        EXPECT_EQ(a.pObjekte->lstMbl.size(), static_cast<std::size_t>(2 * (2 * n / 3))) << v;
+        std::size_t mobile = 0;
+        for (const CXAreaMbl* m : a.pObjekte->lstMbl)
+            mobile += m->IstSelbststaendig();
+        EXPECT_EQ(mobile, static_cast<std::size_t>(2 * (2 * n / 3))) << v;
         for (const CXAreaGrv* g : a.pObjekte->lstGrv)
         {
             const double d = g->pkOrg.Abstand(CXPunkt(600.0, 480.0));

@@ -31,7 +31,7 @@ TEST_F(CXAreaMblHulleTest, MaterialMixByKindGivesTheMeanDensity)
         int art;
         double dichte;
     };
-    const Fall faelle[] = {{0, 7.2745}, {7, 7.2745}, {5, 6.422},     {6, 0.224},     {1, 0.280715},
+    const Fall faelle[] = {{0, 7.2745},   {7, 7.2745},   {5, 6.422},     {6, 0.224}, {1, 0.280715},
                            {4, 0.280715}, {8, 0.280715}, {-3, 0.280715}, {-1, 0.0}};
     for (const Fall& f : faelle)
     {

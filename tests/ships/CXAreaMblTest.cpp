@@ -3,6 +3,8 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -189,6 +191,46 @@ TEST_F(CXAreaMblTest, TankersShareTheirCombinedCapacityOut)
     }
 }
 
+TEST_F(CXAreaMblTest, MemberShipsAreBuiltAndCoupled)
+{
+    CXAreaMbl* s = a.Schiff("AREAMOBIL1KTRD");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pKoppelung, nullptr);
+    ASSERT_NE(s->pKoppelung->pMitglieder, nullptr);
+    int turm = 0;
+    for (const CXKoppl* k : *s->pKoppelung->pMitglieder)
+        if (k->pMobil != s)
+        {
+            ++turm;
+            EXPECT_EQ(k->pMobil->Typ(), 1030);
+            EXPECT_EQ(k->pMobil->pKoppelHerr, s);
+            EXPECT_NE(a.Objekte()->FindeMblNachId(k->pMobil->Id()), nullptr);
+        }
+    EXPECT_EQ(turm, 1);
+}
+
+TEST_F(CXAreaMblTest, DefinitionListingItselfAsMemberStopsBuilding)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("SELBST");
+    d->SetzeTyp(1020);
+    d->FuegeMitgliedHinzu(10.0, 0.0, CXString("SELBST"), CXString("Selbst"), 1, 0.0);
+    a.Registriere(d);
+    CXAreaMbl* s = a.Schiff("SELBST");
+    ASSERT_NE(s, nullptr);
+    // A chain of members, each the owner of the next, and no endless one.
+    int tiefe = 0;
+    for (CXAreaMbl* p = s; p != nullptr && p->pKoppelung != nullptr && p->pKoppelung->pMitglieder != nullptr;)
+    {
+        CXAreaMbl* weiter = nullptr;
+        for (const CXKoppl* k : *p->pKoppelung->pMitglieder)
+            if (k->pMobil != p)
+                weiter = dynamic_cast<CXAreaMbl*>(k->pMobil);
+        p = weiter;
+        ASSERT_LT(++tiefe, 20);
+    }
+    EXPECT_GT(tiefe, 0);
+}
+
 TEST_F(CXAreaMblTest, EveryBuiltInTypeFliesAThousandStepsUnderScriptedThrust)
 {
     for (const std::string& t : EingebauteTypen())
@@ -312,8 +354,8 @@ TEST_F(CXAreaMblTest, SectorTestsFollowTheirBounds)
         bool vorne;
     };
     const double p16 = gdPi / 16.0;
-    const Fall faelle[] = {{0.9 * p16, false, true},  {-0.9 * p16, false, true},  {1.1 * p16, false, false},
-                           {2.4 * p16, true, true},   {2.6 * p16, true, false},   {-2.4 * p16, true, true}};
+    const Fall faelle[] = {{0.9 * p16, false, true}, {-0.9 * p16, false, true}, {1.1 * p16, false, false},
+                           {2.4 * p16, true, true},  {2.6 * p16, true, false},  {-2.4 * p16, true, true}};
     for (const Fall& f : faelle)
         EXPECT_EQ(s->PruefeSektorVorne(false, 0.2 + f.t, false, false, f.erweitert, true), f.vorne) << f.t;
     // Straight behind, and the right rear sector (not left).
@@ -386,6 +428,81 @@ TEST_F(CXAreaMblTest, WithoutMatterEveryReachedPartIsIntactAgain)
     EXPECT_DOUBLE_EQ(s->pHulle->dZustand, 1.0);
     EXPECT_DOUBLE_EQ(s->pKraftWerk->dZustand, 1.0);
     EXPECT_DOUBLE_EQ(s->pTreibWerk->dZustand, 1.0);
+}
+
+TEST_F(CXAreaMblTest, ShipyardBoostsRepairsButNotDamage)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("WERFT");
+    d->SetzeTyp(1023);
+    a.Registriere(d);
+    CXAreaMbl* werft = a.Schiff("WERFT");
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(werft, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(werft->bWerft, 1);
+    werft->ErzeugeKoppelung();
+    werft->pKoppelung->FuegeHinzu(s);
+    struct Fall
+    {
+        double x;
+        double aenderung;
+    };
+    for (const Fall& f : {Fall{0.001, 0.002}, Fall{0.0001, 0.0016}, Fall{-0.001, -0.001}})
+    {
+        s->SetzeZustandAlle(0.5);
+        s->Repariere(f.x);
+        EXPECT_NEAR(s->pHulle->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+        EXPECT_NEAR(s->pAbteilungen->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+        EXPECT_NEAR(s->pKraftWerk->dZustand, 0.5 + f.aenderung, 1e-12) << f.x;
+    }
+    werft->pKoppelung->Aufloesen();
+}
+
+TEST_F(CXAreaMblTest, CompoundOwnerSharesTheConditionOfItsMembers)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("LEER");
+    d->SetzeTyp(1020);
+    a.Registriere(d);
+    CXAreaMbl* herr = a.Schiff("LEER");
+    CXAreaMbl* g1 = a.Schiff("LEER");
+    CXAreaMbl* g2 = a.Schiff("LEER");
+    ASSERT_TRUE(herr && g1 && g2);
+    herr->ErzeugeKoppelung();
+    herr->pKoppelung->FuegeHinzu(g1);
+    g1->CXMobGeo::SetzeZustand(-0.6);
+    EXPECT_NEAR(herr->Zustand(), 0.8, 1e-12);
+    herr->pKoppelung->FuegeHinzu(g2);
+    g2->CXMobGeo::SetzeZustand(-0.4);
+    EXPECT_NEAR(herr->Zustand(), 0.75, 1e-12);
+    herr->pKoppelung->Aufloesen();
+    EXPECT_DOUBLE_EQ(herr->Zustand(), 1.0);
+}
+
+TEST_F(CXAreaMblTest, LandedShipRidesItsSpinningHost)
+{
+    auto* wirt = new CXAreaGrv(a.Zeiger(), CXString("PLANET"), 30.0, 1.0);
+    wirt->lTyp = CXAreaGrv::klPlanet;
+    wirt->SetzeOrt(CXPunkt(100.0, 100.0));
+    wirt->dDrehDx = 0.01;
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    s->lGelandetAufId = static_cast<std::int32_t>(wirt->Id());
+    s->dLandeAbstand = 40.0;
+    s->dLandeRichtung = 1.0;
+    s->Schritt(0);
+    EXPECT_NEAR(s->dLandeRichtung, 1.01, 1e-12);
+    EXPECT_NEAR(s->Ort().dX, 100.0 + 40.0 * std::cos(1.01), 1e-9);
+    EXPECT_NEAR(s->Ort().dY, 100.0 + 40.0 * std::sin(1.01), 1e-9);
+    // It moves with the host's spin: tangential speed |spin x d|.
+    EXPECT_NEAR(s->Geschwindigkeit(), 0.4, 1e-9);
+    EXPECT_NEAR(s->Richtung(), 1.01 + gdPiHalbe, 1e-9);
+    // A destroyed host no longer carries it; the host id stays.
+    wirt->SetzeZerstoert(true);
+    const CXPunkt vorher = s->Ort();
+    s->Schritt(0);
+    EXPECT_EQ(s->lGelandetAufId, static_cast<std::int32_t>(wirt->Id()));
+    EXPECT_NEAR(s->dLandeRichtung, 1.01, 1e-12);
+    EXPECT_NE(s->Ort().dX, vorher.dX);
 }
 
 TEST_F(CXAreaMblTest, EngineAccidentOnAWreckedEngineRemovesTheShip)

@@ -41,7 +41,8 @@ TEST_F(CXAreaMblTreibWerkTest, ElasticCollisionKeepsMomentumAndEnergy)
     {
         double va, ma, vb, mb;
     };
-    const Fall faelle[] = {{300.0, 1.0, 0.0, 999.0}, {3.0, 2.0, -1.0, 5.0}, {0.5, 1e-6, 0.0, 1e4}, {2.0, 7.0, 2.0, 7.0}};
+    const Fall faelle[] = {
+        {300.0, 1.0, 0.0, 999.0}, {3.0, 2.0, -1.0, 5.0}, {0.5, 1e-6, 0.0, 1e4}, {2.0, 7.0, 2.0, 7.0}};
     for (const Fall& f : faelle)
     {
         p->ElastischerStoss1D(f.va, f.ma, f.vb, f.mb);
@@ -88,9 +89,10 @@ TEST_F(CXAreaMblTreibWerkTest, OverloadFactorFollowsTheBatteryAtFullPower)
         int alarm;
         double f;
     };
-    const Fall faelle[] = {{1.0, 0.6, 0, 2.0},  {1.0, 0.4, 0, 1.5 + 0.05 / 0.15 * 0.5}, {1.0, 0.25, 0, 1.25},
-                           {1.0, 0.1, 0, 1.0},  {0.99, 0.6, 0, 1.0},                    {1.0, 0.6, 2, 1.0},
-                           {1.0, 0.35, 0, 1.5}, {1.0, 0.0, 0, 1.0}};
+    const Fall faelle[] = {{1.0, 0.6, 0, 2.0},   {1.0, 0.4, 0, 1.5 + 0.05 / 0.15 * 0.5},
+                           {1.0, 0.25, 0, 1.25}, {1.0, 0.1, 0, 1.0},
+                           {0.99, 0.6, 0, 1.0},  {1.0, 0.6, 2, 1.0},
+                           {1.0, 0.35, 0, 1.5},  {1.0, 0.0, 0, 1.0}};
     for (const Fall& f : faelle)
     {
         tw->dLeistung = f.leistung;
@@ -131,12 +133,10 @@ TEST_F(CXAreaMblTreibWerkTest, TargetPowerChoosesTheBridgeText)
         double soll;
         const char* text;
     };
-    const Fall faelle[] = {{0.9600001, "Meldung von Brücke: Alle Kraft voraus"},
-                           {0.96, "Meldung von Brücke: Volle Kraft voraus"},
-                           {0.7, "Meldung von Brücke: Lange Kraft voraus"},
-                           {0.45, "Meldung von Brücke: Halbe Kraft voraus"},
-                           {1.0 / 3.0, "Meldung von Brücke: Kleine Kraft voraus"},
-                           {0.03, "Meldung von Brücke: Hauptsach' voraus"}};
+    const Fall faelle[] = {
+        {0.9600001, "Meldung von Brücke: Alle Kraft voraus"},   {0.96, "Meldung von Brücke: Volle Kraft voraus"},
+        {0.7, "Meldung von Brücke: Lange Kraft voraus"},        {0.45, "Meldung von Brücke: Halbe Kraft voraus"},
+        {1.0 / 3.0, "Meldung von Brücke: Kleine Kraft voraus"}, {0.03, "Meldung von Brücke: Hauptsach' voraus"}};
     for (const Fall& f : faelle)
     {
         tw->SetzeSchub(f.soll, true);

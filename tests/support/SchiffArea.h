@@ -19,8 +19,7 @@ public:
         area.pPhysik->VerbindeMitArea(&area);
         area.pElemente = new CXElemente(&area);
         // Large enough that a ship under thrust stays inside for a while.
-        area.SetzeGeometrie(CXPunkt(-1.0e7, -1.0e7), CXPunkt(2.0e7, 2.0e7), CXPunkt(0.0, 0.0),
-                            CXPunkt(1000.0, 800.0));
+        area.SetzeGeometrie(CXPunkt(-1.0e7, -1.0e7), CXPunkt(2.0e7, 2.0e7), CXPunkt(0.0, 0.0), CXPunkt(1000.0, 800.0));
         area.SetzeAnsichtZurueck();
         area.lRandModus = 5;
     }

@@ -4,6 +4,7 @@
 // whose mouse, key and command states the test sets. Pointer warps and
 // requested cursor kinds are recorded.
 
+#include "foundation/CXInfo.h"
 #include "foundation/CXPkt.h"
 #include "foundation/CXPunkt.h"
 #include "graphics/CXSfmlWindow.h"
@@ -12,8 +13,12 @@
 #include "graphics/CXZnLayer.h"
 #include "graphics/CXZnObjekt.h"
 #include "ui/CXBedienung.h"
+#include "ui/CXDialogWelt.h"
 #include "world/field/CXAreaDienste.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,7 +81,7 @@ public:
     CXZufall* GibZufall() const override { return nullptr; }
     CXZeichnen* GibZeichnen() const override { return zeichnen.get(); }
     CXKrachVrw* GibKrach() const override { return nullptr; }
-    CXInfo* GibInfo() const override { return nullptr; }
+    CXInfo* GibInfo() const override { return pInfo.get(); }
     CXString Text(const CXString&, const CXString& sVorgabe) const override { return sVorgabe; }
     std::uint32_t GibWeltTakt() const override { return 0; }
     bool IstPausiert() const override { return true; }
@@ -109,4 +114,38 @@ public:
 
     std::unique_ptr<CXSfmlWindow> fenster;
     std::unique_ptr<CXZeichnen> zeichnen;
+    std::unique_ptr<CXInfo> pInfo = std::make_unique<CXInfo>();
+};
+
+// A world for dialog elements: the widget world, the fake command table,
+// the names, and a name service and profile that record their calls.
+class DialogTestWelt : public CXDialogWelt
+{
+public:
+    CXAreaDienste* GibDienste() override { return &widgets; }
+    CXBedienung* GibBedienung() override { return mitBefehlen ? &bedienung : nullptr; }
+    bool IstMausZeigerSichtbar() const override { return zeigerSichtbar; }
+    void ZeigeMausZeiger() override { zeigerSichtbar = true; }
+    CXString GibSpielerName() const override { return CXString(spielerName); }
+    CXString GibZweitName() const override { return CXString(zweitName); }
+    CXString GibRechnerKennung() const override { return CXString("R1"); }
+    void LerneDazu(const int& k, const int& s) override { gelernt.emplace_back(k, s); }
+    void SetzeAntwortFlag(const bool& b) override { antwortFlag = b; }
+    bool IstSpielerNameVergeben(const CXString& sName, const CXString& sKennung) override
+    {
+        ++namensAnfragen;
+        EXPECT_EQ(sKennung, "R1");
+        return vergeben(sName.Std());
+    }
+
+    WidgetWelt widgets;
+    FakeBedienung bedienung;
+    bool mitBefehlen = true;
+    bool zeigerSichtbar = false;
+    std::string spielerName = "Anna";
+    std::string zweitName = "Du";
+    std::vector<std::pair<int, int>> gelernt;
+    bool antwortFlag = false;
+    int namensAnfragen = 0;
+    std::function<bool(const std::string&)> vergeben = [](const std::string&) { return false; };
 };

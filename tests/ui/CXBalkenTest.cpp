@@ -79,10 +79,10 @@ TEST(CXBalkenTest, ClickFlipsTheTickForThisFrameOnly)
         bool haken;
         int farbe;
     } faelle[] = {
-        {0, 8, 20, true, 255},  // a click on an unticked field: the tick in 255
-        {1, 4, 20, true, 227},  // next frame, ticked by the caller
-        {1, 8, 20, false, 0},   // a click unticks it for this frame
-        {0, 8, 200, false, 0},  // a click elsewhere changes nothing
+        {0, 8, 20, true, 255}, // a click on an unticked field: the tick in 255
+        {1, 4, 20, true, 227}, // next frame, ticked by the caller
+        {1, 8, 20, false, 0}, // a click unticks it for this frame
+        {0, 8, 200, false, 0}, // a click elsewhere changes nothing
         {1, 10, 20, true, 227}, // the second button does not flip
     };
     for (const Fall& f : faelle)

@@ -5,8 +5,8 @@
 
 namespace
 {
-std::unique_ptr<CXEingabeFeld> Feld(WidgetWelt& w, FakeBedienung* b, std::uint8_t aktiv, const char* text,
-                                    int max = 32, double breite = 200.0)
+std::unique_ptr<CXEingabeFeld> Feld(WidgetWelt& w, FakeBedienung* b, std::uint8_t aktiv, const char* text, int max = 32,
+                                    double breite = 200.0)
 {
     return std::make_unique<CXEingabeFeld>(w.Groesse(), &w, 9, aktiv, CXPunkt(100.0, 100.0), CXString(text), max,
                                            breite, 0.0, b, 0);
@@ -72,16 +72,11 @@ TEST(CXEingabeFeldTest, Editing)
         int rueckgabe;
         bool warp;
     } faelle[] = {
-        {"abc", "d", 32, 150, "abcd", 0, true},
-        {"abc", "^BACK", 32, 150, "ab", 0, true},
-        {"", "^BACK", 32, 150, "", 0, true},
-        {"abc", "^RETURN", 32, 150, "abc", 1, false},
-        {"abc", "^ESC", 32, 150, "abc", 0, false},
-        {"abc", "^", 32, 150, "abc", 0, false},
-        {"abc", "d", 3, 150, "abc", 0, false},
-        {"abc", "^BACK", 3, 150, "ab", 0, true},
-        {"abc", "d", 32, 900, "abc", 0, false},
-        {"abc", "^RETURN", 32, 900, "abc", 0, false},
+        {"abc", "d", 32, 150, "abcd", 0, true},    {"abc", "^BACK", 32, 150, "ab", 0, true},
+        {"", "^BACK", 32, 150, "", 0, true},       {"abc", "^RETURN", 32, 150, "abc", 1, false},
+        {"abc", "^ESC", 32, 150, "abc", 0, false}, {"abc", "^", 32, 150, "abc", 0, false},
+        {"abc", "d", 3, 150, "abc", 0, false},     {"abc", "^BACK", 3, 150, "ab", 0, true},
+        {"abc", "d", 32, 900, "abc", 0, false},    {"abc", "^RETURN", 32, 900, "abc", 0, false},
     };
     for (const Fall& f : faelle)
     {

@@ -75,8 +75,8 @@ TEST(CXFensterTest, DiagramGridAndValues)
     WidgetWelt w;
     std::vector<double> v{10.0, 0.0, 50.0};
     std::list<double*> l = Werte(v);
-    CXDiagramm d(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 100.0, 50.0, CXString("Kurve"), &l,
-                 100, 200, 3, 25, nullptr, 0);
+    CXDiagramm d(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 100.0, 50.0, CXString("Kurve"), &l, 100,
+                 200, 3, 25, nullptr, 0);
     EXPECT_DOUBLE_EQ(d.dBreite, 105.0);
     EXPECT_DOUBLE_EQ(d.GibHoehe(), 56.0);
     std::vector<int> gitter;
@@ -94,13 +94,13 @@ TEST(CXFensterTest, DiagramGridAndValues)
 TEST(CXFensterTest, DiagramWithoutValuesOrScaleDrawsNoValues)
 {
     WidgetWelt w;
-    CXDiagramm leer(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString("T"), 100.0, 50.0, CXString("K"),
-                    nullptr, 100, 200, 3, 25, nullptr, 0);
+    CXDiagramm leer(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString("T"), 100.0, 50.0, CXString("K"), nullptr,
+                    100, 200, 3, 25, nullptr, 0);
     EXPECT_TRUE(w.Objekte().empty());
     std::vector<double> v{10.0, 20.0};
     std::list<double*> l = Werte(v);
-    CXDiagramm null(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 0.0, 50.0, CXString("K"), &l, 100,
-                    200, 3, 25, nullptr, 0);
+    CXDiagramm null(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 0.0, 50.0, CXString("K"), &l, 100, 200,
+                    3, 25, nullptr, 0);
     EXPECT_TRUE(w.Objekte("Pixel").empty());
     EXPECT_FALSE(w.Objekte("Linie").empty());
 }
@@ -110,8 +110,8 @@ TEST(CXFensterTest, LegendLinesStepDownPerCurve)
     WidgetWelt w;
     std::vector<double> v{10.0};
     std::list<double*> l = Werte(v);
-    CXDiagramm d(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 100.0, 50.0, CXString("^LEins"), &l,
-                 100, 200, 3, 25, nullptr, 0);
+    CXDiagramm d(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString(), 100.0, 50.0, CXString("^LEins"), &l, 100,
+                 200, 3, 25, nullptr, 0);
     d.ZeichneKurve(100.0, CXString("^LZwei"), &l, 201, 3);
     d.ZeichneKurve(100.0, CXString("^LDrei"), &l, 202, 3);
     d.ZeichneKurve(100.0, CXString("^LNichts"), nullptr, 203, 3);

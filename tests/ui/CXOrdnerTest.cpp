@@ -27,7 +27,7 @@ TEST(CXOrdnerTest, RecordSizesOfNewObjects)
     {
         const char* name;
         std::size_t bytes;
-    } faelle[] = {{"CXOrdnerOptionen", 17}, {"CXSatz", 17}, {"CXOrdner", 41},
+    } faelle[] = {{"CXOrdnerOptionen", 17}, {"CXSatz", 17},      {"CXOrdner", 41},
                   {"CXOrdnerListe", 29},    {"CXSatzListe", 21}, {"CXAuszug", 24}};
     for (const Fall& f : faelle)
     {

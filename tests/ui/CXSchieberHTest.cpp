@@ -8,8 +8,8 @@ namespace
 TEST(CXSchieberHTest, VerticalFillGrowsFromTheBottom)
 {
     WidgetWelt w;
-    CXSchieberH s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 200.0), 10.0, 66.0, CXString("egal"), 12.0, 50.0, 0, 0.0,
-                  100.0, 0);
+    CXSchieberH s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 200.0), 10.0, 66.0, CXString("egal"), 12.0, 50.0, 0, 0.0, 100.0,
+                  0);
     EXPECT_EQ(s.bWaagrecht, 0);
     EXPECT_DOUBLE_EQ(s.dLaenge, 66.0);
     EXPECT_DOUBLE_EQ(s.dBalkenDicke, 10.0);
@@ -35,8 +35,8 @@ TEST(CXSchieberHTest, FillLengthForValuesInAndOutOfRange)
     struct Fall
     {
         double wert, min, max, laenge;
-    } faelle[] = {{50, 0, 100, 31},  {120, 0, 100, 1}, {-1, 0, 100, 1}, {100, 0, 100, 62},
-                  {0, 0, 100, 1},    {5, 5, 5, 1},     {0.1, 0, 100, 1}};
+    } faelle[] = {{50, 0, 100, 31}, {120, 0, 100, 1}, {-1, 0, 100, 1}, {100, 0, 100, 62},
+                  {0, 0, 100, 1},   {5, 5, 5, 1},     {0.1, 0, 100, 1}};
     WidgetWelt w;
     for (const Fall& f : faelle)
     {
@@ -70,8 +70,11 @@ TEST(CXSchieberHTest, LabelLineDecimals)
         int nachkomma;
         const char* zeile;
         const char* min;
-    } faelle[] = {{0, "L= 3", "0"}, {2, "L= 3.14", "0.000"}, {6, "L= 3.141590", "0.000"},
-                  {9, "L= 3.141590000000", "0.000"}, {-1, "L= 3.141590000000", "0.000"}};
+    } faelle[] = {{0, "L= 3", "0"},
+                  {2, "L= 3.14", "0.000"},
+                  {6, "L= 3.141590", "0.000"},
+                  {9, "L= 3.141590000000", "0.000"},
+                  {-1, "L= 3.141590000000", "0.000"}};
     for (const Fall& f : faelle)
     {
         WidgetWelt w;
@@ -87,8 +90,8 @@ TEST(CXSchieberHTest, LabelLineDecimals)
 TEST(CXSchieberHTest, HashLabelIsDroppedAndTheFrameShrinks)
 {
     WidgetWelt w;
-    CXSchieberH s(w.Groesse(), &w, 9, 0, CXPunkt(10.0, 10.0), 200.0, 30.0, CXString("#Ohne"), 12.0, 5.0, 0, 0.0,
-                  10.0, 0);
+    CXSchieberH s(w.Groesse(), &w, 9, 0, CXPunkt(10.0, 10.0), 200.0, 30.0, CXString("#Ohne"), 12.0, 5.0, 0, 0.0, 10.0,
+                  0);
     EXPECT_EQ(s.sBeschriftung, "Ohne");
     EXPECT_DOUBLE_EQ(s.dBalkenDicke, 30.0);
     EXPECT_DOUBLE_EQ(s.dQuer, 30.0);

@@ -47,7 +47,7 @@ TEST(CXTextFeldTest, AlignmentCodes)
     {
         const char* code;
         bool text;
-    } faelle[] = {{"<L>", true}, {"<M>", true}, {"<R>", true}, {"<X>", true},
+    } faelle[] = {{"<L>", true}, {"<M>", true}, {"<R>", true},  {"<X>", true},
                   {"L", false},  {"<L", false}, {"<LL>", false}};
     for (const Fall& f : faelle)
     {

@@ -22,8 +22,8 @@ struct Zeilen
     std::list<CXString*> liste;
 };
 
-std::unique_ptr<CXTextListenFeld> Liste(WidgetWelt& w, FakeBedienung* b, const Zeilen& z, int erste,
-                                        int markiert = -1, int zeilen = 25)
+std::unique_ptr<CXTextListenFeld> Liste(WidgetWelt& w, FakeBedienung* b, const Zeilen& z, int erste, int markiert = -1,
+                                        int zeilen = 25)
 {
     return std::make_unique<CXTextListenFeld>(w.Groesse(), &w, 9, 0, 1, CXPunkt(100.0, 100.0), CXString("Laden"), 0,
                                               CXString("Nr,Name,Datum,Art"), CXString("<L>,<L>,<M>,<R>"),
@@ -75,9 +75,8 @@ TEST(CXTextListenFeldTest, ScrollStripSteps)
     {
         int zeilen, erste, aktion, dy, erwartet;
     } faelle[] = {
-        {60, 35, 8, 0, 35},  {60, 35, 10, 0, 34}, {60, 0, 10, 0, 0},  {60, 10, 8, 0, 11},
-        {60, 10, 9, 18, 13}, {60, 10, 9, -18, 7}, {60, 10, 9, 0, 10}, {60, 10, 10, -18, 7},
-        {60, 10, 4, 30, 10}, {10, 0, 8, 0, 0},
+        {60, 35, 8, 0, 35},  {60, 35, 10, 0, 34}, {60, 0, 10, 0, 0},    {60, 10, 8, 0, 11},  {60, 10, 9, 18, 13},
+        {60, 10, 9, -18, 7}, {60, 10, 9, 0, 10},  {60, 10, 10, -18, 7}, {60, 10, 4, 30, 10}, {10, 0, 8, 0, 0},
     };
     for (const Fall& f : faelle)
     {

@@ -16,8 +16,8 @@ TEST(CXWerteSkalaTest, ValueFieldGrowsToItsLine)
     CXWerteFeld f(w.Groesse(), &w, 9, 0, CXString("Distanz:"), CXString("12345678901"), CXPunkt(10.0, 10.0), 100.0,
                   20.0, nullptr, 0);
     EXPECT_DOUBLE_EQ(f.dBreite, 165.0);
-    CXWerteFeld passt(w.Groesse(), &w, 9, 1, CXString("Von:"), CXString("A"), CXPunkt(10.0, 10.0), 100.0, 15.0,
-                      nullptr, 0);
+    CXWerteFeld passt(w.Groesse(), &w, 9, 1, CXString("Von:"), CXString("A"), CXPunkt(10.0, 10.0), 100.0, 15.0, nullptr,
+                      0);
     EXPECT_DOUBLE_EQ(passt.dBreite, 100.0);
     EXPECT_EQ(passt.lTextFarbe, 227);
     EXPECT_DOUBLE_EQ(passt.pkTextOben.dY, 13.0);
@@ -78,18 +78,19 @@ TEST(CXWerteSkalaTest, MarkerVisibility)
     for (const Fall& f : faelle)
     {
         WidgetWelt w;
-        CXWerteSkala s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 100.0), 10.0, 100.0, CXString("Re"), CXString(), f.wert,
-                       2, 0.0, 100.0, 0, f.untere, f.obere, 0);
+        CXWerteSkala s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 100.0), 10.0, 100.0, CXString("Re"), CXString(), f.wert, 2,
+                       0.0, 100.0, 0, f.untere, f.obere, 0);
         EXPECT_EQ(w.Objekte("Pixel").size(), f.marke ? 1u : 0u) << f.wert;
         // Precise text with two decimals only below the lower mark.
         const auto t = w.Texte();
-        const bool genau = std::any_of(t.begin(), t.end(), [](const std::string& x) { return x.find('.') != std::string::npos; });
+        const bool genau =
+            std::any_of(t.begin(), t.end(), [](const std::string& x) { return x.find('.') != std::string::npos; });
         EXPECT_EQ(genau, f.genau) << f.wert;
     }
     // Equal marks: the upper becomes the maximum, so 60 still shows.
     WidgetWelt w;
-    CXWerteSkala s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 100.0), 10.0, 100.0, CXString("Re"), CXString(), 60.0, 0,
-                   0.0, 100.0, 0, 40.0, 40.0, 0);
+    CXWerteSkala s(w.Groesse(), &w, 9, 0, CXPunkt(100.0, 100.0), 10.0, 100.0, CXString("Re"), CXString(), 60.0, 0, 0.0,
+                   100.0, 0, 40.0, 40.0, 0);
     EXPECT_DOUBLE_EQ(s.dObereMarke, 100.0);
 }
 

@@ -38,8 +38,8 @@ TEST(CXWerteZeigerTest, UpperGaugeCaptionsAndTexts)
 TEST(CXWerteZeigerTest, HashCaptionPlacesTextsInsideTheDial)
 {
     WidgetWelt w;
-    CXWerteZeigerOb z(w.Groesse(), &w, 9, 0, CXPunkt(0.0, 0.0), 86.0, 67.0, CXString("#Vg:"), 0.25, 3, 0.0, 1.0, 1,
-                      0.0, 1.0, 0);
+    CXWerteZeigerOb z(w.Groesse(), &w, 9, 0, CXPunkt(0.0, 0.0), 86.0, 67.0, CXString("#Vg:"), 0.25, 3, 0.0, 1.0, 1, 0.0,
+                      1.0, 0);
     EXPECT_TRUE(z.sTitel.IsEmpty());
     // Limit row, then b: the centre lies R below (2b + h) + b.
     EXPECT_DOUBLE_EQ(z.pkMitte.dY, 15.0 + 3.0 + 43.0);
@@ -131,8 +131,7 @@ TEST(CXWerteZeigerTest, LowerGaugeRowsFormOneBox)
     // Row line at T and closing line at T + 2b + h, both across the width.
     std::vector<double> zeilen;
     for (CXZnObjekt* o : w.Objekte("Linie"))
-        if (o->pPunkt1->dX == 0.0 && o->pPunkt2->dX == 86.0 && o->pPunkt1->dY == o->pPunkt2->dY &&
-            o->ucFarbe1 == 248)
+        if (o->pPunkt1->dX == 0.0 && o->pPunkt2->dX == 86.0 && o->pPunkt1->dY == o->pPunkt2->dY && o->ucFarbe1 == 248)
             zeilen.push_back(o->pPunkt1->dY);
     const double T = z.pkMitte.dY + 43.0 + 3.0;
     EXPECT_EQ(zeilen, (std::vector<double>{3.0, T, T + 15.0}));

@@ -432,3 +432,25 @@ TEST(CXLevelFertigArchivTest, ListWithoutConditionsWritesAReadableRecord)
     ASSERT_NE(gelesen.pBedingungen, nullptr);
     EXPECT_TRUE(gelesen.pBedingungen->empty());
 }
+
+TEST_F(CXLevelFertigTest, LostGameLevelEndsTheProgramAfterItsCountdown)
+{
+    welt->lLevel = 3;
+    welt->sFolgeLevel = "1130:NAECHSTER";
+    welt->lBildZaehler = 1;
+    liste->lErzwungen = -1;
+    int schritte = 0;
+    int ergebnis = 0;
+    while (ergebnis == 0 && schritte < 200)
+    {
+        ergebnis = welt->PruefeLevelEnde();
+        ++schritte;
+    }
+    // The ending check, then 74 countdown checks down to 1.
+    EXPECT_EQ(schritte, 75);
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(welt->bEnde, 1);
+    EXPECT_EQ(liste->bFertig, 1);
+    EXPECT_EQ(liste->bGewonnen, 0);
+    EXPECT_EQ(welt->bNeuLaden, 0);
+}

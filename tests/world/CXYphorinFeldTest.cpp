@@ -3,6 +3,8 @@
 
 #include "foundation/CXBinOStream.h"
 #include "graphics/CXSfmlWindow.h"
+#include "ui/CXDialogFenster.h"
+#include "ui/CXDialogVerw.h"
 #include "ui/CXLevelDialogs.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
@@ -281,9 +283,16 @@ TEST(CXYphorinFeldWeltTest, ConnectingHandsTheWorldToTheLevelDialogs)
     CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
     auto* feld = new CXYphorinSpielFeld(); // the world's field list takes it
     feld->pDialoge = new CXLevelDialogs();
+    auto* dialog = new CXLevelDialog();
+    dialog->pVerw = new CXDialogVerw();
+    auto* fenster = new CXDialogFenster();
+    dialog->pVerw->pElemente->push_back(fenster);
+    feld->pDialoge->pDialoge->push_back(dialog);
+    feld->pDialoge->pDialoge->push_back(new CXLevelDialog()); // no manager
     feld->VerbindeMitWelt(&welt);
     EXPECT_EQ(feld->pWelt, &welt);
     EXPECT_EQ(feld->pDialoge->pWelt, &welt);
+    EXPECT_EQ(fenster->pWelt, static_cast<CXDialogWelt*>(&welt));
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "graphics/CXZeichnen.h"
 #include "sound/CXYpKrach.h"
 #include "sound/CXYpMusik.h"
+#include "foundation/LoescheObjektListe.h"
 #include "support/FakeEingabe.h"
 #include "support/KlangDateien.h"
 #include "support/TempOrdner.h"
@@ -96,6 +97,8 @@ TEST(CXYphorinWeltTest, ConstructionBuildsTheScreenSaverArea)
 TEST(CXYphorinWeltTest, StartSceneRunsItsSceneTimeAndRebuildsItself)
 {
     auto welt = NeueWelt();
+    // Only the scene time ends this level: its conditions are taken away.
+    LoescheObjektListe(*welt->pAktivesFeld->pLevelFertig->pBedingungen);
     const CXString level = welt->sAktuellerLevel;
     for (int i = 0; i < 3000; ++i)
         ASSERT_EQ(welt->Schritt(), 0) << "step " << i;

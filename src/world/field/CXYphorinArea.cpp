@@ -190,20 +190,67 @@ std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
 {
     if (!pObjekte || bAktiv != 1)
         return 0;
+    ZaehleBild(bPausiert);
+    KopplungsDurchgang(bPausiert);
+    FaelligeKommandos();
+    KollisionsDurchgang(bPausiert);
+    std::uint8_t ergebnis = BewegungsDurchgang(bPausiert);
+    NachBewegungsDurchgang(bPausiert);
+    StatusZeile();
+    if (bGezeigt == 1)
+        ergebnis = AufraeumDurchgang(bPausiert);
+    return ergebnis;
+}
+
+void CXYphorinArea::ZaehleBild(const std::uint8_t& bPausiert)
+{
     if (!bPausiert)
         ulBildZaehler = ulBildZaehler == std::numeric_limits<std::uint32_t>::max() ? 1u : ulBildZaehler + 1u;
+}
+
+void CXYphorinArea::KopplungsDurchgang(const std::uint8_t& bPausiert)
+{
     if (bAuffrischen == 1 || !bPausiert)
+    {
         bAuffrischen = 0;
+        pObjekte->KopplungsDurchgang();
+    }
+}
+
+void CXYphorinArea::FaelligeKommandos()
+{
     // Due area commands run even while paused.
     if (pObjekte->pKommandos)
         pObjekte->pKommandos->FuehreFaelligeAus();
-    // The simulation passes (couplings, collisions, move, post-move,
-    // clean-up) act on the store's bodies; an area without bodies has
-    // nothing for them to move.
-    std::uint8_t ergebnis = 0;
+}
+
+void CXYphorinArea::KollisionsDurchgang(const std::uint8_t& bPausiert)
+{
+    if (!bPausiert && ulBildZaehler > 1)
+        pObjekte->KollisionsDurchgang();
+}
+
+std::uint8_t CXYphorinArea::BewegungsDurchgang(const std::uint8_t& bPausiert)
+{
+    return pObjekte->BewegungsDurchgang(bPausiert != 0) ? 1 : 0;
+}
+
+void CXYphorinArea::NachBewegungsDurchgang(const std::uint8_t& bPausiert)
+{
+    if (!bPausiert)
+        pObjekte->NachBewegungsDurchgang();
+}
+
+void CXYphorinArea::StatusZeile()
+{
     if (CXAreaDienste* dienste = GibDienste())
         ErstelleStatusZeile(dienste->GibZeichnen());
-    return ergebnis;
+}
+
+std::uint8_t CXYphorinArea::AufraeumDurchgang(const std::uint8_t& bPausiert)
+{
+    // The overview window draws itself after the clean-up once it exists.
+    return pObjekte->AufraeumDurchgang(bPausiert != 0, bPausiert == 0) ? 1 : 0;
 }
 
 std::uint8_t CXYphorinArea::MblKollisionen() { return 0; }

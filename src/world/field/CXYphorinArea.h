@@ -42,6 +42,16 @@ public:
     int GibGeschwindigkeitsEinheit() override { return lTempoEinheit; }
 
     void ErzeugeTeile();
+
+    // The area step, one function per part in the order it runs.
+    void ZaehleBild(const std::uint8_t& bPausiert);
+    void KopplungsDurchgang(const std::uint8_t& bPausiert);
+    void FaelligeKommandos();
+    void KollisionsDurchgang(const std::uint8_t& bPausiert);
+    std::uint8_t BewegungsDurchgang(const std::uint8_t& bPausiert);
+    void NachBewegungsDurchgang(const std::uint8_t& bPausiert);
+    void StatusZeile();
+    std::uint8_t AufraeumDurchgang(const std::uint8_t& bPausiert);
     void BerechneGeschwindigkeitsStufen();
     void SetzeRandBedingungText();
     void ErstelleStatusZeile(CXZeichnen* pZ);
@@ -53,6 +63,9 @@ public:
     std::uint8_t SkaliereFeld(const double& f);
     std::uint8_t VerdoppleFeld() { return SkaliereFeld(2.0); }
     void SetzeMarkenAktiv(const std::uint8_t& v);
+    // Shows every recognised body (flag 0) or every marked one (flag 1) of
+    // the store (the area's own without one), from the clean-up pass's box.
+    void ZeigeAlleObjekte(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte);
 
     CXSpielPhysik* GibPhysik() const { return pPhysik; }
     CXElemente* GibElemente() const { return pElemente; }

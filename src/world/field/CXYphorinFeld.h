@@ -18,6 +18,7 @@ class CXAreaDienste;
 class CXLevelFertig;
 class CXZeichnen;
 class CXYphorinAreaObj;
+class CXMobile;
 
 class CXYphorinFeld : public CXObjekt
 {
@@ -73,6 +74,9 @@ public:
     // View commands.
     void ZeigeBereich(const double& w, const double& h, const double& x, const double& y);
     void ZeigeGanzesFeld(CXYphorinAreaObj* pObj);
+    // Centres the view on a body, with lead ahead along its motion and a new
+    // scale when given (above 0). Always 1.
+    std::uint8_t FolgeObjekt(const CXMobile* pKoerper, const double& dMassstab, const std::uint8_t& bVoraus);
     // Zooms with the view centred on the mouse pointer; over the overview
     // window the active field follows the point as well.
     std::uint8_t ZoomeAmMauspunkt(const double& dNeu);

@@ -6,6 +6,7 @@
 
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "physics/CXAreaBoj.h"
 #include "physics/CXMobile.h"
 #include "profile/LevelZiel.h"
 #include "ships/CXAreaMbl.h"
@@ -235,8 +236,17 @@ CXPunkt CXSpieler::MeldeLevelErgebnis(const std::uint8_t& bErfolg, const int& lL
              Formatiert("Level= %s\nX-Mal= %d\nPunkte= %d", r.sName.GetBuffer(), r.lMal, r.lBester), 255);
         Senke(pos, 21.0);
     }
-    // The count bubbles at the player's ship during the level-end countdown
-    // (70, 65, ... 0) need the store's buoy spawner, which the play area does
-    // not have yet.
+    // Count bubbles at the player's ship during the level-end countdown: 70,
+    // 65, ... 0.
+    const CXLevelFertig* fertig = pWelt->pAktivesFeld ? pWelt->pAktivesFeld->pLevelFertig : nullptr;
+    auto* area = dynamic_cast<CXYphorinArea*>(pWelt->pAktivesFeld);
+    if (fertig && area && area->pObjekte)
+    {
+        const int c = fertig->lEndeZaehler;
+        if (c < 74 && c % 5 == 0)
+            if (const CXAreaMbl* mbl = area->pObjekte->FindeSpielerMbl())
+                if (CXAreaBoj* b = ErzeugeBlase(area, mbl->pkOrg, 25))
+                    b->SetzeTextZeile(1, Formatiert("%d", c));
+    }
     return pos;
 }

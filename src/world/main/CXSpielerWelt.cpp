@@ -5,20 +5,37 @@
 
 #include "foundation/CXInfo.h"
 #include "foundation/Mathe.h"
+#include "physics/CXAreaBoj.h"
 #include "profile/CXYphorinHighScore.h"
 #include "profile/CXYphorinInet.h"
 #include "profile/HighScoreKlient.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace
 {
+// Fill of one tank in percent; a tank without capacity reads as empty.
+double FuellProzent(const CXAreaMblTank& t) { return t.dKapazitaet != 0.0 ? t.dInhalt / t.dKapazitaet * 100.0 : 0.0; }
+
+// The fuel tank of the power plant plus the propellant tank of the engine,
+// 200 with both full. A ship without one of them counts that tank as full,
+// so a missing part costs no points.
+double TankWert(const CXAreaMbl* pMbl)
+{
+    const CXAreaMblKraftWerk* kw = pMbl->FindeKraftWerk();
+    const CXAreaMblTreibWerk* tw = pMbl->TreibWerk();
+    return (kw ? FuellProzent(*kw) : 100.0) + (tw ? FuellProzent(*tw) : 100.0);
+}
+
 void Melde(CXYphorinWelt* pWelt, const char* schluessel)
 {
     if (pWelt && pWelt->pInfo)
@@ -82,12 +99,32 @@ void CXSpieler::BewerteLevel(CXAreaMbl* pMbl, const int& lLevelNr)
     const int strecke = GanzTeil(pMbl->dWegStrecke);
     const CXYphorinArea* area = pMbl->pArea;
     const int frames = area ? static_cast<int>(area->ulBildZaehler) : 0;
-    // Both tanks count as full until ships carry a fuel tank in their power
-    // plant and a propellant tank in their engine, so the tank term is 0.
-    const double tank = 200.0;
-    // The countdown bubbles at the ship (750 frames left: a warning; 250 and
-    // below: every 25 frames the seconds left) need the store's buoy spawner,
-    // which the play area does not have yet.
+    const double tank = TankWert(pMbl);
+    // Countdown hints at the ship from the level time left: a warning 30
+    // seconds before the end, then the seconds every 25 frames.
+    if (pWelt)
+    {
+        const std::uint32_t r = static_cast<std::uint32_t>(pWelt->lRestZeit);
+        if (r == 750u)
+        {
+            if (CXAreaBoj* b = ErzeugeBlase(pMbl->pArea, pMbl->pkOrg, 150))
+            {
+                b->SetzeTextZeile(0, pWelt->Text("00087", ""));
+                CXString zeile;
+                zeile.Format(pWelt->Text("00088", "").GetBuffer(), 30);
+                b->SetzeTextZeile(1, zeile);
+            }
+        }
+        else if (r <= 250u && r % 25u == 0u)
+        {
+            if (CXAreaBoj* b = ErzeugeBlase(pMbl->pArea, pMbl->pkOrg, 50))
+            {
+                CXString zeile;
+                zeile.Format("%d", static_cast<int>(r / 25u));
+                b->SetzeTextZeile(0, zeile);
+            }
+        }
+    }
     if (lLevelNr >= 1 && lLevelNr <= 10)
         WerteLevel(lLevelNr, tank, frames, strecke);
 }
@@ -196,4 +233,17 @@ int CXSpieler::GleicheAb()
         Melde(pWelt, "00078");
     }
     return r;
+}
+
+CXAreaBoj* CXSpieler::ErzeugeBlase(CXYphorinArea* pArea, const CXPunkt& pkOrt, const int& lDauer)
+{
+    if (!pArea || !pArea->pObjekte)
+        return nullptr;
+    auto* b = new CXAreaBoj(pArea, pkOrt, 100004, lDauer);
+    if (pArea->pObjekte->FindeBojNachId(b->lId) != b)
+    {
+        delete b;
+        return nullptr;
+    }
+    return b;
 }

@@ -2,9 +2,12 @@
 // in-game mouse and the active field.
 #include "world/field/CXYphorinFeld.h"
 
+#include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "physics/CXMobile.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/main/CXYphorinWelt.h"
@@ -86,6 +89,72 @@ void CXYphorinFeld::ZeigeGanzesFeld(CXYphorinAreaObj* pObj)
     // The store's centre mark belongs to the navigation marks, which remove
     // it themselves once they exist.
     ZeigeBereich(pkFeldGroesse.dX, pkFeldGroesse.dY, pkFeldMitte.dX, pkFeldMitte.dY);
+}
+
+std::uint8_t CXYphorinFeld::FolgeObjekt(const CXMobile* pKoerper, const double& dMassstab, const std::uint8_t& bVoraus)
+{
+    if (pKoerper == nullptr)
+        return 1;
+    CXPunkt p(pKoerper->Ort());
+    const double v = pKoerper->dGeschwindigkeit;
+    if (bVoraus == 1 && v > 0.0 && pKoerper->pArea != nullptr)
+    {
+        const double k = v > pKoerper->pArea->d01C ? 1.0 : 0.6;
+        const double weg = v * k * pKoerper->pArea->dC;
+        p.SetzeXY(p.dX + weg * CosExakt(pKoerper->dRichtung), p.dY + weg * SinExakt(pKoerper->dRichtung));
+    }
+    if (dMassstab > 0.0)
+        Zoome(dMassstab);
+    ZentriereAnsicht(p, 0);
+    return 1;
+}
+
+void CXYphorinArea::ZeigeAlleObjekte(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte)
+{
+    if (pObj == nullptr)
+        pObj = pObjekte;
+    if (pObj == nullptr)
+        return;
+    // The store's centre mark belongs to the navigation marks, which remove
+    // it themselves once they exist.
+    const double* box = pObj->dStatistik + (bMarkierte == 1 ? 12 : 8);
+    const double breite = box[2] - box[0], hoehe = box[3] - box[1];
+    double x = (box[0] + box[2]) / 2.0, y = (box[1] + box[3]) / 2.0;
+    double ex = breite, ey = hoehe;
+    const double masse = pObj->dStatistik[2];
+    if (bRadar == 0 && masse > 0.0)
+    {
+        x = pObj->dStatistik[16] / masse;
+        y = pObj->dStatistik[17] / masse;
+        ex = 2.0 * std::max(std::fabs(x - box[0]), std::fabs(box[2] - x));
+        ey = 2.0 * std::max(std::fabs(y - box[1]), std::fabs(box[3] - y));
+    }
+    // An empty store keeps its box inverted: nothing to show.
+    if (!(breite >= 0.0) || !(hoehe >= 0.0))
+        return;
+    double m = std::max({pkBildGroesse.dY / 2.0, pkBildGroesse.dX / 2.0, (dC + 240.0) * 2.0});
+    if (bMarkierte == 1)
+        m /= 2.0;
+    double w = std::min(ex + m, pkFeldGroesse.dX);
+    double h = std::min(ey + m, pkFeldGroesse.dY);
+    if (pkBildGroesse.dY > 0.0)
+    {
+        const double A = pkBildGroesse.dX / pkBildGroesse.dY;
+        if (w >= h)
+            h = w / A;
+        else
+            w = h * A;
+    }
+    if (x - w / 2.0 < pkFeldOrg.dX)
+        x += pkFeldOrg.dX - (x - w / 2.0);
+    if (y - h / 2.0 < pkFeldOrg.dY)
+        y += pkFeldOrg.dY - (y - h / 2.0);
+    if (x + w / 2.0 > pkFeldOrg.dX + pkFeldGroesse.dX)
+        x -= x + w / 2.0 - (pkFeldOrg.dX + pkFeldGroesse.dX);
+    if (y + h / 2.0 > pkFeldOrg.dY + pkFeldGroesse.dY)
+        y -= y + h / 2.0 - (pkFeldOrg.dY + pkFeldGroesse.dY);
+    // Room for the overview window comes with the overview window.
+    ZeigeBereich(w, h, x, y);
 }
 
 std::uint8_t CXYphorinFeld::ZoomeAmMauspunkt(const double& dNeu)

@@ -1,4 +1,6 @@
 // The play field's methods that join and reach its world.
+#include "ui/CXDialog.h"
+#include "ui/CXDialogVerw.h"
 #include "ui/CXLevelDialog.h"
 #include "ui/CXLevelDialogs.h"
 #include "world/field/CXYphorinSpielFeld.h"
@@ -11,8 +13,13 @@ void CXYphorinSpielFeld::VerbindeMitWelt(CXYphorinWelt* pW)
         return;
     pW->FuegeFeldHinzu(this);
     PasseAnFensterAn();
-    if (pDialoge)
-        pDialoge->pWelt = pW;
+    if (!pDialoge)
+        return;
+    pDialoge->pWelt = pW;
+    for (CXLevelDialog* pDialog : *pDialoge->pDialoge)
+        if (pDialog && pDialog->pVerw && pDialog->pVerw->pElemente)
+            for (CXDialog* pElement : *pDialog->pVerw->pElemente)
+                pElement->pWelt = pW;
 }
 
 void CXYphorinSpielFeld::SetzeStatistikAktiv(const std::uint8_t& v)

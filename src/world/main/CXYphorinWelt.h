@@ -8,6 +8,7 @@
 #include "foundation/CXPkt.h"
 #include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "ui/CXDialogWelt.h"
 #include "world/field/CXAreaDienste.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ class CXMaus;
 class CXCursor;
 class CXTastatur;
 
-class CXYphorinWelt : public CXAreaDienste
+class CXYphorinWelt : public CXAreaDienste, public CXDialogWelt
 {
 public:
     // World modes.
@@ -70,6 +71,18 @@ public:
     bool IstPausiert() const override;
     int FreischaltStufe(const int& k) const override { return k >= 0 && k < 7 ? lFreischaltStufe[k] : 0; }
     bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
+
+    // The services of the dialog elements.
+    CXAreaDienste* GibDienste() override { return this; }
+    CXBedienung* GibBedienung() override;
+    bool IstMausZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
+    void ZeigeMausZeiger() override { SetzeMausZeigerSichtbar(true); }
+    CXString GibSpielerName() const override { return sSpielerName; }
+    CXString GibZweitName() const override { return sAnrede; }
+    CXString GibRechnerKennung() const override { return sRechnerKennung; }
+    void LerneDazu(const int& lKategorie, const int& lWertung) override;
+    void SetzeAntwortFlag(const bool& bAn) override;
+    bool IstSpielerNameVergeben(const CXString& sName, const CXString& sKennung) override;
 
     // Accessors and setters.
     CXYphorinSpielFeld* GibAktivesFeld() const { return pAktivesFeld; }

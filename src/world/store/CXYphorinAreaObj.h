@@ -220,9 +220,53 @@ public:
     // or the player's). Larger circles go to the front.
     bool FuegeRadarHinzu(CXAreaMbl* p);
 
+    // Radar check of a body or ship (not the player's ship): sets its
+    // detected flag, raises the alarm for a hostile object seen for the
+    // first time and keeps event flag 31 (the radar missed the last object
+    // checked). True when the object counts as seen.
+    bool PruefeRadar(CXMobile* pObjekt);
+
     // The world tick reached through the owner area and its world; 0 when
     // either is missing.
     std::uint32_t GibWeltTakt() const;
+
+    // Spawn throttle of balls and particles: true when one may be made now.
+    bool DarfKugErzeugen();
+    // Spawners: each builds its object through the class's constructor,
+    // which registers it here, and gives it name, place, motion and start
+    // delay. Null when refused or when the object ends at birth (a body
+    // ended at birth is still returned by ErzeugeGrv).
+    CXAreaBoj* ErzeugeBoj(const CXPunkt& pk, const std::int32_t& lTyp, const std::int32_t& lLebensDauer);
+    CXAreaKug* ErzeugeKug(const CXPunkt& pk, const double& h1, const double& v1, const double& dEffekt,
+                          const std::int32_t& lLebensDauer, const std::int32_t& lTyp, const std::uint32_t& ulUrheber,
+                          const double& h2, const double& v2, const double& h3, const double& v3);
+    CXAreaKug* ErzeugeSplitterKug(const CXPunkt& pk, const double& h, const std::int32_t& lLebensDauer,
+                                  const std::int32_t& lTyp, const std::uint32_t& ulUrheber, const double& hQuelle,
+                                  const double& vQuelle);
+    CXAreaGrv* ErzeugeGrv(const CXString& sDefName, const CXString& sName, const bool& bRelativ, const CXPunkt& pk,
+                          const double& h, const double& v, const double& dDreh, const double& dRadius,
+                          const double& dDichte, const std::int32_t& lGeneration, const std::int32_t& lVersatz);
+    CXAreaMbl* ErzeugeMbl(const std::int32_t& lPartei, const CXString& sTypName, const CXString& sName,
+                          const bool& bRelativ, const CXPunkt& pk, const double& h, const double& v,
+                          const std::int32_t& lVersatz);
+    // Leading marker characters of the text set the object's markings; the
+    // rest, when not empty, becomes its name and is returned.
+    CXString SetzeNameMitMarken(CXMobile* p, const CXString& sText);
+    // True when the circle overlaps a body or ship other than pIgnoriert.
+    bool IstPlatzBelegt(const CXPunkt& pk, const double& r, const CXMobile* pIgnoriert) const;
+
+    // The simulation passes of one area frame, in the order the area step
+    // runs them: couplings and census, collisions, move, post-move and
+    // clean-up with drawing.
+    void KopplungsDurchgang();
+    bool KollisionsDurchgang();
+    bool BewegungsDurchgang(const bool& bPausiert);
+    bool NachBewegungsDurchgang();
+    bool AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft);
+    // The summed pull of every live body on a test point at rest at pk; the
+    // result carries the speed in its mass and the heading in its turn
+    // attribute.
+    CXPunkt& GravitationAm(CXPunkt& pkErgebnis, const CXPkt& pk, const bool& bKraft, const double& dMinAbstand);
 
     // Owned parts. Those typed CXObjekt are held by their root until their
     // classes exist: gravity-field map, selection, bearing list,
@@ -314,6 +358,12 @@ public:
 private:
     // Clears every mark-cache slot that points at the object.
     void VergissMarken(const CXMobile* p);
+    // Start offset and placement shared by the body and ship spawners.
+    void Platziere(CXMobile* p, const bool& bRelativ, const CXPunkt& pk, const std::int32_t& lVersatz);
+    // Pass helpers.
+    void FuehrePaarEreignisseAus();
+    void ErfasseMarke(CXMobile* p, const int& lPlatz);
+    void MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox);
     void LoescheTeile();
     // New body-type and ship-type registries with their built-in types; the
     // store has an owner.

@@ -1,0 +1,27 @@
+// The world as the dialog elements see it: its command table, the player
+// profile and the high-score service's name check.
+#include "world/main/CXYphorinWelt.h"
+
+#include "profile/CXSpieler.h"
+#include "profile/HighScoreKlient.h"
+#include "world/input/CXBefehle.h"
+
+CXBedienung* CXYphorinWelt::GibBedienung() { return pBefehle; }
+
+void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
+{
+    // The profile's skill learning is not built yet; the score is dropped.
+    (void)lKategorie;
+    (void)lWertung;
+}
+
+void CXYphorinWelt::SetzeAntwortFlag(const bool& bAn)
+{
+    if (pSpieler)
+        pSpieler->SetzeAntwortFlag(bAn);
+}
+
+bool CXYphorinWelt::IstSpielerNameVergeben(const CXString& sName, const CXString& sKennung)
+{
+    return ::IstSpielerNameVergeben(sName, sKennung);
+}

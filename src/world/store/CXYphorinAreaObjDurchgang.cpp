@@ -1,0 +1,794 @@
+// The five simulation passes of an area frame: couplings and census,
+// collisions, move, post-move, and clean-up with drawing and statistics.
+
+#include "world/store/CXYphorinAreaObj.h"
+
+#include "foundation/CXZeit.h"
+#include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
+#include "graphics/CXZeichnen.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
+#include "physics/CXAreaBoj.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXGrvFlugbahn.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXMobGravImp.h"
+#include "physics/CXNaheObjekte.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Event flag n at index n - 1, event counter n at index n - 1.
+constexpr int klFlaggeKeinZielKreisAktiv = 12;
+constexpr int klFlaggeAlleZielKreiseSignal = 13;
+constexpr int klFlaggeAlleNamenKreiseSignal = 14;
+constexpr int klZaehlerAnzeige = 2;
+constexpr int klZaehlerMarkiertMbl = 0;
+constexpr int klZaehlerMarkiertGrv = 1;
+constexpr std::uint32_t klMinAlter = 255;
+constexpr int klTypZielKreis = 1035;
+
+bool NimmtTeil(const CXMobile* p) { return p->IstLebendig() && p->lAlter > klMinAlter; }
+
+bool IstZielKreis(const CXMobile* p) { return p->Typ() == klTypZielKreis; }
+
+// The matter part of a gravitational body swallows what a merge hands it;
+// bodies have none yet, so a merge removes both sides.
+bool HatMaterie(const CXAreaGrv*) { return false; }
+
+// Ships leave the store as scrap bodies through the ship layer's scrapping
+// request; until ships carry one they are destroyed.
+void Verschrotte(CXAreaMbl* p) { p->SetzeZerstoert(true); }
+
+void ZeitAbschnitt(CXZeit* pUhr, double& dZiel, const bool& bMessen)
+{
+    if (bMessen && pUhr != nullptr)
+    {
+        dZiel = pUhr->Vergangen();
+        pUhr->Neustart();
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- pass 1
+
+void CXYphorinAreaObj::KopplungsDurchgang()
+{
+    for (int i = 3; i <= 8; ++i)
+        lEreignisZaehler[i] = 0;
+    lFortschritt[0] = lFortschritt[1] = 0;
+    for (int i = 5; i <= 11; ++i)
+        bEreignis[i] = 0;
+    for (int i = 15; i <= 29; ++i)
+        bEreignis[i] = 0;
+    lKometenSchweife = 0;
+    for (CXMarkCache& m : aMarkCache)
+        m = CXMarkCache();
+    if (pMarks != nullptr)
+    {
+        pMarks->SetzeZMark(0);
+        pMarks->bEMark = 0;
+    }
+    lEreignisZaehler[klZaehlerMarkiertMbl] = lEreignisZaehler[klZaehlerMarkiertGrv] = 0;
+    bAlleMblMarkiert = bAlleGrvMarkiert = 1;
+
+    if (!lstPaarEreignisse.empty())
+        FuehrePaarEreignisseAus();
+
+    for (CXAreaGrv* p : lstGrv)
+    {
+        p->dGravX = p->dGravY = 0.0;
+        p->bNahe = 0;
+        if (CXMark* m = p->pMark)
+        {
+            if (m->bMarkiert != 0)
+                ++lEreignisZaehler[klZaehlerMarkiertGrv];
+            else if (p->bErschienen != 0)
+                bAlleGrvMarkiert = 0;
+            if (m->bEMark != 0 && p->Typ() >= 0 && p->Typ() <= 3)
+                ErfasseMarke(p, p->Typ() >= 2 ? klMarkeGravitator : klMarkeAsteroid + p->Typ());
+            if (m->bZMark != 0)
+                ErfasseMarke(p, klMarkeZ);
+        }
+        if (p->pNaheObjekte != nullptr)
+            p->pNaheObjekte->RaeumeAuf();
+        if (p->bGekoppelt != 0 && p->pKoppelung != nullptr)
+        {
+            p->pKoppelung->BerechneMasse();
+            p->pKoppelung->VerteileZustand();
+            if (p->pKoppelung->Anzahl() < 2)
+                MeldePaarEreignis(p->Id(), 0, 1);
+        }
+    }
+
+    LoescheRadarListe();
+    const bool bRadar = pBesitzer != nullptr && pBesitzer->bRadar != 0;
+    for (CXAreaMbl* p : lstMbl)
+    {
+        // Ships in hyperspace and their jump units come with the ship layer.
+        if (bRadar)
+            FuegeRadarHinzu(p);
+        p->bNahe = 0;
+        p->dGravX = p->dGravY = 0.0;
+        if (CXMark* m = p->pMark)
+        {
+            if (m->bMarkiert != 0)
+                ++lEreignisZaehler[klZaehlerMarkiertMbl];
+            else if (p->bErschienen != 0)
+                bAlleMblMarkiert = 0;
+            if (m->bEMark != 0)
+                ErfasseMarke(p, klMarkeMbl);
+            if (m->bZMark != 0)
+                ErfasseMarke(p, klMarkeZ);
+        }
+        if (p->pNaheObjekte != nullptr)
+            p->pNaheObjekte->RaeumeAuf();
+        if (p->pKoppelung != nullptr && p->pKoppelHerr == nullptr)
+            p->pKoppelung->VerknuepfeNachLaden();
+        if (p->bGekoppelt != 0 && p->pKoppelung != nullptr)
+        {
+            p->pKoppelung->BerechneMasse();
+            p->pKoppelung->VerteileZustand();
+            if (p->pKoppelung->Anzahl() < 2)
+                MeldePaarEreignis(p->Id(), 0, 1);
+        }
+    }
+}
+
+void CXYphorinAreaObj::ErfasseMarke(CXMobile* p, const int& lPlatz)
+{
+    aMarkCache[lPlatz].ulId = p->Id();
+    aMarkCache[lPlatz].pObjekt = p;
+    if (pMarks == nullptr)
+        return;
+    if (lPlatz == klMarkeZ)
+        pMarks->SetzeZMark(1);
+    else
+        pMarks->bEMark = 1;
+}
+
+void CXYphorinAreaObj::FuehrePaarEreignisseAus()
+{
+    auto finde = [this](const std::uint32_t& id) -> CXMobile*
+    {
+        CXMobile* p = id != 0 ? FindeObjektNachId(id) : nullptr;
+        return p != nullptr && p->IstLebendig() ? p : nullptr;
+    };
+    const double c = pBesitzer != nullptr ? pBesitzer->dC : CXYphorinArea::kdC;
+    // Codes 0 and 1: dissolve both sides' compounds.
+    for (const CXPaarEreignis& e : lstPaarEreignisse)
+    {
+        if (e.lCode != 0 && e.lCode != 1)
+            continue;
+        const double v = e.lCode == 0 ? c * 0.00025 : 0.0;
+        for (const std::uint32_t id : {e.ulId, e.ulPartnerId})
+        {
+            CXMobile* p = finde(id);
+            if (p == nullptr || p->pKoppelung == nullptr)
+                continue;
+            if (v > 0.0)
+                p->pKoppelung->StreueMitglieder(v);
+            p->LoeseKoppelung();
+        }
+    }
+    // Code 2: couple the partner.
+    for (const CXPaarEreignis& e : lstPaarEreignisse)
+    {
+        if (e.lCode != 2 || e.ulId == e.ulPartnerId)
+            continue;
+        CXMobile* p = finde(e.ulId);
+        CXMobile* q = finde(e.ulPartnerId);
+        if (p != nullptr && q != nullptr)
+            p->KoppleAn(q, 0, 1, 1, 0, 0, 1.0);
+    }
+    // Code 3: take over the partner compound's members.
+    for (const CXPaarEreignis& e : lstPaarEreignisse)
+    {
+        if (e.lCode != 3 || e.ulId == e.ulPartnerId)
+            continue;
+        CXMobile* p = finde(e.ulId);
+        CXMobile* q = finde(e.ulPartnerId);
+        if (p == nullptr || q == nullptr || q->pKoppelung == nullptr)
+            continue;
+        p->ErzeugeKoppelung();
+        CXKoppelung* k = p->pKoppelung;
+        CXKoppelung* kq = q->pKoppelung;
+        if (k == nullptr)
+            continue;
+        k->lVorgaengerId = static_cast<std::int32_t>(q->Id());
+        if (k->pGemerkt != nullptr)
+        {
+            for (CXKoppl* r : *k->pGemerkt)
+                delete r;
+            delete k->pGemerkt;
+        }
+        k->pGemerkt = kq->pMitglieder;
+        kq->pMitglieder = nullptr;
+        k->bSchwerpunkt = kq->bSchwerpunkt;
+        k->bMitDrehen = kq->bMitDrehen;
+        k->bTraktor = 0;
+        if (p->IstLebendig() && k->pGemerkt != nullptr)
+            for (CXKoppl* r : *k->pGemerkt)
+            {
+                CXMobile* m = r != nullptr ? r->pMobil : nullptr;
+                if (m == nullptr || !m->IstLebendig())
+                    continue;
+                k->FuegeHinzu(m, 0.0, p->Ort().Abstand(m->Ort()), r->dWinkelRel, k->bFest, k->bSchwerpunkt,
+                              k->bMitDrehen, m->bAutoDreh, k->bTraktor);
+            }
+        q->LoeseKoppelung();
+    }
+    // Code 4: hand the taken-over members back.
+    for (const CXPaarEreignis& e : lstPaarEreignisse)
+    {
+        if (e.lCode != 4)
+            continue;
+        CXMobile* p = finde(e.ulId);
+        if (p == nullptr || p->pKoppelung == nullptr)
+        {
+            // Without a compound there is nothing to hand back.
+            continue;
+        }
+        // The shipyard's signal flag belongs to the ship layer.
+        CXKoppelung* k = p->pKoppelung;
+        CXMobile* q = finde(static_cast<std::uint32_t>(k->lVorgaengerId));
+        std::list<CXKoppl*>* pListe = nullptr;
+        if (q != nullptr)
+        {
+            pListe = k->pGemerkt;
+            k->pGemerkt = nullptr;
+        }
+        p->LoeseKoppelung();
+        if (q == nullptr)
+            continue;
+        q->ErzeugeKoppelung();
+        if (q->pKoppelung == nullptr)
+        {
+            if (pListe != nullptr)
+            {
+                for (CXKoppl* r : *pListe)
+                    delete r;
+                delete pListe;
+            }
+            continue;
+        }
+        q->pKoppelung->Aufloesen();
+        q->pKoppelung->pMitglieder = pListe;
+        if (pListe != nullptr)
+            for (CXKoppl* r : *pListe)
+                if (r != nullptr && r->pMobil != nullptr)
+                {
+                    r->pMobil->bGekoppelt = 1;
+                    r->pMobil->pKoppelHerr = q;
+                }
+        q->bGekoppelt = 1;
+        q->pKoppelHerr = q;
+        q->pKoppelung->BerechneSchwerpunkt();
+    }
+    lstPaarEreignisse.clear();
+}
+
+// ---------------------------------------------------------------- pass 2
+
+bool CXYphorinAreaObj::KollisionsDurchgang()
+{
+    const bool bMessen = pBesitzer != nullptr && pBesitzer->bZeitMessung != 0;
+    if (bMessen && pUhrA != nullptr && pUhrB != nullptr)
+    {
+        pUhrA->Neustart();
+        pUhrB->Neustart();
+    }
+    else
+        dZeitKollision = 0.0;
+    std::fill(std::begin(dAbschnittZeit), std::end(dAbschnittZeit), 0.0);
+
+    // Lost-mass sparkle: the fewer of the start mass is left, the more
+    // often two pixels flash somewhere in the field.
+    CXAreaDienste* pDienste = pBesitzer != nullptr ? pBesitzer->GibDienste() : nullptr;
+    CXZufall* pZufall = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+    if (dStatistik[1] > 0.0 && dStatistik[2] < dStatistik[1] && pZufall != nullptr)
+    {
+        const double q = dStatistik[2] / dStatistik[1];
+        if (pZufall->Wert(0.0, 1.05) > q)
+        {
+            const CXPunkt groesse = pBesitzer->FeldZuBildschirmPunkt(pBesitzer->pkFeldGroesse);
+            CXZeichnen* pZ = pDienste->GibZeichnen();
+            for (int i = 0; i < 2; ++i)
+            {
+                const double x = pZufall->Wert(0.0, groesse.dX);
+                const double y = pZufall->Wert(0.0, groesse.dY);
+                if (pZ != nullptr)
+                    pZ->FuegePixelHinzu(200, 109, 0, i + 1, CXPunkt(x, y), i == 0 ? 232 : 222);
+            }
+        }
+    }
+
+    // Bodies with bodies.
+    for (auto itA = lstGrv.begin(); itA != lstGrv.end(); ++itA)
+    {
+        CXAreaGrv* A = *itA;
+        if (!NimmtTeil(A) || A->pGravImp == nullptr)
+        {
+            A->bRelativNeu = 1;
+            continue;
+        }
+        for (auto itB = std::next(itA); itB != lstGrv.end(); ++itB)
+        {
+            CXAreaGrv* B = *itB;
+            if (!NimmtTeil(B) || !A->IstLebendig())
+                continue;
+            if (A->bGekoppelt != 0 && B->bGekoppelt != 0 && A->pKoppelHerr == B->pKoppelHerr)
+                continue;
+            switch (A->pGravImp->Wechselwirkung(B))
+            {
+            case CXMobGravImp::klErsterWeg: A->SetzeEntfernt(true); break;
+            case CXMobGravImp::klZweiterWeg: B->SetzeEntfernt(true); break;
+            case CXMobGravImp::klBeideWeg:
+                A->SetzeEntfernt(true);
+                B->SetzeEntfernt(true);
+                break;
+            case CXMobGravImp::klVereinigen:
+                if (!HatMaterie(B->Typ() == CXAreaGrv::klMegaGravitator ? B : A))
+                {
+                    A->SetzeEntfernt(true);
+                    B->SetzeEntfernt(true);
+                }
+                break;
+            default: break;
+            }
+        }
+    }
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[0], bMessen);
+
+    // Bodies with ships.
+    if (!lstMbl.empty())
+        for (CXAreaGrv* A : lstGrv)
+        {
+            if (!NimmtTeil(A) || A->pGravImp == nullptr)
+                continue;
+            for (CXAreaMbl* S : lstMbl)
+            {
+                if (!NimmtTeil(S) || IstZielKreis(S) || !S->IstSelbststaendig() || !A->IstLebendig())
+                    continue;
+                switch (A->pGravImp->Wechselwirkung(S))
+                {
+                case CXMobGravImp::klErsterWeg: A->SetzeEntfernt(true); break;
+                case CXMobGravImp::klZweiterWeg: Verschrotte(S); break;
+                case CXMobGravImp::klBeideWeg:
+                    A->SetzeEntfernt(true);
+                    Verschrotte(S);
+                    break;
+                case CXMobGravImp::klVereinigen:
+                    if (!HatMaterie(A))
+                    {
+                        Verschrotte(S);
+                        A->SetzeEntfernt(true);
+                    }
+                    break;
+                default: break;
+                }
+            }
+        }
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[1], bMessen);
+
+    // The debris emitters bend toward the bodies once the emitter store
+    // exists.
+
+    // Bodies with balls.
+    if (!lstKug.empty())
+        for (CXAreaGrv* A : lstGrv)
+        {
+            if (!NimmtTeil(A) || A->pGravImp == nullptr)
+                continue;
+            for (CXAreaKug* k : lstKug)
+                if (k->IstLebendig())
+                    A->pGravImp->Wechselwirkung(k);
+        }
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[2], bMessen);
+
+    // Ships with ships.
+    auto schiffNimmtTeil = [](CXAreaMbl* p) { return NimmtTeil(p) && !IstZielKreis(p) && p->pGravImp != nullptr; };
+    for (auto itA = lstMbl.begin(); itA != lstMbl.end(); ++itA)
+    {
+        CXAreaMbl* A = *itA;
+        if (!schiffNimmtTeil(A))
+        {
+            A->bRelativNeu = 1;
+            continue;
+        }
+        for (auto itB = std::next(itA); itB != lstMbl.end(); ++itB)
+        {
+            CXAreaMbl* B = *itB;
+            if (!schiffNimmtTeil(B) || !A->IstSelbststaendig() || !B->IstSelbststaendig())
+                continue;
+            switch (A->pGravImp->Wechselwirkung(B))
+            {
+            case CXMobGravImp::klErsterWeg: Verschrotte(A); break;
+            case CXMobGravImp::klZweiterWeg: Verschrotte(B); break;
+            case CXMobGravImp::klBeideWeg:
+                Verschrotte(B);
+                Verschrotte(A);
+                break;
+            // A crash into one scrap body (3) is the ship layer's collision
+            // partner.
+            default: break;
+            }
+        }
+    }
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[3], bMessen);
+
+    // Ships with balls.
+    if (!lstKug.empty())
+        for (CXAreaMbl* S : lstMbl)
+        {
+            if (!schiffNimmtTeil(S))
+                continue;
+            for (CXAreaKug* k : lstKug)
+                if (k->IstLebendig())
+                    S->pGravImp->Wechselwirkung(k);
+        }
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[4], bMessen);
+    // The gravity-field map recomputes itself with the navigation layer.
+    ZeitAbschnitt(pUhrB, dAbschnittZeit[5], bMessen);
+    if (bMessen && pUhrA != nullptr)
+        dZeitKollision = pUhrA->Vergangen();
+    return false;
+}
+
+CXPunkt& CXYphorinAreaObj::GravitationAm(CXPunkt& pkErgebnis, const CXPkt& pk, const bool& bKraft,
+                                         const double& dMinAbstand)
+{
+    pkErgebnis = CXPunkt(pk.dX, pk.dY);
+    pkErgebnis.dMasse = 0.0;
+    pkErgebnis.dDrehung = 0.0;
+    const double dMin = std::max(dMinAbstand, 15.0);
+    const bool bMaterie = pBesitzer != nullptr && pBesitzer->bMaterie != 0;
+    for (CXAreaGrv* p : lstGrv)
+    {
+        if (!NimmtTeil(p) || p->pGravImp == nullptr)
+            continue;
+        double reichweite = std::numeric_limits<double>::max();
+        if (bMaterie && p->bMaterie != 0)
+            reichweite = p->Typ() == CXAreaGrv::klAsteroid ? 15000.0
+                         : p->Typ() == CXAreaGrv::klPlanet ? 60000.0
+                                                           : 180000.0;
+        p->pGravImp->WirkeAufPunkt(bKraft ? 1 : 0, dMin, reichweite, 1.0, pkErgebnis);
+    }
+    return pkErgebnis;
+}
+
+// ---------------------------------------------------------------- pass 3
+
+bool CXYphorinAreaObj::BewegungsDurchgang(const bool& bPausiert)
+{
+    const bool bMessen = pBesitzer != nullptr && pBesitzer->bZeitMessung != 0;
+    if (bMessen && pUhrA != nullptr)
+        pUhrA->Neustart();
+    else
+        dZeitBewegung = 0.0;
+    for (auto [pId, pRest] : {std::pair{&ulInnenId, &lInnenRest}, std::pair{&ulAussenId, &lAussenRest}})
+    {
+        if (*pRest > 0)
+            --*pRest;
+        else
+            *pId = 0, *pRest = 0;
+    }
+    if (lEffektSperre > 0)
+        --lEffektSperre;
+    lKugelnNeu = 0;
+
+    // The view follows the Z-marked object.
+    if (CXMobile* z = aMarkCache[klMarkeZ].pObjekt; z != nullptr && pBesitzer != nullptr)
+    {
+        CXPunkt pk(z->Ort());
+        if (!bPausiert)
+            pk.BewegePolar(z->dRichtung, z->dGeschwindigkeit);
+        pk.SetzeXYZ(pk.dX + pBesitzer->pkFolgeVersatz.dX, pk.dY + pBesitzer->pkFolgeVersatz.dY,
+                    pk.dZ + pBesitzer->pkFolgeVersatz.dZ);
+        pBesitzer->ZentriereAnsicht(pk, false);
+    }
+    lZerfallZaehler = 0;
+
+    const std::uint8_t bP = bPausiert ? 1 : 0;
+    for (CXAreaGrv* p : lstGrv)
+    {
+        // The radar check belongs to its own Part of the store.
+        if (!bPausiert)
+            p->PruefeRand();
+        if (p->bZerstoert != 0)
+            continue;
+        // The gravitational body's own step (matter, regeneration, effects)
+        // builds on the moving body's step.
+        if (p->lAlter > p->Id())
+            p->Schritt(bP);
+        else if (p->lAlter == p->Id())
+        {
+            p->bErschienen = 1;
+            ++p->lAlter;
+            p->Schritt(bP);
+        }
+        else
+            ++p->lAlter;
+    }
+    for (CXAreaMbl* p : lstMbl)
+    {
+        if (p->bSpielerMbl != 0)
+            p->SetzeErfasst(1);
+        // Hyperspace belongs to the ship layer: every ship counts as present.
+        if (!bPausiert || (pBesitzer != nullptr && pBesitzer->lRandModus == 4))
+            p->PruefeRand();
+        if (p->bZerstoert == 0)
+            p->Schritt(bP);
+    }
+    for (CXAreaKug* k : lstKug)
+    {
+        if (!bPausiert)
+            k->PruefeRand();
+        if (k->bZerstoert == 0)
+            k->Schritt(bP);
+    }
+    // Buoys count their lifetime down in their own step, which comes with
+    // the buoys.
+    if (bMessen && pUhrA != nullptr)
+        dZeitBewegung = pUhrA->Vergangen();
+    return true;
+}
+
+// ---------------------------------------------------------------- pass 4
+
+bool CXYphorinAreaObj::NachBewegungsDurchgang()
+{
+    for (CXAreaGrv* p : lstGrv)
+    {
+        p->lKollisionsWarnung = 0;
+        if (p->bZerstoert == 0 && p->IstSelbststaendig())
+            p->AktualisiereMarken();
+    }
+    for (CXAreaMbl* p : lstMbl)
+    {
+        p->lKollisionsWarnung = 0;
+        if (p->IstSelbststaendig())
+            p->AktualisiereMarken();
+    }
+    // Bearings recompute with the navigation layer.
+    auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
+    if (pVorschau != nullptr && pVorschau->bAnzeige != 0 && pBesitzer != nullptr && pBesitzer->ulBildZaehler > 1)
+        pVorschau->Aktualisiere();
+    // Orbit observation of the bodies and the ships' automatic fire come
+    // with their own steps.
+    return true;
+}
+
+// ---------------------------------------------------------------- pass 5
+
+void CXYphorinAreaObj::MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox)
+{
+    const bool bHerr = p->bGekoppelt != 0 && p->pKoppelung != nullptr;
+    const double M0 = bHerr ? p->pKoppelung->dKoppelMasse : p->dMasse;
+    const double Mr = bHerr ? p->pKoppelung->dKoppelRelMasse : p->dRelMasse;
+    dStatistik[2] += M0;
+    dStatistik[3] += Mr;
+    const CXPunkt& o = p->Ort();
+    if (p->IstErfasst())
+    {
+        const bool bMarkiert = p->pMark != nullptr && p->pMark->bMarkiert != 0;
+        for (int b = 0; b < (bMarkiert ? 2 : 1); ++b)
+        {
+            double* box = pBox + 4 * b;
+            box[0] = std::min(box[0], o.dX);
+            box[1] = std::min(box[1], o.dY);
+            box[2] = std::max(box[2], o.dX);
+            box[3] = std::max(box[3], o.dY);
+        }
+    }
+    dStatistik[16] += o.dX * M0;
+    dStatistik[17] += o.dY * M0;
+    if (!bStatistik)
+        return;
+    dStatistik[4] += std::cos(p->dRichtung) * p->dGeschwindigkeit * Mr;
+    dStatistik[5] += std::sin(p->dRichtung) * p->dGeschwindigkeit * Mr;
+    if (p->lArt != CXMobGeo::klArtMbl || p->bAutoDreh != 0)
+        dStatistik[6] += 0.5 * M0 * p->dRadius * p->dRadius * p->dDrehDx;
+    dStatistik[7] = std::max(dStatistik[7], std::fabs(p->dGeschwindigkeitDelta));
+}
+
+bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft)
+{
+    CXYphorinArea* pArea = pBesitzer;
+    const bool bMessen = pArea != nullptr && pArea->bZeitMessung != 0;
+    const bool bStatistik = pArea != nullptr && (pArea->bStatistik != 0 || bMessen);
+    if (bMessen && pUhrA != nullptr)
+        pUhrA->Neustart();
+    else
+        dZeitAufraeumen = 0.0;
+    (void)bPausiert;
+
+    // Path crossings of the previews.
+    auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
+    if (pMarks != nullptr && pArea != nullptr && pArea->bMarken != 0 && pVorschau != nullptr &&
+        pVorschau->bAnzeige != 0)
+    {
+        int lErgebnis = 0;
+        pVorschau->PruefeBahnKreuzungen(nullptr, lErgebnis);
+    }
+
+    const CXPunkt o = pArea != nullptr ? pArea->pkFeldOrg : CXPunkt();
+    const CXPunkt ende =
+        pArea != nullptr ? CXPunkt(o.dX + pArea->pkFeldGroesse.dX, o.dY + pArea->pkFeldGroesse.dY) : CXPunkt();
+    double box[8] = {ende.dX, ende.dY, o.dX, o.dY, ende.dX, ende.dY, o.dX, o.dY};
+    // Momentum, spin and speed change are only kept while the statistics
+    // are on; otherwise the last values stay.
+    dStatistik[2] = dStatistik[3] = dStatistik[16] = dStatistik[17] = 0.0;
+    if (bStatistik)
+        dStatistik[4] = dStatistik[5] = dStatistik[6] = dStatistik[7] = 0.0;
+    bEreignis[klFlaggeKeinZielKreisAktiv] = bEreignis[klFlaggeAlleZielKreiseSignal] =
+        bEreignis[klFlaggeAlleNamenKreiseSignal] = 1;
+    lEreignisZaehler[klZaehlerAnzeige] = 0;
+    pkBezug = CXPunkt();
+    pkBezug.lArt = 0;
+
+    std::int32_t nMbl = 0, nZielKreise = 0, nKoppelMbl = 0, nGezeichnet = 0, nBoj = 0, nKug = 0;
+    std::int32_t nTyp[4] = {}, nTypGezeichnet[4] = {};
+
+    for (auto it = lstMbl.begin(); it != lstMbl.end();)
+    {
+        CXAreaMbl* p = *it++;
+        if (p->bZerstoert != 0)
+        {
+            EntferneMbl(p->Id());
+            continue;
+        }
+        const bool bSichtbar = p->IstErfasst() && p->bErschienen != 0;
+        if (p->IstLebendig() && p->IstSelbststaendig())
+            MasseStatistik(p, bStatistik, box);
+        if (IstZielKreis(p))
+        {
+            ++nZielKreise;
+            if (p->bAktiv != 0)
+                bEreignis[klFlaggeKeinZielKreisAktiv] = 0;
+            // The signal flags of target circles are the ship layer's.
+        }
+        else
+        {
+            ++nMbl;
+            if (p->bGekoppelt != 0 && p->pKoppelung != nullptr)
+            {
+                ++nKoppelMbl;
+                if (p->bErschienen != 0)
+                    ++nGezeichnet;
+            }
+        }
+        if (bSichtbar)
+            p->Zeichne();
+    }
+    if (nZielKreise == 0)
+        bEreignis[klFlaggeKeinZielKreisAktiv] = bEreignis[klFlaggeAlleZielKreiseSignal] =
+            bEreignis[klFlaggeAlleNamenKreiseSignal] = 0;
+
+    for (auto it = lstGrv.begin(); it != lstGrv.end();)
+    {
+        CXAreaGrv* p = *it++;
+        if (p->bZerstoert != 0)
+        {
+            EntferneGrv(p->Id());
+            continue;
+        }
+        if (p->IstLebendig() && p->IstSelbststaendig())
+            MasseStatistik(p, bStatistik, box);
+        const int t = p->Typ();
+        if (t >= 0 && t <= 3)
+            ++nTyp[t];
+        if (p->IstErfasst() && p->bErschienen != 0)
+        {
+            p->Zeichne();
+            ++nGezeichnet;
+            if (t >= 0 && t <= 3)
+                ++nTypGezeichnet[t];
+        }
+    }
+
+    // Particle thinning when the frame runs late.
+    const int L = pArea != nullptr ? pArea->lLetzterLeerlauf : 25;
+    const std::int32_t N = lAnzahlKug;
+    int lJeden = 0;
+    bool bZufall = false;
+    if (L >= 2 || !bLaeuft)
+        lJeden = 0;
+    else if (N <= 1600 && L >= -2)
+        lJeden = 13;
+    else if (N <= 2400 && L >= -8)
+        lJeden = 7;
+    else if (N <= 4800 && L >= -12)
+        lJeden = 3;
+    else
+        bZufall = true;
+    CXAreaDienste* pDienste = pArea != nullptr ? pArea->GibDienste() : nullptr;
+    CXZufall* pZufall = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+    for (auto it = lstKug.begin(); it != lstKug.end();)
+    {
+        CXAreaKug* k = *it;
+        if (k->bZerstoert != 0)
+        {
+            // Cannon balls leave an ejection spray once the explosion
+            // controller exists.
+            if (k->Typ() < 10000 && mapKug.count(k->Id()) != 0)
+            {
+                ++it;
+                EntferneKug(k->Id());
+            }
+            else
+            {
+                it = lstKug.erase(it);
+                delete k;
+            }
+            continue;
+        }
+        ++it;
+        ++nKug;
+        k->Zeichne();
+        if (k->Typ() >= 10000 && k->lKugelAlter >= 0)
+        {
+            if (bZufall)
+            {
+                if (pZufall != nullptr && pZufall->Naechster() > 66.0)
+                    k->lLebensdauer = 0;
+            }
+            else if (lJeden > 0 && k->lTakt % static_cast<std::uint32_t>(lJeden) == 1)
+                k->lLebensdauer -= k->lLebensdauer / 4;
+        }
+    }
+    for (auto it = lstBoj.begin(); it != lstBoj.end();)
+    {
+        CXAreaBoj* b = *it++;
+        if (b->bZerstoert != 0)
+        {
+            EntferneBoj(b->Id());
+            continue;
+        }
+        ++nBoj;
+        b->Zeichne();
+    }
+    // The gravity-field map and the emitters draw with their own layers.
+
+    // The fading trails of destroyed marked bodies are path graphics of the
+    // navigation layer, which draws and shrinks them every sixth frame.
+
+    // Census and statistics.
+    lAnzahlMegaGrav = nTyp[3];
+    lAnzahlGravitatoren = nTyp[2];
+    lAnzahlPlaneten = nTyp[1];
+    lAnzahlAsteroiden = nTyp[0];
+    lAnzahlGrv = nTyp[0] + nTyp[1] + nTyp[2] + nTyp[3];
+    lAnzahlKoppelMbl = nKoppelMbl;
+    lAnzahlMbl = nMbl;
+    lAnzahlZielKreise = nZielKreise;
+    lAnzahlBoj = nBoj;
+    lAnzahlKug = nKug;
+    lAnzahlLebendig = lAnzahlGrv + nKug + nBoj + nZielKreise + nMbl;
+    lAnzahlGezeichnet = nGezeichnet;
+    lGezeichnetMegaGrav = nTypGezeichnet[3];
+    lGezeichnetGravitatoren = nTypGezeichnet[2];
+    lGezeichnetPlaneten = nTypGezeichnet[1];
+    lGezeichnetAsteroiden = nTypGezeichnet[0];
+    std::fill(std::begin(lZaehlReserve), std::end(lZaehlReserve), 0);
+    for (int i = 0; i < 8; ++i)
+        dStatistik[8 + i] = box[i];
+    if (bStatistik)
+    {
+        if (!(dStatistik[1] > 0.0))
+            dStatistik[1] = dStatistik[2];
+        else
+            dStatistik[0] = dStatistik[2] / dStatistik[1];
+    }
+    if (bMessen && pUhrA != nullptr)
+        dZeitAufraeumen = pUhrA->Vergangen();
+    return true;
+}

@@ -1,0 +1,163 @@
+// Drawing of gravitational bodies: the core mark that shows the density,
+// the gravitator's matter rings, the E-mark frame, a mega-gravitator's glow
+// and the velocity arrow of the label, counted in the display list, so it
+// needs the test display.
+
+#include "definitions/CXElemente.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "navigation/CXMark.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXSpielPhysik.h"
+#include "support/KoerperArea.h"
+#include "support/TempOrdner.h"
+#include "support/TestAnzeige.h"
+
+#include <SFML/Window/Context.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+class ZeichenDienste : public KoerperDienste
+{
+public:
+    CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
+
+    std::unique_ptr<CXSfmlWindow> pFenster;
+    std::unique_ptr<CXZeichnen> pZeichnen;
+};
+
+class CXAreaGrvZeichnenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BRAUCHT_ANZEIGE();
+        kontext = std::make_unique<sf::Context>();
+        dienste.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
+        dienste.pZeichnen = std::make_unique<CXZeichnen>(dienste.pFenster.get(), false);
+        dienste.zufall.Fuelle();
+        a.area.pDienste = &dienste;
+        a->pPhysik = new CXSpielPhysik();
+        a->pPhysik->VerbindeMitArea(a.Zeiger());
+        a->pElemente = new CXElemente(a.Zeiger());
+    }
+
+    // A marked body in the middle of the view, without labels.
+    CXAreaGrv* Koerper(const char* name, double r)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, 0.0);
+        k->SetzeOrt(CXPunkt(500.0, 400.0));
+        k->SchrittGeo(0, 0);
+        k->pMark->bMarkiert = 1;
+        k->pMark->bAnzeige1 = k->pMark->bAnzeige2 = k->pMark->bEMark = 0;
+        return k;
+    }
+    int Gezeichnet(const std::function<void()>& f)
+    {
+        const int vorher = dienste.pZeichnen->lAnzahlObjekte;
+        f();
+        return dienste.pZeichnen->lAnzahlObjekte - vorher;
+    }
+    // Primitives the marking adds to the body's own drawing.
+    int MarkeExtra(CXAreaGrv* k)
+    {
+        k->pMark->bMarkiert = 0;
+        const int ohne = Gezeichnet([&] { k->Zeichne(); });
+        k->pMark->bMarkiert = 1;
+        return Gezeichnet([&] { k->Zeichne(); }) - ohne;
+    }
+
+    std::unique_ptr<sf::Context> kontext;
+    ZeichenDienste dienste;
+    TempOrdner ordner{true};
+    KoerperArea a;
+};
+
+TEST_F(CXAreaGrvZeichnenTest, CoreMarkShowsTheDensityWithinItsLimits)
+{
+    struct Fall
+    {
+        double anteil;
+        double radius;
+        int anzahl;
+    };
+    // Circle, direction and centre pixel; a single pixel when the circle
+    // would be 4 pixels or smaller; nothing at the density limits or for a
+    // body of 15 or less with matter on.
+    const Fall faelle[] = {{0.5, 100.0, 3}, {0.013, 100.0, 0}, {0.987, 100.0, 0}, {0.03, 100.0, 1}, {0.5, 15.0, 0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " r " << f.radius);
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", f.radius);
+        k->dDichteAnteil = f.anteil;
+        EXPECT_EQ(MarkeExtra(k), f.anzahl);
+        k->ZerstoereMitMarken(true);
+    }
+    a->bMaterie = 0;
+    CXAreaGrv* klein = Koerper("PLANET.NORMAL", 15.0);
+    klein->dDichteAnteil = 0.5;
+    EXPECT_EQ(MarkeExtra(klein), 3);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, GravitatorShowsItsMatterRingsAndCoupledAsteroidsNoCore)
+{
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 150.0);
+    ASSERT_GT(g->dRingRadius1, 0.0);
+    g->dDichteAnteil = 0.5;
+    EXPECT_EQ(MarkeExtra(g), 2 + 3);
+
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 60.0);
+    k->dDichteAnteil = 0.5;
+    EXPECT_EQ(MarkeExtra(k), 3);
+    k->bGekoppelt = 1;
+    k->pKoppelHerr = k;
+    EXPECT_EQ(MarkeExtra(k), 0);
+    k->bGekoppelt = 0;
+    k->pKoppelHerr = nullptr;
+}
+
+TEST_F(CXAreaGrvZeichnenTest, EMarkFrameHasEightLines)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
+    k->dDichteAnteil = 0.5;
+    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    k->pMark->bEMark = 1;
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+    k->pMark->bZMark = 1;
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, GlowOfMassiveBodies)
+{
+    CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 200.0);
+    EXPECT_EQ(Gezeichnet([&] { m->ZeichneKoerperEffekte(0); }), 6);
+    a->dMassstab = 0.01;
+    m->SchrittGeo(0, 0);
+    EXPECT_EQ(Gezeichnet([&] { m->ZeichneKoerperEffekte(0); }), 1);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, LabelArrowOnlyForMovingBodies)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0);
+    k->bAktiv = 0;
+    EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 0, 1, 1, 0, 0, 0, "", ""); }), 0);
+    EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 0, 0, 0, 0, "", ""); }), 0);
+    k->SetzeBetrag(0.0005);
+    EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 0, 0, 0, 0, "", ""); }), 0);
+    k->SetzeBetrag(3.0);
+    // Shaft, pixel, circle, line to the tip, at least one tick, three head
+    // lines.
+    EXPECT_GE(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 0, 0, 0, 0, "", ""); }), 8);
+    k->bAktiv = 1;
+    k->SetzeBetrag(0.0);
+    // The cross, then the two-line text.
+    EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 0, 0, 0, 0, "", ""); }), 2);
+    EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 1, 0, 0, 0, "", ""); }), 3);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The simulation passes of an area frame with real bodies: the order of
+// pulls and moves, the age threshold of pairs, the pair events, the census
+// and the removal of destroyed bodies.
+
+#include "world/store/CXYphorinAreaObj.h"
+
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
+#include "physics/CXMobGravImp.h"
+#include "physics/CXNaheObjekte.h"
+#include "support/KoerperArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+class CXYphorinAreaObjDurchgangTest : public ::testing::Test
+{
+protected:
+    CXYphorinAreaObjDurchgangTest()
+    {
+        a->bAktiv = 1;
+        a->bGezeigt = 1;
+        a->bRelativitaet = 0;
+        a->bRelMasse = 0;
+    }
+
+    CXAreaGrv* Koerper(double x, double y, double masse, int typ = CXAreaGrv::klAsteroid)
+    {
+        auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+        p->ErzeugeGravImp();
+        p->ErzeugeNaheObjekte();
+        p->lTyp = typ;
+        p->SetzeRadius(5.0);
+        p->SetzeMasse(masse);
+        p->SetzeOrt(CXPunkt(x, y));
+        p->BerechneRelativitaet(0.0);
+        return p;
+    }
+
+    void Schritte(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            a->Schritt(0);
+    }
+
+    CXYphorinAreaObj* O() { return a.Objekte(); }
+
+    KoerperArea a;
+};
+
+TEST_F(CXYphorinAreaObjDurchgangTest, PullsChangeVelocitiesBeforeTheMovePassMovesThem)
+{
+    CXAreaGrv* k1 = Koerper(400.0, 400.0, 1e7);
+    CXAreaGrv* k2 = Koerper(600.0, 400.0, 1e7);
+    // The first area frame has no collision pass.
+    Schritte(1);
+    EXPECT_EQ(k1->dGeschwindigkeit, 0.0);
+    Schritte(1);
+    const double dv = a->GravitationsKonstante() * 1e7 / (200.0 * 200.0);
+    EXPECT_NEAR(k1->dGeschwindigkeit, dv, 1e-15);
+    EXPECT_NEAR(k1->Ort().dX, 400.0 + dv, 1e-12) << "moved by the new speed in the same frame";
+    EXPECT_NEAR(k2->Ort().dX, 600.0 - dv, 1e-12);
+    EXPECT_EQ(k1->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), static_cast<std::int32_t>(k2->Id()));
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, YoungBodiesTakeNoPartInPairsUntilTheirAgePasses255)
+{
+    CXAreaGrv* k1 = Koerper(400.0, 400.0, 1e7);
+    CXAreaGrv* k2 = Koerper(600.0, 400.0, 1e7);
+    k2->lAlter = 250;
+    Schritte(6);
+    EXPECT_EQ(k1->dGeschwindigkeit, 0.0);
+    EXPECT_EQ(k2->dGeschwindigkeit, 0.0);
+    EXPECT_EQ(k2->lAlter, 256u) << "a delayed body only ages";
+    EXPECT_DOUBLE_EQ(k2->Ort().dX, 600.0);
+    Schritte(1);
+    EXPECT_GT(k1->dGeschwindigkeit, 0.0);
+    EXPECT_GT(k2->dGeschwindigkeit, 0.0);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, PairEventsCoupleTakeOverHandBackAndDissolve)
+{
+    a->bGravitation = 0;
+    CXAreaGrv* herr = Koerper(400.0, 400.0, 10.0);
+    CXAreaGrv* glied = Koerper(440.0, 400.0, 10.0);
+    CXAreaGrv* andere = Koerper(200.0, 200.0, 10.0);
+    CXAreaGrv* g2 = Koerper(230.0, 200.0, 10.0);
+
+    // 2: couple the partner in centre-of-mass mode.
+    O()->MeldePaarEreignis(herr->Id(), glied->Id(), 2);
+    O()->MeldePaarEreignis(andere->Id(), g2->Id(), 2);
+    Schritte(1);
+    EXPECT_TRUE(O()->lstPaarEreignisse.empty());
+    ASSERT_NE(herr->pKoppelung, nullptr);
+    EXPECT_EQ(herr->pKoppelung->Anzahl(), 2);
+    EXPECT_EQ(herr->pKoppelung->bSchwerpunkt, 1);
+    EXPECT_DOUBLE_EQ(herr->pKoppelung->pkZentrum.dX, 420.0);
+    EXPECT_DOUBLE_EQ(herr->pKoppelung->dKoppelMasse, 20.0);
+
+    // 3: the owner takes over the other compound's members.
+    O()->MeldePaarEreignis(herr->Id(), andere->Id(), 3);
+    Schritte(1);
+    EXPECT_EQ(andere->pKoppelung, nullptr);
+    EXPECT_EQ(herr->pKoppelung->lVorgaengerId, static_cast<std::int32_t>(andere->Id()));
+    EXPECT_EQ(herr->pKoppelung->Anzahl(), 4);
+    EXPECT_EQ(g2->pKoppelHerr, herr);
+
+    // 4: they go back to the previous owner.
+    O()->MeldePaarEreignis(herr->Id(), 0, 4);
+    Schritte(1);
+    EXPECT_EQ(herr->pKoppelung, nullptr);
+    ASSERT_NE(andere->pKoppelung, nullptr);
+    EXPECT_EQ(andere->pKoppelung->Anzahl(), 2);
+    EXPECT_EQ(g2->pKoppelHerr, andere);
+    EXPECT_EQ(herr->bGekoppelt, 0);
+
+    // 0: scatter and dissolve.
+    O()->MeldePaarEreignis(andere->Id(), 0, 0);
+    Schritte(1);
+    EXPECT_EQ(andere->pKoppelung, nullptr);
+    EXPECT_EQ(g2->bGekoppelt, 0);
+    const double v = a->dC * 0.00025;
+    EXPECT_GE(g2->dGeschwindigkeit, 0.85 * v - 1e-12);
+    EXPECT_LE(g2->dGeschwindigkeit, 1.15 * v + 1e-12);
+    EXPECT_EQ(andere->dGeschwindigkeit, 0.0);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, CompoundOfOneDissolvesAtTheNextPass)
+{
+    CXAreaGrv* herr = Koerper(400.0, 400.0, 10.0);
+    herr->ErzeugeKoppelung();
+    Schritte(1);
+    ASSERT_EQ(O()->lstPaarEreignisse.size(), 1u);
+    EXPECT_EQ(O()->lstPaarEreignisse.front().lCode, 1);
+    Schritte(1);
+    EXPECT_EQ(herr->pKoppelung, nullptr);
+    EXPECT_EQ(herr->bGekoppelt, 0);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, CensusCountsAndRemovesDestroyedBodies)
+{
+    a->bGravitation = 0;
+    Koerper(100.0, 100.0, 1.0, CXAreaGrv::klAsteroid);
+    CXAreaGrv* weg = Koerper(150.0, 100.0, 1.0, CXAreaGrv::klAsteroid);
+    CXAreaGrv* entfernt = Koerper(200.0, 100.0, 1.0, CXAreaGrv::klPlanet);
+    Koerper(300.0, 100.0, 1.0, CXAreaGrv::klGravitator);
+    Koerper(400.0, 100.0, 1.0, CXAreaGrv::klMegaGravitator);
+    Koerper(500.0, 100.0, 1.0, CXAreaGrv::klMegaGravitator);
+    Schritte(1);
+    EXPECT_EQ(O()->lAnzahlAsteroiden, 2);
+    EXPECT_EQ(O()->lAnzahlPlaneten, 1);
+    EXPECT_EQ(O()->lAnzahlGravitatoren, 1);
+    EXPECT_EQ(O()->lAnzahlMegaGrav, 2);
+    EXPECT_EQ(O()->lAnzahlGrv, 6);
+    EXPECT_EQ(O()->lAnzahlLebendig, 6);
+    // Gravitators are always recognised and drawn; the others only when
+    // the radar has detected them.
+    EXPECT_EQ(O()->lGezeichnetGravitatoren, 1);
+    EXPECT_EQ(O()->lGezeichnetMegaGrav, 2);
+    EXPECT_EQ(O()->lGezeichnetAsteroiden, 0);
+    EXPECT_EQ(O()->lAnzahlGezeichnet, 3);
+    EXPECT_DOUBLE_EQ(O()->dStatistik[2], 6.0);
+
+    const std::uint32_t idWeg = weg->Id();
+    weg->SetzeZerstoert(true);
+    entfernt->SetzeEntfernt(true);
+    Schritte(1);
+    EXPECT_EQ(O()->FindeGrvNachId(idWeg), nullptr);
+    EXPECT_EQ(O()->lstGrv.size(), 5u);
+    EXPECT_EQ(O()->lAnzahlAsteroiden, 1);
+    EXPECT_EQ(O()->lAnzahlPlaneten, 1) << "a removed body counts until it is destroyed";
+    EXPECT_DOUBLE_EQ(O()->dStatistik[2], 4.0) << "only live bodies count for the masses";
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, GravityProbeSumsLiveOldBodies)
+{
+    CXAreaGrv* k = Koerper(500.0, 400.0, 1e8);
+    CXAreaGrv* jung = Koerper(300.0, 400.0, 1e8);
+    jung->lAlter = 100;
+    CXPunkt ergebnis;
+    O()->GravitationAm(ergebnis, CXPunkt(500.0, 600.0), true, 5.0);
+    EXPECT_NEAR(ergebnis.dMasse, a->GravitationsKonstante() * 1e8 / (200.0 * 200.0), 1e-12);
+    EXPECT_NEAR(ergebnis.dDrehung, gdPiDreiHalbe, 1e-12);
+    // A minimum distance below 15 becomes 15.
+    O()->GravitationAm(ergebnis, CXPunkt(500.0, 401.0), true, 1.0);
+    EXPECT_NEAR(ergebnis.dMasse, a->GravitationsKonstante() * 1e8 / (15.0 * 15.0), 1e-12);
+    k->SetzeEntfernt(true);
+    O()->GravitationAm(ergebnis, CXPunkt(500.0, 600.0), true, 5.0);
+    EXPECT_EQ(ergebnis.dMasse, 0.0);
+}
+
+} // namespace

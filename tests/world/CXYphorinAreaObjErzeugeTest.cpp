@@ -1,0 +1,131 @@
+// Spawners of the object store: the ball throttle, balls with their effect
+// factor, bodies with start delay and placement, the name markers and the
+// occupancy test.
+
+#include "world/store/CXYphorinAreaObj.h"
+
+#include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
+#include "support/KoerperArea.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CXYphorinAreaObjErzeugeTest : public ::testing::Test
+{
+protected:
+    CXYphorinAreaObj* O() { return a.Objekte(); }
+
+    // Fills the ball list with n cannon balls (not throttled).
+    void Kugeln(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            O()->ErzeugeKug(CXPunkt(500.0, 400.0), 0.0, 0.0, 1.0, 100, 101, 0, 0.0, 0.0, 0.0, 0.0);
+    }
+
+    KoerperArea a;
+};
+
+struct Drossel
+{
+    int neu; // balls already made this frame
+    int lebendig; // balls in the list
+    double v; // the pool's next value
+    bool erlaubt;
+    int neuDanach;
+};
+
+TEST_F(CXYphorinAreaObjErzeugeTest, ThrottleKeepsTheFrameAndTheLiveCountWithinBounds)
+{
+    const Drossel faelle[] = {
+        {120, 0, 80.0, true, 121}, {120, 0, 50.0, false, 120}, {160, 0, 86.0, false, 160}, {240, 0, 97.0, true, 241},
+        {0, 2400, 0.0, true, 1},   {0, 2401, 24.0, false, 1},  {0, 2401, 25.0, true, 1},   {0, 3300, 49.0, false, 1},
+        {0, 3700, 75.0, true, 1},  {0, 4801, 99.0, false, 1},
+    };
+    int lebendig = 0;
+    for (const Drossel& f : faelle)
+    {
+        SCOPED_TRACE(f.lebendig);
+        if (f.lebendig > lebendig)
+            Kugeln(f.lebendig - lebendig), lebendig = f.lebendig;
+        ASSERT_EQ(static_cast<int>(O()->lstKug.size()), f.lebendig) << "tables run in rising order";
+        O()->lKugelnNeu = f.neu;
+        a.dienste.Ziehungen({f.v});
+        EXPECT_EQ(O()->DarfKugErzeugen(), f.erlaubt);
+        EXPECT_EQ(O()->lKugelnNeu, f.neuDanach);
+    }
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, BallSumsItsVelocitiesAndWeakensByTheEffectFactor)
+{
+    CXAreaKug* k = O()->ErzeugeKug(CXPunkt(500.0, 400.0), 0.0, 3.0, 0.5, 100, 101, 77, gdPiHalbe, 4.0, 0.0, 0.0);
+    ASSERT_NE(k, nullptr);
+    EXPECT_DOUBLE_EQ(k->dGeschwindigkeit, 5.0);
+    EXPECT_NEAR(k->dRichtung, std::atan2(4.0, 3.0), 1e-12);
+    EXPECT_EQ(k->lUrheberId, 77);
+    EXPECT_DOUBLE_EQ(k->Zustand(), 0.5);
+
+    // A throttled particle: the 121st of a frame with a low pool value.
+    O()->lKugelnNeu = 120;
+    a.dienste.Ziehungen({10.0});
+    EXPECT_EQ(O()->ErzeugeKug(CXPunkt(500.0, 400.0), 0.0, 1.0, 1.0, 100, 10005, 0, 0.0, 0.0, 0.0, 0.0), nullptr);
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, BodyIsPlacedRelativeToTheCentreAndDelayed)
+{
+    CXAreaGrv* p = O()->ErzeugeGrv(CXString("ASTEROID.NORMAL"), CXString("Fels"), true, CXPunkt(10.0, -20.0), 1.0, 2.0,
+                                   0.01, 5.0, 1.0, 0, -3);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sName, CXString("Fels"));
+    EXPECT_DOUBLE_EQ(p->Ort().dX, a->pkFeldMitte.dX + 10.0);
+    EXPECT_DOUBLE_EQ(p->Ort().dY, a->pkFeldMitte.dY - 20.0);
+    EXPECT_EQ(p->lAlter + 3, p->Id());
+    EXPECT_EQ(p->bErschienen, 0);
+    EXPECT_DOUBLE_EQ(p->dGeschwindigkeit, 2.0);
+    EXPECT_DOUBLE_EQ(p->dDrehDx, 0.01);
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, NameMarkersAreConsumedInTheirFixedOrder)
+{
+    auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    p->ErzeugeMark();
+    p->SetzeName(CXString("alt"));
+    EXPECT_EQ(O()->SetzeNameMitMarken(p, CXString("+*Vesta")), CXString("Vesta"));
+    EXPECT_EQ(p->sName, CXString("Vesta"));
+    EXPECT_EQ(p->pMark->bMarkiert, 1);
+    EXPECT_EQ(p->pMark->bSpurArt2, 1) << "the later marker wins";
+    EXPECT_EQ(a->bMarken, 1);
+
+    EXPECT_EQ(O()->SetzeNameMitMarken(p, CXString("*+Ceres")), CXString("+Ceres"));
+    EXPECT_EQ(p->sName, CXString("+Ceres"));
+
+    EXPECT_EQ(O()->SetzeNameMitMarken(p, CXString("-")), CXString(""));
+    EXPECT_EQ(p->pMark->bMarkiert, 0);
+    EXPECT_EQ(p->pMark->bSpur, 0);
+    EXPECT_EQ(p->sName, CXString("+Ceres")) << "an empty rest keeps the name";
+
+    EXPECT_EQ(O()->SetzeNameMitMarken(p, CXString("'Zentrum")), CXString("Zentrum"));
+    EXPECT_EQ(p->pMark->bEMark, 1);
+    EXPECT_EQ(p->pMark->bZMark, 1);
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, PlaceIsTakenOnlyByAnOverlap)
+{
+    auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    p->SetzeRadius(10.0);
+    p->SetzeOrt(CXPunkt(500.0, 400.0));
+    EXPECT_FALSE(O()->IstPlatzBelegt(CXPunkt(530.0, 400.0), 20.0, nullptr)) << "touching is free";
+    EXPECT_TRUE(O()->IstPlatzBelegt(CXPunkt(529.0, 400.0), 20.0, nullptr));
+    EXPECT_FALSE(O()->IstPlatzBelegt(CXPunkt(529.0, 400.0), 20.0, p));
+    p->lBeruehrZeit = 3;
+    EXPECT_FALSE(O()->IstPlatzBelegt(CXPunkt(529.0, 400.0), 20.0, nullptr)) << "contact cool-down";
+    p->lBeruehrZeit = 0;
+    p->SetzeEntfernt(true);
+    EXPECT_FALSE(O()->IstPlatzBelegt(CXPunkt(529.0, 400.0), 20.0, nullptr));
+}
+
+} // namespace
