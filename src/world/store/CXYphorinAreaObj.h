@@ -172,6 +172,12 @@ public:
     CXMobile* GibEMarkObjekt(const int& lArt, const int& lTyp) const;
     std::int32_t GibEMarkId(const int& lArt, const int& lTyp) const;
     std::int32_t GibZMarkId() const;
+    CXMobile* FindeSchwerstes(const int& lArt, const int& lTyp, const int& lModus) const;
+    CXMobile* WaehleSchwerstes(const int& lArt, const int& lTyp);
+    void LoescheEMarks(const int& lArt, const int& lTyp);
+    CXMobile* SchalteEMark(const int& lArt, const int& lTyp);
+    CXMobile* SchalteZMark(const int& lArt, const int& lTyp);
+    CXMobile* SetzeZMark(const int& lArt, const int& lTyp);
     void LoescheZMark();
     void SetzeMarkEigenschaftAlle(const int& lCode, const int& lWert, const std::uint8_t& bFlagge);
     bool FindeObjektInnerhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
