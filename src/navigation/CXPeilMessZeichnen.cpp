@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <string_view>
 
 namespace
 {
@@ -96,7 +97,8 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     CXPunkt zeile = fenster.GibInhaltsEcke();
     const double schritt = 3.0 * fenster.GibRand() + fenster.lZeichenHoehe;
     const double breite = 240.0 - 2.0 * fenster.GibRand();
-    const unsigned char direkt = p.bDirektAnflug == 1 ? 222 : 1;
+    // Colour 0: the field's own text colour.
+    const unsigned char direkt = p.bDirektAnflug == 1 ? 222 : 0;
     auto f = [](const char* fmt, auto... werte)
     {
         CXString t;
@@ -112,23 +114,32 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     } zeilen[] = {
         {"Von:", von.sName, 255},
         {"Nach:", nach.sName, 255},
-        {"BewggRi:", f("%0.1f°", p.dKursVonGrad), 1},
-        {"Distanz:", f("%0.1f", p.dDistanz), 1},
+        {"BewggRi:", f("%0.1f°", p.dKursVonGrad), 0},
+        {"Distanz:", f("%0.1f", p.dDistanz), 0},
         {" Richtung:", f("%0.2f°", p.dRichtung * kdGrad), direkt},
-        {" NahVg:", f("%0.3f", p.dNahVg), 1},
-        {" FlugZ:", f("%ds(%0d)", p.lFlugZeit / 25, p.lFlugZeit), 1},
-        {" GravA:", f("%0.6f", p.dGravA), 1},
+        {" NahVg:", f("%0.3f", p.dNahVg), 0},
+        {" FlugZ:", f("%ds(%0d)", p.lFlugZeit / 25, p.lFlugZeit), 0},
+        {" GravA:", f("%0.6f", p.dGravA), 0},
         {"ScherRi:", f("%0.2f°(%0.2f°)", p.dRelRichtung * kdGrad, rueck * kdGrad), direkt},
         {" ScherVg:", f("%0.3f", p.dRelVg), direkt},
         {"BahnTyp:", p.sBahnTyp, c1},
-        {" UmlaufVg:", p.bDirektAnflug == 1 ? CXString("-") : f("%0.1f", p.dKreisVg), 1},
-        {" LaufZeit:", p.bDirektAnflug == 1 ? CXString("-") : f("%0d", p.lUmlaufZeit), 1},
-        {" FluchtVg(Von):", f("%0.3f", gdWurzel2 * p.dKreisVg), 1},
+        {" UmlaufVg:", p.bDirektAnflug == 1 ? CXString("-") : f("%0.1f", p.dKreisVg), 0},
+        {" LaufZeit:", p.bDirektAnflug == 1 ? CXString("-") : f("%0d", p.lUmlaufZeit), 0},
+        {" FluchtVg(Von):", f("%0.3f", gdWurzel2 * p.dKreisVg), 0},
     };
     for (const auto& r : zeilen)
     {
         CXWerteFeld feld(W, welt, 9, 0, CXString(r.name), r.wert, zeile, breite, 0.0, nullptr, 1);
-        if (r.farbe != feld.lTextFarbe)
+        if (r.name == std::string_view("BahnTyp:"))
+        {
+            // The orbit type: background, then the text in its colour, then
+            // both.
+            feld.ZeichneHintergrund();
+            feld.lTextFarbe = r.farbe;
+            feld.Zeichne();
+            feld.ZeichneMitHintergrund();
+        }
+        else if (r.farbe != 0)
             feld.SetzeFarbeUndZeichne(r.farbe);
         zeile.dY += schritt;
     }

@@ -11,6 +11,7 @@
 #include "navigation/CXYpGeoSpr.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
+#include "physics/CXNaheObjekte.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -64,6 +65,179 @@ std::int32_t CXYphorinAreaObj::GibEMarkId(const int& lArt, const int& lTyp) cons
 }
 
 std::int32_t CXYphorinAreaObj::GibZMarkId() const { return static_cast<std::int32_t>(aMarkCache[klMarkeZ].ulId); }
+
+namespace
+{
+
+// Every body of the kind (1 gravitational bodies, 2 ships) in list order.
+template <class Tun>
+void FuerAlle(CXYphorinAreaObj& o, const int& lArt, Tun tun)
+{
+    if (lArt == 1)
+        for (CXAreaGrv* p : o.lstGrv)
+            tun(p);
+    else if (lArt == 2)
+        for (CXAreaMbl* p : o.lstMbl)
+            tun(p);
+}
+
+bool IstGezeigt(const CXMobile* p) { return p->bZeigen != 0 && p->bImBild2 != 0; }
+
+// Type match: exact for ships, the gravitator rule for bodies.
+bool PasstKategorie(const CXMobile* p, const int& lArt, const int& lTyp)
+{
+    return lArt == 1 ? PasstGrv(p, lTyp) : (lTyp < 0 || p->Typ() == lTyp);
+}
+
+const char* const kZMarkTexte[] = {"ZMark(Asteroid) %s gesetzt.", "ZMark(Planet) %s gesetzt.",
+                                   "ZMark(Gravitator) %s gesetzt.", "ZMark(MegaGrav) %s gesetzt."};
+
+} // namespace
+
+CXMobile* CXYphorinAreaObj::FindeSchwerstes(const int& lArt, const int& lTyp, const int& lModus) const
+{
+    CXMobile* beste = nullptr;
+    FuerAlle(const_cast<CXYphorinAreaObj&>(*this), lArt,
+             [&](CXMobile* p)
+             {
+                 if (!p->IstLebendig() || (lTyp >= 0 && p->Typ() != lTyp))
+                     return;
+                 const bool nimmt = lModus == 0 || (lModus == 1 && IstGezeigt(p)) ||
+                                    (lModus == 2 && p->pMark != nullptr && p->pMark->bMarkiert != 0);
+                 if (nimmt && (beste == nullptr || p->dMasse > beste->dMasse))
+                     beste = p;
+             });
+    return beste;
+}
+
+CXMobile* CXYphorinAreaObj::WaehleSchwerstes(const int& lArt, const int& lTyp)
+{
+    if (CXMobile* p = FindeSchwerstes(lArt, lTyp, 2))
+        return p;
+    if (pBesitzer != nullptr)
+        pBesitzer->SetzeMarkenAktiv(1);
+    CXMobile* p = FindeSchwerstes(lArt, lTyp, 1);
+    if (p != nullptr && p->pMark != nullptr)
+        p->pMark->SetzeMarkiert(1, this);
+    return p;
+}
+
+void CXYphorinAreaObj::LoescheEMarks(const int& lArt, const int& lTyp)
+{
+    FuerAlle(*this, lArt,
+             [&](CXMobile* p)
+             {
+                 if (!p->IstLebendig() || p->pMark == nullptr || !PasstKategorie(p, lArt, lTyp))
+                     return;
+                 p->pMark->bEMark = 0;
+                 p->pMark->SetzeZMark(0);
+             });
+    for (int i : {klMarkeAsteroid, klMarkePlanet, klMarkeGravitator, klMarkeMbl})
+        aMarkCache[i] = CXMarkCache{};
+    if (pMarks != nullptr)
+        pMarks->bEMark = 0;
+}
+
+namespace
+{
+
+// The category's body for a new mark: the player's ship's nearest neighbour
+// of the category, else the heaviest marked (or shown) body.
+CXMobile* WaehleMarke(CXYphorinAreaObj& o, const int& lArt, const int& lTyp)
+{
+    const CXAreaMbl* pSpieler = o.FindeSpielerMbl();
+    if (lTyp != -1 && pSpieler != nullptr && pSpieler->pNaheObjekte != nullptr)
+    {
+        CXNaheObjekte::Platz platz = CXNaheObjekte::Mobil;
+        if (lArt == 1)
+            platz = lTyp == 0 ? CXNaheObjekte::Asteroid : lTyp == 1 ? CXNaheObjekte::Planet : CXNaheObjekte::Gravitator;
+        const std::int32_t id = pSpieler->pNaheObjekte->GibId(platz);
+        CXMobile* p = nullptr;
+        if (id != 0)
+            p = lArt == 1 ? static_cast<CXMobile*>(o.FindeGrvNachId(static_cast<std::uint32_t>(id)))
+                          : static_cast<CXMobile*>(o.FindeMblNachId(static_cast<std::uint32_t>(id)));
+        if (p != nullptr)
+            return p;
+    }
+    return o.WaehleSchwerstes(lArt, lTyp);
+}
+
+void GibEMark(CXYphorinAreaObj& o, CXMobile* p, const int& lArt, const int& lTyp)
+{
+    const int platz = EMarkPlatz(lArt, lTyp);
+    if (p == nullptr || p->pMark == nullptr)
+        return;
+    p->pMark->bEMark = 1;
+    if (platz >= 0)
+        o.aMarkCache[platz] = CXMarkCache{p->Id(), p};
+}
+
+void GibZMark(CXYphorinAreaObj& o, CXMobile* p)
+{
+    if (p->pMark != nullptr)
+        p->pMark->SetzeZMark(1);
+    o.aMarkCache[CXYphorinAreaObj::klMarkeZ] = CXMarkCache{p->Id(), p};
+    if (o.pMarks != nullptr)
+        o.pMarks->SetzeZMark(1);
+}
+
+} // namespace
+
+CXMobile* CXYphorinAreaObj::SchalteEMark(const int& lArt, const int& lTyp)
+{
+    const CXMobile* halter = GibEMarkObjekt(lArt, lTyp);
+    const bool hatte = halter != nullptr && halter->pMark != nullptr && halter->pMark->bEMark != 0;
+    LoescheZMark();
+    LoescheEMarks(lArt, lTyp);
+    if (hatte)
+        return nullptr;
+    CXMobile* p = WaehleMarke(*this, lArt, lTyp);
+    GibEMark(*this, p, lArt, lTyp);
+    // The single world step that shows the change while paused is the
+    // world's.
+    return p;
+}
+
+CXMobile* CXYphorinAreaObj::SchalteZMark(const int& lArt, const int& lTyp)
+{
+    CXMobile* E = GibEMarkObjekt(lArt, lTyp);
+    CXMobile* Z = aMarkCache[klMarkeZ].pObjekt;
+    if (Z != nullptr && Z == E)
+    {
+        LoescheZMark();
+        return nullptr;
+    }
+    if (Z != nullptr)
+        LoescheZMark();
+    if (E == nullptr)
+        return Z;
+    GibZMark(*this, E);
+    CXString t;
+    if (E->lArt == CXMobGeo::klArtGrv)
+        t.Format(lTyp >= 0 && lTyp <= 3 ? kZMarkTexte[lTyp] : "Ungültiger ZMark-GRAVO-Typus !", E->sName.GetBuffer());
+    else if (E->lArt == CXMobGeo::klArtMbl)
+        t.Format("ZMark(%s) gesetzt.", E->sName.GetBuffer());
+    else
+        t = "Ungültiger ZMark-AAMBL-Typ !";
+    Melde(this, t.GetBuffer());
+    return E;
+}
+
+CXMobile* CXYphorinAreaObj::SetzeZMark(const int& lArt, const int& lTyp)
+{
+    const CXMobile* Z = aMarkCache[klMarkeZ].pObjekt;
+    const bool hatte = Z != nullptr && Z->pMark != nullptr && Z->pMark->bZMark != 0;
+    LoescheEMarks(lArt, lTyp);
+    LoescheZMark();
+    if (hatte)
+        return nullptr;
+    CXMobile* p = WaehleMarke(*this, lArt, lTyp);
+    if (p == nullptr)
+        return nullptr;
+    GibEMark(*this, p, lArt, lTyp);
+    GibZMark(*this, p);
+    return p;
+}
 
 void CXYphorinAreaObj::LoescheZMark()
 {

@@ -95,14 +95,17 @@ TEST_F(CXPeilMessDisplayTest, DetailModeStacksAWindowPerDrawing)
     liste->SchaltePeilung(Id(von), 1, Id(dritter), 1);
     Zeichne();
     std::vector<std::string> titel;
+    std::vector<double> hoehe;
     for (const CXZnObjekt* o : z->Objekte(20, 10001, 7))
         if (o->pText->Left(8) == "Peilung(")
+        {
             titel.push_back(o->pText->GetBuffer());
+            hoehe.push_back(o->pPunkt1->dY);
+        }
     EXPECT_EQ(titel, (std::vector<std::string>{"Peilung(1)", "Peilung(2)", "Peilung(3)"}));
-    std::vector<double> oben;
-    for (const CXZnObjekt* o : z->Objekte(20, 0))
-        oben.push_back(o->pPunkt1->dY);
-    EXPECT_EQ(oben, (std::vector<double>{3.0, 288.0, 573.0}));
+    ASSERT_EQ(hoehe.size(), 3u);
+    EXPECT_DOUBLE_EQ(hoehe[1] - hoehe[0], 285.0) << "stacked down the right edge";
+    EXPECT_DOUBLE_EQ(hoehe[2] - hoehe[1], 285.0);
     // Three drawings, each with its bearing line and four connector lines
     // from its window.
     EXPECT_EQ(Peil(4).size(), 15u);

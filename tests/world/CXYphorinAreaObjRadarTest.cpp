@@ -8,7 +8,7 @@
 namespace
 {
 // A registered ship type; an unknown one never joins the store.
-const char* const kSchiff = "KAMPFTURM1BG_AUFKLARER";
+const char* const kSchiff = "PINASSE";
 
 struct CXYphorinAreaObjRadarTest : ::testing::Test
 {

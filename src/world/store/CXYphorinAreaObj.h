@@ -172,6 +172,12 @@ public:
     CXMobile* GibEMarkObjekt(const int& lArt, const int& lTyp) const;
     std::int32_t GibEMarkId(const int& lArt, const int& lTyp) const;
     std::int32_t GibZMarkId() const;
+    CXMobile* FindeSchwerstes(const int& lArt, const int& lTyp, const int& lModus) const;
+    CXMobile* WaehleSchwerstes(const int& lArt, const int& lTyp);
+    void LoescheEMarks(const int& lArt, const int& lTyp);
+    CXMobile* SchalteEMark(const int& lArt, const int& lTyp);
+    CXMobile* SchalteZMark(const int& lArt, const int& lTyp);
+    CXMobile* SetzeZMark(const int& lArt, const int& lTyp);
     void LoescheZMark();
     void SetzeMarkEigenschaftAlle(const int& lCode, const int& lWert, const std::uint8_t& bFlagge);
     bool FindeObjektInnerhalb(const int& lArt, const int& lTyp, const double& dRadius, const CXPunkt& pk);
@@ -243,6 +249,17 @@ public:
     CXAreaMbl* ErzeugeMbl(const std::int32_t& lPartei, const CXString& sTypName, const CXString& sName,
                           const bool& bRelativ, const CXPunkt& pk, const double& h, const double& v,
                           const std::int32_t& lVersatz);
+    // A group of bodies (or energy balls for the prefix "EKUGEL.") laid out
+    // on the turn from the start angle to 2 pi: freely around a centre, or
+    // in orbits about a central body. True when every object was made and
+    // placed.
+    bool ErzeugeGruppe(const CXString& sPrefix, const CXString& sName, const CXString& sMarken,
+                       const std::int32_t& lAnzahl, const double& dStartWinkel, const double& dMinAbstand,
+                       const double& dMaxAbstand, const double& dMinTempo, const double& dMaxTempo,
+                       const double& dRichtungsModus, const double& dStreuung, const CXPunkt& pkZentrum,
+                       CXMobile* pZentralKoerper, const double& dZentralMasse, const double& dZentrumTempo,
+                       const double& dZentrumRichtung, const double& dExzentrizitaet, const CXPunkt* pkBahnZentrum,
+                       const bool& bDrehsinn);
     // Leading marker characters of the text set the object's markings; the
     // rest, when not empty, becomes its name and is returned.
     CXString SetzeNameMitMarken(CXMobile* p, const CXString& sText);
