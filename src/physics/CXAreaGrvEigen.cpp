@@ -6,6 +6,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "ships/CXZustand.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -155,5 +156,9 @@ void CXAreaGrvEigen::AktualisiereDarstellung()
         return;
     }
     if (k->lTakt % 3 == 0 && pZustand != nullptr && std::fabs(pZustand->dZustand - k->dZustandAnzeige) >= 0.015)
-        pZustand->dZustand = k->dZustandAnzeige;
+    {
+        CXAreaDienste* pDienste = k->GibDienste();
+        pZustand->Beschaedige(pDienste != nullptr ? pDienste->GibZufall() : nullptr, k->dZustandAnzeige,
+                              k->dAnzeigeRadius, false, nullptr, k);
+    }
 }

@@ -85,8 +85,11 @@ void CXAreaGrvMtrie::Verschmelze(CXAreaGrv* pAnderer)
     const bool bEigner = k->dMasse > pAnderer->dMasse || k->lTyp == CXAreaGrv::klMegaGravitator;
     CXAreaGrv* a = bEigner ? k : pAnderer;
     CXAreaGrv* b = bEigner ? pAnderer : k;
-    // The impact solver comes with the pair handler; the merge itself keeps
-    // mass and angular momentum.
+    // The merge resolves the collision first with the merging bodies' own
+    // restitution, on the line of centres (no contact point).
+    if (a->lTyp != CXAreaGrv::klMegaGravitator && b->lTyp != CXAreaGrv::klMegaGravitator && a->pGravImp != nullptr &&
+        b->pGravImp != nullptr)
+        a->BerechneStoss(b, (a->dEmpfindlichkeit + b->dEmpfindlichkeit) / 2.0, CXPunkt(-1.0, -1.0));
     a->KlangImplosionGrv();
     b->KlangExplosionGrv();
     b->bAufgeloest = 1;
@@ -163,6 +166,8 @@ void CXAreaGrvMtrie::Schlucke(CXMobile* pSchiff)
     }
     CXYphorinArea* pArea = k->pArea;
     const CXElemente* pKat = pArea != nullptr ? pArea->GibElemente() : nullptr;
+    if (k->pGravImp != nullptr && pSchiff->pGravImp != nullptr)
+        k->BerechneStoss(pSchiff, (k->dEmpfindlichkeit + pSchiff->dEmpfindlichkeit) / 2.0, CXPunkt(-1.0, -1.0));
     const double m = k->dMasse;
     const double ms = pSchiff->dMasse;
     double rho = k->dDichte * std::max(1.0, m > 0.0 ? std::sqrt(std::max(ms / m, 0.0)) : 1.0);

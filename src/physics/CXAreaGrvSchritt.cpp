@@ -103,9 +103,8 @@ void CXAreaGrv::VerarbeiteTreffer()
             pKugel->SetzeZerstoert(true);
         }
     }
-    // The condition the hits leave comes with the impact code; until then
-    // the hits end the balls and the body keeps its condition.
-    const double c = dZustandAnzeige;
+    const double c = ZustandNachTreffer(dZustandAnzeige, E);
+    SetzeZustand(-c);
     if (c >= 0.015)
     {
         SetzeRegenPeriode(0);
@@ -238,7 +237,8 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
             {
                 if (pMtrie != nullptr)
                     pMtrie->AktualisiereDichte();
-                // The condition loss of the impact comes with the impact solver.
+                if (dEinschlag > 0.0)
+                    SetzeZustand(ZustandNachTreffer(Zustand(), dEinschlag));
                 KlangStossGrv();
                 bBeruehrung = 0;
                 ErhoeheSperre(pObjekte, 1);

@@ -127,8 +127,8 @@ int CXMobGravImp::WechselwirkungGrvKug(CXAreaKug* k)
         double dLuecke = 0.0;
         std::uint8_t bKontakt = 0;
         if (g.bSchnell)
-            // The swept test of fast pairs belongs to the impact code.
-            bKontakt = g.d < G->dRadiusKontrahiert + k->dRadiusKontrahiert ? 1 : 0;
+            bKontakt =
+                g.d < G->dRadiusKontrahiert + k->dRadiusKontrahiert || G->PruefeSchnellenKontakt(k) ? 1 : 0;
         else
         {
             double l = 0.0;

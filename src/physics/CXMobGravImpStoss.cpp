@@ -195,9 +195,7 @@ std::uint8_t CXMobGravImp::PruefeKontakt(CXMobile* p1, CXMobile* p2, const doubl
         return 0;
     if (bSchnell != 0)
     {
-        // The swept test of fast pairs belongs to the impact code; until it
-        // comes a fast pair touches when its contracted circles overlap.
-        if (!(d < p1->dRadiusKontrahiert + p2->dRadiusKontrahiert))
+        if (!(d < p1->dRadiusKontrahiert + p2->dRadiusKontrahiert) && !p1->PruefeSchnellenKontakt(p2))
             return 0;
         p1->MerkeStoss(0);
         p2->MerkeStoss(0);

@@ -109,7 +109,7 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
             ort.BewegePolar(phi, d);
             g->SetzeOrt(ort);
             SzenenBau::FuehreKoppelungMit(a, *g);
-            platziert = !SzenenBau::IstPlatzBelegt(a, ort, 1.5 * g->dRadius, g);
+            platziert = !a.pObjekte->IstPlatzBelegt(ort, 1.5 * g->dRadius, g);
         }
         if (!platziert)
         {

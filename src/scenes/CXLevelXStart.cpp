@@ -116,7 +116,7 @@ bool Platziere(CXYphorinArea& a, CXZufall& z, CXMobile& k, const CXPunkt& C, con
         p.BewegePolar(dPhi, d);
         k.SetzeOrt(p);
         SzenenBau::FuehreKoppelungMit(a, k);
-        if (!SzenenBau::IstPlatzBelegt(a, p, dTestRadius, &k))
+        if (!a.pObjekte->IstPlatzBelegt(p, dTestRadius, &k))
             return true;
     }
     return false;

@@ -116,7 +116,7 @@ bool Oeffne(CXLevelX& lx, CXYphorinArea& a, const int& lModus, const int& lSzene
     }
     if (lModus == 9 && a.pObjekte)
     {
-        if (CXGrvFlugbahn* f = dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->pFlugbahn))
+        if (CXGrvFlugbahn* f = dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->ErzeugeGrvFlugbahn()))
             f->bAnzeige = 1;
     }
     // The store's condition-only switches are cleared here once the store
@@ -215,7 +215,7 @@ void BaueSchwarm(const System& s, CXZufall& z, const int& lSzene, int& nA, int& 
             CXPunkt p(s.C.dX - da, s.C.dY - db);
             g->SetzeOrt(p);
             SzenenBau::FuehreKoppelungMit(a, *g);
-            platziert = !SzenenBau::IstPlatzBelegt(a, p, w.dTest * g->dRadius, g);
+            platziert = !a.pObjekte->IstPlatzBelegt(p, w.dTest * g->dRadius, g);
         }
         if (!platziert)
         {

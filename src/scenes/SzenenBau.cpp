@@ -25,48 +25,6 @@ void Extreme::Nimm(const double& dRadius, const double& dMasse, const double& dT
     dTempoMax = std::max(dTempoMax, dTempo);
 }
 
-namespace
-{
-// A member of a compound that it does not lead moves with its owner and is
-// not an obstacle of its own.
-bool IstFremdesMitglied(const CXMobile& m) { return m.bGekoppelt != 0 && m.pKoppelHerr != &m; }
-
-bool Ueberlappt(const CXMobGeo& o, const CXPunkt& pk, const double& dRadius)
-{
-    const double r = o.dRadiusKontrahiert > 0.0 ? o.dRadiusKontrahiert : o.dRadius;
-    return pk.Abstand(o.pkOrg) < dRadius + r;
-}
-}
-
-// The store's own occupancy test comes with its spawners; until then the
-// scenes test the place here, by the same rules.
-bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert)
-{
-    const CXYphorinAreaObj* pObj = area.pObjekte;
-    if (!pObj)
-        return false;
-    const std::uint32_t ulIgnoriert = pIgnoriert ? pIgnoriert->Id() : 0;
-    for (const CXAreaGrv* g : pObj->lstGrv)
-    {
-        if (!g || !g->IstLebendig() || g->lGruppenZeit > 0 || IstFremdesMitglied(*g))
-            continue;
-        if (pIgnoriert && g->Id() == ulIgnoriert)
-            continue;
-        if (Ueberlappt(*g, pk, dRadius))
-            return true;
-    }
-    for (const CXAreaMbl* m : pObj->lstMbl)
-    {
-        if (!m || IstFremdesMitglied(*m))
-            continue;
-        if (pIgnoriert && m->Id() == ulIgnoriert)
-            continue;
-        if (Ueberlappt(*m, pk, dRadius))
-            return true;
-    }
-    return false;
-}
-
 void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper)
 {
     CXKoppelung* k = koerper.pKoppelung;

@@ -33,11 +33,6 @@ struct Extreme
     double TempoMax() const { return IstLeer() ? 0.0 : dTempoMax; }
 };
 
-// True when a circle of radius dRadius around the point overlaps a live
-// gravitational body or any craft (destroyed ones included) other than
-// pIgnoriert; members of a compound they do not lead are not tested.
-bool IstPlatzBelegt(const CXYphorinArea& area, const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert);
-
 // Moves the compound a body leads to the body's position.
 void FuehreKoppelungMit(CXYphorinArea& area, CXMobile& koerper);
 

@@ -165,7 +165,8 @@ void CXAreaMblEigen::BerechneRaketenStartPunkte()
         basis.BewegePolar(theta + (seite == 1 ? gdPiDreiHalbe : gdPiHalbe), 0.45 * r);
         basis.BewegePolar(theta, 0.45 * r);
         auto* pListe = new CXPkListe(0);
-        pListe->pListe = new CXPkListe::Punkte;
+        if (pListe->pListe == nullptr)
+            pListe->pListe = new CXPkListe::Punkte;
         for (int k = 1; k <= n; ++k)
         {
             const double phi = seite == 1 ? theta - k * schritt : theta + k * schritt;

@@ -146,7 +146,7 @@ TEST_F(CXMobGravImpKugTest, ParticlePullReachesAsFarAsTheDetailFactorAllows)
 
 TEST_F(CXMobGravImpKugTest, ShipLetsItsOwnCannonBallPassFor60Frames)
 {
-    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
     s->lTyp = 1001;
     s->CXMobGeo::SetzeRadius(10.0);
     s->dMasse = s->dRelMasse = 1e3;

@@ -172,7 +172,7 @@ TEST_F(CXMobGravImpStossTest, ShipsAreGradedByTheirSpeedAfterTheBounce)
     {
         SetzeVRef(vRef);
         CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
-        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
         s->lTyp = 1001;
         s->CXMobGeo::SetzeRadius(10.0);
         s->dMasse = s->dRelMasse = 1e3;
@@ -221,7 +221,7 @@ TEST_F(CXMobGravImpStossTest, ShipLandsOnlyWithItsNosePointingAway)
     {
         SCOPED_TRACE(testing::Message() << f.typ << " " << f.abweichung);
         CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
-        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("SCOUT"));
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
         s->lTyp = f.typ;
         s->SetzeOrt(CXPunkt(400.0, 340.0));
         // The body sees the ship straight above it (direction 3 pi / 2).

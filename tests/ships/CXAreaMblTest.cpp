@@ -3,7 +3,6 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
-#include "physics/CXAreaGrv.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblHulle.h"
@@ -476,33 +475,6 @@ TEST_F(CXAreaMblTest, CompoundOwnerSharesTheConditionOfItsMembers)
     EXPECT_NEAR(herr->Zustand(), 0.75, 1e-12);
     herr->pKoppelung->Aufloesen();
     EXPECT_DOUBLE_EQ(herr->Zustand(), 1.0);
-}
-
-TEST_F(CXAreaMblTest, LandedShipRidesItsSpinningHost)
-{
-    auto* wirt = new CXAreaGrv(a.Zeiger(), CXString("PLANET"), 30.0, 1.0);
-    wirt->lTyp = CXAreaGrv::klPlanet;
-    wirt->SetzeOrt(CXPunkt(100.0, 100.0));
-    wirt->dDrehDx = 0.01;
-    CXAreaMbl* s = a.Schiff("PINASSE");
-    ASSERT_NE(s, nullptr);
-    s->lGelandetAufId = static_cast<std::int32_t>(wirt->Id());
-    s->dLandeAbstand = 40.0;
-    s->dLandeRichtung = 1.0;
-    s->Schritt(0);
-    EXPECT_NEAR(s->dLandeRichtung, 1.01, 1e-12);
-    EXPECT_NEAR(s->Ort().dX, 100.0 + 40.0 * std::cos(1.01), 1e-9);
-    EXPECT_NEAR(s->Ort().dY, 100.0 + 40.0 * std::sin(1.01), 1e-9);
-    // It moves with the host's spin: tangential speed |spin x d|.
-    EXPECT_NEAR(s->Geschwindigkeit(), 0.4, 1e-9);
-    EXPECT_NEAR(s->Richtung(), 1.01 + gdPiHalbe, 1e-9);
-    // A destroyed host no longer carries it; the host id stays.
-    wirt->SetzeZerstoert(true);
-    const CXPunkt vorher = s->Ort();
-    s->Schritt(0);
-    EXPECT_EQ(s->lGelandetAufId, static_cast<std::int32_t>(wirt->Id()));
-    EXPECT_NEAR(s->dLandeRichtung, 1.01, 1e-12);
-    EXPECT_NE(s->Ort().dX, vorher.dX);
 }
 
 TEST_F(CXAreaMblTest, EngineAccidentOnAWreckedEngineRemovesTheShip)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 namespace
 {
 
@@ -87,6 +90,56 @@ TEST_F(CXYphorinAreaObjErzeugeTest, BodyIsPlacedRelativeToTheCentreAndDelayed)
     EXPECT_EQ(p->bErschienen, 0);
     EXPECT_DOUBLE_EQ(p->dGeschwindigkeit, 2.0);
     EXPECT_DOUBLE_EQ(p->dDrehDx, 0.01);
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, GroupSpreadsItsBodiesOverTheRestOfTheTurn)
+{
+    struct Fall
+    {
+        double start;
+        double winkel[4];
+    };
+    const Fall faelle[] = {{0.0, {0.0, gdPiHalbe, gdPi, gdPiDreiHalbe}},
+                           {gdPi, {gdPi, 1.25 * gdPi, gdPiDreiHalbe, 1.75 * gdPi}}};
+    const CXPunkt mitte(500.0, 400.0);
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.start);
+        O()->LoescheAlles(true);
+        // Fixed distance 100 and speed 1, headings outward (mode 1001).
+        EXPECT_TRUE(O()->ErzeugeGruppe(CXString("ASTEROID."), CXString(".NORMAL"), CXString(), 4, f.start, 100.0, 100.0,
+                                       1.0, 1.0, 1001.0, 0.0, mitte, nullptr, 0.0, 0.0, 0.0, 0.0, nullptr, true));
+        ASSERT_EQ(O()->lstGrv.size(), 4u);
+        int i = 0;
+        // The newest body stands first in the list.
+        for (auto it = O()->lstGrv.rbegin(); it != O()->lstGrv.rend(); ++it, ++i)
+        {
+            const CXAreaGrv* p = *it;
+            CXString name;
+            name.Format("NORMAL%d", i + 1);
+            EXPECT_EQ(p->sName, name);
+            EXPECT_NEAR(mitte.RichtungZu(p->Ort()), f.winkel[i], 1e-6);
+            EXPECT_NEAR(mitte.Abstand(p->Ort()), 100.0, 1e-9);
+            EXPECT_NEAR(p->dRichtung, f.winkel[i], 1e-6);
+            EXPECT_DOUBLE_EQ(p->dGeschwindigkeit, 1.0);
+        }
+    }
+}
+
+TEST_F(CXYphorinAreaObjErzeugeTest, GroupInOrbitMovesWithItsCentre)
+{
+    const CXPunkt mitte(500.0, 400.0);
+    auto* sonne = new CXAreaGrv(a.Zeiger(), CXString("PLANET.NORMAL"), 5.0, 1.0);
+    sonne->SetzeOrt(mitte);
+    const double M = 1e9;
+    EXPECT_TRUE(O()->ErzeugeGruppe(CXString("ASTEROID."), CXString(".KLEIN"), CXString(), 2, 0.0, 150.0, 150.0, -1.0,
+                                   -1.0, 0.0, 0.0, mitte, sonne, M, 0.5, 0.0, 0.0, &mitte, true));
+    const double v = std::sqrt(a->GravitationsKonstante() * M / 150.0);
+    const CXAreaGrv* erster = O()->lstGrv.back() == sonne ? *std::next(O()->lstGrv.rbegin()) : O()->lstGrv.back();
+    // At angle 0 the orbit runs along +y; the centre adds 0.5 along +x.
+    EXPECT_NEAR(erster->Ort().dX, 650.0, 1e-9);
+    EXPECT_NEAR(erster->dGeschwindigkeit, std::hypot(0.5, v), 1e-9);
+    EXPECT_NEAR(erster->dRichtung, std::atan2(v, 0.5), 1e-9);
 }
 
 TEST_F(CXYphorinAreaObjErzeugeTest, NameMarkersAreConsumedInTheirFixedOrder)

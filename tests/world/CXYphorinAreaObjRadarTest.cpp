@@ -16,7 +16,7 @@ struct CXYphorinAreaObjRadarTest : ::testing::Test
         area->bRadar = 1;
         area->bFrieden = 0;
         area->lNeutrale = 4;
-        spieler = new CXAreaMbl(area.Zeiger(), 1, "SCOUT");
+        spieler = new CXAreaMbl(area.Zeiger(), 1, "PINASSE");
         spieler->bSpielerMbl = 1;
         spieler->dRadarReichweite = 100.0; // R = 700
         spieler->dRadarFaktor = 1.0;
@@ -94,7 +94,7 @@ TEST_F(CXYphorinAreaObjRadarTest, OffOrWithoutPlayerShipEverythingIsSeen)
 
 TEST_F(CXYphorinAreaObjRadarTest, HostileShipSeenFirstGetsAnAlertCountdown)
 {
-    auto* feind = new CXAreaMbl(area.Zeiger(), 2, "SCOUT");
+    auto* feind = new CXAreaMbl(area.Zeiger(), 2, "PINASSE");
     feind->dRadarFaktor = 1.0;
     feind->SetzeOrt(CXPunkt(350.0, 0.0)); // half the range
     EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
@@ -107,7 +107,7 @@ TEST_F(CXYphorinAreaObjRadarTest, HostileShipSeenFirstGetsAnAlertCountdown)
     EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
     EXPECT_EQ(feind->lErfasstZeit, 50);
     // A friendly ship gets none.
-    auto* freund = new CXAreaMbl(area.Zeiger(), 1, "SCOUT");
+    auto* freund = new CXAreaMbl(area.Zeiger(), 1, "PINASSE");
     freund->SetzeOrt(CXPunkt(350.0, 0.0));
     EXPECT_TRUE(area.Objekte()->PruefeRadar(freund));
     EXPECT_EQ(freund->lErfasstZeit, 0);

@@ -64,6 +64,21 @@ bool WarteAufEnde(pid_t pid, std::chrono::milliseconds dauer, int& status)
 
 int Befehl(const std::string& befehl) { return std::system(befehl.c_str()); }
 
+// Lit pixels (sum of the channels above 30) of a screenshot, every second
+// pixel in each direction.
+std::vector<bool> Hell(const sf::Image& bild)
+{
+    const sf::Vector2u g = bild.getSize();
+    std::vector<bool> hell;
+    for (unsigned y = 0; y < g.y; y += 2)
+        for (unsigned x = 0; x < g.x; x += 2)
+        {
+            const sf::Color c = bild.getPixel(x, y);
+            hell.push_back(c.r + c.g + c.b > 30);
+        }
+    return hell;
+}
+
 class YphorinBSDisplayTest : public ::testing::Test
 {
 protected:
@@ -163,5 +178,31 @@ TEST_F(YphorinBSDisplayTest, EndsWhenAnotherWindowTakesTheFocus)
     int status = 0;
     ASSERT_FALSE(WarteAufEnde(pidProgramm, 10ms, status)) << "a new window alone ended the program";
     ASSERT_EQ(Befehl("xdotool windowfocus $(head -n 1 '" + sOrdner + "/fenster.id')"), 0);
+    ErwarteEndeMitNull();
+}
+
+TEST_F(YphorinBSDisplayTest, StartSceneShowsMovingBodies)
+{
+    // A few seconds into the start scene two screenshots a second apart: the
+    // heads-up display and the texts stand still, the bodies and craft move,
+    // so many lit pixels differ between the two.
+    std::this_thread::sleep_for(3s);
+    const std::string bild1 = sOrdner + "/bild1.png", bild2 = sOrdner + "/bild2.png";
+    ASSERT_EQ(Befehl("import -window root '" + bild1 + "'"), 0);
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(Befehl("import -window root '" + bild2 + "'"), 0);
+    sf::Image a, b;
+    ASSERT_TRUE(a.loadFromFile(bild1));
+    ASSERT_TRUE(b.loadFromFile(bild2));
+    ASSERT_EQ(a.getSize(), b.getSize());
+    const std::vector<bool> hellA = Hell(a), hellB = Hell(b);
+    long anders = 0;
+    for (std::size_t i = 0; i < hellA.size(); ++i)
+        anders += hellA[i] != hellB[i];
+    EXPECT_GT(anders, 200) << "the play area stands still";
+
+    int status = 0;
+    ASSERT_FALSE(WarteAufEnde(pidProgramm, 10ms, status));
+    ASSERT_EQ(Befehl("xdotool mousemove_relative -- 40 30"), 0);
     ErwarteEndeMitNull();
 }

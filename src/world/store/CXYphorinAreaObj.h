@@ -246,6 +246,17 @@ public:
     CXAreaMbl* ErzeugeMbl(const std::int32_t& lPartei, const CXString& sTypName, const CXString& sName,
                           const bool& bRelativ, const CXPunkt& pk, const double& h, const double& v,
                           const std::int32_t& lVersatz);
+    // A group of bodies (or energy balls for the prefix "EKUGEL.") laid out
+    // on the turn from the start angle to 2 pi: freely around a centre, or
+    // in orbits about a central body. True when every object was made and
+    // placed.
+    bool ErzeugeGruppe(const CXString& sPrefix, const CXString& sName, const CXString& sMarken,
+                       const std::int32_t& lAnzahl, const double& dStartWinkel, const double& dMinAbstand,
+                       const double& dMaxAbstand, const double& dMinTempo, const double& dMaxTempo,
+                       const double& dRichtungsModus, const double& dStreuung, const CXPunkt& pkZentrum,
+                       CXMobile* pZentralKoerper, const double& dZentralMasse, const double& dZentrumTempo,
+                       const double& dZentrumRichtung, const double& dExzentrizitaet, const CXPunkt* pkBahnZentrum,
+                       const bool& bDrehsinn);
     // Leading marker characters of the text set the object's markings; the
     // rest, when not empty, becomes its name and is returned.
     CXString SetzeNameMitMarken(CXMobile* p, const CXString& sText);

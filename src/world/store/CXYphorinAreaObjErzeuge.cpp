@@ -11,6 +11,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXKoppelung.h"
+#include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -296,4 +297,156 @@ bool CXYphorinAreaObj::IstPlatzBelegt(const CXPunkt& pk, const double& r, const 
         if (belegt(p, false))
             return true;
     return false;
+}
+
+bool CXYphorinAreaObj::ErzeugeGruppe(const CXString& sPrefix, const CXString& sName, const CXString& sMarken,
+                                     const std::int32_t& lAnzahl, const double& dStartWinkel, const double& dMinAbstand,
+                                     const double& dMaxAbstand, const double& dMinTempo, const double& dMaxTempo,
+                                     const double& dRichtungsModus, const double& dStreuung, const CXPunkt& pkZentrum,
+                                     CXMobile* pZentralKoerper, const double& dZentralMasse,
+                                     const double& dZentrumTempo, const double& dZentrumRichtung,
+                                     const double& dExzentrizitaet, const CXPunkt* pkBahnZentrum, const bool& bDrehsinn)
+{
+    if (pBesitzer == nullptr || lAnzahl == 0)
+        return lAnzahl == 0;
+    const int K = lAnzahl < 0 ? -lAnzahl : lAnzahl;
+    const double dRest = gdZweiPi - NormiereWinkel(dStartWinkel);
+    const double dSchritt = (dRest > 0.0 ? dRest : gdZweiPi) / K;
+    const bool bKugeln = sPrefix == CXString("EKUGEL.");
+    CXString sBasis(sName);
+    CXString sDef(sPrefix);
+    if (sBasis.GetLength() > 0 && sBasis[0] == '.')
+    {
+        sBasis = sBasis.Mid(1);
+        if (!bKugeln)
+            sDef = sPrefix + sBasis;
+    }
+    const bool bRing = lAnzahl < 0 || sBasis == CXString("RING");
+    CXZufall* z = Zufall(pBesitzer);
+    CXSpielPhysik physikLokal;
+    physikLokal.dGravKonstante = pBesitzer->GravitationsKonstante();
+    const CXSpielPhysik* pPhysik = pBesitzer->GibPhysik() != nullptr ? pBesitzer->GibPhysik() : &physikLokal;
+
+    // Orbit placement about the central body: position and velocity, and
+    // the orbit's speed and distance for the trail rule.
+    auto umlauf = [&](CXMobile* p, const double& winkel, double& v, double& d)
+    {
+        d = std::fabs(Wert(z, dMinAbstand, dMaxAbstand - dMinAbstand));
+        double e = dExzentrizitaet;
+        if (std::fabs(e) > 0.0)
+        {
+            if (e >= 1.0)
+                e = Wert(z, -0.25, 0.5);
+            v = pPhysik->PerihelGeschwindigkeit(dZentralMasse, d, e);
+        }
+        else
+            v = pPhysik->KreisbahnGeschwindigkeit(dZentralMasse, d);
+        const double richtung = winkel + (bDrehsinn ? gdPiHalbe : -gdPiHalbe);
+        CXPunkt ort(*pkBahnZentrum);
+        ort.BewegePolar(winkel, d);
+        p->SetzeOrtMitBild(ort);
+        p->SetzeBewegungAusVektoren(dZentrumTempo, dZentrumRichtung, v, richtung);
+    };
+
+    bool bAlle = true;
+    double winkel = dStartWinkel;
+    for (int i = 0; i < K; ++i, winkel += dSchritt)
+    {
+        CXString sNr;
+        sNr.Format("%s%d", sBasis.GetBuffer(), i + 1);
+        if (bKugeln)
+        {
+            auto* k = new CXAreaKug(pBesitzer, 0, pBesitzer->pkFeldMitte, 0.0, 0.0, bRing ? -1 : 1900);
+            bool bPlatziert = false;
+            if (k->IstLebendig())
+            {
+                k->SetzeName(sNr);
+                if (dMinTempo > 0.0 && dMaxTempo > 0.0)
+                {
+                    const double v = Wert(z, dMinTempo, dMaxTempo - dMinTempo);
+                    const double d = Wert(z, dMinAbstand, dMaxAbstand - dMinAbstand);
+                    CXPunkt ort(pkZentrum);
+                    ort.BewegePolar(winkel, d);
+                    k->SetzeOrtMitBild(ort);
+                    k->SetzeRichtung(std::fabs(dRichtungsModus - 1001.0) < 1e-6
+                                         ? NormiereWinkel(pkZentrum.RichtungZu(ort) + dStreuung)
+                                         : Wert(z, dRichtungsModus - dStreuung, 2.0 * dStreuung));
+                    k->SetzeBetrag(v);
+                    bPlatziert = true;
+                }
+                else if (pZentralKoerper != nullptr && pkBahnZentrum != nullptr)
+                {
+                    double v = 0.0, d = 0.0;
+                    umlauf(k, winkel, v, d);
+                    bPlatziert = true;
+                }
+                k->BerechneRelativitaet(0.0);
+            }
+            if (!bPlatziert)
+            {
+                // Particles have no id entry: a ball that is given up leaves
+                // through the ball list.
+                bAlle = false;
+                if (k->Typ() >= 10000 || !EntferneKug(k->Id()))
+                {
+                    lstKug.remove(k);
+                    delete k;
+                }
+            }
+            continue;
+        }
+
+        auto* p = new CXAreaGrv(pBesitzer, sDef, 0.0, 0.0);
+        // Every body owns its markings from its creation.
+        p->ErzeugeMark();
+        if (p->pMark == nullptr || !p->IstLebendig())
+        {
+            if (!EntferneGrv(p->Id()))
+            {
+                lstGrv.remove(p);
+                delete p;
+            }
+            bAlle = false;
+            continue;
+        }
+        p->SetzeName(sNr);
+        if (dMinTempo > -1.0 && dMaxTempo > -1.0)
+        {
+            const double v = Wert(z, dMinTempo, dMaxTempo - dMinTempo);
+            const double d = Wert(z, dMinAbstand, dMaxAbstand - dMinAbstand);
+            CXPunkt ort(pkZentrum);
+            ort.BewegePolar(winkel, d);
+            const CXPunkt& o = pBesitzer->pkFeldOrg;
+            const CXPunkt& g = pBesitzer->pkFeldGroesse;
+            if (o.dX <= ort.dX && ort.dX <= o.dX + g.dX && o.dY <= ort.dY && ort.dY <= o.dY + g.dY)
+            {
+                p->SetzeOrtMitBild(ort);
+                // The body's matter lays its rings once bodies carry matter.
+                p->SetzeRichtung(std::fabs(dRichtungsModus - 1001.0) < 1e-6
+                                     ? NormiereWinkel(pkZentrum.RichtungZu(ort) + dStreuung)
+                                     : Wert(z, dRichtungsModus - dStreuung, 2.0 * dStreuung));
+                p->SetzeBetrag(v);
+            }
+            else
+                p->SetzeZerstoert(true);
+        }
+        else if (pZentralKoerper != nullptr && pkBahnZentrum != nullptr)
+        {
+            double v = 0.0, d = 0.0;
+            umlauf(p, winkel, v, d);
+            if (p->Typ() == CXAreaGrv::klPlanet && v > 0.0 && p->pMark->lSpurIntervall > 0)
+            {
+                const double punkte = gdZweiPi * d / v / p->pMark->lSpurIntervall;
+                const std::int32_t n = 1 + GanzTeil(punkte);
+                if (n < p->pMark->lSpurLaenge)
+                    p->pMark->lSpurLaenge = n;
+            }
+        }
+        else
+            bAlle = false;
+        p->BerechneRelativitaet(0.0);
+        if (sMarken.GetLength() > 0)
+            SetzeNameMitMarken(p, sMarken);
+    }
+    return bAlle;
 }
