@@ -18,6 +18,7 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -305,4 +306,24 @@ void CXYphorinAreaObj::SchreibeKoerperDxf(CXDxf& writer, const double& dBezug, c
         E.dY -= 25.0 * g->dGeschwindigkeit * SinExakt(g->dRichtung);
         writer.Linie(sLayer, CXString(), sFarbe, 5.0, P, E);
     }
+}
+
+void CXYphorinAreaObj::BerechneGravFeldImTakt()
+{
+    auto* p = dynamic_cast<CXGravFeld*>(pGravFeld);
+    if (p == nullptr || pBesitzer == nullptr || pBesitzer->IstGravFeldAnzeige() == 0)
+        return;
+    const std::uint32_t intervall = static_cast<std::uint32_t>(std::max(p->lIntervall, 1));
+    if (pBesitzer->ulBildZaehler % intervall == 0)
+        p->Berechne();
+}
+
+void CXYphorinAreaObj::ZeichneGravFeld()
+{
+    auto* p = dynamic_cast<CXGravFeld*>(pGravFeld);
+    if (p == nullptr || pBesitzer == nullptr || pBesitzer->IstGravFeldAnzeige() == 0)
+        return;
+    if (p->bZeigePunkte == 0 && p->bHoehenLinien == 0)
+        p->bZeigePunkte = 1;
+    p->Zeichne();
 }

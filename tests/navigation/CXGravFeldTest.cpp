@@ -243,3 +243,33 @@ TEST_F(CXGravFeldTest, RecordKeepsSamplesAndTriangles)
     kopie.Schreibe(wieder);
     EXPECT_EQ(wieder.Bytes(), aus.Bytes());
 }
+
+TEST_F(CXGravFeldTest, StoreRecomputesOnItsIntervalWhileShown)
+{
+    CXYphorinAreaObj* obj = a.Objekte();
+    auto* f = dynamic_cast<CXGravFeld*>(obj->ErzeugeGravFeld());
+    ASSERT_NE(f, nullptr);
+    f->lIntervall = 3;
+    struct Fall
+    {
+        std::uint8_t anzeige;
+        std::uint32_t bild;
+        bool neu;
+    };
+    for (const Fall& fall : {Fall{1, 7, false}, Fall{1, 9, true}, Fall{0, 9, false}, Fall{1, 0, true}})
+    {
+        f->LoescheMessPunkte();
+        a->SetzeGravFeldAnzeige(fall.anzeige);
+        a->ulBildZaehler = fall.bild;
+        obj->BerechneGravFeldImTakt();
+        EXPECT_EQ(f->MessPunkte.size(), fall.neu ? 1505u : 0u) << int(fall.anzeige) << " " << fall.bild;
+    }
+    // Drawing switches the dots on when neither dots nor contours are shown.
+    f->bZeigePunkte = 0;
+    a->SetzeGravFeldAnzeige(0);
+    obj->ZeichneGravFeld();
+    EXPECT_EQ(f->bZeigePunkte, 0);
+    a->SetzeGravFeldAnzeige(1);
+    obj->ZeichneGravFeld();
+    EXPECT_EQ(f->bZeigePunkte, 1);
+}

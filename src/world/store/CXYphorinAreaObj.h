@@ -198,6 +198,10 @@ public:
     CXaKmmnds* GibKommandos() const { return pKommandos; }
     // The gravity-field map, made and computed at once when missing.
     CXObjekt* ErzeugeGravFeld();
+    // While the area shows the gravity field and the map exists: recompute
+    // it in every area frame that is a multiple of its interval, and draw it.
+    void BerechneGravFeldImTakt();
+    void ZeichneGravFeld();
     // The live gravitational bodies into a drawing-exchange file, mirrored
     // over the reference height, with pull cylinders when fieldMax > 0.
     void SchreibeKoerperDxf(CXDxf& writer, const double& dBezug, const double& dFeldMax);
