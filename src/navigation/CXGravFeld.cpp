@@ -173,6 +173,9 @@ void CXGravFeld::UebernehmeSkala(const double& dNeuMax, const double& dNeuMin)
 void CXGravFeld::BaueDreiecke()
 {
     LoescheDreiecke();
+    // A record with no cells across gives no triangles.
+    if (lAnzahlX < 1)
+        return;
     const std::vector<CXPunkt*> pk(MessPunkte.begin(), MessPunkte.end());
     const long N = static_cast<long>(pk.size());
     const long nx = lAnzahlX;

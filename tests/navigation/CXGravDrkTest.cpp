@@ -242,3 +242,16 @@ TEST(CXGravDrkTest, ContourColours)
     for (const auto& [v, c] : tabelle)
         EXPECT_EQ(HoehenLinienFarbe(v, nullptr), c) << v;
 }
+
+TEST(CXGravDrkTest, GridWithoutCellsAcrossGivesNoTriangles)
+{
+    for (int nx : {0, -1})
+    {
+        CXGravFeld feld;
+        FuelleGitter(feld, 2, 2, 1.0, [](double x, double) { return x; });
+        feld.lAnzahlX = nx;
+        feld.bDreiecke = 1;
+        feld.BaueDreiecke();
+        EXPECT_TRUE(feld.Dreiecke.empty()) << nx;
+    }
+}
