@@ -7,7 +7,8 @@ build=${1:-$here/build}
 shift || true
 
 packages=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core)
+          libbenchmark-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core
+          python3-ezdxf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

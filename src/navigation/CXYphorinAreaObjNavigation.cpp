@@ -7,6 +7,8 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXDxf.h"
+#include "navigation/CXGravFeld.h"
 #include "navigation/CXPeilMessung.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "physics/CXAreaGrv.h"
@@ -17,6 +19,7 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -427,4 +430,74 @@ void CXYphorinAreaObj::LoescheGrvFlugbahn()
     delete pFlugbahn;
     pFlugbahn = nullptr;
     Melde(this, "OT: Alle Objekte in der GravVorausListe gelöscht!");
+}
+
+CXObjekt* CXYphorinAreaObj::ErzeugeGravFeld()
+{
+    if (pGravFeld == nullptr)
+    {
+        auto* p = new CXGravFeld();
+        p->Init();
+        p->pBesitzer = this;
+        p->bZeigePunkte = 1;
+        pGravFeld = p;
+        p->Berechne();
+    }
+    else if (auto* p = dynamic_cast<CXGravFeld*>(pGravFeld); p != nullptr && p->pBesitzer == nullptr)
+        p->pBesitzer = this; // a map read from a record
+    return pGravFeld;
+}
+
+void CXYphorinAreaObj::SchreibeKoerperDxf(CXDxf& writer, const double& dBezug, const double& dFeldMax)
+{
+    for (const CXAreaGrv* g : lstGrv)
+    {
+        if (g == nullptr || !g->IstLebendig())
+            continue;
+        CXString sLayer, sFarbe;
+        switch (g->Typ())
+        {
+        case 0: sLayer = "Yphorin_Asteroid", sFarbe = "4"; break;
+        case 1: sLayer = "Yphorin_Planet", sFarbe = "42"; break;
+        case 2: sLayer = "Yphorin_Gravitator", sFarbe = "2"; break;
+        case 3: sLayer = "Yphorin_MegaGrav", sFarbe = "7"; break;
+        default: sLayer = "Yphorin_Asterio", sFarbe = "3"; break;
+        }
+        const CXPunkt& o = g->Ort();
+        CXPunkt P;
+        P.SetzeXYZ(o.dX, dBezug - o.dY, -o.dZ);
+        writer.Kreis(sLayer, CXString(), sFarbe, g->Dichte(), P, g->Radius());
+        if (dFeldMax > 0.0)
+        {
+            sLayer += CXString("_Gravitation");
+            sFarbe = "1";
+            P.dZ -= dFeldMax;
+            writer.Kreis(sLayer, CXString(), sFarbe, dFeldMax, P, g->Radius());
+        }
+        // The image of the position plus 25 frames of motion.
+        CXPunkt E(P);
+        E.dX += 25.0 * g->dGeschwindigkeit * CosExakt(g->dRichtung);
+        E.dY -= 25.0 * g->dGeschwindigkeit * SinExakt(g->dRichtung);
+        writer.Linie(sLayer, CXString(), sFarbe, 5.0, P, E);
+    }
+}
+
+void CXYphorinAreaObj::BerechneGravFeldImTakt()
+{
+    auto* p = dynamic_cast<CXGravFeld*>(pGravFeld);
+    if (p == nullptr || pBesitzer == nullptr || pBesitzer->IstGravFeldAnzeige() == 0)
+        return;
+    const std::uint32_t intervall = static_cast<std::uint32_t>(std::max(p->lIntervall, 1));
+    if (pBesitzer->ulBildZaehler % intervall == 0)
+        p->Berechne();
+}
+
+void CXYphorinAreaObj::ZeichneGravFeld()
+{
+    auto* p = dynamic_cast<CXGravFeld*>(pGravFeld);
+    if (p == nullptr || pBesitzer == nullptr || pBesitzer->IstGravFeldAnzeige() == 0)
+        return;
+    if (p->bZeigePunkte == 0 && p->bHoehenLinien == 0)
+        p->bZeigePunkte = 1;
+    p->Zeichne();
 }

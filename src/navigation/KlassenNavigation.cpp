@@ -1,6 +1,9 @@
 #include "navigation/KlassenNavigation.h"
 
 #include "foundation/CXObjekt.h"
+#include "navigation/CXGravDrk.h"
+#include "navigation/CXGravFeld.h"
+#include "navigation/CXGravHli.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXLeitLinie.h"
 #include "navigation/CXMarks.h"
@@ -25,6 +28,9 @@ void RegistriereKlassenNavigation()
         {"CXPeilMess", CXObjekt::Neu<CXPeilMess>},
         {"CXPeilMessung", CXObjekt::Neu<CXPeilMessung>},
         {"CXLeitLinie", CXObjekt::Neu<CXLeitLinie>},
+        {"CXGravFeld", CXObjekt::Neu<CXGravFeld>},
+        {"CXGravDrk", CXObjekt::Neu<CXGravDrk>},
+        {"CXGravHli", CXObjekt::Neu<CXGravHli>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -193,6 +193,9 @@ const char* const gBekannt[] = {
     "CXPeilMessung",
     "CXSpieler",
     "CXLeitLinie",
+    "CXGravFeld",
+    "CXGravDrk",
+    "CXGravHli",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

@@ -158,12 +158,13 @@ TEST_F(CXYphorinAreaObjDurchgangTest, CensusCountsAndRemovesDestroyedBodies)
     EXPECT_EQ(O()->lAnzahlMegaGrav, 2);
     EXPECT_EQ(O()->lAnzahlGrv, 6);
     EXPECT_EQ(O()->lAnzahlLebendig, 6);
-    // Gravitators are always recognised and drawn; the others only when
-    // the radar has detected them.
+    // With the radar switch off every body counts as detected, so every
+    // appeared body is drawn and counted by its type.
     EXPECT_EQ(O()->lGezeichnetGravitatoren, 1);
     EXPECT_EQ(O()->lGezeichnetMegaGrav, 2);
-    EXPECT_EQ(O()->lGezeichnetAsteroiden, 0);
-    EXPECT_EQ(O()->lAnzahlGezeichnet, 3);
+    EXPECT_EQ(O()->lGezeichnetPlaneten, 1);
+    EXPECT_EQ(O()->lGezeichnetAsteroiden, 2);
+    EXPECT_EQ(O()->lAnzahlGezeichnet, 6);
     EXPECT_DOUBLE_EQ(O()->dStatistik[2], 6.0);
 
     const std::uint32_t idWeg = weg->Id();

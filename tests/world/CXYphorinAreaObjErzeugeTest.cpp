@@ -132,10 +132,14 @@ TEST_F(CXYphorinAreaObjErzeugeTest, GroupInOrbitMovesWithItsCentre)
     auto* sonne = new CXAreaGrv(a.Zeiger(), CXString("PLANET.NORMAL"), 5.0, 1.0);
     sonne->SetzeOrt(mitte);
     const double M = 1e9;
-    EXPECT_TRUE(O()->ErzeugeGruppe(CXString("ASTEROID."), CXString(".KLEIN"), CXString(), 2, 0.0, 150.0, 150.0, -1.0,
+    // The member names build on a built-in body name, so every member lives.
+    ASSERT_TRUE(O()->ErzeugeGruppe(CXString("ASTEROID."), CXString(".NORMAL"), CXString(), 2, 0.0, 150.0, 150.0, -1.0,
                                    -1.0, 0.0, 0.0, mitte, sonne, M, 0.5, 0.0, 0.0, &mitte, true));
+    ASSERT_EQ(O()->lstGrv.size(), 3u);
     const double v = std::sqrt(a->GravitationsKonstante() * M / 150.0);
-    const CXAreaGrv* erster = O()->lstGrv.back() == sonne ? *std::next(O()->lstGrv.rbegin()) : O()->lstGrv.back();
+    // New bodies go to the front: the first member sits just before the centre.
+    ASSERT_EQ(O()->lstGrv.back(), sonne);
+    const CXAreaGrv* erster = *std::next(O()->lstGrv.rbegin());
     // At angle 0 the orbit runs along +y; the centre adds 0.5 along +x.
     EXPECT_NEAR(erster->Ort().dX, 650.0, 1e-9);
     EXPECT_NEAR(erster->dGeschwindigkeit, std::hypot(0.5, v), 1e-9);

@@ -519,12 +519,6 @@ CXAreaMbl* CXYphorinAreaObj::FindeSpielerMbl() const
     return nullptr;
 }
 
-CXObjekt* CXYphorinAreaObj::ErzeugeGravFeld()
-{
-    // The map is made, computed once and kept here once its class exists.
-    return pGravFeld;
-}
-
 // ---------------------------------------------------------------------------
 // Shared queues and counters
 

@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 
+class CXDxf;
 class CXBinOStream;
 class CXZeit;
 class CXYphorinArea;
@@ -201,9 +202,15 @@ public:
     CXObjekt* GibPeilMessung() const { return pPeilMessung; }
     CXObjekt* GibGravFeld() const { return pGravFeld; }
     CXaKmmnds* GibKommandos() const { return pKommandos; }
-    // The gravity-field map, made on first use once its class exists; until
-    // then the map present (or null).
+    // The gravity-field map, made and computed at once when missing.
     CXObjekt* ErzeugeGravFeld();
+    // While the area shows the gravity field and the map exists: recompute
+    // it in every area frame that is a multiple of its interval, and draw it.
+    void BerechneGravFeldImTakt();
+    void ZeichneGravFeld();
+    // The live gravitational bodies into a drawing-exchange file, mirrored
+    // over the reference height, with pull cylinders when fieldMax > 0.
+    void SchreibeKoerperDxf(CXDxf& writer, const double& dBezug, const double& dFeldMax);
 
     // The field's marks switch went to v: switched on, the default markings
     // are marked and show the name label.

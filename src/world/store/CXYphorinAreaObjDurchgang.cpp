@@ -436,7 +436,7 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                     S->pGravImp->Wechselwirkung(k);
         }
     ZeitAbschnitt(pUhrB, dAbschnittZeit[4], bMessen);
-    // The gravity-field map recomputes itself with the navigation layer.
+    BerechneGravFeldImTakt();
     ZeitAbschnitt(pUhrB, dAbschnittZeit[5], bMessen);
     if (bMessen && pUhrA != nullptr)
         dZeitKollision = pUhrA->Vergangen();
@@ -756,7 +756,8 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         ++nBoj;
         b->Zeichne();
     }
-    // The gravity-field map and the emitters draw with their own layers.
+    ZeichneGravFeld();
+    // The emitters draw with their own layers.
 
     // The fading trails of destroyed marked bodies are path graphics of the
     // navigation layer, which draws and shrinks them every sixth frame.
