@@ -23,6 +23,47 @@ CXMobile* AlsMobil(CXMobGeo* p, int art) { return art == 1 || art == 2 ? dynamic
 
 const char* const kBahnTypen[] = {"", "Kreis", "Ellipse1", "Ellipse2", "Parabel", "Hyperbel", "DirektAnflug"};
 
+// The measured values in archive order.
+constexpr double CXPeilMess::*kWerte[] = {&CXPeilMess::dKursVon,
+                                          &CXPeilMess::dKursNach,
+                                          &CXPeilMess::dVgVon,
+                                          &CXPeilMess::dVgNach,
+                                          &CXPeilMess::dMasseVon,
+                                          &CXPeilMess::dMasseNach,
+                                          &CXPeilMess::dDistanz,
+                                          &CXPeilMess::dRichtung,
+                                          &CXPeilMess::dRelVg,
+                                          &CXPeilMess::dScherVg,
+                                          &CXPeilMess::dNahVg,
+                                          &CXPeilMess::dRelRichtung,
+                                          &CXPeilMess::dKursVonGrad,
+                                          &CXPeilMess::dGravKraft,
+                                          &CXPeilMess::dGravA,
+                                          &CXPeilMess::dKreisVg,
+                                          &CXPeilMess::dAbweichung,
+                                          &CXPeilMess::dTangente,
+                                          &CXPeilMess::dLandeRadius,
+                                          &CXPeilMess::dBodenVg,
+                                          &CXPeilMess::dBodenRichtung,
+                                          &CXPeilMess::dRueckRichtung,
+                                          &CXPeilMess::dOberflaechenGravA,
+                                          &CXPeilMess::dSchubA,
+                                          &CXPeilMess::dSchubRadius,
+                                          &CXPeilMess::dHoehe,
+                                          &CXPeilMess::dReiseVg,
+                                          &CXPeilMess::dPlanBeschl,
+                                          &CXPeilMess::dPlanBrems,
+                                          &CXPeilMess::dReiseWeg,
+                                          &CXPeilMess::dReiseZeit,
+                                          &CXPeilMess::dReiseKw,
+                                          &CXPeilMess::dReiseTw};
+
+// The points in archive order.
+constexpr CXPunkt CXPeilMess::*kPunkte[] = {
+    &CXPeilMess::pkVon,        &CXPeilMess::pkNach,          &CXPeilMess::pkMitte,      &CXPeilMess::pkMarke,
+    &CXPeilMess::pkLandeZiel,  &CXPeilMess::pkReiseStart,    &CXPeilMess::pkReiseZiel,  &CXPeilMess::pkReiseHilf1,
+    &CXPeilMess::pkReiseHilf2, &CXPeilMess::pkStreckeAnfang, &CXPeilMess::pkStreckeEnde};
+
 } // namespace
 
 CXPeilMess::CXPeilMess() { SetzeVorgaben(); }
@@ -48,45 +89,12 @@ void CXPeilMess::SetzeVorgaben()
     lIdVon = lIdNach = 0;
     lArtVon = lArtNach = -1;
     lUmlaufZeit = lFlugZeit = lBahnTyp = lStriche = lRechenZaehler = 0;
-    for (double* d : {&dKursVon,
-                      &dKursNach,
-                      &dVgVon,
-                      &dVgNach,
-                      &dMasseVon,
-                      &dMasseNach,
-                      &dDistanz,
-                      &dRichtung,
-                      &dRelVg,
-                      &dScherVg,
-                      &dNahVg,
-                      &dRelRichtung,
-                      &dKursVonGrad,
-                      &dGravKraft,
-                      &dGravA,
-                      &dKreisVg,
-                      &dAbweichung,
-                      &dTangente,
-                      &dLandeRadius,
-                      &dBodenVg,
-                      &dBodenRichtung,
-                      &dRueckRichtung,
-                      &dOberflaechenGravA,
-                      &dSchubA,
-                      &dSchubRadius,
-                      &dHoehe,
-                      &dReiseVg,
-                      &dPlanBeschl,
-                      &dPlanBrems,
-                      &dReiseWeg,
-                      &dReiseZeit,
-                      &dReiseKw,
-                      &dReiseTw})
-        *d = 0.0;
+    for (double CXPeilMess::*d : kWerte)
+        this->*d = 0.0;
     for (CXString* s : {&sDistanzText, &sPeilText, &sBahnText, &sBahnTyp, &sLandeText})
         s->Empty();
-    for (CXPunkt* p : {&pkVon, &pkNach, &pkMitte, &pkMarke, &pkLandeZiel, &pkReiseStart, &pkReiseZiel, &pkReiseHilf1,
-                       &pkReiseHilf2, &pkStreckeAnfang, &pkStreckeEnde})
-        p->SetzePunkt(gpkNull);
+    for (CXPunkt CXPeilMess::*p : kPunkte)
+        (this->*p).SetzePunkt(gpkNull);
 }
 
 void CXPeilMess::Schreibe(CXBinOStream& ar)
@@ -97,45 +105,12 @@ void CXPeilMess::Schreibe(CXBinOStream& ar)
     for (std::int32_t l :
          {lIdVon, lIdNach, lArtVon, lArtNach, lUmlaufZeit, lFlugZeit, lBahnTyp, lStriche, lRechenZaehler})
         ar.PutInt(l);
-    for (double d : {dKursVon,
-                     dKursNach,
-                     dVgVon,
-                     dVgNach,
-                     dMasseVon,
-                     dMasseNach,
-                     dDistanz,
-                     dRichtung,
-                     dRelVg,
-                     dScherVg,
-                     dNahVg,
-                     dRelRichtung,
-                     dKursVonGrad,
-                     dGravKraft,
-                     dGravA,
-                     dKreisVg,
-                     dAbweichung,
-                     dTangente,
-                     dLandeRadius,
-                     dBodenVg,
-                     dBodenRichtung,
-                     dRueckRichtung,
-                     dOberflaechenGravA,
-                     dSchubA,
-                     dSchubRadius,
-                     dHoehe,
-                     dReiseVg,
-                     dPlanBeschl,
-                     dPlanBrems,
-                     dReiseWeg,
-                     dReiseZeit,
-                     dReiseKw,
-                     dReiseTw})
-        ar.PutDouble(d);
+    for (double CXPeilMess::*d : kWerte)
+        ar.PutDouble(this->*d);
     for (CXString* s : {&sDistanzText, &sPeilText, &sBahnTyp, &sBahnText, &sLandeText})
         s->Schreibe(ar);
-    for (CXPunkt* p : {&pkVon, &pkNach, &pkMitte, &pkMarke, &pkLandeZiel, &pkReiseStart, &pkReiseZiel, &pkReiseHilf1,
-                       &pkReiseHilf2, &pkStreckeAnfang, &pkStreckeEnde})
-        p->Schreibe(ar);
+    for (CXPunkt CXPeilMess::*p : kPunkte)
+        (this->*p).Schreibe(ar);
 }
 
 void CXPeilMess::Lies(CXBinOStream& ar)
@@ -146,45 +121,12 @@ void CXPeilMess::Lies(CXBinOStream& ar)
     for (std::int32_t* l :
          {&lIdVon, &lIdNach, &lArtVon, &lArtNach, &lUmlaufZeit, &lFlugZeit, &lBahnTyp, &lStriche, &lRechenZaehler})
         ar.GetInt(*l);
-    for (double* d : {&dKursVon,
-                      &dKursNach,
-                      &dVgVon,
-                      &dVgNach,
-                      &dMasseVon,
-                      &dMasseNach,
-                      &dDistanz,
-                      &dRichtung,
-                      &dRelVg,
-                      &dScherVg,
-                      &dNahVg,
-                      &dRelRichtung,
-                      &dKursVonGrad,
-                      &dGravKraft,
-                      &dGravA,
-                      &dKreisVg,
-                      &dAbweichung,
-                      &dTangente,
-                      &dLandeRadius,
-                      &dBodenVg,
-                      &dBodenRichtung,
-                      &dRueckRichtung,
-                      &dOberflaechenGravA,
-                      &dSchubA,
-                      &dSchubRadius,
-                      &dHoehe,
-                      &dReiseVg,
-                      &dPlanBeschl,
-                      &dPlanBrems,
-                      &dReiseWeg,
-                      &dReiseZeit,
-                      &dReiseKw,
-                      &dReiseTw})
-        ar.GetDouble(*d);
+    for (double CXPeilMess::*d : kWerte)
+        ar.GetDouble(this->*d);
     for (CXString* s : {&sDistanzText, &sPeilText, &sBahnTyp, &sBahnText, &sLandeText})
         s->Lies(ar);
-    for (CXPunkt* p : {&pkVon, &pkNach, &pkMitte, &pkMarke, &pkLandeZiel, &pkReiseStart, &pkReiseZiel, &pkReiseHilf1,
-                       &pkReiseHilf2, &pkStreckeAnfang, &pkStreckeEnde})
-        p->Lies(ar);
+    for (CXPunkt CXPeilMess::*p : kPunkte)
+        (this->*p).Lies(ar);
 }
 
 bool CXPeilMess::Stirb()

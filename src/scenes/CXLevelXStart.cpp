@@ -223,6 +223,43 @@ Band ZieheBand(CXZufall& z)
     return b;
 }
 
+// The opening draws of a ring scene: the speed range (two draws), the
+// heading band, the inner and outer distance from the field extent F and
+// the start angle.
+struct Anlauf
+{
+    double vLo = 0.0;
+    double vHi = 0.0;
+    Band band;
+    double dIn = 0.0;
+    double dAus = 0.0;
+    double dPhi = 0.0;
+};
+
+Anlauf ZieheAnlauf(CXZufall& z, const double& vLoA, const double& vLoB, const double& vHiA, const double& vHiB,
+                   const double& F)
+{
+    Anlauf an;
+    an.vLo = z.Wert(vLoA, vLoB);
+    an.vHi = z.Wert(vHiA, vHiB);
+    an.band = ZieheBand(z);
+    an.dIn = z.Wert(0.05 * F, 0.1 * F);
+    an.dAus = z.Wert(0.3 * F, 0.15 * F);
+    an.dPhi = z.Wert(0.0, gdZweiPi);
+    return an;
+}
+
+// A ring of craft after a ring of bodies: the speed range scaled by
+// dFaktor and a fresh start angle.
+void BaueMobileNachRing(CXYphorinArea& a, CXZufall& z, const MobilRing& r, const CXPunkt& C, Anlauf& an,
+                        const double& dFaktor, Extreme& ex)
+{
+    an.vLo *= dFaktor;
+    an.vHi *= dFaktor;
+    an.dPhi = z.Wert(0.0, gdZweiPi);
+    BaueMobilRing(a, z, r, C, an.dPhi, an.vLo, an.vHi, an.band, an.dIn, an.dAus, ex);
+}
+
 const char* const kRadius = ":          Radius(%0.1f .. %0.1f)";
 const char* const kMasseK = ":          Masse(%0.1fk .. %0.1fk)";
 const char* const kMasseKK = ":          Masse(%0.1fkk .. %0.1fkk)";
@@ -273,15 +310,9 @@ bool CXLevelX::BaueSzeneAsteroidenMobile(CXYphorinArea* pArea, CXZufall* pZufall
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = SzenenBau::Begrenze(SichtHoehe(a) / 100.0, 10.0, 15.0);
     const int n = GanzTeil(z.Wert(V, V));
-    double vLo = z.Wert(0.003 * vMax, 0.003 * vMax);
-    double vHi = z.Wert(0.006 * vMax, 0.006 * vMax);
-    const Band band = ZieheBand(z);
-    const double F = 1.2 * GibBildschirm().dY;
-    const double dIn = z.Wert(0.05 * F, 0.1 * F);
-    const double dAus = z.Wert(0.3 * F, 0.15 * F);
+    Anlauf an = ZieheAnlauf(z, 0.003 * vMax, 0.003 * vMax, 0.006 * vMax, 0.006 * vMax, 1.2 * GibBildschirm().dY);
     const CXPunkt C(a.pkFeldMitte);
     const int t = (2 * n) / 3;
-    double phi = z.Wert(0.0, gdZweiPi);
 
     Extreme ex;
     KoerperRing ring;
@@ -293,17 +324,14 @@ bool CXLevelX::BaueSzeneAsteroidenMobile(CXYphorinArea* pArea, CXZufall* pZufall
     ring.dGrenze[0] = 0.75;
     ring.dGrenze[1] = 0.95;
     ring.dTempoFaktor = 0.7;
-    ring.pBand = &band;
-    BaueKoerperRing(a, z, ring, C, phi, vLo, vHi, dIn, dAus, ex);
+    ring.pBand = &an.band;
+    BaueKoerperRing(a, z, ring, C, an.dPhi, an.vLo, an.vHi, an.dIn, an.dAus, ex);
 
-    vLo *= 3.0;
-    vHi *= 3.0;
     MobilRing mobile;
     mobile.lAnzahl = 2 * t;
     mobile.dSchritt = gdZweiPi / mobile.lAnzahl;
     mobile.dTempoFaktor = 0.5;
-    phi = z.Wert(0.0, gdZweiPi);
-    BaueMobilRing(a, z, mobile, C, phi, vLo, vHi, band, dIn, dAus, ex);
+    BaueMobileNachRing(a, z, mobile, C, an, 3.0, ex);
 
     if (CXInfo* info = GibInfo())
     {
@@ -339,14 +367,8 @@ bool CXLevelX::BaueSzeneAreaMobilSchau(CXYphorinArea* pArea, CXZufall* pZufall, 
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = SzenenBau::Begrenze(SichtHoehe(a) / 100.0, 10.0, 15.0);
     const int n = 2 * GanzTeil(z.Wert(V, V));
-    const double vLo = z.Wert(0.003 * vMax, 0.003 * vMax);
-    const double vHi = z.Wert(0.006 * vMax, 0.006 * vMax);
-    const Band band = ZieheBand(z);
-    const double F = GibBildschirm().dY;
-    const double dIn = z.Wert(0.05 * F, 0.1 * F);
-    const double dAus = z.Wert(0.3 * F, 0.15 * F);
+    Anlauf an = ZieheAnlauf(z, 0.003 * vMax, 0.003 * vMax, 0.006 * vMax, 0.006 * vMax, GibBildschirm().dY);
     const CXPunkt C(a.pkFeldMitte);
-    double phi = z.Wert(0.0, gdZweiPi);
 
     Extreme ex;
     MobilRing mobile;
@@ -354,7 +376,7 @@ bool CXLevelX::BaueSzeneAreaMobilSchau(CXYphorinArea* pArea, CXZufall* pZufall, 
     // The ring is gone round twice: two craft per angle.
     mobile.dSchritt = 2.0 * gdZweiPi / n;
     mobile.bSchauName = true;
-    BaueMobilRing(a, z, mobile, C, phi, vLo, vHi, band, dIn, dAus, ex);
+    BaueMobilRing(a, z, mobile, C, an.dPhi, an.vLo, an.vHi, an.band, an.dIn, an.dAus, ex);
 
     if (CXInfo* info = GibInfo())
         MeldeBereiche(info, ":'AREAMOBILESCHAU'", n, ex, kMasseK, 1000.0, vMax, a);
@@ -391,14 +413,8 @@ bool CXLevelX::BaueSzeneAsteroidenfeld(CXYphorinArea* pArea, CXZufall* pZufall, 
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = 1.5 * SzenenBau::Begrenze(SichtHoehe(a) / 80.0, 10.0, 20.0);
     const int n = GanzTeil(z.Wert(V, V));
-    const double vLo = z.Wert(0.00025 * vMax, 0.0025 * vMax);
-    const double vHi = z.Wert(0.003 * vMax, 0.003 * vMax);
-    const Band band = ZieheBand(z);
-    const double F = 2.0 * GibBildschirm().dY;
-    const double dIn = z.Wert(0.05 * F, 0.1 * F);
-    const double dAus = z.Wert(0.3 * F, 0.15 * F);
+    Anlauf an = ZieheAnlauf(z, 0.00025 * vMax, 0.0025 * vMax, 0.003 * vMax, 0.003 * vMax, 2.0 * GibBildschirm().dY);
     const CXPunkt C(a.pkFeldMitte);
-    double phi = z.Wert(0.0, gdZweiPi);
 
     Extreme ex;
     KoerperRing ring;
@@ -409,8 +425,8 @@ bool CXLevelX::BaueSzeneAsteroidenfeld(CXYphorinArea* pArea, CXZufall* pZufall, 
     ring.sNamen[2] = "ASTEROID.MAXMAL";
     ring.dGrenze[0] = 0.65;
     ring.dGrenze[1] = 0.85;
-    ring.pBand = &band;
-    BaueKoerperRing(a, z, ring, C, phi, vLo, vHi, dIn, dAus, ex);
+    ring.pBand = &an.band;
+    BaueKoerperRing(a, z, ring, C, an.dPhi, an.vLo, an.vHi, an.dIn, an.dAus, ex);
 
     if (CXInfo* info = GibInfo())
     {
@@ -503,14 +519,8 @@ bool CXLevelX::BaueSzenePlanetenMobile(CXYphorinArea* pArea, CXZufall* pZufall, 
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = 1.5 * SzenenBau::Begrenze(SichtHoehe(a) / 100.0, 8.0, 16.0);
     const int t = GanzTeil(z.Wert(V, V)) / 3;
-    double vLo = z.Wert(0.003 * vMax, 0.003 * vMax);
-    double vHi = z.Wert(0.007 * vMax, 0.008 * vMax);
-    const Band band = ZieheBand(z);
-    const double F = 1.5 * GibBildschirm().dY;
-    const double dIn = z.Wert(0.05 * F, 0.1 * F);
-    const double dAus = z.Wert(0.3 * F, 0.15 * F);
+    Anlauf an = ZieheAnlauf(z, 0.003 * vMax, 0.003 * vMax, 0.007 * vMax, 0.008 * vMax, 1.5 * GibBildschirm().dY);
     const CXPunkt C(a.pkFeldMitte);
-    double phi = z.Wert(0.0, gdZweiPi);
 
     Extreme ex;
     KoerperRing ring;
@@ -521,17 +531,14 @@ bool CXLevelX::BaueSzenePlanetenMobile(CXYphorinArea* pArea, CXZufall* pZufall, 
     ring.sNamen[2] = "PLANET.MAXMAL";
     ring.dGrenze[0] = 0.9;
     ring.dGrenze[1] = 0.97;
-    ring.pBand = &band;
-    BaueKoerperRing(a, z, ring, C, phi, vLo, vHi, dIn, dAus, ex);
+    ring.pBand = &an.band;
+    BaueKoerperRing(a, z, ring, C, an.dPhi, an.vLo, an.vHi, an.dIn, an.dAus, ex);
 
-    vLo *= 4.0;
-    vHi *= 4.0;
     MobilRing mobile;
     mobile.lAnzahl = 3 * t;
     mobile.dSchritt = gdZweiPi / mobile.lAnzahl;
     mobile.dTempoFaktor = 1.15;
-    phi = z.Wert(0.0, gdZweiPi);
-    BaueMobilRing(a, z, mobile, C, phi, vLo, vHi, band, dIn, dAus, ex);
+    BaueMobileNachRing(a, z, mobile, C, an, 4.0, ex);
 
     if (CXInfo* info = GibInfo())
     {
@@ -623,14 +630,8 @@ bool CXLevelX::BaueSzeneGravitatorenMobile(CXYphorinArea* pArea, CXZufall* pZufa
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = SzenenBau::Begrenze(SichtHoehe(a) / 100.0, 10.0, 15.0);
     const int n = GanzTeil(z.Wert(V, V));
-    double vLo = z.Wert(0.0075 * vMax, 0.0075 * vMax);
-    double vHi = z.Wert(0.015 * vMax, 0.015 * vMax);
-    const Band band = ZieheBand(z);
-    const double F = 2.0 * GibBildschirm().dY;
-    const double dIn = z.Wert(0.05 * F, 0.1 * F);
-    const double dAus = z.Wert(0.3 * F, 0.15 * F);
+    Anlauf an = ZieheAnlauf(z, 0.0075 * vMax, 0.0075 * vMax, 0.015 * vMax, 0.015 * vMax, 2.0 * GibBildschirm().dY);
     const CXPunkt C(a.pkFeldMitte);
-    double phi = z.Wert(0.0, gdZweiPi);
 
     Extreme ex;
     KoerperRing ring;
@@ -640,16 +641,13 @@ bool CXLevelX::BaueSzeneGravitatorenMobile(CXYphorinArea* pArea, CXZufall* pZufa
     ring.sNamen[2] = "GRAVITATOR.NORMAL";
     ring.dGrenze[0] = ring.dGrenze[1] = 0.97;
     ring.dTempoFaktor = 0.0;
-    ring.pBand = &band;
-    BaueKoerperRing(a, z, ring, C, phi, vLo, vHi, dIn, dAus, ex);
+    ring.pBand = &an.band;
+    BaueKoerperRing(a, z, ring, C, an.dPhi, an.vLo, an.vHi, an.dIn, an.dAus, ex);
 
-    vLo *= 4.0;
-    vHi *= 4.0;
-    phi = z.Wert(0.0, gdZweiPi);
     MobilRing mobile;
     mobile.lAnzahl = n;
     mobile.dSchritt = gdZweiPi / n;
-    BaueMobilRing(a, z, mobile, C, phi, vLo, vHi, band, dIn, dAus, ex);
+    BaueMobileNachRing(a, z, mobile, C, an, 4.0, ex);
 
     if (CXInfo* info = GibInfo())
     {

@@ -17,6 +17,7 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace
 {
@@ -250,6 +251,45 @@ void MeldeSystem(CXInfo* pInfo, const int& lModus, const char* sZeile2, const in
     SzenenBau::Melde(pInfo, sZeile2, nP);
     SzenenBau::Melde(pInfo, ":und von einem Schwarm aus %d Asteroiden tangiert.", nA);
 }
+// Names the gravitators and stops them at the centre (bErsterRechnet: the
+// first one's relativity is computed right away). A dead one is removed and
+// its slot cleared; false then. When all live they take the mean mass m and
+// the trail interval, and in mode 9 they are finished at once.
+template <std::size_t N>
+bool RichteGravitatorenEin(CXYphorinArea& a, const System& s, CXAreaGrv* (&g)[N], const double& m, const int& lModus,
+                           const bool& bErsterRechnet)
+{
+    bool entfernt = false;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        if (!g[i]->IstLebendig())
+        {
+            a.pObjekte->EntferneGrv(g[i]->Id());
+            g[i] = nullptr;
+            entfernt = true;
+            continue;
+        }
+        g[i]->sName.Format("%s%d", "GRAVITATOR", static_cast<int>(i) + 1);
+        g[i]->SetzeGeschwindigkeit(0.0);
+        g[i]->SetzeRichtung(0.0);
+        g[i]->SetzeOrt(s.C);
+        if (bErsterRechnet && i == 0)
+            g[i]->BerechneRelativitaet(0.0);
+    }
+    if (entfernt)
+        return false;
+    for (CXAreaGrv* p : g)
+    {
+        p->SetzeMasse(m);
+        p->BerechneRelativitaet(0.0);
+        if (p->pMark)
+            p->pMark->lSpurIntervall = s.t;
+    }
+    if (lModus == 9)
+        for (CXAreaGrv* p : g)
+            Vollende(s, *p, 0);
+    return true;
+}
 }
 
 bool CXLevelX::BaueSystemSzene1(CXYphorinArea* pArea, CXZufall* pZufall, const int& lModus)
@@ -335,35 +375,8 @@ bool CXLevelX::BaueSystemSzene2(CXYphorinArea* pArea, CXZufall* pZufall, const i
         return true;
     }
     const double m = (g[0]->dMasse + g[1]->dMasse) / 2.0;
-    bool entfernt = false;
-    for (int i = 0; i < 2; ++i)
+    if (RichteGravitatorenEin(a, s, g, m, lModus, true))
     {
-        if (!g[i]->IstLebendig())
-        {
-            a.pObjekte->EntferneGrv(g[i]->Id());
-            g[i] = nullptr;
-            entfernt = true;
-            continue;
-        }
-        g[i]->sName.Format("%s%d", "GRAVITATOR", i + 1);
-        g[i]->SetzeGeschwindigkeit(0.0);
-        g[i]->SetzeRichtung(0.0);
-        g[i]->SetzeOrt(s.C);
-        if (i == 0)
-            g[i]->BerechneRelativitaet(0.0);
-    }
-    if (!entfernt)
-    {
-        for (CXAreaGrv* p : g)
-        {
-            p->SetzeMasse(m);
-            p->BerechneRelativitaet(0.0);
-            if (p->pMark)
-                p->pMark->lSpurIntervall = s.t;
-        }
-        if (lModus == 9)
-            for (CXAreaGrv* p : g)
-                Vollende(s, *p, 0);
         // Modes 8 and 9: the centre-mark command for GRAVITATOR1 at tick 400
         // is queued here once that command exists.
 
@@ -435,33 +448,8 @@ bool CXLevelX::BaueSystemSzene3(CXYphorinArea* pArea, CXZufall* pZufall, const i
         return true;
     }
     const double m = (g[0]->dMasse + g[1]->dMasse + g[2]->dMasse) / 3.0;
-    bool entfernt = false;
-    for (int i = 0; i < 3; ++i)
+    if (RichteGravitatorenEin(a, s, g, m, lModus, false))
     {
-        if (!g[i]->IstLebendig())
-        {
-            a.pObjekte->EntferneGrv(g[i]->Id());
-            g[i] = nullptr;
-            entfernt = true;
-            continue;
-        }
-        g[i]->sName.Format("%s%d", "GRAVITATOR", i + 1);
-        g[i]->SetzeGeschwindigkeit(0.0);
-        g[i]->SetzeRichtung(0.0);
-        g[i]->SetzeOrt(s.C);
-    }
-    if (!entfernt)
-    {
-        for (CXAreaGrv* p : g)
-        {
-            p->SetzeMasse(m);
-            p->BerechneRelativitaet(0.0);
-            if (p->pMark)
-                p->pMark->lSpurIntervall = s.t;
-        }
-        if (lModus == 9)
-            for (CXAreaGrv* p : g)
-                Vollende(s, *p, 0);
         // Modes 8 and 9: the centre-mark command for GRAVITATOR1 at tick 300
         // is queued here once that command exists.
 

@@ -16,14 +16,7 @@ CXWerteZeigerOb::CXWerteZeigerOb(const CXPunkt& pkF, CXAreaDienste* pW, const in
     Zeichne(pkO, dB, dH, sText, dW, lNk, dMin, dMax, bGr, dUnten, dOben);
 }
 
-void CXWerteZeigerOb::Zuruecksetzen()
-{
-    sTitel.Empty();
-    pkMitte.SetzePunkt(gpkUngesetzt);
-    dZeigerBreite = dZeigerHoehe = dWert = dMinimum = dMaximum = dUntereMarke = dObereMarke = 0.0;
-    lNachkomma = 0;
-    bGrenzen = 1;
-}
+void CXWerteZeigerOb::Zuruecksetzen() { SetzeZeigerZurueck(*this); }
 
 double CXWerteZeigerOb::Winkel(const double& d, const double& dMin, const double& dMax)
 {
@@ -40,15 +33,7 @@ void CXWerteZeigerOb::Zeichne(const CXPunkt& pkO, const double& dB, const double
                               const std::uint8_t& bGr, const double& dUnten, const double& dOben)
 {
     const ZeigerBeschriftung z = LiesZeigerBeschriftung(sText);
-    sTitel = z.sTitel;
-    bGrenzen = bGr;
-    const double R = LegeZeiger(*this, z, bGrenzen, dB, dH, dZeigerBreite, dZeigerHoehe);
-    dWert = dW;
-    dMinimum = dMin;
-    dMaximum = dMax;
-    dUntereMarke = dUnten;
-    dObereMarke = dOben;
-    lNachkomma = lNk;
+    const double R = UebernimmZeiger(*this, z, dB, dH, dW, lNk, dMin, dMax, bGr, dUnten, dOben);
 
     CXZeichnen* pZ = GibZeichnen();
     const double b = dRand;

@@ -4,6 +4,7 @@
 
 #include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "foundation/Konstanten.h"
 
 #include <cstdint>
 
@@ -40,3 +41,33 @@ void ZeichneZifferBlatt(CXRahmen& r, const CXPunkt& pkMitte, const double& dRadi
 
 // The pointer: a line from the centre to radius + border in the direction.
 void ZeichneZeigerLinie(CXRahmen& r, const CXPunkt& pkMitte, const double& dWinkel, const double& dRadius);
+
+// Empties a gauge's own values (either form).
+template <class Zeiger>
+void SetzeZeigerZurueck(Zeiger& w)
+{
+    w.sTitel.Empty();
+    w.pkMitte.SetzePunkt(gpkUngesetzt);
+    w.dZeigerBreite = w.dZeigerHoehe = w.dWert = w.dMinimum = w.dMaximum = w.dUntereMarke = w.dObereMarke = 0.0;
+    w.lNachkomma = 0;
+    w.bGrenzen = 1;
+}
+
+// Takes a gauge's title, limits and values and lays it out (either form).
+// Returns the radius.
+template <class Zeiger>
+double UebernimmZeiger(Zeiger& w, const ZeigerBeschriftung& z, const double& dBreite, const double& dHoehe,
+                       const double& dWert, const int& lNachkomma, const double& dMinimum, const double& dMaximum,
+                       const std::uint8_t& bGrenzen, const double& dUntereMarke, const double& dObereMarke)
+{
+    w.sTitel = z.sTitel;
+    w.bGrenzen = bGrenzen;
+    const double R = LegeZeiger(w, z, w.bGrenzen, dBreite, dHoehe, w.dZeigerBreite, w.dZeigerHoehe);
+    w.dWert = dWert;
+    w.dMinimum = dMinimum;
+    w.dMaximum = dMaximum;
+    w.dUntereMarke = dUntereMarke;
+    w.dObereMarke = dObereMarke;
+    w.lNachkomma = lNachkomma;
+    return R;
+}
