@@ -9,6 +9,7 @@
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -379,8 +380,8 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
         }
     ZeitAbschnitt(pUhrB, dAbschnittZeit[1], bMessen);
 
-    // The debris emitters bend toward the bodies once the emitter store
-    // exists.
+    if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr)
+        pEmitter->TruemmerGravitation(&lstGrv);
 
     // Bodies with balls.
     if (!lstKug.empty())
@@ -500,20 +501,18 @@ bool CXYphorinAreaObj::BewegungsDurchgang(const bool& bPausiert)
     const std::uint8_t bP = bPausiert ? 1 : 0;
     for (CXAreaGrv* p : lstGrv)
     {
-        // The radar check belongs to its own Part of the store.
+        PruefeRadar(p);
         if (!bPausiert)
             p->PruefeRand();
         if (p->bZerstoert != 0)
             continue;
-        // The gravitational body's own step (matter, regeneration, effects)
-        // builds on the moving body's step.
         if (p->lAlter > p->Id())
-            p->Schritt(bP);
+            p->SchrittGrv(bP, lZerfallZaehler);
         else if (p->lAlter == p->Id())
         {
             p->bErschienen = 1;
             ++p->lAlter;
-            p->Schritt(bP);
+            p->SchrittGrv(bP, lZerfallZaehler);
         }
         else
             ++p->lAlter;
@@ -522,6 +521,8 @@ bool CXYphorinAreaObj::BewegungsDurchgang(const bool& bPausiert)
     {
         if (p->bSpielerMbl != 0)
             p->SetzeErfasst(1);
+        else
+            PruefeRadar(p);
         // Hyperspace belongs to the ship layer: every ship counts as present.
         if (!bPausiert || (pBesitzer != nullptr && pBesitzer->lRandModus == 4))
             p->PruefeRand();
@@ -535,8 +536,13 @@ bool CXYphorinAreaObj::BewegungsDurchgang(const bool& bPausiert)
         if (k->bZerstoert == 0)
             k->Schritt(bP);
     }
-    // Buoys count their lifetime down in their own step, which comes with
-    // the buoys.
+    for (CXAreaBoj* b : lstBoj)
+    {
+        if (b->bZerstoert == 0)
+            b->Schritt(bP);
+    }
+    if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr)
+        pEmitter->Schritt();
     if (bMessen && pUhrA != nullptr)
         dZeitBewegung = pUhrA->Vergangen();
     return true;
@@ -757,7 +763,8 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         b->Zeichne();
     }
     ZeichneGravFeld();
-    // The emitters draw with their own layers.
+    if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr && pEmitter->Emittiere() > 7)
+        lEffektSperre += klEffektSperreGrenze;
 
     // The fading trails of destroyed marked bodies are path graphics of the
     // navigation layer, which draws and shrinks them every sixth frame.
