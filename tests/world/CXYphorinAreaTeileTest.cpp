@@ -10,7 +10,10 @@
 #include "foundation/CXBinOStream.h"
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXMarks.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
+#include "ships/CXAreaMbl.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -116,6 +119,9 @@ TEST_F(CXYphorinAreaTeileTest, RecordCarriesPhysicsCatalogueAndStoreBackIntoANew
 {
     area->pPhysik->dV1X = 4.5;
     area->pElemente->HoleElement(3)->dBestand = 17.0;
+    // Craft the opening scene could not place wait for the clean-up pass to
+    // take them out; after it every body in the record is alive.
+    area->pObjekte->AufraeumDurchgang(false, true);
     CXMemoryS aus;
     area->Schreibe(aus);
 
@@ -142,6 +148,15 @@ TEST_F(CXYphorinAreaTeileTest, RecordCarriesPhysicsCatalogueAndStoreBackIntoANew
     EXPECT_EQ(gelesen.pObjekte->GibDefGrv()->pBesitzer, gelesen.pObjekte);
     ASSERT_NE(gelesen.pObjekte->GibMarks(), nullptr);
     EXPECT_EQ(gelesen.pObjekte->GibMarks()->pRegister, gelesen.pObjekte);
+
+    // Compound membership comes back with the re-linking the couplings pass
+    // does after loading.
+    for (CXAreaMbl* s : gelesen.pObjekte->lstMbl)
+        if (s->pKoppelung != nullptr && s->pKoppelHerr == nullptr)
+            s->pKoppelung->VerknuepfeNachLaden();
+    for (CXAreaGrv* g : gelesen.pObjekte->lstGrv)
+        if (g->pKoppelung != nullptr && g->pKoppelHerr == nullptr)
+            g->pKoppelung->VerknuepfeNachLaden();
 
     CXMemoryS zurueck;
     gelesen.Schreibe(zurueck);
