@@ -168,13 +168,17 @@ TEST_F(CXYphorinAreaObjDurchgangTest, CensusCountsAndRemovesDestroyedBodies)
     EXPECT_DOUBLE_EQ(O()->dStatistik[2], 6.0);
 
     const std::uint32_t idWeg = weg->Id();
+    const std::uint32_t idEntfernt = entfernt->Id();
     weg->SetzeZerstoert(true);
     entfernt->SetzeEntfernt(true);
     Schritte(1);
     EXPECT_EQ(O()->FindeGrvNachId(idWeg), nullptr);
-    EXPECT_EQ(O()->lstGrv.size(), 5u);
+    // The removed planet breaks up in its own step of the move pass (too
+    // light for fragments) and the clean-up pass deletes it with the other.
+    EXPECT_EQ(O()->FindeGrvNachId(idEntfernt), nullptr);
+    EXPECT_EQ(O()->lstGrv.size(), 4u);
     EXPECT_EQ(O()->lAnzahlAsteroiden, 1);
-    EXPECT_EQ(O()->lAnzahlPlaneten, 1) << "a removed body counts until it is destroyed";
+    EXPECT_EQ(O()->lAnzahlPlaneten, 0);
     EXPECT_DOUBLE_EQ(O()->dStatistik[2], 4.0) << "only live bodies count for the masses";
 }
 
