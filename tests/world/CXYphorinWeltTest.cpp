@@ -5,6 +5,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
+#include "profile/CXSpieler.h"
 #include "sound/CXYpKrach.h"
 #include "sound/CXYpMusik.h"
 #include "foundation/LoescheObjektListe.h"
@@ -618,4 +619,16 @@ TEST(CXYphorinWeltTest, TickerMovesUpEvery150FramesUnlessPaused)
         EXPECT_TRUE(welt->InfoSchritt(f.pausiert));
         EXPECT_EQ(welt->pInfo->lstMeldungen.size(), f.zeilen);
     }
+}
+
+TEST(CXYphorinWeltTest, DialogLearningReachesTheProfile)
+{
+    CXYphorinWelt welt(new CXSfmlWindow(1000, 800));
+    ASSERT_NE(welt.pSpieler, nullptr);
+    const int vorher = welt.pSpieler->aKategorie[12].lAnzahl;
+    welt.LerneDazu(12, 80);
+    EXPECT_EQ(welt.pSpieler->aKategorie[12].lAnzahl, vorher + 1);
+    // A category outside the table changes nothing.
+    welt.LerneDazu(18, 80);
+    EXPECT_EQ(welt.pSpieler->aKategorie[12].lAnzahl, vorher + 1);
 }

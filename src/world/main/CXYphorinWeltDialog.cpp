@@ -10,9 +10,8 @@ CXBedienung* CXYphorinWelt::GibBedienung() { return pBefehle; }
 
 void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
 {
-    // The profile's skill learning is not built yet; the score is dropped.
-    (void)lKategorie;
-    (void)lWertung;
+    if (pSpieler != nullptr)
+        pSpieler->LerneDazu(lKategorie, lWertung);
 }
 
 void CXYphorinWelt::SetzeAntwortFlag(const bool& bAn)
