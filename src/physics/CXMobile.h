@@ -81,6 +81,12 @@ public:
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
+    // The three braking distances of the player's ship from its speed, its
+    // change of speed, the engine's thrust acceleration and overload factor
+    // pushing against dAusrichtung + pi, and this frame's gravity; all
+    // negated while the engine is off.
+    void BerechneBremsWege(const double& dSchub, const double& dUeberlast, const double& dAusrichtung,
+                           const bool& bLaeuft);
 
     // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
     // the lighter body) with restitution e: new velocities and spins of both;

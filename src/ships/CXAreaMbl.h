@@ -68,6 +68,9 @@ public:
 
     // ---- step (CXAreaMblSchritt.cpp)
     bool Schritt(const std::uint8_t& bPausiert) override;
+    // The markings update; the player's ship with an engine also computes
+    // its braking distances.
+    bool AktualisiereMarken() override;
     // Clears the destroyed, destruction and removed flags and sets the scrap
     // request; the next step turns the ship into scrap.
     void FordereVerschrottung(const bool& bAnforderung);

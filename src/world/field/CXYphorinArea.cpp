@@ -94,6 +94,9 @@ void CXYphorinArea::Init()
     bSchiff2 = 1;
     bByte19 = 0;
     bGravFeldAnzeige = 0;
+    bEinfang = bMassenTransfer = bAuswurf = 1;
+    bZMarkTransfer = 0;
+    bHudAnzeige1 = bHudAnzeige2 = bHudAnzeige3 = 0;
     dC = kdC;
     BerechneGeschwindigkeitsStufen();
     dSchnell = 0.025 * dC;

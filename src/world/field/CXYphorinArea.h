@@ -132,4 +132,16 @@ public:
     std::uint8_t bTankReserve = 0;
     std::uint8_t bTankAbgleich = 0;
     double dStossFaktorMbl = 1.0;
+    // Matter switches the scenes set: the capture test inside the ring
+    // radii of a large body and its matter rings, the mass transfer of a
+    // captured asteroid, the ejection of gravitators, and the Z-mark passing
+    // to the body that swallows the Z-marked one.
+    std::uint8_t bEinfang = 1;
+    std::uint8_t bMassenTransfer = 1;
+    std::uint8_t bAuswurf = 1;
+    std::uint8_t bZMarkTransfer = 0;
+    // Heads-up display switches 1 to 3.
+    std::uint8_t bHudAnzeige1 = 0;
+    std::uint8_t bHudAnzeige2 = 0;
+    std::uint8_t bHudAnzeige3 = 0;
 };

@@ -369,6 +369,10 @@ public:
     std::int32_t lFortschritt[2] = {};
     // Event flags 1-32 at indices 0-31.
     std::uint8_t bEreignis[klEreignisFlaggenAnzahl] = {};
+    // Flags 2 to 4: a regeneration of an asteroid, planet or gravitator
+    // (types 0 to 2) only restores its condition; set by the scenes.
+    bool IstNurZustandRegen(const int& lTyp) const { return lTyp >= 0 && lTyp <= 2 && bEreignis[1 + lTyp] != 0; }
+    void SetzeNurZustandRegen(const std::uint8_t& b) { bEreignis[1] = bEreignis[2] = bEreignis[3] = b; }
     // Flags 33 and 34: every shown ship / gravitational body is marked.
     std::uint8_t bAlleMblMarkiert = 0;
     std::uint8_t bAlleGrvMarkiert = 0;
