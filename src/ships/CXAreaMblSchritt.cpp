@@ -28,6 +28,14 @@ void CXAreaMbl::FordereVerschrottung(const bool& bAnforderung)
 bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
 {
     const bool pausiert = bPausiert != 0;
+    // The hold and fire-pause countdowns run down once per unpaused frame.
+    if (!pausiert)
+    {
+        if (lHalteZaehler > 0)
+            --lHalteZaehler;
+        if (lPauseZaehler > 0)
+            --lPauseZaehler;
+    }
     CXYphorinAreaObj* pObjekte = GibObjekte();
     CXXploCo* pEffekte = pArea != nullptr ? pArea->pXploCo : nullptr;
     if (bAufgeloest == 1)
@@ -108,9 +116,9 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 }
                 if (lStossPartnerId != 0)
                 {
-                    CXAreaMbl* pPartner =
-                        pObjekte != nullptr ? pObjekte->FindeMblNachId(static_cast<std::uint32_t>(lStossPartnerId))
-                                            : nullptr;
+                    CXAreaMbl* pPartner = pObjekte != nullptr
+                                              ? pObjekte->FindeMblNachId(static_cast<std::uint32_t>(lStossPartnerId))
+                                              : nullptr;
                     lStossPartnerId = 0;
                     if (pPartner != nullptr && pPartner != this && pPartner->IstLebendig())
                         pEigen->VerschrotteZusammenstoss(pPartner);
