@@ -123,7 +123,9 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                     if (pPartner != nullptr && pPartner != this && pPartner->IstLebendig())
                         pEigen->VerschrotteZusammenstoss(pPartner);
                 }
-                if (bVerschrottAnforderung == 1 || bEntfernt == 1)
+                // A ship that a collision turned into scrap this frame
+                // leaves no second scrap body.
+                if ((bVerschrottAnforderung == 1 || bEntfernt == 1) && bZerstoert == 0)
                 {
                     if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
                         pKoppelHerr->pKoppelung->LoeseBeiZerstoerung();
