@@ -53,12 +53,12 @@ TEST_F(CXAreaMblWaffenTest, TypeTableGivesStoreSpeedRangeAndBurst)
     };
     const double c = a.area.dC;
     a.area.pkFeldGroesse = CXPunkt(1e5, 1e5);
-    for (const Fall f : {Fall{1, 29, 0.051 * c, 750, 1, "RDKz (Roter Drachen)"},
-                         Fall{10, 79, 0.051 * c, 950, 1, "RDKm (Roter Drachen)"},
-                         Fall{2, 39, 0.053 * c, 600, 1, "GTKz (Gelber Teufel)"},
-                         Fall{20, 79, 0.053 * c, 700, 2, "GTKm (Gelber Teufel)"},
-                         Fall{3, 59, 0.059 * c, 1000, 1, "BGKz (Blaue Glut)"},
-                         Fall{30, 179, 0.059 * c, 1500, 3, "BGKm (Blaue Glut)"}})
+    for (const Fall f :
+         {Fall{1, 29, 0.051 * c, 750, 1, "RDKz (Roter Drachen)"},
+          Fall{10, 79, 0.051 * c, 950, 1, "RDKm (Roter Drachen)"},
+          Fall{2, 39, 0.053 * c, 600, 1, "GTKz (Gelber Teufel)"},
+          Fall{20, 79, 0.053 * c, 700, 2, "GTKm (Gelber Teufel)"}, Fall{3, 59, 0.059 * c, 1000, 1, "BGKz (Blaue Glut)"},
+          Fall{30, 179, 0.059 * c, 1500, 3, "BGKm (Blaue Glut)"}})
     {
         CXWaffeKK* w = Baue(f.lTyp, 1);
         EXPECT_DOUBLE_EQ(w->dVorrat, f.dVorrat) << f.lTyp;
