@@ -8,7 +8,9 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaKug.h"
+#include "foundation/CXPkListe.h"
 #include "physics/CXKoppelung.h"
+#include "physics/CXNaheObjekte.h"
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
@@ -396,6 +398,182 @@ TEST_F(CXAreaMblZeichnenTest, DockingDisplayEndsWhenThePartnerHasGone)
     s->Zeichne(true);
     EXPECT_EQ(s->lAndockPartnerId, 0);
     EXPECT_EQ(s->bAngedockt, 0);
+}
+
+TEST_F(CXAreaMblZeichnenTest, CoupledTurretTurnsWithItsOwnerUnlessBusy)
+{
+    struct Fall
+    {
+        const char* was;
+        int typ;
+        std::int32_t halten, ziel;
+        bool dreht;
+    };
+    const Fall faelle[] = {{"turret", 1028, 0, 0, true},
+                           {"last turret type", 1033, 0, 0, true},
+                           {"not a turret", 1027, 0, 0, false},
+                           {"holding", 1030, 5, 0, false},
+                           {"own target", 1030, 0, 77, false}};
+    for (const Fall& f : faelle)
+    {
+        CXAreaMbl* herr = Schiff(300.0, 300.0);
+        CXAreaMbl* turm = Schiff(330.0, 300.0, f.typ);
+        ASSERT_NE(herr, nullptr);
+        ASSERT_NE(turm, nullptr);
+        herr->KoppleAn(turm, 1, 0, 0, 0, 0, 1.0);
+        ASSERT_EQ(turm->pKoppelHerr, herr) << f.was;
+        herr->dWinkel = 1.0;
+        turm->dWinkel = 0.0;
+        turm->dDrehDx = 0.01;
+        turm->lHalteZaehler = f.halten;
+        turm->lFeuerZielId = f.ziel;
+        turm->Zeichne(false);
+        EXPECT_EQ(turm->dWinkel > 0.0, f.dreht) << f.was;
+        if (f.dreht)
+        {
+            EXPECT_LT(turm->dWinkel, 1.0) << f.was << ": one step a frame";
+        }
+        herr->LoeseKoppelung();
+        herr->SetzeZerstoert(true);
+        turm->SetzeZerstoert(true);
+    }
+}
+
+// ---------------------------------------------------------------- shipyard
+
+class CXAreaMblWerftTest : public CXAreaMblZeichnenTest
+{
+protected:
+    // A shipyard at (0, 300) whose outline's first two points, 50 to either
+    // side, are its docking points; and a damaged visitor to its right.
+    void Baue(const double& abstand)
+    {
+        a.area.SetzeGeometrie(CXPunkt(-3000.0, -3000.0), CXPunkt(6000.0, 6000.0), CXPunkt(0.0, 0.0),
+                              CXPunkt(800.0, 600.0));
+        a.area.SetzeAnsichtZurueck();
+        werft = Schiff(0.0, 300.0, CXAreaMbl::klTypWerft);
+        besucher = Schiff(50.0 + abstand, 300.0);
+        ASSERT_NE(werft, nullptr);
+        ASSERT_NE(besucher, nullptr);
+        werft->LoescheTeile();
+        auto* punkte = new CXPkListe::Punkte{new CXPunkt(-50.0, 0.0), new CXPunkt(50.0, 0.0)};
+        for (CXPunkt* p : *punkte)
+            p->SetzeRadius(10.0);
+        ASSERT_TRUE(werft->FuegeUmrissHinzu(new CXPkListe(0, punkte)));
+        werft->bWerft = 1;
+        werft->dWinkel = 0.0;
+        werft->SetzeGeschwindigkeit(0.0);
+        besucher->SetzeGeschwindigkeit(0.0);
+        besucher->dZustand = 0.9998;
+        besucher->pTreibWerk->bLaeuft = 0;
+        werft->ErzeugeNaheObjekte();
+        werft->pNaheObjekte->SetzePlatz(CXNaheObjekte::Mobil, static_cast<std::int32_t>(besucher->Id()), abstand, 0.0);
+    }
+
+    int Meldungen(const char* text) const
+    {
+        int n = 0;
+        for (const CXString* z : dienste.info.lstMeldungen)
+            n += *z == CXString(text);
+        return n;
+    }
+
+    CXAreaMbl* werft = nullptr;
+    CXAreaMbl* besucher = nullptr;
+};
+
+TEST_F(CXAreaMblWerftTest, NothingForAnIntactOrFarVisitor)
+{
+    struct Fall
+    {
+        double abstand, zustand;
+        bool bild;
+    };
+    for (const Fall& f : {Fall{500.0, 0.99995, false}, Fall{500.0, 0.9998, true}, Fall{2000.0, 0.5, false}})
+    {
+        Baue(f.abstand);
+        besucher->dZustand = f.zustand;
+        Leere();
+        EXPECT_FALSE(werft->DockeAnWerft(besucher, true));
+        EXPECT_EQ(!Objekte(10, 101, 0).empty(), f.bild) << f.abstand << " " << f.zustand;
+        werft->SetzeZerstoert(true);
+        besucher->SetzeZerstoert(true);
+    }
+}
+
+TEST_F(CXAreaMblWerftTest, SpeedWindowWidensBeyond960)
+{
+    // At 1440 the window is 1.5 x 0.001 c around the shipyard's speed.
+    Baue(1440.0);
+    werft->DockeAnWerft(besucher, true);
+    std::string text;
+    for (const CXZnObjekt* o : Objekte(10, 101, 0))
+        if (o->pText != nullptr)
+            text = o->pText->Std();
+    EXPECT_EQ(text, "-0.150%  *  +0.150%");
+}
+
+TEST_F(CXAreaMblWerftTest, RunningEngineIsStoppedBeforeTheManoeuvreStarts)
+{
+    Baue(750.0);
+    besucher->pTreibWerk->bLaeuft = 1;
+    besucher->bAngedockt = 1;
+    werft->DockeAnWerft(besucher, false);
+    EXPECT_EQ(besucher->bTreibWerkStopp, 1);
+    EXPECT_EQ(besucher->bAngedockt, 0);
+    EXPECT_EQ(Meldungen("WERFT: Kommander, automatisches Andock-Manöver eingeleitet!"), 0);
+
+    // Once it has stopped the shipyard takes over, with one message per
+    // approach.
+    besucher->pTreibWerk->bLaeuft = 0;
+    werft->DockeAnWerft(besucher, false);
+    werft->DockeAnWerft(besucher, false);
+    EXPECT_EQ(besucher->bAngedockt, 1);
+    EXPECT_EQ(Meldungen("WERFT: Kommander, automatisches Andock-Manöver eingeleitet!"), 1);
+}
+
+TEST_F(CXAreaMblWerftTest, PullsTheVisitorInLocksItAndHandsItOver)
+{
+    Baue(500.0);
+    const CXPunkt start = besucher->pkOrg;
+    // A paused frame draws but does not move.
+    werft->Zeichne(true);
+    EXPECT_DOUBLE_EQ(besucher->pkOrg.dX, start.dX);
+    EXPECT_FALSE(Objekte(10, 101, 0).empty());
+
+    // Each frame pulls at 0.01 c at least, toward the nearer docking point
+    // (50, 300); then the lock holds 25 frames and the docking completes.
+    double vorher = besucher->pkOrg.Abstand(CXPunkt(50.0, 300.0));
+    int frames = 0;
+    bool fertig = false;
+    while (!fertig && frames < 2000)
+    {
+        werft->Zeichne(false);
+        ++frames;
+        const double d = besucher->pkOrg.Abstand(CXPunkt(50.0, 300.0));
+        if (werft->lHalteZaehler == 0 && d > 0.0)
+        {
+            ASSERT_LE(d, vorher - 0.01 * a->dC + 1e-9) << "frame " << frames;
+        }
+        vorher = d;
+        fertig = werft->bWerft == 0;
+    }
+    ASSERT_TRUE(fertig) << "no docking within 2000 frames";
+    EXPECT_DOUBLE_EQ(besucher->pkOrg.dX, 50.0);
+    EXPECT_DOUBLE_EQ(besucher->pkOrg.dY, 300.0);
+    EXPECT_EQ(besucher->bAngedockt, 0);
+    ASSERT_FALSE(a.Objekte()->lstPaarEreignisse.empty());
+    const CXPaarEreignis& e = a.Objekte()->lstPaarEreignisse.back();
+    EXPECT_EQ(e.ulId, werft->Id());
+    EXPECT_EQ(e.ulPartnerId, besucher->Id());
+    EXPECT_EQ(e.lCode, 2);
+    EXPECT_EQ(Meldungen("WERFT: Kommander, Andock-Manöver beendet!"), 1);
+    EXPECT_EQ(Meldungen("WERFT: Kommander, Reparatur beginnt!"), 1);
+
+    // Closed now: the next visitor is not guided.
+    Leere();
+    EXPECT_FALSE(werft->DockeAnWerft(besucher, false));
+    EXPECT_TRUE(Objekte(10, 101, 0).empty());
 }
 
 // ---------------------------------------------------------------- labels
