@@ -246,6 +246,8 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
         const CXPunkt Q(P.dX, P.dY + dRadiusKontrahiert * z + 21.0);
         pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, sStatus, CXString("MM"), Q, 9, 255, 3);
     }
+    // With the gauge switch on, the player's gauge bar takes the place of
+    // the motion text once the gauges exist.
     if (IstSpieler() && bAnzeige4 == 0 && pArea->bAnzeigeLeiste == 0)
         ZeichneBewegungsText(sText);
     (void)bAnzeige5;

@@ -576,6 +576,77 @@ TEST_F(CXAreaMblWerftTest, PullsTheVisitorInLocksItAndHandsItOver)
     EXPECT_TRUE(Objekte(10, 101, 0).empty());
 }
 
+TEST_F(CXAreaMblZeichnenTest, ApproachRingsAndThePausedInfoLabel)
+{
+    CXAreaMbl* s = Schiff(300.0, 300.0);
+    CXAreaMbl* o = Schiff(500.0, 300.0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(o, nullptr);
+    s->sInfo1 = "Aufklarer";
+    s->ErzeugeNaheObjekte();
+    s->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, static_cast<std::int32_t>(o->Id()), 200.0, 0.0);
+    s->bAngedockt = 1;
+    s->bSpielerMbl = 1;
+    dienste.bStandBild = true;
+    // Without a partner: three rings, the first two in 185 and 169.
+    s->Zeichne(true);
+    auto k = Kreise(500, 2400);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[0]->ucFarbe1, 185);
+    EXPECT_EQ(k[1]->ucFarbe1, 169);
+    EXPECT_EQ(k[2]->ucFarbe1, 53);
+    EXPECT_EQ(s->bAngedockt, 1);
+    // The class word beside the ship while paused; level with the object it
+    // takes the upper right.
+    auto t = Texte(900, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(Text(t[0]), "Aufklarer");
+    EXPECT_EQ(t[0]->ucFarbe1, 169);
+    EXPECT_EQ(t[0]->ucSchrift, 13);
+    EXPECT_GT(t[0]->pPunkt1->dX, 300.0);
+    EXPECT_LT(t[0]->pPunkt1->dY, 300.0);
+
+    // With a partner that has gone the display ends; the approach rings of
+    // that frame still show the gap to the object.
+    Leere();
+    s->lAndockPartnerId = 1;
+    s->Zeichne(true);
+    EXPECT_EQ(s->bAngedockt, 0);
+    EXPECT_EQ(s->lAndockPartnerId, 0);
+
+    // Running, the label stays away.
+    Leere();
+    dienste.bStandBild = false;
+    s->bAngedockt = 1;
+    s->Zeichne(true);
+    EXPECT_TRUE(Texte(900, 0).empty());
+    EXPECT_EQ(Kreise(500, 2400).size(), 3u);
+}
+
+TEST_F(CXAreaMblZeichnenTest, InfoLabelTakesTheSideAwayFromTheOtherPoint)
+{
+    CXAreaMbl* s = Schiff();
+    ASSERT_NE(s, nullptr);
+    s->sInfo1 = "Tanker";
+    dienste.bStandBild = true;
+    struct Fall
+    {
+        double bx, by;
+        bool rechts, unten;
+    };
+    const CXPunkt A(400.0, 300.0);
+    for (const Fall& f : {Fall{300.0, 200.0, true, true}, Fall{500.0, 200.0, false, true},
+                          Fall{500.0, 400.0, false, false}, Fall{300.0, 400.0, true, false}})
+    {
+        Leere();
+        s->ZeichneInfoMarke(A, CXPunkt(f.bx, f.by), 20.0);
+        const auto t = Texte(900, 0);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0]->pPunkt1->dX > A.dX, f.rechts) << f.bx << "," << f.by;
+        EXPECT_EQ(t[0]->pPunkt1->dY > A.dY, f.unten) << f.bx << "," << f.by;
+    }
+}
+
 // ---------------------------------------------------------------- labels
 
 TEST_F(CXAreaMblZeichnenTest, WhoGetsALabel)
