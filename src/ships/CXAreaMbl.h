@@ -10,6 +10,7 @@
 // condition and repair in CXAreaMblZustand.cpp; the plant and engine
 // forwarding, temperature and gas scoop in CXAreaMblEnergie.cpp.
 
+#include "foundation/CXPunkt.h"
 #include "physics/CXMobile.h"
 
 #include <cstdint>
@@ -134,6 +135,16 @@ public:
     // Interstellar gas collected at speed v: the speed the ship gains from
     // it (0 when nothing is collected); hydrogen tanks are refilled.
     double SammleGas(const double& v);
+
+    // ---- gauges and info panel (CXAreaMblAnzeigen.cpp)
+    // The gauge bar of the player's ship, centred at the bottom of the
+    // window: speed, condition, tanks, battery, weapons, rockets, probes.
+    void ZeichneAnzeigen();
+    // The small window above the ship (name, mass, temperature, speed),
+    // then the engine panel set, else the power-plant panel. The window's
+    // position with its size in the first two double attributes; a default
+    // point when the window could not be made.
+    CXPunkt ZeichneInfoTafel();
 
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.
