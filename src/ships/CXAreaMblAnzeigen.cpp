@@ -3,10 +3,13 @@
 // they are made and are gone when the call returns.
 
 #include "foundation/Konstanten.h"
+#include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "ships/TafelZeilen.h"
 #include "ui/CXFenster.h"
 #include "ui/CXRahmen.h"
@@ -115,9 +118,17 @@ void CXAreaMbl::ZeichneAnzeigen()
     }
     if (waffen)
     {
-        // The bay's "#Bereit" and "#Lager" bars and its condition bar come
-        // with the weapon bay's counts; their room in the bar is kept.
-        x += 98.0;
+        int magazine = 0;
+        for (const CXWaffeKK* w : pWaffen->lWaffen)
+            if (w != nullptr)
+                magazine += GanzTeil(w->dMagazin);
+        const CXSchieberH bereit(W, pWelt, 9, 0, CXPunkt(x, O.dY), 86.0, 18.0, CXString("#Bereit"), 0.0,
+                                 pWaffen->ZaehleGeladen(), 0, 0.0, magazine, 1);
+        const CXSchieberH lager(W, pWelt, 9, 0, CXPunkt(x, O.dY + 34.0), 86.0, 18.0, CXString("#Lager"), 0.0,
+                                pWaffen->ZaehleVorrat(), 0, 0.0, pWaffen->ZaehleKapazitaet(), 1);
+        x += 86.0;
+        ZustandsBalken(W, pWelt, x, O.dY, pWaffen->dZustandMittel * 100.0, 50.0);
+        x += 12.0;
     }
     if (lRaketenMax > 0)
     {

@@ -6,6 +6,8 @@
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "support/TafelArea.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,38 @@ TEST_F(CXAreaMblAnzeigenTest, WithoutAPlantTheBarEndsAfterTheEngine)
     const std::vector<CXZnObjekt*> r = a.Objekte("RechtEck");
     ASSERT_FALSE(r.empty());
     EXPECT_DOUBLE_EQ(r[0]->pPunkt2->dX - r[0]->pPunkt1->dX, 348.0);
+}
+
+TEST_F(CXAreaMblAnzeigenTest, WeaponBayAddsItsAmmunitionBars)
+{
+    CXAreaMbl* k = a.Schiff("AUFKLARER");
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->pWaffen, nullptr);
+    ASSERT_FALSE(k->pWaffen->lWaffen.empty());
+    k->lRaketenMax = 0;
+    k->lSondenMax = 0;
+    a.Leere();
+    k->ZeichneAnzeigen();
+    const std::vector<CXZnObjekt*> r = a.Objekte("RechtEck");
+    ASSERT_FALSE(r.empty());
+    EXPECT_DOUBLE_EQ(r[0]->pPunkt2->dX - r[0]->pPunkt1->dX, 402.0);
+    // Ready ammunition against the summed magazines, stores against their
+    // capacity: a full store reads its capacity.
+    int magazine = 0;
+    for (CXWaffeKK* w : k->pWaffen->lWaffen)
+    {
+        w->dGeladen = 0.0;
+        w->dVorrat = w->dVorratMax;
+        magazine += static_cast<int>(w->dMagazin);
+    }
+    a.Leere();
+    k->ZeichneAnzeigen();
+    EXPECT_GT(magazine, 0);
+    const int K = k->pWaffen->ZaehleKapazitaet();
+    EXPECT_TRUE(a.HatText("Bereit= 0"));
+    EXPECT_TRUE(a.HatText(std::to_string(magazine)));
+    EXPECT_TRUE(a.HatText("Lager= " + std::to_string(K)));
+    EXPECT_TRUE(a.HatText(std::to_string(K)));
 }
 
 TEST_F(CXAreaMblAnzeigenTest, InfoPanelSitsAboveTheShipAndOpensTheDevicePanels)
