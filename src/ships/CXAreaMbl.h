@@ -13,6 +13,7 @@
 // CXAreaMblStatusText.cpp and the landing legs and beam picture in
 // CXAreaMblBilder.cpp.
 
+#include "foundation/CXPunkt.h"
 #include "physics/CXMobile.h"
 
 #include <cstdint>
@@ -188,6 +189,16 @@ public:
     // (CXAreaMblWerft.cpp): guidance picture, engine stop, pull, lock and
     // hand-over to the coupling pass; true in the frame docking completes.
     bool DockeAnWerft(CXAreaMbl* pBesucher, const bool& bPausiert);
+
+    // ---- gauges and info panel (CXAreaMblAnzeigen.cpp)
+    // The gauge bar of the player's ship, centred at the bottom of the
+    // window: speed, condition, tanks, battery, weapons, rockets, probes.
+    void ZeichneAnzeigen();
+    // The small window above the ship (name, mass, temperature, speed),
+    // then the engine panel set, else the power-plant panel. The window's
+    // position with its size in the first two double attributes; a default
+    // point when the window could not be made.
+    CXPunkt ZeichneInfoTafel();
 
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.

@@ -71,6 +71,8 @@ public:
     bool IstPausiert() const override;
     int FreischaltStufe(const int& k) const override { return k >= 0 && k < 7 ? lFreischaltStufe[k] : 0; }
     bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
+    CXBedienung* GibBefehlsTafel() const override;
+    void SetzeWeltModus(const int& lModus) override { SetzeModus(lModus); }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
