@@ -10,6 +10,7 @@
 #include "navigation/CXMark.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -73,8 +74,20 @@ CXString Zahl(const CXYphorinArea* pArea, const double& v, const int& n)
 
 bool CXMobile::Zeichne()
 {
-    // The task list comes with the task programs; the trails, paths and
-    // gravity rings with the path graphics of the navigation instruments.
+    // The trails, paths and gravity rings come with the path graphics of the
+    // navigation instruments.
+    if (pAufgaben != nullptr && (pMark == nullptr || pMark->bMarkiert == 1) && pArea != nullptr &&
+        pArea->bAufgabenListe == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
+    {
+        CXAreaDienste* pD = GibDienste();
+        if (CXZeichnen* pZ = pD != nullptr ? pD->GibZeichnen() : nullptr)
+        {
+            CXPunkt anker = pkBild;
+            anker.AddiereXY(0.0, std::min(2.0 * pArea->dMassstab * dRadius, 50.0));
+            anker.RundeKoordinaten();
+            pAufgaben->ZeichneListe(anker, pZ, 20, 10001, pMark != nullptr && pMark->bEMark != 0);
+        }
+    }
     if (pMark != nullptr && pGeoSpr != nullptr && IstErfasst() && pArea != nullptr && pArea->SindMarkenAktiv() != 0 &&
         pMark->bMarkiert != 0 && (pMark->bAnzeige1 != 0 || pMark->bAnzeige2 != 0))
         ZeichneMarkenKreise();
