@@ -15,6 +15,7 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -117,7 +118,18 @@ bool CXMobile::AktualisiereMarken()
 
 bool CXMobile::Zeichne()
 {
-    // The task list comes with the task programs.
+    if (pAufgaben != nullptr && (pMark == nullptr || pMark->bMarkiert == 1) && pArea != nullptr &&
+        pArea->bAufgabenListe == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
+    {
+        CXAreaDienste* pD = GibDienste();
+        if (CXZeichnen* pZ = pD != nullptr ? pD->GibZeichnen() : nullptr)
+        {
+            CXPunkt anker = pkBild;
+            anker.AddiereXY(0.0, std::min(2.0 * pArea->dMassstab * dRadius, 50.0));
+            anker.RundeKoordinaten();
+            pAufgaben->ZeichneListe(anker, pZ, 20, 10001, pMark != nullptr && pMark->bEMark != 0);
+        }
+    }
     if (pMark != nullptr && pGeoSpr != nullptr && IstErfasst() && pArea != nullptr && pArea->SindMarkenAktiv() != 0 &&
         pMark->bMarkiert != 0)
         ZeichneMarkierung();
