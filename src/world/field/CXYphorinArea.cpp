@@ -4,6 +4,7 @@
 #include "foundation/CXBinOStream.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
+#include "ui/CXEingaben.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
@@ -44,8 +45,8 @@ CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint
 
 CXYphorinArea::~CXYphorinArea()
 {
-    // Input handler and overview window are created by their own
-    // subsystems; physics, elements, the explosion controller and the store
+    // The overview window is created by its own subsystem; physics,
+    // elements, the explosion controller, the store and the input handler
     // are made here.
     delete pXploCo;
     pXploCo = nullptr;
@@ -55,6 +56,8 @@ CXYphorinArea::~CXYphorinArea()
     pElemente = nullptr;
     delete pObjekte;
     pObjekte = nullptr;
+    delete pEingaben;
+    pEingaben = nullptr;
 }
 
 void CXYphorinArea::Init()
@@ -143,8 +146,7 @@ void CXYphorinArea::ErzeugeTeile()
 {
     if (!pWelt)
         return;
-    // The input handler and the overview window belong to their subsystems
-    // and are made by them.
+    // The overview window belongs to its subsystem and is made by it.
     if (!pPhysik)
     {
         pPhysik = new CXSpielPhysik();
@@ -169,6 +171,12 @@ void CXYphorinArea::ErzeugeTeile()
         pXploCo = new CXXploCo(this);
     else
         pXploCo->SetzeBesitzer(this);
+    if (!pEingaben)
+    {
+        pEingaben = new CXEingaben();
+        pEingaben->Initialisiere();
+    }
+    pEingaben->SetzeArea(this);
 }
 
 void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
@@ -327,7 +335,7 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pElemente);
     SchreibeObjekt(ar, pObjekte);
     ar.PutInt(0);
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pEingaben);
 }
 
 void CXYphorinArea::Lies(CXBinOStream& ar)
@@ -373,8 +381,7 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
           &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
           &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
-    // The overview window, explosion controller and input handler are not
-    // read here; a record that holds one cannot be skipped, so the stream
+    // The overview window and the explosion controller are not read here; a record that holds one cannot be skipped, so the stream
     // fails.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
@@ -403,6 +410,12 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
                 pObjekte = new CXYphorinAreaObj();
             pObjekte->Lies(ar);
             pObjekte->SetzeBesitzer(this);
+            break;
+        case 5:
+            if (!pEingaben)
+                pEingaben = new CXEingaben();
+            pEingaben->Lies(ar);
+            pEingaben->SetzeArea(this);
             break;
         default: ar.SetFailed(); return;
         }

@@ -332,12 +332,6 @@ int CXYphorinWelt::BereiteSpielVor()
     return 0;
 }
 
-bool CXYphorinWelt::SpeichereSpiel(const CXString&)
-{
-    // Save games are not written yet: the request is answered as failed.
-    return false;
-}
-
 // ---------------------------------------------------------------- ticks
 
 bool CXYphorinWelt::EingabeSchritt()

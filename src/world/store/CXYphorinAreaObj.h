@@ -175,6 +175,21 @@ public:
     std::int32_t GibZMarkId() const;
     CXMobile* FindeSchwerstes(const int& lArt, const int& lTyp, const int& lModus) const;
     CXMobile* WaehleSchwerstes(const int& lArt, const int& lTyp);
+    // Steps the marking along the category (direction 1 forwards, 0
+    // backwards): mode 0 moves a single marking, 1 adds the next body, 2 sets
+    // every eligible body to bWert. Returns the body marked, or null.
+    CXMobile* MarkiereNaechstes(const std::uint8_t& bRichtung, const int& lArt, const int& lTyp, const int& lModus,
+                                const std::uint8_t& bWert);
+    // Unmarks the category when any of it is marked, else marks all of it.
+    void SchalteMarkierungAlle(const int& lArt, const int& lTyp);
+    // Moves the category's E-mark to the next marked body (ticker line).
+    CXMobile* SetzeEMarkNaechstes(const int& lArt, const int& lTyp);
+    // Every gravitational body's observe-now flag off and its orbit
+    // observation reset.
+    void SetzeBahnbeobachtungenZurueck();
+    // A new preview manager watching every body worth watching; true when
+    // one was added.
+    bool UeberwacheMarkierte();
     void LoescheEMarks(const int& lArt, const int& lTyp);
     CXMobile* SchalteEMark(const int& lArt, const int& lTyp);
     CXMobile* SchalteZMark(const int& lArt, const int& lTyp);
@@ -305,6 +320,7 @@ public:
     std::list<CXAreaKug*> lstKug;
     std::list<CXAreaBoj*> lstBoj;
     // Trails taken over from removed bodies; owning.
+    // Path graphics of destroyed marked bodies whose trails fade out.
     std::list<CXObjekt*> lstSpuren;
     // One circle per qualifying ship, radius = radar range; owning.
     std::list<CXPunkt*> lstRadar;
@@ -382,6 +398,12 @@ private:
     void FuehrePaarEreignisseAus();
     void ErfasseMarke(CXMobile* p, const int& lPlatz);
     void MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox);
+    // A destroyed body marked with its own trail hands its path graphics to
+    // the fading-trail list.
+    void BehalteSpur(CXMobile* p);
+    // Draws the fading trails; every sixth area frame each loses its oldest
+    // point, and one left with a single point is deleted.
+    void ZeichneVerblassendeSpuren();
     void LoescheTeile();
     // New body-type and ship-type registries with their built-in types; the
     // store has an owner.
