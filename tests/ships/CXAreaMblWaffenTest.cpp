@@ -209,3 +209,18 @@ TEST_F(CXAreaMblWaffenTest, ArmedBuiltInTypesGetABayAndTheirMass)
         EXPECT_GT(ohne, 0.0);
     }
 }
+
+TEST_F(CXAreaMblWaffenTest, WreckedStructureFoundByARepairIsRemovedInTheNextStep)
+{
+    CXAreaMbl* s = a.Schiff("AUFKLARER", 1);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pWaffen, nullptr);
+    s->pWaffen->dZustandBucht = 0.012;
+    s->Repariere(-0.001);
+    EXPECT_DOUBLE_EQ(s->pWaffen->dZustandBucht, 0.0);
+    EXPECT_EQ(s->pWaffen->bEntfernen, 1);
+    const double mitBucht = s->dMasse;
+    s->Schritt(0);
+    EXPECT_EQ(s->pWaffen, nullptr);
+    EXPECT_LT(s->dMasse, mitBucht);
+}
