@@ -31,6 +31,7 @@
 #include "tasks/CXAfgb_WartenAufKeineObjekteInnerhalb.h"
 #include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
 #include "tasks/CXAfgb_WartenAufKKugTreffer.h"
+#include "tasks/CXAfgb_WartenAufKeineMunitionMehr.h"
 #include "tasks/CXAufgaben.h"
 
 void RegistriereKlassenTasks()
@@ -67,6 +68,7 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufKeineObjekteInnerhalb", CXObjekt::Neu<CXAfgb_WartenAufKeineObjekteInnerhalb>},
         {"CXAfgb_WartenAufObjekteAusserhalb", CXObjekt::Neu<CXAfgb_WartenAufObjekteAusserhalb>},
         {"CXAfgb_WartenAufKKugTreffer", CXObjekt::Neu<CXAfgb_WartenAufKKugTreffer>},
+        {"CXAfgb_WartenAufKeineMunitionMehr", CXObjekt::Neu<CXAfgb_WartenAufKeineMunitionMehr>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -238,6 +238,7 @@ const char* const gBekannt[] = {
     "CXAfgb_WartenAufKeineObjekteInnerhalb",
     "CXAfgb_WartenAufObjekteAusserhalb",
     "CXAfgb_WartenAufKKugTreffer",
+    "CXAfgb_WartenAufKeineMunitionMehr",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
