@@ -11,6 +11,7 @@
 #include "navigation/CXKmmndZentrumAktiv.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXUbsFenster.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpGeoSys.h"
 #include "navigation/CXYpPkDepot.h"
@@ -31,6 +32,7 @@ void RegistriereKlassenNavigation()
         {"CXGravFeld", CXObjekt::Neu<CXGravFeld>},
         {"CXGravDrk", CXObjekt::Neu<CXGravDrk>},
         {"CXGravHli", CXObjekt::Neu<CXGravHli>},
+        {"CXUbsFenster", CXObjekt::Neu<CXUbsFenster>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

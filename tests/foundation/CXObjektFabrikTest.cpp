@@ -196,6 +196,7 @@ const char* const gBekannt[] = {
     "CXGravFeld",
     "CXGravDrk",
     "CXGravHli",
+    "CXUbsFenster",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
