@@ -1,6 +1,7 @@
 #include "navigation/KlassenNavigation.h"
 
 #include "foundation/CXObjekt.h"
+#include "navigation/CXAuswahl.h"
 #include "navigation/CXGravDrk.h"
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXGravHli.h"
@@ -33,6 +34,7 @@ void RegistriereKlassenNavigation()
         {"CXGravDrk", CXObjekt::Neu<CXGravDrk>},
         {"CXGravHli", CXObjekt::Neu<CXGravHli>},
         {"CXUbsFenster", CXObjekt::Neu<CXUbsFenster>},
+        {"CXAuswahl", CXObjekt::Neu<CXAuswahl>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -197,6 +197,7 @@ const char* const gBekannt[] = {
     "CXGravDrk",
     "CXGravHli",
     "CXUbsFenster",
+    "CXAuswahl",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
