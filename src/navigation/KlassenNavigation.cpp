@@ -12,6 +12,7 @@
 #include "navigation/CXKmmndZentrumAktiv.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXReiseDiag.h"
 #include "navigation/CXUbsFenster.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpGeoSys.h"
@@ -35,6 +36,7 @@ void RegistriereKlassenNavigation()
         {"CXGravHli", CXObjekt::Neu<CXGravHli>},
         {"CXUbsFenster", CXObjekt::Neu<CXUbsFenster>},
         {"CXAuswahl", CXObjekt::Neu<CXAuswahl>},
+        {"CXReiseDiag", CXObjekt::Neu<CXReiseDiag>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

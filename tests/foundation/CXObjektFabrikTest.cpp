@@ -198,6 +198,7 @@ const char* const gBekannt[] = {
     "CXGravHli",
     "CXUbsFenster",
     "CXAuswahl",
+    "CXReiseDiag",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
