@@ -25,8 +25,8 @@ struct Reihe
     int lGroesse;
 };
 
-const Reihe kReihen[CXReiseDiag::klReihen] = {{"Weg  = ", 193, 3},   {"Vg   = ", 169, 5}, {"A    = ", 177, 4},
-                                              {"Schub= ", 209, 8},   {"Masse= ", 185, 6}, {"RelMa= ", 255, 10}};
+const Reihe kReihen[CXReiseDiag::klReihen] = {{"Weg  = ", 193, 3}, {"Vg   = ", 169, 5}, {"A    = ", 177, 4},
+                                              {"Schub= ", 209, 8}, {"Masse= ", 185, 6}, {"RelMa= ", 255, 10}};
 
 // The ship's six values in series order; the thrust only counts while the
 // engine runs.
@@ -45,10 +45,7 @@ void Werte(const CXAreaMbl* s, double* w)
     w[5] = bVerbund ? k->dKoppelRelMasse : s->dRelMasse;
 }
 
-double Lichtgeschwindigkeit(const CXAreaMbl* s)
-{
-    return s->pArea != nullptr ? s->pArea->dC : CXYphorinArea::kdC;
-}
+double Lichtgeschwindigkeit(const CXAreaMbl* s) { return s->pArea != nullptr ? s->pArea->dC : CXYphorinArea::kdC; }
 
 } // namespace
 
@@ -223,8 +220,8 @@ void CXReiseDiag::Zeichne(CXAreaMbl* pSchiff)
     if (pD == nullptr || pD->GibZeichnen() == nullptr)
         return;
     const double c = Lichtgeschwindigkeit(s);
-    const double dSkala[klReihen] = {1.25 * s->dWegStrecke, c,         2.0 * dMax[2],
-                                     2.5 * dMax[3],         1.15 * dMax[4], 1.15 * dMax[5]};
+    const double dSkala[klReihen] = {1.25 * s->dWegStrecke, c, 2.0 * dMax[2], 2.5 * dMax[3], 1.15 * dMax[4],
+                                     1.15 * dMax[5]};
     const CXPunkt S = s->pArea != nullptr ? s->pArea->pkBildGroesse : CXPunkt(dBreite, 4.0 * dHoehe);
     // The diagram's input state is the world's; it is drawn without one.
     auto pDiagramm = std::make_unique<CXDiagramm>(S, pD, 13, 0, 1, pkUrsprung, sTitel, dSkala[0], dHoehe,

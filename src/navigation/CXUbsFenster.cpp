@@ -41,7 +41,8 @@ void ParteiFarben(const int& lPartei, std::uint8_t& cE, std::uint8_t& cSonst)
 
 bool GleicheAnsicht(const CXYphorinFeld& f)
 {
-    return std::fabs(f.pkAnsichtOrg.dX - f.pkFeldOrg.dX) < 1e-4 && std::fabs(f.pkAnsichtOrg.dY - f.pkFeldOrg.dY) < 1e-4 &&
+    return std::fabs(f.pkAnsichtOrg.dX - f.pkFeldOrg.dX) < 1e-4 &&
+           std::fabs(f.pkAnsichtOrg.dY - f.pkFeldOrg.dY) < 1e-4 &&
            std::fabs(f.pkAnsichtGroesse.dX - f.pkFeldGroesse.dX) < 1e-4 &&
            std::fabs(f.pkAnsichtGroesse.dY - f.pkFeldGroesse.dY) < 1e-4;
 }
@@ -72,8 +73,8 @@ void CXUbsFenster::Schreibe(CXBinOStream& ar)
 {
     CXYphorinFeld::Schreibe(ar);
     ar.PutInt(lUebersichtWert);
-    for (std::uint8_t b : {bSichtbar, bZeigeKoerper, bZeigeMbl, bUebersichtOptionFenster, bZeigeObjekte,
-                           bZeigeSpielerMbl})
+    for (std::uint8_t b :
+         {bSichtbar, bZeigeKoerper, bZeigeMbl, bUebersichtOptionFenster, bZeigeObjekte, bZeigeSpielerMbl})
         ar.PutByte(b);
 }
 
@@ -81,15 +82,15 @@ void CXUbsFenster::Lies(CXBinOStream& ar)
 {
     CXYphorinFeld::Lies(ar);
     ar.GetInt(lUebersichtWert);
-    for (std::uint8_t* b : {&bSichtbar, &bZeigeKoerper, &bZeigeMbl, &bUebersichtOptionFenster, &bZeigeObjekte,
-                            &bZeigeSpielerMbl})
+    for (std::uint8_t* b :
+         {&bSichtbar, &bZeigeKoerper, &bZeigeMbl, &bUebersichtOptionFenster, &bZeigeObjekte, &bZeigeSpielerMbl})
         ar.GetByte(*b);
 }
 
 bool CXUbsFenster::EnthaeltPunkt(const CXPkt& pk) const
 {
-    return bSichtbar == 1 && pkBildOrg.dX < pk.dX && pk.dX < pkBildOrg.dX + pkBildGroesse.dX &&
-           pkBildOrg.dY < pk.dY && pk.dY < pkBildOrg.dY + pkBildGroesse.dY;
+    return bSichtbar == 1 && pkBildOrg.dX < pk.dX && pk.dX < pkBildOrg.dX + pkBildGroesse.dX && pkBildOrg.dY < pk.dY &&
+           pk.dY < pkBildOrg.dY + pkBildGroesse.dY;
 }
 
 CXPunkt CXUbsFenster::Bild(const CXPkt& pk, const CXPunkt& d) const
@@ -111,8 +112,7 @@ void CXUbsFenster::Zeichne()
         return;
     ZeichneRahmen(pZ, 900, 6, 1, 1, bUebersichtOption);
 
-    const CXPunkt d(pArea->pkAnsichtMitte.dX - pArea->pkFeldMitte.dX,
-                    pArea->pkAnsichtMitte.dY - pArea->pkFeldMitte.dY);
+    const CXPunkt d(pArea->pkAnsichtMitte.dX - pArea->pkFeldMitte.dX, pArea->pkAnsichtMitte.dY - pArea->pkFeldMitte.dY);
     CXPunkt e1 = FeldZuBildschirmPunkt(CXPkt(pArea->pkAnsichtOrg.dX - d.dX, pArea->pkAnsichtOrg.dY - d.dY));
     CXPunkt e2 = FeldZuBildschirmPunkt(CXPkt(pArea->pkAnsichtOrg.dX - d.dX + pArea->pkAnsichtGroesse.dX,
                                              pArea->pkAnsichtOrg.dY - d.dY + pArea->pkAnsichtGroesse.dY));
@@ -228,8 +228,7 @@ void CXUbsFenster::Zeichne()
                 {
                     double v = 0.0;
                     pArea->GibPhysik()->AddierePolar(s->dGeschwindigkeit, s->dRichtung, pZ_Halter->dGeschwindigkeit,
-                                                     pZ_Halter->dRichtung + gdPi, pArea->GibMaxGeschwindigkeit(), v,
-                                                     h);
+                                                     pZ_Halter->dRichtung + gdPi, pArea->GibMaxGeschwindigkeit(), v, h);
                 }
                 const int r = GanzTeil(0.6 * s->dRadius);
                 const CXPunkt A = umriss.HolePunkt(0);

@@ -190,8 +190,8 @@ std::uint8_t CXYphorinArea::ErzeugeUebersicht()
     if (pWelt)
         u->SetzeBesitzer(pWelt);
     u->bGezeigt = 1;
-    u->SetzeGeometrie(pkFeldOrg, pkFeldGroesse, CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0),
-                      CXPunkt(w, h));
+    u->SetzeGeometrie(pkFeldOrg, pkFeldGroesse,
+                      CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0), CXPunkt(w, h));
     u->dMassstab = s;
     u->PasseAnsichtAn();
     u->pArea = this;
