@@ -247,7 +247,8 @@ void CXMobile::ZeichneMarkenKreise()
     auto kreis = [&](const double& r, std::uint8_t c1, std::uint8_t c2, std::uint8_t st)
     { pZ->FuegeKreisHinzu(200, 109, 127, pkBild, GanzTeil(r), c1, c2, st); };
     CXYphorinAreaObj* pObjekte = GibObjekte();
-    if (const auto* pPeil = pObjekte != nullptr ? dynamic_cast<const CXPeilMessung*>(pObjekte->GibPeilMessung()) : nullptr;
+    if (const auto* pPeil =
+            pObjekte != nullptr ? dynamic_cast<const CXPeilMessung*>(pObjekte->GibPeilMessung()) : nullptr;
         pPeil != nullptr && pPeil->bPeilAnzeige == 0)
     {
         for (const CXPeilMess* m : pPeil->lstPeilungen)

@@ -239,6 +239,9 @@ const char* const gBekannt[] = {
     "CXAfgb_WartenAufObjekteAusserhalb",
     "CXAfgb_WartenAufKKugTreffer",
     "CXAfgb_WartenAufKeineMunitionMehr",
+    "CXUbsFenster",
+    "CXAuswahl",
+    "CXReiseDiag",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

@@ -42,6 +42,9 @@ public:
     int GibGeschwindigkeitsEinheit() override { return lTempoEinheit; }
 
     void ErzeugeTeile();
+    // Replaces the overview window: a fifth of the screen in each direction,
+    // 16 pixels from the bottom-left corner, the whole field in view.
+    std::uint8_t ErzeugeUebersicht();
 
     // The area step, one function per part in the order it runs.
     void ZaehleBild(const std::uint8_t& bPausiert);
