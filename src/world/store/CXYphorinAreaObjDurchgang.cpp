@@ -45,9 +45,9 @@ bool IstZielKreis(const CXMobile* p) { return p->Typ() == klTypZielKreis; }
 // bodies have none yet, so a merge removes both sides.
 bool HatMaterie(const CXAreaGrv*) { return false; }
 
-// Ships leave the store as scrap bodies through the ship layer's scrapping
-// request; until ships carry one they are destroyed.
-void Verschrotte(CXAreaMbl* p) { p->SetzeZerstoert(true); }
+// Ships leave the store as scrap bodies through their scrapping request,
+// which their next step serves.
+void Verschrotte(CXAreaMbl* p) { p->FordereVerschrottung(true); }
 
 void ZeitAbschnitt(CXZeit* pUhr, double& dZiel, const bool& bMessen)
 {
@@ -418,8 +418,9 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                 Verschrotte(B);
                 Verschrotte(A);
                 break;
-            // A crash into one scrap body (3) is the ship layer's collision
-            // partner.
+            // A crash into one scrap body: the first ship's next step
+            // merges both.
+            case CXMobGravImp::klVereinigen: A->lStossPartnerId = static_cast<std::int32_t>(B->Id()); break;
             default: break;
             }
         }
@@ -568,8 +569,14 @@ bool CXYphorinAreaObj::NachBewegungsDurchgang()
     auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
     if (pVorschau != nullptr && pVorschau->bAnzeige != 0 && pBesitzer != nullptr && pBesitzer->ulBildZaehler > 1)
         pVorschau->Aktualisiere();
-    // Orbit observation of the bodies and the ships' automatic fire come
-    // with their own steps.
+    // Orbit observation of the bodies comes with their own step.
+    // The area runs this pass only in unpaused frames.
+    for (CXAreaMbl* p : lstMbl)
+        if (p->bZerstoert == 0)
+        {
+            p->KonvoiZielFeuer();
+            p->AutoZielFeuer();
+        }
     return true;
 }
 
