@@ -49,6 +49,10 @@ public:
     void RepariereAmDock(const bool& pausiert);
     // Rebuilds the launch points of both rocket sides of the owner.
     void BerechneRaketenStartPunkte();
+    // Overlay of the ship display (CXAreaMblEigenZielKreis.cpp): a target
+    // circle's rings, label and pulse; the rocket indicator of the player's
+    // ship.
+    void ZeichneZielKreis();
     // The radar range factor of a battery charge in per cent.
     static double RadarFaktor(const double& b);
 
