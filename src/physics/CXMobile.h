@@ -55,6 +55,18 @@ public:
     void SetzeOrtMitBild(const CXPunkt& pk) override;
     std::uint32_t TrefferTest(const CXPunkt& pk, const double& dExtra, const int& lToleranz) override;
 
+    // The body's task program, made with the body as owner when missing;
+    // never null.
+    CXAufgaben* HoleAufgaben();
+    // A new default combat program owned by the body (wait for an enemy,
+    // cannon attack, restart); null while its task classes are missing.
+    CXAufgaben* ErzeugeKampfAufgaben();
+    // The task part of the step: from an alert level of 3 the default
+    // combat program takes the place of the body's own, which is set aside
+    // and comes back once the alert falls below 3; then the program in
+    // place runs one frame.
+    void SchrittAufgaben();
+
     // Attachments made on demand.
     bool ErzeugeGravImp();
     // The body's markings, values copied from the store's defaults (not
@@ -143,9 +155,17 @@ public:
     void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
                   const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
                   const double& dAbstandsFaktor);
+    // Per post-move pass: trail points every point-interval frames, the
+    // forecast, relative path, neighbour lines and gravity rings as the
+    // markings say. Always true.
+    bool AktualisiereMarken() override;
     // Drawing: the markings and trails, then the body base; counts down the
     // display timers while the world runs.
     bool Zeichne() override;
+    // The marking circles, gravity rings, trails and paths of a shown body.
+    void ZeichneMarkierung();
+    // The forecast path (bRelativ 0) or the one relative to the Z-mark body.
+    void ZeichneBahnen(const std::uint8_t& bSpieler, const std::uint8_t& bRelativ, const int& lFarbe);
     // Marking circles: bearing origin, preview manager, collision warning,
     // relativistic contraction.
     void ZeichneMarkenKreise();

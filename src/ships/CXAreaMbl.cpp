@@ -210,6 +210,7 @@ bool CXAreaMbl::InitialisiereAusDefinition(const int& lParteiNeu)
         ErzeugeNaheObjekte();
         BerechneMasse();
         ErzeugeMark();
+        ErzeugeGeoSpr();
         // The body's geometry helper is made here once bodies have one.
     }
     return bErgebnis;

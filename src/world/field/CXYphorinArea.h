@@ -133,6 +133,8 @@ public:
     std::uint8_t bReduzierteAnzeige = 0;
     std::uint8_t bAnzeigeLeiste = 1;
     std::uint8_t bTraktorKosten = 1;
+    // Task lists beside the bodies; off when the area is set up.
+    std::uint8_t bAufgabenListe = 0;
     // Ship switches: tanks of ships built afterwards keep a 10 % reserve;
     // tank matching of a new engine; the push factor handed to new ships.
     std::uint8_t bTankReserve = 0;

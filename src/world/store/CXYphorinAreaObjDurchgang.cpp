@@ -9,6 +9,9 @@
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
@@ -565,7 +568,8 @@ bool CXYphorinAreaObj::NachBewegungsDurchgang()
         if (p->IstSelbststaendig())
             p->AktualisiereMarken();
     }
-    // Bearings recompute with the navigation layer.
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung); pPeil != nullptr && pPeil->bPeilAnzeige != 0)
+        pPeil->Berechne();
     auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
     if (pVorschau != nullptr && pVorschau->bAnzeige != 0 && pBesitzer != nullptr && pBesitzer->ulBildZaehler > 1)
         pVorschau->Aktualisiere();
@@ -613,6 +617,49 @@ void CXYphorinAreaObj::MasseStatistik(CXMobile* p, const bool& bStatistik, doubl
     dStatistik[7] = std::max(dStatistik[7], std::fabs(p->dGeschwindigkeitDelta));
 }
 
+void CXYphorinAreaObj::BehalteSpur(CXMobile* p)
+{
+    CXMark* m = p->pMark;
+    if (m == nullptr || m->bMarkiert == 0 || m->bSpurArt1 == 0 || p->pGeoSpr == nullptr)
+        return;
+    if (p->IstSelbststaendig())
+        p->MerkeSpurPunkt();
+    CXYpGeoSpr* g = p->pGeoSpr;
+    g->bKoerperLebt = 0;
+    p->GibGeoSprFrei(0);
+    lstSpuren.push_back(g);
+}
+
+void CXYphorinAreaObj::ZeichneVerblassendeSpuren()
+{
+    if (pBesitzer == nullptr || pBesitzer->bMarken == 0 || lstSpuren.empty() || pMarks == nullptr)
+        return;
+    const bool bSechster = pBesitzer->ulBildZaehler % 6 == 0;
+    for (auto it = lstSpuren.begin(); it != lstSpuren.end() && pMarks->bSpurArt1 != 0;)
+    {
+        auto* g = dynamic_cast<CXYpGeoSpr*>(*it);
+        CXYpPkDepot* s = g != nullptr ? g->pSpur : nullptr;
+        const int n = s != nullptr ? s->Anzahl() : 0;
+        if (n > 0)
+        {
+            const int lModus = g->bKoerperLebt == 0 ? 2 : 0;
+            s->ZeichneSpur(pBesitzer, nullptr, &g->cSpurFarbe1, &g->cSpurFarbe2, &lModus);
+        }
+        if (bSechster)
+        {
+            if (n > 1)
+                s->SetzeKapazitaet(n - 1);
+            else
+            {
+                delete *it;
+                it = lstSpuren.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+}
+
 bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft)
 {
     CXYphorinArea* pArea = pBesitzer;
@@ -656,6 +703,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaMbl* p = *it++;
         if (p->bZerstoert != 0)
         {
+            BehalteSpur(p);
             EntferneMbl(p->Id());
             continue;
         }
@@ -691,6 +739,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaGrv* p = *it++;
         if (p->bZerstoert != 0)
         {
+            BehalteSpur(p);
             EntferneGrv(p->Id());
             continue;
         }
@@ -773,8 +822,10 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
     if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr && pEmitter->Emittiere() > 7)
         lEffektSperre += klEffektSperreGrenze;
 
-    // The fading trails of destroyed marked bodies are path graphics of the
-    // navigation layer, which draws and shrinks them every sixth frame.
+    ZeichneVerblassendeSpuren();
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung);
+        pPeil != nullptr && pPeil->bPeilAnzeige != 0 && pArea != nullptr && pArea->bMarken != 0)
+        pPeil->ZeichneTafeln();
 
     // Census and statistics.
     lAnzahlMegaGrav = nTyp[3];
