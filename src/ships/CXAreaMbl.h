@@ -161,6 +161,7 @@ public:
     void EntladeWaffen(const int& n);
     // Range of the weapon bay; 0 without one.
     double WaffenReichweite() const override;
+
     // ---- display (CXAreaMblZeichnen.cpp)
     // The clean-up pass draws every shown ship once a frame; the pause state
     // is the world's.
