@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -70,6 +71,23 @@ TEST_F(CXBefehleSpielTest, SwitchCommandsActOnceAndAreCleared)
         EXPECT_EQ(f.lies(m), f.nachher);
         EXPECT_EQ(m.befehle->GibZustand(f.befehl), 0);
     }
+}
+
+TEST_F(CXBefehleSpielTest, CrosshairColourStaysBetween0And3)
+{
+    area->lFadenkreuzFarbe = 3;
+    Sende({67});
+    EXPECT_EQ(area->lFadenkreuzFarbe, 3);
+    area->lFadenkreuzFarbe = 0;
+    Sende({66});
+    EXPECT_EQ(area->lFadenkreuzFarbe, 0);
+    // A value read from an archive far outside does not overflow.
+    area->lFadenkreuzFarbe = std::numeric_limits<int>::max();
+    Sende({67});
+    EXPECT_EQ(area->lFadenkreuzFarbe, 3);
+    area->lFadenkreuzFarbe = std::numeric_limits<int>::min();
+    Sende({66});
+    EXPECT_EQ(area->lFadenkreuzFarbe, 0);
 }
 
 TEST_F(CXBefehleSpielTest, RadarCommandsNeedAGameThatHasNotStarted)

@@ -69,7 +69,7 @@ void CXBefehle::SpielBefehle()
     {
         if (welt.pHauptMenue)
         {
-            if (welt.pHauptMenue->bOffen && welt.lWeltModus != CXYphorinWelt::klModusSpiel)
+            if (welt.pHauptMenue->bOffen)
                 welt.ZeigeHauptMenue(false);
             else
             {
@@ -244,13 +244,13 @@ void CXBefehle::SpielBefehle()
     if (Aktiv(67))
     {
         welt.LeereZeichnen();
-        feld->lFadenkreuzFarbe = std::min(3, feld->lFadenkreuzFarbe + 1);
+        feld->lFadenkreuzFarbe = feld->lFadenkreuzFarbe >= 3 ? 3 : feld->lFadenkreuzFarbe + 1;
         Loesche(67);
     }
     if (Aktiv(66))
     {
         welt.LeereZeichnen();
-        feld->lFadenkreuzFarbe = std::max(0, feld->lFadenkreuzFarbe - 1);
+        feld->lFadenkreuzFarbe = feld->lFadenkreuzFarbe <= 0 ? 0 : feld->lFadenkreuzFarbe - 1;
         Loesche(66);
     }
     if (Aktiv(65))
@@ -480,7 +480,8 @@ void CXBefehle::ObjektBefehle()
         welt.lSchritte = 1;
         welt.LeereZeichnen();
         if (area)
-            area->lAnzeigeZyklus = (area->lAnzeigeZyklus + 1) % 5;
+            area->lAnzeigeZyklus =
+                (area->lAnzeigeZyklus >= 0 && area->lAnzeigeZyklus < 4) ? area->lAnzeigeZyklus + 1 : 0;
         Loesche(70);
     }
     if (Aktiv(71))

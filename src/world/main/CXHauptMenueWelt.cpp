@@ -16,6 +16,8 @@
 #include "world/main/CXKmmndSpielEnde.h"
 #include "world/main/CXYphorinWelt.h"
 
+#include <limits>
+
 namespace
 {
 void WuenscheZeiger(CXBedienung* pBefehle, const int& lArt)
@@ -35,7 +37,9 @@ void CXHauptMenue::ZeigeHauptMenu()
 {
     if (!pWelt)
         return;
-    ++lBildZaehler;
+    // The counter only drives the opening; it stops instead of wrapping.
+    if (lBildZaehler < std::numeric_limits<int>::max())
+        ++lBildZaehler;
     const CXPunkt fenster = pWelt->pFenster ? CXPunkt(pWelt->pFenster->lBreite, pWelt->pFenster->lHoehe) : gpkNull;
     CXBedienung* befehle = pWelt->pBefehle;
     if (!befehle)
