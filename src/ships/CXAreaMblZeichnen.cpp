@@ -16,6 +16,8 @@
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -176,8 +178,11 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
     {
         if (lAnzeigeModus == 0 && pEigen != nullptr)
             pEigen->ZeichneZielKreis();
-        // The cannons and the no-ammunition flag come with the weapon bay,
-        // the jump data with the jump record.
+        // The store's no-ammunition flag comes with the level conditions
+        // that read it; the jump data with the jump record.
+        if (lAnzeigeModus == 0 && pWaffen != nullptr && z > 0.09999)
+            for (CXWaffeKK* w : pWaffen->lWaffen)
+                w->Zeichne(pArea, this);
     }
 
     if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lAnzeigeModus == 0) && pTreibWerk->bLaeuft != 0 &&
