@@ -187,7 +187,7 @@ TEST_F(CXAreaMblKraftWerkTafelTest, TypedRatesAreTakenOnlyWithinLimitsAndOrder)
     for (const Fall& f : faelle)
     {
         SetzeRaten();
-        a.tafel.info.lstMeldungen.clear();
+        a.tafel.info.LoescheMeldungen();
         double* ziele[3] = {&kw->dStdKrfMa, &kw->dNrmKrfMa, &kw->dMaxKrfMa};
         EXPECT_EQ(kw->UebernimmKrfMa(f.welche, CXString(f.text)), f.genommen) << f.welche << " " << f.text;
         EXPECT_DOUBLE_EQ(*ziele[f.welche], f.wert) << f.welche << " " << f.text;
@@ -197,7 +197,7 @@ TEST_F(CXAreaMblKraftWerkTafelTest, TypedRatesAreTakenOnlyWithinLimitsAndOrder)
     }
     // Typed text reaches the ticker only as an argument.
     SetzeRaten();
-    a.tafel.info.lstMeldungen.clear();
+    a.tafel.info.LoescheMeldungen();
     EXPECT_FALSE(kw->UebernimmKrfMa(0, CXString("%s%n")));
     EXPECT_EQ(Meldungen("\"%s%n\""), 1);
 }
