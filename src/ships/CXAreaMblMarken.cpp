@@ -1,13 +1,20 @@
-// The markings update of a ship: the braking distances of the player's ship
-// before the moving body's own update.
+// The markings update of a ship: the moving body's update, then the braking
+// distances of the player's ship while its predicted path is shown.
 #include "ships/CXAreaMbl.h"
 
+#include "navigation/CXMark.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "world/field/CXYphorinArea.h"
 
 bool CXAreaMbl::AktualisiereMarken()
 {
-    if (IstSpielerSchiff() && pTreibWerk != nullptr && pMark != nullptr)
+    // The moving body's update starts every frame from distances 0.
+    const bool r = CXMobile::AktualisiereMarken();
+    const bool bGezeigt =
+        pArea != nullptr && pArea->SindMarkenAktiv() != 0 && pMark != nullptr && pMark->bMarkiert != 0;
+    if (pGeoSpr != nullptr && bGezeigt && IstErfasst() && pMark->bSpurArt2 != 0 && IstSpielerSchiff() &&
+        pTreibWerk != nullptr)
         BerechneBremsWege(pTreibWerk->dSchub, pTreibWerk->UeberlastFaktor(), dSollAusrichtung,
                           pTreibWerk->bLaeuft != 0);
-    return CXMobile::AktualisiereMarken();
+    return r;
 }

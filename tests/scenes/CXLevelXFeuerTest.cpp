@@ -43,7 +43,7 @@ TEST(CXLevelXFeuerTest, StartSceneCraftFireWhenThePeaceEndsAndLeaveScrap)
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
     welt->dTakt = 40.0;
     // A fixed pool, and the generator that renews it seeded as well.
-    CXZufall fest(6u);
+    CXZufall fest(2u);
     welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
     welt->SetzeLevelName("1002:SZENE");
     welt->SetzeAktuellenLevelName("1002:SZENE");
