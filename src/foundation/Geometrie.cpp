@@ -390,10 +390,20 @@ bool BahnEllipseAusTangenten(const CXPunkt& F1, const CXPunkt& P1, const CXPunkt
     const CXPunkt S1(static_cast<const CXPkt&>(P1));
     const CXPunkt S2(static_cast<const CXPkt&>(P2));
 
+    // The second focus lies ahead on both reflected rays, as far away as the
+    // orbit is large: the crossing of the two lines counts wherever it lies
+    // ahead of both points, not only within the 100-unit segments (orbits of
+    // hundreds or thousands of units would never be found). Parallel lines
+    // leave X at P1, which is not ahead of P1.
     int lage = 0;
-    CXPunkt X;
+    CXPunkt X(S1);
     if (!SchnittGeradeGerade(S1, Q1, S2, Q2, &lage, &X))
-        return fehlschlag();
+    {
+        const bool bVoraus1 = (X.dX - S1.dX) * (Q1.dX - S1.dX) + (X.dY - S1.dY) * (Q1.dY - S1.dY) > 0.0;
+        const bool bVoraus2 = (X.dX - S2.dX) * (Q2.dX - S2.dX) + (X.dY - S2.dY) * (Q2.dY - S2.dY) > 0.0;
+        if (!bVoraus1 || !bVoraus2)
+            return fehlschlag();
+    }
 
     double dC = F1.Abstand(X) / 2.0;
     if (modus == 1 && c && *c > 0)

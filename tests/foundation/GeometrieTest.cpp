@@ -541,43 +541,42 @@ TEST(GeometrieTest, BahnEllipseAusTangentenMode1AveragesAAndC)
                                         nullptr, nullptr, nullptr, 1));
 }
 
-TEST(GeometrieTest, BahnEllipseAusTangentenSecondFocusWithin100Units)
+TEST(GeometrieTest, BahnEllipseAusTangentenFindsSecondFociFarFromThePoints)
 {
-    // Ellipse with centre (0, 0), a 100, b 60, foci (-80, 0) and (80, 0). P1 is
-    // chosen dist from the second focus; P2 at parameter 2.5 lies 164 from it,
-    // beyond its own 100-unit segment, so only P1's segment can find it.
-    auto punkt = [](double t)
-    {
-        CXPunkt p(100.0 * std::cos(t), 60.0 * std::sin(t));
-        p.dDrehung = NormiereWinkel(std::atan2(60.0 * std::cos(t), -100.0 * std::sin(t)));
-        return p;
-    };
+    // Ellipses with centre (0, 0) and focus F1 = (-c, 0); P2 at parameter 2.5.
+    // The second focus lies 2a - r from each point: for the large,
+    // nearly circular orbits of a solar system thousands of units away.
     struct Fall
     {
         const char* name;
-        double dist;
-        bool ergebnis;
+        double a, b, t1;
     };
     const Fall faelle[] = {
-        {"second focus 100.0005 from P1", 100.0005, true},
-        {"second focus 100.002 from P1", 100.002, false},
+        {"focus about 100 from P1", 100.0, 60.0, std::acos(-0.0005 / 80.0)},
+        {"focus 164 from P2", 100.0, 60.0, 0.3},
+        {"orbit of radius 5000, e 0.05", 5000.0, 5000.0 * std::sqrt(1.0 - 0.0025), 1.0},
+        {"orbit of radius 60000, e 0.01", 60000.0, 60000.0 * std::sqrt(1.0 - 0.0001), 4.0},
     };
-    const CXPunkt F1(-80.0, 0.0);
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
-        const double t1 = std::acos((100.0 - f.dist) / 80.0);
+        auto punkt = [&](double t)
+        {
+            CXPunkt p(f.a * std::cos(t), f.b * std::sin(t));
+            p.dDrehung = NormiereWinkel(std::atan2(f.b * std::cos(t), -f.a * std::sin(t)));
+            return p;
+        };
+        const double c = std::sqrt(f.a * f.a - f.b * f.b);
         Bahn bahn;
-        EXPECT_EQ(BahnEllipseAusTangenten(F1, punkt(t1), punkt(2.5), &bahn.zentrum, &bahn.a, &bahn.b, &bahn.f2, &bahn.c,
-                                          &bahn.e, &bahn.achse, 0),
-                  f.ergebnis);
-        const double k = f.ergebnis ? 1.0 : 0.0;
-        ErwartePunkt(bahn.f2, 80.0 * k, 0.0, 1e-9, "second focus");
-        ErwartePunkt(bahn.zentrum, 0.0, 0.0, 1e-9, "centre");
-        EXPECT_NEAR(bahn.a, 100.0 * k, 1e-9);
-        EXPECT_NEAR(bahn.b, 60.0 * k, 1e-9);
-        EXPECT_NEAR(bahn.c, 80.0 * k, 1e-9);
-        EXPECT_NEAR(bahn.e, 0.8 * k, 1e-9);
+        ASSERT_TRUE(BahnEllipseAusTangenten(CXPunkt(-c, 0.0), punkt(f.t1), punkt(2.5), &bahn.zentrum, &bahn.a, &bahn.b,
+                                            &bahn.f2, &bahn.c, &bahn.e, &bahn.achse, 0));
+        const double tol = 1e-9 * f.a;
+        ErwartePunkt(bahn.f2, c, 0.0, tol, "second focus");
+        ErwartePunkt(bahn.zentrum, 0.0, 0.0, tol, "centre");
+        EXPECT_NEAR(bahn.a, f.a, tol);
+        EXPECT_NEAR(bahn.b, f.b, 1e-6 * f.a);
+        EXPECT_NEAR(bahn.c, c, tol);
+        EXPECT_NEAR(bahn.e, c / f.a, 1e-9);
     }
 }
 
@@ -592,18 +591,19 @@ TEST(GeometrieTest, BahnEllipseAusTangentenFailuresZeroEveryOutput)
     gleichesY1.dDrehung = 1.0;
     gleichesY2.dDrehung = 2.0;
     CXPunkt gleichesX1(1.0, 2.0), gleichesX2(1.0, -2.0);
-    // A large orbit: the second focus lies 800 units away, beyond both
-    // 100-unit search segments.
-    auto gross = [](double t)
+    // Points of the right branch of the hyperbola x^2/9 - y^2/16 = 1 with
+    // its inner focus (5, 0): the reflected rays point away from the other
+    // focus, so the lines cross behind both points.
+    auto hyperbel = [](double t)
     {
-        CXPunkt p(500.0 * std::cos(t), 300.0 * std::sin(t));
-        p.dDrehung = std::atan2(300.0 * std::cos(t), -500.0 * std::sin(t));
+        CXPunkt p(3.0 * std::cosh(t), 4.0 * std::sinh(t));
+        p.dDrehung = NormiereWinkel(std::atan2(4.0 * std::cosh(t), 3.0 * std::sinh(t)));
         return p;
     };
     const Fall faelle[] = {
         {"common horizontal line", CXPunkt(-4.0, 0.0), gleichesY1, gleichesY2},
         {"common vertical line", CXPunkt(-4.0, 0.0), gleichesX1, gleichesX2},
-        {"second focus out of reach", CXPunkt(-400.0, 0.0), gross(1.0), gross(2.2)},
+        {"second focus behind the points", CXPunkt(5.0, 0.0), hyperbel(0.5), hyperbel(-0.7)},
     };
     for (const Fall& f : faelle)
     {

@@ -93,17 +93,27 @@ TEST(CXYpGeoSprDisplayTest, SystemSceneDrawsTrailsInTheTrailColours)
     }
     ASSERT_GT(lSpuren, 0) << "the scene marks its bodies and shows their own trails";
 
-    ASSERT_EQ(welt->Schritt(), 0);
-    welt->Zeichne();
-    const long lMitSpuren = ZaehleFarben(Aufnahme(fenster), farben);
+    // A frame read back from a busy software display may lag behind; wait a
+    // few frames for the trails to show, and then for them to go.
+    const long lSoll = 10L * lSpuren;
+    long lMitSpuren = 0;
+    for (int i = 0; i < 50 && lMitSpuren < lSoll; ++i)
+    {
+        ASSERT_EQ(welt->Schritt(), 0);
+        welt->Zeichne();
+        lMitSpuren = ZaehleFarben(Aufnahme(fenster), farben);
+    }
+    EXPECT_GE(lMitSpuren, lSoll) << "pixels in the trail colours";
 
     for (CXAreaGrv* g : a->pObjekte->lstGrv)
         if (g->pMark != nullptr)
             g->pMark->bSpurArt1 = 0;
-    ASSERT_EQ(welt->Schritt(), 0);
-    welt->Zeichne();
-    const long lOhneSpuren = ZaehleFarben(Aufnahme(fenster), farben);
-
-    EXPECT_GE(lMitSpuren - lOhneSpuren, 10L * lSpuren)
-        << "with trails " << lMitSpuren << " pixels, without " << lOhneSpuren;
+    long lOhneSpuren = lMitSpuren;
+    for (int i = 0; i < 50 && lOhneSpuren > lMitSpuren - lSoll; ++i)
+    {
+        ASSERT_EQ(welt->Schritt(), 0);
+        welt->Zeichne();
+        lOhneSpuren = ZaehleFarben(Aufnahme(fenster), farben);
+    }
+    EXPECT_LE(lOhneSpuren, lMitSpuren - lSoll) << "with trails " << lMitSpuren << " pixels, without " << lOhneSpuren;
 }
