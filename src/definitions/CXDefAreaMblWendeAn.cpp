@@ -10,6 +10,7 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -172,7 +173,38 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
         s.BerechneMasse();
     }
 
-    // The weapon bay with its cannons is built here once weapon bays exist.
+    if (pWaffenWerkPunkte != nullptr)
+    {
+        // The copies go to the first bay made; a bay that exists already
+        // leaves them unused.
+        TextListe* pBilder = KopiereTextListe(pWaffenWerkBilder);
+        PunktListe* pPunkte = KopierePunktListe(pWaffenWerkPunkte);
+        auto neueBucht = [&]()
+        {
+            s.pWaffen = new CXAreaMblWaffen(pSchiff, dWaffenWerkWert1, dWaffenWerkWert2, dWaffenWerkVolumen, pPunkte,
+                                            sWaffenWerkName, pBilder);
+            pPunkte = nullptr;
+            pBilder = nullptr;
+        };
+        if (pWaffen.empty())
+        {
+            if (s.pWaffen == nullptr)
+                neueBucht();
+            s.BerechneMasse();
+        }
+        for (const WaffenEintrag* e : pWaffen)
+        {
+            if (e == nullptr)
+                continue;
+            if (s.pWaffen == nullptr)
+                neueBucht();
+            s.pWaffen->BaueWaffe(0.0, e->lWaffenTyp, e->lWaffenNr, e->pkOrt, e->dWaffeZ, e->dWaffeRadius,
+                                 e->dWaffeDrehung, e->dWaffeMasse);
+            s.BerechneMasse();
+        }
+        LoescheTeilListe(pPunkte);
+        LoescheTeilListe(pBilder);
+    }
 
     // Members are built from their own definitions, recursively; a
     // definition that lists itself (directly or through others) stops at a

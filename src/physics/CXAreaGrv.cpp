@@ -111,8 +111,8 @@ bool CXAreaGrv::Initialisiere(const double& dRadiusNeu, const double& dDichteNeu
     ErzeugeGravImp();
     ErzeugeNaheObjekte();
     ErzeugeMark();
-    // The path graphics come with the navigation instruments. The area
-    // keeps no radar-scan switch, so every body counts as detected.
+    ErzeugeGeoSpr();
+    // The area keeps no radar-scan switch, so every body counts as detected.
     SetzeErfasst(1);
 
     const CXElemente* pKat = GibKatalog();

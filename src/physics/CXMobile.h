@@ -143,9 +143,17 @@ public:
     void KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint8_t& bSchwerpunkt,
                   const std::uint8_t& bMitDrehen, const std::uint8_t& bEigenDrehung, const std::uint8_t& bTraktor,
                   const double& dAbstandsFaktor);
+    // Per post-move pass: trail points every point-interval frames, the
+    // forecast, relative path, neighbour lines and gravity rings as the
+    // markings say. Always true.
+    bool AktualisiereMarken() override;
     // Drawing: the markings and trails, then the body base; counts down the
     // display timers while the world runs.
     bool Zeichne() override;
+    // The marking circles, gravity rings, trails and paths of a shown body.
+    void ZeichneMarkierung();
+    // The forecast path (bRelativ 0) or the one relative to the Z-mark body.
+    void ZeichneBahnen(const std::uint8_t& bSpieler, const std::uint8_t& bRelativ, const int& lFarbe);
     // Marking circles: bearing origin, preview manager, collision warning,
     // relativistic contraction.
     void ZeichneMarkenKreise();

@@ -8,6 +8,11 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXPeilMess.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
@@ -71,13 +76,51 @@ CXString Zahl(const CXYphorinArea* pArea, const double& v, const int& n)
 }
 } // namespace
 
+bool CXMobile::AktualisiereMarken()
+{
+    if (pMark == nullptr || pGeoSpr == nullptr)
+        return true;
+    dBremsWeg = dBremsWegSchub = dBremsWegVollSchub = 0.0;
+    const bool bGezeigt = pArea != nullptr && pArea->SindMarkenAktiv() != 0 && pMark->bMarkiert != 0;
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    if (IstErfasst())
+    {
+        CXMobile* pZentrum = pObjekte != nullptr ? pObjekte->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt : nullptr;
+        const bool bRel2 = pMark->bSpurArt2 != 0 && pZentrum != nullptr;
+        const bool bAbs2 = pMark->bSpurArt2 != 0 && pZentrum == nullptr;
+        const std::int32_t n = pMark->lSpurIntervall;
+        if (n <= 0 || lAlter % static_cast<std::uint32_t>(n) == 0)
+        {
+            MerkeSpurPunkt();
+            if (pZentrum != nullptr)
+                MerkeRelativSpurPunkt(pZentrum->Ort(), pZentrum->dGeschwindigkeit, pZentrum->dRichtung);
+        }
+        if (bGezeigt && (bAbs2 || bRel2))
+        {
+            // The braking distances of the player's ship need its engine,
+            // which the ship layer owns.
+            if (pObjekte != nullptr && pObjekte->pFlugbahn == nullptr)
+            {
+                if (!pGeoSpr->AktualisiereBahn())
+                    pMark->bSpurArt2 = 0;
+                if (bRel2)
+                    pGeoSpr->AktualisiereRelativBahn(pZentrum, pZentrum->Ort());
+            }
+        }
+    }
+    if (bGezeigt && pMark->bSpur != 0 && pMark->bSpurArt4 != 0 && pNaheObjekte != nullptr)
+        pGeoSpr->AktualisiereNachbarLinien();
+    if (lArt == klArtGrv && pMark->bGravRinge != 0)
+        pGeoSpr->BerechneGravRinge();
+    return true;
+}
+
 bool CXMobile::Zeichne()
 {
-    // The task list comes with the task programs; the trails, paths and
-    // gravity rings with the path graphics of the navigation instruments.
+    // The task list comes with the task programs.
     if (pMark != nullptr && pGeoSpr != nullptr && IstErfasst() && pArea != nullptr && pArea->SindMarkenAktiv() != 0 &&
-        pMark->bMarkiert != 0 && (pMark->bAnzeige1 != 0 || pMark->bAnzeige2 != 0))
-        ZeichneMarkenKreise();
+        pMark->bMarkiert != 0)
+        ZeichneMarkierung();
     const bool ok = CXMobGeo::Zeichne();
     lAlarmStufe = 0;
     if (!WeltPausiert(this))
@@ -87,6 +130,96 @@ bool CXMobile::Zeichne()
                 --*l;
     }
     return ok;
+}
+
+void CXMobile::ZeichneMarkierung()
+{
+    const std::uint8_t bSpieler = lArt == klArtMbl && IstSpielerSchiff() ? 1 : 0;
+    const int lFarbe = pMark->lSpurModus;
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    CXMobile* pZentrum = pObjekte != nullptr ? pObjekte->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt : nullptr;
+    if (pMark->bAnzeige1 != 0 || pMark->bAnzeige2 != 0)
+        ZeichneMarkenKreise();
+    if (pMark->bGravRinge != 0 && lArt == klArtGrv)
+        pGeoSpr->ZeichneGravRinge();
+    if (pMark->bSpur == 0)
+        return;
+    const bool bAktiverGenerator = lArt == klArtMbl && lTyp == klGenerator && IstGeneratorAktiv();
+    const CXMobile* pHerr = pGeoSpr->pKoerper;
+    if (pMark->bSpurArt4 != 0 && pNaheObjekte != nullptr && pHerr != nullptr && pGeoSpr->pNachbarLinien != nullptr &&
+        pGeoSpr->pNachbarLinien->Anzahl() > 1)
+    {
+        CXAreaDienste* pDienste = GibDienste();
+        CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+        const CXYpPkDepot* l = pGeoSpr->pNachbarLinien;
+        if (CXPkListe::Punkte* pBild = l->BaueBildschirmListe(pHerr->pArea); pBild != nullptr)
+        {
+            if (pZ != nullptr)
+                pZ->FuegePLinieAusListeHinzu(l->lEbene, l->lLayer, 0, false, l->cFarbe1, pBild, 251, 3, 1);
+            else
+                LoescheListeMitPunkten(pBild);
+        }
+    }
+    if (pZentrum == nullptr)
+    {
+        const CXYpPkDepot* s = pGeoSpr->pSpur;
+        if (pMark->bSpurArt1 != 0 && s != nullptr && !bAktiverGenerator && pHerr != nullptr && s->Anzahl() > 0)
+            s->ZeichneSpur(pHerr->pArea, &pHerr->pkBild, &pGeoSpr->cSpurFarbe1, &pGeoSpr->cSpurFarbe2, &lFarbe);
+        if (pMark->bSpurArt2 != 0 && pGeoSpr->pBahn != nullptr)
+            ZeichneBahnen(bSpieler, 0, lFarbe);
+        return;
+    }
+    const CXYpPkDepot* r = pGeoSpr->pRelSpur;
+    if (pMark->bSpurArt1 != 0 && r != nullptr && pZentrum->Id() != Id() && pHerr != nullptr && r->Anzahl() > 0)
+    {
+        const CXPunkt pkHerr(pHerr->Ort());
+        r->ZeichneSpurLinien(pHerr->pArea, pZentrum->Ort(), &pkHerr, &lFarbe);
+    }
+    if (pMark->bSpurArt2 != 0 && pGeoSpr->pRelBahn != nullptr)
+        ZeichneBahnen(bSpieler, 1, lFarbe + 200);
+}
+
+void CXMobile::ZeichneBahnen(const std::uint8_t& bSpieler, const std::uint8_t& bRelativ, const int& lFarbe)
+{
+    if (pGeoSpr == nullptr || (lArt == klArtMbl && lTyp == klGenerator && IstGeneratorAktiv()))
+        return;
+    const CXMobile* pHerr = pGeoSpr->pKoerper;
+    const CXYpPkDepot* pZweite = pGeoSpr->pBahn;
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    const auto* pVerwalter = pObjekte != nullptr ? dynamic_cast<const CXGrvFlugbahn*>(pObjekte->pFlugbahn) : nullptr;
+    const CXMobile* pZentrum = pObjekte != nullptr ? pObjekte->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt : nullptr;
+    if (pVerwalter != nullptr)
+    {
+        const std::uint8_t bAktiv = pVerwalter->bAnzeige;
+        const int lWarnung = lKollisionsWarnung;
+        if (bRelativ == 0)
+        {
+            if (pHerr != nullptr && pZweite != nullptr && pZweite->Anzahl() > 0)
+            {
+                const std::uint8_t bEins = 1, bNull = 0;
+                const double r = pHerr->dAnzeigeRadius;
+                pZweite->ZeichneRelativBahn(&bSpieler, pHerr->pArea, &r, &bEins, &bNull, &bAktiv, &lFarbe, &lWarnung);
+            }
+        }
+        else if (pZentrum != this)
+        {
+            const std::uint8_t bEins = 1;
+            pGeoSpr->ZeichneVorausBahn(&bSpieler, &bEins, &bAktiv, &lFarbe, &lWarnung);
+        }
+        return;
+    }
+    if (bRelativ != 0)
+    {
+        const std::uint8_t bNull = 0;
+        const int lNull = 0;
+        pGeoSpr->ZeichneVorausBahn(&bSpieler, &bNull, &bNull, &lFarbe, &lNull);
+    }
+    else if (pHerr != nullptr && pZweite != nullptr && pZweite->Anzahl() > 0 && pHerr->pMark != nullptr)
+    {
+        const std::uint8_t bEins = 1;
+        const double r = pHerr->dAnzeigeRadius;
+        pZweite->ZeichneBahn(&bSpieler, pHerr->pArea, &r, &pHerr->pMark->lBahnPunkte, &bEins, &lFarbe);
+    }
 }
 
 void CXMobile::ZeichneMarkenKreise()
@@ -101,9 +234,20 @@ void CXMobile::ZeichneMarkenKreise()
         return;
     auto kreis = [&](const double& r, std::uint8_t c1, std::uint8_t c2, std::uint8_t st)
     { pZ->FuegeKreisHinzu(200, 109, 127, pkBild, GanzTeil(r), c1, c2, st); };
-    // The bearing origin comes with the bearing list.
-    if (CXYphorinAreaObj* pObjekte = GibObjekte(); pObjekte != nullptr && pObjekte->pFlugbahn != nullptr)
-        kreis(1.35 * rs, 45, 3, 3);
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    if (const auto* pPeil = pObjekte != nullptr ? dynamic_cast<const CXPeilMessung*>(pObjekte->GibPeilMessung()) : nullptr;
+        pPeil != nullptr && pPeil->bPeilAnzeige == 0)
+    {
+        for (const CXPeilMess* m : pPeil->lstPeilungen)
+            if (m != nullptr && m->lIdVon == static_cast<std::int32_t>(Id()))
+            {
+                kreis(1.3 * rs, 41, 3, 2);
+                break;
+            }
+    }
+    if (const auto* pVorschau = pObjekte != nullptr ? dynamic_cast<const CXGrvFlugbahn*>(pObjekte->pFlugbahn) : nullptr;
+        pVorschau != nullptr)
+        kreis(1.35 * rs, pVorschau->bAnzeige != 0 ? 227 : 45, 3, 3);
     if (lKollisionsWarnung > 0)
         kreis(2.0 * rs, 217, 3, 2);
     if (rc < 0.985 * rs && (lArt == klArtGrv || lArt == klArtMbl))

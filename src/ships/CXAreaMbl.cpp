@@ -14,6 +14,7 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -106,7 +107,8 @@ void CXAreaMbl::SetzeVorgaben()
     pAbteilungen = nullptr;
     pKraftWerk = nullptr;
     pTreibWerk = nullptr;
-    pWaffen = pReiseDiag = pSprung = nullptr;
+    pWaffen = nullptr;
+    pReiseDiag = pSprung = nullptr;
     pSilo = nullptr;
     lUeberhitzt = lEinflugWarten = 0;
     bSpielerMbl = 0;
@@ -208,6 +210,7 @@ bool CXAreaMbl::InitialisiereAusDefinition(const int& lParteiNeu)
         ErzeugeNaheObjekte();
         BerechneMasse();
         ErzeugeMark();
+        ErzeugeGeoSpr();
         // The body's geometry helper is made here once bodies have one.
     }
     return bErgebnis;
@@ -225,7 +228,9 @@ void CXAreaMbl::BerechneMasse()
              pKraftWerk->dMasse;
     if (pTreibWerk != nullptr)
         m += pTreibWerk->dLeerMasse + pTreibWerk->dInhalt + pTreibWerk->dMasse;
-    // The weapon bay and the jump record add their masses once they exist.
+    if (pWaffen != nullptr)
+        m += pWaffen->dBuchtMasse;
+    // The jump record adds its mass once it exists.
     if (lRaketen > 0)
         m += lRaketen * dRaketenMasse;
     if (lSonden > 0)
@@ -302,6 +307,8 @@ void CXAreaMbl::Lies(CXBinOStream& ar)
     if (pTreibWerk != nullptr)
         pTreibWerk->pSchiff = this;
     LiesObjekt(ar, pWaffen);
+    if (pWaffen != nullptr)
+        pWaffen->pSchiff = this;
     LiesObjekt(ar, pReiseDiag);
     LiesObjekt(ar, pSilo);
     LiesObjekt(ar, pSprung);

@@ -6,6 +6,7 @@
 
 #include "foundation/CXObjekt.h"
 
+class CXAreaGrv;
 class CXAreaMbl;
 class CXDefAreaMbl;
 
@@ -34,6 +35,28 @@ public:
     void ZeichneZielKreis();
     // The radar range factor of a battery charge in per cent.
     static double RadarFaktor(const double& b);
+
+    // ---- hits, collisions, damage and scrap (CXAreaMblEigenSchaden.cpp)
+    // The push sound, then the frame's impact amount spread over the parts.
+    void VerarbeiteStoss(CXAreaMbl* pS);
+    // Splits an amount over the parts the impact list's zone codes name.
+    void VerteileSchaden(CXAreaMbl* pS, const double& dBetrag);
+    // The frame's recorded ball hits: damage, bonus points, impact effects.
+    void VerarbeiteTreffer(CXAreaMbl* pS);
+    // The owner and the other ship become one scrap body at their mass
+    // centre; null when that is not allowed or not made.
+    CXAreaGrv* VerschrotteZusammenstoss(CXAreaMbl* pB);
+    // The owner becomes a scrap body; pS only selects the compound test.
+    CXAreaGrv* VerschrotteSchiff(CXAreaMbl* pS);
+    // Wrecks the parts: engine tank cells, weapon bay, fuel and charge.
+    void ZerstoereTeile(CXAreaMbl* pS);
+    // Damage marks and alarms of the owner's parts below 0.99.
+    void PruefeSchaeden();
+    void Implosion(CXAreaMbl* pS);
+    void Explosion(CXAreaMbl* pS);
+    void KlangZerstoerung(CXAreaMbl* pS);
+    void KlangEinschlag(CXAreaMbl* pS);
+    void KlangStoss(CXAreaMbl* pS);
 
     CXAreaMbl* pSchiff = nullptr;
     CXDefAreaMbl* pDefinition = nullptr;

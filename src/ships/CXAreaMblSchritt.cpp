@@ -8,6 +8,11 @@
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
+#include "physics/CXNaheObjekte.h"
+#include "physics/CXXploCo.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <cmath>
@@ -24,12 +29,20 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
 {
     const bool pausiert = bPausiert != 0;
     CXYphorinAreaObj* pObjekte = GibObjekte();
+    CXXploCo* pEffekte = pArea != nullptr ? pArea->pXploCo : nullptr;
     if (bAufgeloest == 1)
     {
-        // The explosion effects, the wrecking of the parts and their sounds
-        // come with the area's effects and the ship's damage handling.
         if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr != this && pKoppelHerr->pKoppelung != nullptr)
             pKoppelHerr->pKoppelung->Aufloesen();
+        if (pEffekte != nullptr)
+        {
+            pEffekte->ZerstoerungMbl(this);
+            if (pEigen != nullptr)
+            {
+                pEigen->ZerstoereTeile(this);
+                pEigen->KlangZerstoerung(this);
+            }
+        }
         SetzeZerstoert(true);
     }
     else if (pEigen != nullptr)
@@ -53,7 +66,24 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 {
                     if (pKraftWerk != nullptr)
                         pKraftWerk->Regle();
-                    // The weapon bay steps here once weapon bays exist.
+                    if (pWaffen != nullptr && pWaffen->bEntfernen != 0)
+                    {
+                        // The drawn part of the bay's name is greyed by the
+                        // ship drawing.
+                        delete pWaffen;
+                        pWaffen = nullptr;
+                    }
+                    else if (pWaffen != nullptr)
+                    {
+                        // A plain compound member with an empty list aims
+                        // with its owner's.
+                        CXNaheObjekte* pNahe = pNaheObjekte;
+                        if (bGekoppelt != 0 && pKoppelung == nullptr && pKoppelHerr != nullptr &&
+                            (pNahe == nullptr || pNahe->Anzahl() == 0) && pKoppelHerr->pNaheObjekte != nullptr)
+                            pNahe = pKoppelHerr->pNaheObjekte;
+                        if (pNahe != nullptr)
+                            pWaffen->Schritt(pNahe);
+                    }
                     if (pTreibWerk != nullptr)
                     {
                         if (bTreibWerkStopp == 1)
@@ -64,23 +94,40 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 }
                 if (bFreiDrehen == 0 && bFolgeFlugrichtung == 1 && lGelandetAufId == 0)
                     DreheZu(false, dRichtung, 1.0, true);
-                // Vent, implosion and impact effects wait for the area's
-                // effects; the impact sound is served here.
+                // The vent effect waits for the area's effects.
+                if (bImplosion != 0 && pEffekte != nullptr)
+                    pEffekte->ImplosionMbl(this);
                 bImplosion = 0;
+                if (bEinschlagKlang != 0 && pEffekte != nullptr)
+                    pEffekte->ExplosionMbl(this);
                 KlangEinschlag();
+                if (bBeruehrung != 0)
+                {
+                    pEigen->VerarbeiteStoss(this);
+                    bBeruehrung = 0;
+                }
                 if (lStossPartnerId != 0)
                 {
-                    // Two colliding ships become one scrap body once the damage
-                    // handling exists.
+                    CXAreaMbl* pPartner =
+                        pObjekte != nullptr ? pObjekte->FindeMblNachId(static_cast<std::uint32_t>(lStossPartnerId))
+                                            : nullptr;
                     lStossPartnerId = 0;
+                    if (pPartner != nullptr && pPartner != this && pPartner->IstLebendig())
+                        pEigen->VerschrotteZusammenstoss(pPartner);
                 }
                 if (bVerschrottAnforderung == 1 || bEntfernt == 1)
                 {
-                    // The ship becomes a scrap body once the damage handling
-                    // exists.
+                    if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+                        pKoppelHerr->pKoppelung->LoeseBeiZerstoerung();
+                    pEigen->VerschrotteSchiff(this);
                     bVerschrottAnforderung = 0;
                 }
-                LeereTrefferListe();
+                // Play areas have no switch that suspends hit processing.
+                if (HatTreffer())
+                {
+                    pEigen->VerarbeiteTreffer(this);
+                    LeereTrefferListe();
+                }
                 LeereStossListe();
                 dEinschlag = 0.0;
             }
@@ -111,8 +158,10 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
     {
         if (bFreiDrehen == 1)
             dSollAusrichtung = dWinkel;
-        // The cannons follow the orientation and the jump record steps here
-        // once they exist.
+        if (pWaffen != nullptr)
+            for (CXWaffeKK* w : pWaffen->lWaffen)
+                w->dRichtung = dWinkel;
+        // The jump record steps here once it exists.
     }
     // The player's level scoring joins once the world keeps a player.
     return r;

@@ -11,6 +11,7 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
@@ -138,7 +139,20 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
                     else
                         sTw = Formatiert("%s%s\f(%d)(%d)\f(0)\nSchub(\f(%d)%0.3f/%0.6f%%\f(0)) ", sVor,
                                          sTwName.GetBuffer(), 222, lStoffTw, 232, T, a);
-                    // The weapon bay's string comes with the weapon bay.
+                    if (pWaffen != nullptr)
+                    {
+                        const CXString sWfName = CXString("Wf'") + Text("00200") + CXString(":");
+                        int n = 0, l = 0, v = 0;
+                        pWaffen->MunitionsStand(n, l, v);
+                        const int cMun = l == 0 && v == 0 ? 217 : l > 0 ? 222 : 41;
+                        const double w = pWaffen->dZustandMittel;
+                        if (w < 0.99)
+                            sWaffen = Formatiert("%s%s\f(%d)[%d]\f(0)\f(%d)(%d/%d/%d)\f(0) ", sVor, sWfName.GetBuffer(),
+                                                 217, GanzTeil(100.0 * w), cMun, n, l, v);
+                        else
+                            sWaffen =
+                                Formatiert("%s%s\f(%d)(%d/%d/%d)\f(0) ", sVor, sWfName.GetBuffer(), cMun, n, l, v);
+                    }
                 }
             }
         }

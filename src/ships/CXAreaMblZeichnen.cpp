@@ -16,6 +16,8 @@
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -174,10 +176,27 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
 
     if (pArea != nullptr && pArea->bReduzierteAnzeige == 0)
     {
-        if (lAnzeigeModus == 0 && pEigen != nullptr)
-            pEigen->ZeichneZielKreis();
-        // The cannons and the no-ammunition flag come with the weapon bay,
-        // the jump data with the jump record.
+        if (lAnzeigeModus == 0)
+        {
+            if (pEigen != nullptr)
+                pEigen->ZeichneZielKreis();
+            if (pWaffen != nullptr && z > 0.09999)
+            {
+                int lGeladen = 0, lVorrat = 0;
+                for (const CXWaffeKK* w : pWaffen->lWaffen)
+                    if (w != nullptr)
+                    {
+                        lGeladen += GanzTeil(w->dGeladen);
+                        lVorrat += GanzTeil(w->dVorrat);
+                    }
+                if (lGeladen == 0 && lVorrat == 0 && pObjekte != nullptr)
+                    pObjekte->bKeineMunition = 1;
+                for (CXWaffeKK* w : pWaffen->lWaffen)
+                    if (w != nullptr)
+                        w->Zeichne(pArea, this);
+            }
+        }
+        // The jump data of the player's ship come with the jump record.
     }
 
     if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lAnzeigeModus == 0) && pTreibWerk->bLaeuft != 0 &&

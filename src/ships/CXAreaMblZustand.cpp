@@ -10,6 +10,8 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +43,8 @@ double CXAreaMbl::BerechneZustand()
         summe += pSilo->dZustand, ++n;
     if (pTreibWerk != nullptr)
         summe += (pTreibWerk->dZustand + pTreibWerk->dTankZustand) / 2.0, ++n;
-    // The weapon bay's overall condition counts here once weapon bays exist.
+    if (pWaffen != nullptr)
+        summe += pWaffen->dZustandMittel, ++n;
     if (pKraftWerk != nullptr)
         summe += pKraftWerk->dAkkuZustand, ++n;
     // A ship without any of the counted parts (read from the definition
@@ -68,6 +71,8 @@ double CXAreaMbl::SetzeZustandAlle(const double& dWert)
             pTreibWerk->SetzeZustand(dWert);
             pTreibWerk->CXAreaMblTank::SetzeZustand(dWert);
         }
+        if (pWaffen != nullptr)
+            pWaffen->SetzeZustand(dWert);
         if (pKraftWerk != nullptr)
             pKraftWerk->CXAreaMblAkku::SetzeZustand(dWert);
         if (pHulle != nullptr)
@@ -147,7 +152,32 @@ double CXAreaMbl::Repariere(const double& xEin)
     }
     if (pTreibWerk != nullptr)
         pTreibWerk->AendereZustand(P);
-    // The weapon bay and its cannons take their share once weapon bays exist.
+    if (pWaffen != nullptr)
+    {
+        Addiere(pWaffen->dZustandBucht, S);
+        if (pWaffen->dZustandBucht < 0.015)
+        {
+            if (pWaffen->dZustandBucht > 0.0)
+                pWaffen->dZustandBucht = 0.0;
+            pWaffen->bEntfernen = 1;
+            pWaffen->MeldeZerstoerung();
+        }
+        if (materie)
+        {
+            // A cannon worn below 0.015 fails, as when its condition is set.
+            int p = 0;
+            for (auto it = pWaffen->lWaffen.begin(); it != pWaffen->lWaffen.end();)
+            {
+                CXWaffeKK* w = *it++;
+                Addiere(w->dZustand, S);
+                if (w->dZustand < 0.015)
+                    pWaffen->MeldeWaffenAusfall(w, p);
+                else
+                    ++p;
+            }
+        }
+        pWaffen->BerechneZustand();
+    }
     if (pSilo != nullptr)
     {
         if (materie)

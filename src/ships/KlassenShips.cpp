@@ -8,6 +8,8 @@
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTank.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "ships/CXZustand.h"
 #include "ships/CXKmmndExplosionXa.h"
 #include "ships/CXKmmndExplosionXb.h"
@@ -27,6 +29,8 @@ void RegistriereKlassenShips()
         {"CXAreaMblTank", CXObjekt::Neu<CXAreaMblTank>},
         {"CXAreaMblTreibWerk", CXObjekt::Neu<CXAreaMblTreibWerk>},
         {"CXZustand", CXObjekt::Neu<CXZustand>},
+        {"CXAreaMblWaffen", CXObjekt::Neu<CXAreaMblWaffen>},
+        {"CXWaffeKK", CXObjekt::Neu<CXWaffeKK>},
         {"CXKmmndExplosionXa", CXObjekt::Neu<CXKmmndExplosionXa>},
         {"CXKmmndExplosionXb", CXObjekt::Neu<CXKmmndExplosionXb>},
         {"CXKmmndStossEnergie", CXObjekt::Neu<CXKmmndStossEnergie>},

@@ -184,6 +184,8 @@ const char* const gBekannt[] = {
     "CXAreaMblAbteilungen",
     "CXSilo",
     "CXZustand",
+    "CXAreaMblWaffen",
+    "CXWaffeKK",
     "CXMark",
     "CXMarks",
     "CXYpPkDepot",

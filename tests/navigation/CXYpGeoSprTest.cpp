@@ -32,6 +32,10 @@ protected:
         g->dGeschwindigkeit = v;
         g->dRichtung = h;
         g->ErzeugeMark();
+        // The body made its path graphics before it was placed; new ones start
+        // from its place and markings.
+        delete g->pGeoSpr;
+        g->pGeoSpr = nullptr;
         g->ErzeugeGeoSpr();
         a.Objekte()->FuegeGrvHinzu(g);
         return g;

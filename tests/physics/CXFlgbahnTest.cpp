@@ -59,6 +59,10 @@ protected:
         g->ErzeugeMark();
         g->pMark->lBahnPunkte = 5;
         g->ErzeugeNaheObjekte();
+        // The body made its path graphics before it was placed; new ones start
+        // from its place and markings.
+        delete g->pGeoSpr;
+        g->pGeoSpr = nullptr;
         g->ErzeugeGeoSpr();
         return g;
     }

@@ -8,6 +8,7 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "support/SchiffArea.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ protected:
             m += k->dLeerMasse + k->dInhalt + k->dAkkuMasse + k->dLadungsMasse + k->dMasse;
         if (const CXAreaMblTreibWerk* t = s.pTreibWerk)
             m += t->dLeerMasse + t->dInhalt + t->dMasse;
+        if (const CXAreaMblWaffen* w = s.pWaffen)
+            m += w->dBuchtMasse;
         return m;
     }
 };

@@ -5,6 +5,10 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
@@ -197,6 +201,79 @@ TEST_F(CXYphorinAreaObjDurchgangTest, GravityProbeSumsLiveOldBodies)
     k->SetzeEntfernt(true);
     O()->GravitationAm(ergebnis, CXPunkt(500.0, 600.0), true, 5.0);
     EXPECT_EQ(ergebnis.dMasse, 0.0);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedMarkedBodyLeavesATrailThatLosesAPointEverySixthFrame)
+{
+    a->bGravitation = 0;
+    O()->GibMarks()->bSpurArt1 = 1;
+    CXAreaGrv* k = Koerper(100.0, 100.0, 1.0);
+    CXAreaGrv* ohneSpur = Koerper(100.0, 300.0, 1.0);
+    for (CXAreaGrv* p : {k, ohneSpur})
+    {
+        p->SetzeGeschwindigkeit(3.0);
+        p->SetzeRichtung(0.0);
+        p->pMark->bMarkiert = 1;
+        p->pMark->lSpurIntervall = 1;
+    }
+    k->pMark->bSpurArt1 = 1;
+    ohneSpur->pMark->bSpurArt1 = 0;
+    Schritte(20);
+    CXYpGeoSpr* g = k->pGeoSpr;
+    ASSERT_NE(g, nullptr);
+    const int lVorher = g->pSpur->Anzahl();
+    ASSERT_GE(lVorher, 15) << "the post-move pass records a point every frame";
+
+    k->SetzeZerstoert(true);
+    ohneSpur->SetzeZerstoert(true);
+    Schritte(1);
+    ASSERT_TRUE(O()->lstGrv.empty());
+    ASSERT_EQ(O()->lstSpuren.size(), 1u) << "only the body with its own trail on leaves one";
+    EXPECT_EQ(O()->lstSpuren.front(), g);
+    EXPECT_EQ(g->bKoerperLebt, 0);
+    EXPECT_EQ(g->pKoerper, nullptr);
+
+    // From here each frame whose number is a multiple of 6 drops the oldest
+    // point; a trail down to one point is deleted in such a frame.
+    int n = g->pSpur->Anzahl();
+    const CXPunkt neuester = g->pSpur->HolePunkt(0);
+    int lSechste = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        Schritte(1);
+        ASSERT_EQ(O()->lstSpuren.size(), 1u);
+        if (a->ulBildZaehler % 6 == 0)
+        {
+            --n;
+            ++lSechste;
+        }
+        ASSERT_EQ(g->pSpur->Anzahl(), n) << "frame " << a->ulBildZaehler;
+    }
+    EXPECT_EQ(lSechste, 5);
+    EXPECT_DOUBLE_EQ(g->pSpur->HolePunkt(0).dX, neuester.dX) << "the oldest points go first";
+
+    for (int i = 0; i < 6 * (n + 1) && !O()->lstSpuren.empty(); ++i)
+        Schritte(1);
+    EXPECT_TRUE(O()->lstSpuren.empty());
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, FadingTrailsWaitWhileTheDefaultTrailKindIsOff)
+{
+    a->bGravitation = 0;
+    O()->GibMarks()->bSpurArt1 = 1;
+    CXAreaGrv* k = Koerper(100.0, 100.0, 1.0);
+    k->SetzeGeschwindigkeit(3.0);
+    k->pMark->bMarkiert = 1;
+    k->pMark->bSpurArt1 = 1;
+    k->pMark->lSpurIntervall = 1;
+    Schritte(10);
+    k->SetzeZerstoert(true);
+    Schritte(1);
+    ASSERT_EQ(O()->lstSpuren.size(), 1u);
+    const int n = dynamic_cast<CXYpGeoSpr*>(O()->lstSpuren.front())->pSpur->Anzahl();
+    O()->GibMarks()->bSpurArt1 = 0;
+    Schritte(12);
+    EXPECT_EQ(dynamic_cast<CXYpGeoSpr*>(O()->lstSpuren.front())->pSpur->Anzahl(), n);
 }
 
 } // namespace

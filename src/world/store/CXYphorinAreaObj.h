@@ -305,6 +305,7 @@ public:
     std::list<CXAreaKug*> lstKug;
     std::list<CXAreaBoj*> lstBoj;
     // Trails taken over from removed bodies; owning.
+    // Path graphics of destroyed marked bodies whose trails fade out.
     std::list<CXObjekt*> lstSpuren;
     // One circle per qualifying ship, radius = radar range; owning.
     std::list<CXPunkt*> lstRadar;
@@ -369,6 +370,9 @@ public:
     std::int32_t lFortschritt[2] = {};
     // Event flags 1-32 at indices 0-31.
     std::uint8_t bEreignis[klEreignisFlaggenAnzahl] = {};
+    // Set by the ship display when a drawn ship's cannons hold no ball at
+    // all, loaded or in store; read by the level-finished conditions.
+    std::uint8_t bKeineMunition = 0;
     // Flags 33 and 34: every shown ship / gravitational body is marked.
     std::uint8_t bAlleMblMarkiert = 0;
     std::uint8_t bAlleGrvMarkiert = 0;
@@ -382,6 +386,12 @@ private:
     void FuehrePaarEreignisseAus();
     void ErfasseMarke(CXMobile* p, const int& lPlatz);
     void MasseStatistik(CXMobile* p, const bool& bStatistik, double* pBox);
+    // A destroyed body marked with its own trail hands its path graphics to
+    // the fading-trail list.
+    void BehalteSpur(CXMobile* p);
+    // Draws the fading trails; every sixth area frame each loses its oldest
+    // point, and one left with a single point is deleted.
+    void ZeichneVerblassendeSpuren();
     void LoescheTeile();
     // New body-type and ship-type registries with their built-in types; the
     // store has an owner.

@@ -9,6 +9,9 @@
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
@@ -45,9 +48,9 @@ bool IstZielKreis(const CXMobile* p) { return p->Typ() == klTypZielKreis; }
 // bodies have none yet, so a merge removes both sides.
 bool HatMaterie(const CXAreaGrv*) { return false; }
 
-// Ships leave the store as scrap bodies through the ship layer's scrapping
-// request; until ships carry one they are destroyed.
-void Verschrotte(CXAreaMbl* p) { p->SetzeZerstoert(true); }
+// Ships leave the store as scrap bodies through their scrapping request,
+// which their next step serves.
+void Verschrotte(CXAreaMbl* p) { p->FordereVerschrottung(true); }
 
 void ZeitAbschnitt(CXZeit* pUhr, double& dZiel, const bool& bMessen)
 {
@@ -418,8 +421,9 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                 Verschrotte(B);
                 Verschrotte(A);
                 break;
-            // A crash into one scrap body (3) is the ship layer's collision
-            // partner.
+            // A crash into one scrap body: the first ship's next step
+            // merges both.
+            case CXMobGravImp::klVereinigen: A->lStossPartnerId = static_cast<std::int32_t>(B->Id()); break;
             default: break;
             }
         }
@@ -564,12 +568,19 @@ bool CXYphorinAreaObj::NachBewegungsDurchgang()
         if (p->IstSelbststaendig())
             p->AktualisiereMarken();
     }
-    // Bearings recompute with the navigation layer.
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung); pPeil != nullptr && pPeil->bPeilAnzeige != 0)
+        pPeil->Berechne();
     auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
     if (pVorschau != nullptr && pVorschau->bAnzeige != 0 && pBesitzer != nullptr && pBesitzer->ulBildZaehler > 1)
         pVorschau->Aktualisiere();
-    // Orbit observation of the bodies and the ships' automatic fire come
-    // with their own steps.
+    // Orbit observation of the bodies comes with their own step.
+    // The area runs this pass only in unpaused frames.
+    for (CXAreaMbl* p : lstMbl)
+        if (p->bZerstoert == 0)
+        {
+            p->KonvoiZielFeuer();
+            p->AutoZielFeuer();
+        }
     return true;
 }
 
@@ -604,6 +615,49 @@ void CXYphorinAreaObj::MasseStatistik(CXMobile* p, const bool& bStatistik, doubl
     if (p->lArt != CXMobGeo::klArtMbl || p->bAutoDreh != 0)
         dStatistik[6] += 0.5 * M0 * p->dRadius * p->dRadius * p->dDrehDx;
     dStatistik[7] = std::max(dStatistik[7], std::fabs(p->dGeschwindigkeitDelta));
+}
+
+void CXYphorinAreaObj::BehalteSpur(CXMobile* p)
+{
+    CXMark* m = p->pMark;
+    if (m == nullptr || m->bMarkiert == 0 || m->bSpurArt1 == 0 || p->pGeoSpr == nullptr)
+        return;
+    if (p->IstSelbststaendig())
+        p->MerkeSpurPunkt();
+    CXYpGeoSpr* g = p->pGeoSpr;
+    g->bKoerperLebt = 0;
+    p->GibGeoSprFrei(0);
+    lstSpuren.push_back(g);
+}
+
+void CXYphorinAreaObj::ZeichneVerblassendeSpuren()
+{
+    if (pBesitzer == nullptr || pBesitzer->bMarken == 0 || lstSpuren.empty() || pMarks == nullptr)
+        return;
+    const bool bSechster = pBesitzer->ulBildZaehler % 6 == 0;
+    for (auto it = lstSpuren.begin(); it != lstSpuren.end() && pMarks->bSpurArt1 != 0;)
+    {
+        auto* g = dynamic_cast<CXYpGeoSpr*>(*it);
+        CXYpPkDepot* s = g != nullptr ? g->pSpur : nullptr;
+        const int n = s != nullptr ? s->Anzahl() : 0;
+        if (n > 0)
+        {
+            const int lModus = g->bKoerperLebt == 0 ? 2 : 0;
+            s->ZeichneSpur(pBesitzer, nullptr, &g->cSpurFarbe1, &g->cSpurFarbe2, &lModus);
+        }
+        if (bSechster)
+        {
+            if (n > 1)
+                s->SetzeKapazitaet(n - 1);
+            else
+            {
+                delete *it;
+                it = lstSpuren.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
 }
 
 bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLaeuft)
@@ -649,6 +703,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaMbl* p = *it++;
         if (p->bZerstoert != 0)
         {
+            BehalteSpur(p);
             EntferneMbl(p->Id());
             continue;
         }
@@ -684,6 +739,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaGrv* p = *it++;
         if (p->bZerstoert != 0)
         {
+            BehalteSpur(p);
             EntferneGrv(p->Id());
             continue;
         }
@@ -766,8 +822,10 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
     if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr && pEmitter->Emittiere() > 7)
         lEffektSperre += klEffektSperreGrenze;
 
-    // The fading trails of destroyed marked bodies are path graphics of the
-    // navigation layer, which draws and shrinks them every sixth frame.
+    ZeichneVerblassendeSpuren();
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung);
+        pPeil != nullptr && pPeil->bPeilAnzeige != 0 && pArea != nullptr && pArea->bMarken != 0)
+        pPeil->ZeichneTafeln();
 
     // Census and statistics.
     lAnzahlMegaGrav = nTyp[3];
