@@ -11,6 +11,8 @@
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXPeilMessung.h"
 #include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpGeoSys.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXNaheObjekte.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -368,6 +371,230 @@ std::uint8_t CXYphorinAreaObj::PruefeBahnNaehen(const int& lModus, const std::ui
                 ergebnis = 1;
     }
     return ergebnis;
+}
+
+namespace
+{
+
+// The bodies of a category walk: kind 1 the gravitational bodies, kind 2 the
+// ships, forwards (direction 1) or backwards (0); anything else is empty.
+std::vector<CXMobile*> Folge(CXYphorinAreaObj& o, const int& lArt, const std::uint8_t& bRichtung)
+{
+    std::vector<CXMobile*> v;
+    if (bRichtung > 1)
+        return v;
+    FuerAlle(o, lArt, [&](CXMobile* p) { v.push_back(p); });
+    if (bRichtung == 0)
+        std::reverse(v.begin(), v.end());
+    return v;
+}
+
+bool PasstTyp(const CXMobile* p, const int& lArt, const int& lTyp)
+{
+    return lArt == 1 ? PasstGrv(p, lTyp) : (lTyp == -1 || p->Typ() == lTyp);
+}
+
+bool Markierbar(const CXMobile* p) { return p->IstLebendig() && IstGezeigt(p) && p->IstErfasst(); }
+
+void Entmarke(CXMobile* p)
+{
+    p->pMark->SetzeMarkiert(0, nullptr);
+    p->pMark->bEMark = 0;
+    p->pMark->SetzeZMark(0);
+}
+
+const char* const kEMarkTexte[] = {"EMark(Asteroid) %s gesetzt.", "EMark(Planet) %s gesetzt.",
+                                   "EMark(Gravitator) %s gesetzt.", "EMark(MegaGrav) %s gesetzt."};
+
+} // namespace
+
+CXMobile* CXYphorinAreaObj::MarkiereNaechstes(const std::uint8_t& bRichtung, const int& lArt, const int& lTyp,
+                                              const int& lModus, const std::uint8_t& bWert)
+{
+    const std::uint8_t bMarkenVorher = pBesitzer != nullptr ? pBesitzer->SindMarkenAktiv() : 1;
+    if (pBesitzer != nullptr)
+        pBesitzer->bAuffrischen = 1;
+    const std::vector<CXMobile*> folge = Folge(*this, lArt, bRichtung);
+    CXMobile* pErgebnis = nullptr;
+    bool bMarkierteVorbei = false;
+    bool bGesehen = false;
+    for (CXMobile* p : folge)
+    {
+        if (!p->IstLebendig() || p->pMark == nullptr || !PasstTyp(p, lArt, lTyp))
+            continue;
+        if (!Markierbar(p))
+        {
+            Entmarke(p);
+            continue;
+        }
+        bGesehen = true;
+        if (lModus == 2)
+        {
+            p->pMark->SetzeMarkiert(bWert, this);
+            if (bWert == 0)
+            {
+                p->pMark->bEMark = 0;
+                p->pMark->SetzeZMark(0);
+            }
+            continue;
+        }
+        if (bMarkierteVorbei && p->pMark->bMarkiert == 0)
+        {
+            p->pMark->SetzeMarkiert(1, this);
+            pErgebnis = p;
+            break;
+        }
+        if (p->pMark->bMarkiert != 0)
+            bMarkierteVorbei = true;
+        if (lModus == 0)
+            Entmarke(p);
+    }
+    if ((lModus == 0 || lModus == 1) && bGesehen && pErgebnis == nullptr && !bMarkierteVorbei)
+        for (CXMobile* p : folge)
+            if (p->IstLebendig() && p->pMark != nullptr && PasstTyp(p, lArt, lTyp) && Markierbar(p))
+            {
+                p->pMark->SetzeMarkiert(1, this);
+                pErgebnis = p;
+                break;
+            }
+    if ((lModus == 2 || pErgebnis != nullptr) && bMarkenVorher == 0 && pBesitzer != nullptr)
+        pBesitzer->SetzeMarkenAktiv(1);
+    return pErgebnis;
+}
+
+void CXYphorinAreaObj::SchalteMarkierungAlle(const int& lArt, const int& lTyp)
+{
+    if (pBesitzer == nullptr || pBesitzer->GibDienste() == nullptr)
+        return;
+    bool bEiner = false;
+    FuerAlle(*this, lArt,
+             [&](CXMobile* p)
+             {
+                 if (p->IstLebendig() && p->pMark != nullptr && p->pMark->bMarkiert != 0 &&
+                     (lTyp < 0 || p->Typ() == lTyp))
+                     bEiner = true;
+             });
+    if (bEiner)
+    {
+        MarkiereNaechstes(1, lArt, lTyp, 2, 0);
+        return;
+    }
+    pBesitzer->SetzeMarkenAktiv(1);
+    MarkiereNaechstes(1, lArt, lTyp, 2, 1);
+}
+
+CXMobile* CXYphorinAreaObj::SetzeEMarkNaechstes(const int& lArt, const int& lTyp)
+{
+    CXMobile* pHalter = nullptr;
+    CXMobile* pNeu = nullptr;
+    bool bMarkierteGesehen = false;
+    auto kandidat = [&](const CXMobile* p)
+    { return p->IstLebendig() && p->pMark != nullptr && p->pMark->bMarkiert != 0 && PasstTyp(p, lArt, lTyp); };
+    for (CXMobile* p : Folge(*this, lArt, 1))
+    {
+        if (!kandidat(p))
+            continue;
+        bMarkierteGesehen = true;
+        const bool bSichtbar = IstGezeigt(p) && p->IstErfasst();
+        if (bSichtbar && pHalter != nullptr)
+        {
+            pNeu = p;
+            break;
+        }
+        if (bSichtbar && p->pMark->bEMark != 0)
+            pHalter = p;
+        p->pMark->bEMark = 0;
+        p->pMark->SetzeZMark(0);
+    }
+    if (lArt == 1 && !bMarkierteGesehen)
+        WaehleSchwerstes(lArt, lTyp);
+    if (pHalter == nullptr)
+        for (CXMobile* p : Folge(*this, lArt, 1))
+            if (kandidat(p) && IstGezeigt(p) && p->IstErfasst())
+            {
+                pNeu = p;
+                break;
+            }
+    if (pNeu == nullptr)
+        return nullptr;
+    GibEMark(*this, pNeu, lArt, lTyp);
+    CXString t;
+    if (lArt == 1)
+        t.Format(lTyp >= 0 && lTyp <= 3 ? kEMarkTexte[lTyp] : "Ungültiger EMark-GRAVO-Typus !",
+                 pNeu->sName.GetBuffer());
+    else if (lArt == 2)
+        t.Format("EMark(%s) gesetzt.", pNeu->sName.GetBuffer());
+    else
+        t = "Ungültiger EMark-AAMBL-Typ !";
+    Melde(this, t.GetBuffer());
+    if (pBesitzer != nullptr && pBesitzer->SindMarkenAktiv() == 0)
+        pBesitzer->SetzeMarkenAktiv(1);
+    return pNeu;
+}
+
+void CXYphorinAreaObj::SetzeBahnbeobachtungenZurueck()
+{
+    for (CXAreaGrv* p : lstGrv)
+    {
+        p->bBahnBeobachtung = 0;
+        if (auto* s = p->pEigen != nullptr ? dynamic_cast<CXYpGeoSys*>(p->pEigen->pGeoSys) : nullptr)
+            s->SetzeZurueck();
+    }
+}
+
+bool CXYphorinAreaObj::UeberwacheMarkierte()
+{
+    LoescheGrvFlugbahn();
+    auto* f = static_cast<CXGrvFlugbahn*>(ErzeugeGrvFlugbahn());
+    const std::uint8_t bAnzeige = pMarks != nullptr ? pMarks->bSpurArt3 : 0;
+    CXAreaMbl* pSpieler = nullptr;
+    for (CXAreaMbl* p : lstMbl)
+        if (p->bSpielerMbl != 0)
+        {
+            pSpieler = p;
+            break;
+        }
+    const double G = pBesitzer != nullptr ? pBesitzer->GravitationsKonstante() : 0.0;
+    const double dReichweite = pSpieler != nullptr && pBesitzer != nullptr ? pBesitzer->dFluchtTempo[0] / 10000.0 : 0.0;
+    auto zieht = [&](const CXMobile* p)
+    {
+        if (pSpieler == nullptr)
+            return false;
+        const double d2 = p->Ort().Abstand(pSpieler->Ort()) * p->Ort().Abstand(pSpieler->Ort());
+        return d2 > 0.0 && G * p->dMasse / d2 > dReichweite;
+    };
+    auto nichtHerr = [](const CXMobile* p) { return p->bGekoppelt != 0 && !p->IstSelbststaendig(); };
+    int n = 0;
+    for (CXAreaGrv* p : lstGrv)
+    {
+        if (!p->IstLebendig() || nichtHerr(p))
+            continue;
+        const bool bMarkiert = p->pMark != nullptr && p->pMark->bMarkiert != 0;
+        const bool bNimm = p->Typ() >= 2 || zieht(p) || (IstGezeigt(p) && (bMarkiert || p->Typ() >= 1));
+        if (bNimm && f->SchalteFlugbahn(static_cast<std::int32_t>(p->Id()), 1, bAnzeige, 0, 0))
+            ++n;
+    }
+    for (CXAreaMbl* p : lstMbl)
+    {
+        if (!p->IstLebendig() || nichtHerr(p) || p == pSpieler)
+            continue;
+        const bool bMarkiert = p->pMark != nullptr && p->pMark->bMarkiert != 0;
+        if ((zieht(p) || (IstGezeigt(p) && p->Typ() != 1034 && bMarkiert)) &&
+            f->SchalteFlugbahn(static_cast<std::int32_t>(p->Id()), 2, bAnzeige, 0, 0))
+            ++n;
+    }
+    if (n == 0)
+        return false;
+    if (pSpieler != nullptr && !nichtHerr(pSpieler))
+    {
+        if (f->SchalteFlugbahn(static_cast<std::int32_t>(pSpieler->Id()), 2, bAnzeige, 0, 0))
+            ++n;
+        f->bAnzeige = 1;
+    }
+    CXString t;
+    t.Format("OT: Gravitationflugbahnüberwachung: %d Objekte hinzugefügt!", n);
+    Melde(this, t.GetBuffer());
+    return true;
 }
 
 CXObjekt* CXYphorinAreaObj::ErzeugePeilMessung()

@@ -1,6 +1,7 @@
 #include "navigation/KlassenNavigation.h"
 
 #include "foundation/CXObjekt.h"
+#include "navigation/CXAuswahl.h"
 #include "navigation/CXGravDrk.h"
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXGravHli.h"
@@ -11,6 +12,8 @@
 #include "navigation/CXKmmndZentrumAktiv.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXReiseDiag.h"
+#include "navigation/CXUbsFenster.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpGeoSys.h"
 #include "navigation/CXYpPkDepot.h"
@@ -31,6 +34,9 @@ void RegistriereKlassenNavigation()
         {"CXGravFeld", CXObjekt::Neu<CXGravFeld>},
         {"CXGravDrk", CXObjekt::Neu<CXGravDrk>},
         {"CXGravHli", CXObjekt::Neu<CXGravHli>},
+        {"CXUbsFenster", CXObjekt::Neu<CXUbsFenster>},
+        {"CXAuswahl", CXObjekt::Neu<CXAuswahl>},
+        {"CXReiseDiag", CXObjekt::Neu<CXReiseDiag>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -131,6 +131,13 @@ public:
     // Capture test of the transfer; the outputs are the partner's ring radii,
     // the distance and the partner.
     bool PruefeEinfang(double& dRingAussen, double& dRingInnen, double& dAbstand, CXAreaGrv*& pPartner);
+    // A regenerating gravitator decides whether it or its dominating
+    // neighbour ejects a small asteroid, and how much.
+    void LoeseAuswurfAus();
+    // pAuswerfer throws off one new asteroid of about mass dMasse toward
+    // pPartner (or anywhere without one; direction kdZufall lets the
+    // ejection choose); the ejector recoils. True when a body was made.
+    bool WirfAus(CXAreaGrv* pAuswerfer, CXAreaGrv* pPartner, const double& dMasse, const double& dRichtungNeu);
 
     // Drawing: the moving body's, the label block of a marked body, the core
     // mark of the type (or a mega-gravitator's glow). False when the body is
@@ -181,6 +188,9 @@ private:
                      const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bModus);
     // The shared regeneration event of the three kinds.
     bool Regeneriere(const bool& bLaeuft);
+    // The end of a regeneration event: removal of a worn-out body and the
+    // kind following the density; always true.
+    bool NachRegeneration(const int& lArtAlt);
     // Plays a body sound with the distance fall-off; returns the volume and
     // pitch set (0 when nothing played) for the after-sound.
     bool SpieleKoerperKlang(const char* sName, const double (&V)[3], const double (&P)[3], const double& dBereich,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <utility>
 
 namespace
@@ -48,6 +49,52 @@ void HaengeKopieAnF(CXPkListe* F, const CXPunkt& a, const CXPunkt& b)
     F->HaengeKopieAn(b);
     F->HaengeKopieAn(erster);
 }
+} // namespace
+
+namespace
+{
+// Takes the outline parts the form did not build (the definition file's
+// polygons) aside while the form replaces its own, and puts them back
+// behind the new ones.
+class FremdeTeile
+{
+public:
+    explicit FremdeTeile(CXAreaGrvForm& f) : form(f)
+    {
+        CXAreaGrv* k = form.pKoerper;
+        if (k == nullptr || k->pTeile == nullptr)
+            return;
+        std::int32_t n = form.lEigeneTeile;
+        for (CXMobPkL* t : *k->pTeile)
+        {
+            if (n > 0)
+            {
+                --n;
+                delete t;
+            }
+            else
+                fremde.push_back(t);
+        }
+        delete k->pTeile;
+        k->pTeile = nullptr;
+    }
+    FremdeTeile(const FremdeTeile&) = delete;
+    FremdeTeile& operator=(const FremdeTeile&) = delete;
+    ~FremdeTeile()
+    {
+        CXAreaGrv* k = form.pKoerper;
+        form.lEigeneTeile = k != nullptr && k->pTeile != nullptr ? static_cast<std::int32_t>(k->pTeile->size()) : 0;
+        if (k == nullptr || fremde.empty())
+            return;
+        if (k->pTeile == nullptr)
+            k->pTeile = new std::list<CXMobPkL*>();
+        k->pTeile->splice(k->pTeile->end(), fremde);
+    }
+
+private:
+    CXAreaGrvForm& form;
+    std::list<CXMobPkL*> fremde;
+};
 } // namespace
 
 CXAreaGrvForm::CXAreaGrvForm() { SetzeVorgaben(); }
@@ -145,7 +192,7 @@ void CXAreaGrvForm::SetzeRundUmriss()
         return;
     }
     lUmrissArt = klUmrissRund;
-    pKoerper->LoescheTeile();
+    const FremdeTeile bleiben(*this);
     delete pKoerper->pUmriss;
     pKoerper->pUmriss = nullptr;
     pKoerper->FuegeUmrissHinzu(BaueRundUmriss());
@@ -200,7 +247,7 @@ void CXAreaGrvForm::BaueUnregelUmriss()
     if (pKoerper == nullptr)
         return;
     lUmrissArt = klUmrissUnregel;
-    pKoerper->LoescheTeile();
+    const FremdeTeile bleiben(*this);
     delete pKoerper->pUmriss;
     pKoerper->pUmriss = nullptr;
 

@@ -56,6 +56,10 @@ public:
     double dRadius2 = 0.0;
     std::int32_t lSpiegel = 0;
     std::int32_t lUmrissArt = klUmrissKeiner;
+    // How many of the body's outline parts, at the front of its list, this
+    // part built; the others (the definition file's polygons) stay when the
+    // outline is rebuilt. Not archived.
+    std::int32_t lEigeneTeile = 0;
 
 private:
     double Wert(const double& min, const double& spanne) const;

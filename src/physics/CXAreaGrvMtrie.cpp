@@ -2,8 +2,14 @@
 
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
 #include "physics/CXAreaGrv.h"
+#include "navigation/CXMark.h"
+#include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,20 +98,30 @@ void CXAreaGrvMtrie::Verschmelze(CXAreaGrv* pAnderer)
         a->BerechneStoss(b, (a->dEmpfindlichkeit + b->dEmpfindlichkeit) / 2.0, CXPunkt(-1.0, -1.0));
     a->KlangImplosionGrv();
     b->KlangExplosionGrv();
+    CXYphorinArea* pArea = a->pArea;
+    CXXploCo* pXplo = pArea != nullptr ? pArea->pXploCo : nullptr;
+    if (pXplo != nullptr)
+        pXplo->ExplosionGrv(b);
     b->bAufgeloest = 1;
 
-    CXYphorinArea* pArea = a->pArea;
     const CXElemente* pKat = pArea != nullptr ? pArea->GibElemente() : nullptr;
     if (pArea == nullptr || !a->IstMaterieAn())
         return;
-    // The Z-mark passes to the absorber only under the area's transfer
-    // switch, which this area does not carry (off, as at start).
+    // Under the area's transfer switch the absorber takes the Z-mark of the
+    // body it swallows.
+    CXYphorinAreaObj* pObjekte = a->GibObjekte();
+    const bool bZMark = pArea->bZMarkTransfer != 0 && pObjekte != nullptr &&
+                        pObjekte->GibZMarkId() == static_cast<std::int32_t>(b->lId);
     if (a->lTyp == CXAreaGrv::klMegaGravitator)
     {
         a->SetzeMasse(a->dMasse + b->dMasse);
         a->SetzeRadiusGibDichte(a->dRadius);
+        if (pXplo != nullptr)
+            pXplo->ExplosionGrv(a);
         return;
     }
+    if (pXplo != nullptr)
+        pXplo->ImplosionGrv(a, 1);
     const double La = a->dRadius * a->dRadius * a->dDrehDx * 0.5 * a->dMasse;
     const double Lb = b->dRadius * b->dRadius * b->dDrehDx * 0.5 * b->dMasse;
     const int lEcken = a->ZufallsEcken();
@@ -145,6 +161,13 @@ void CXAreaGrvMtrie::Verschmelze(CXAreaGrv* pAnderer)
         CXPunkt pk = a->Ort();
         pk.BewegePolar(a->Ort().RichtungZu(b->Ort()), s);
         a->SetzeOrt(pk);
+    }
+    if (pXplo != nullptr)
+        pXplo->ExplosionGrv(a);
+    if (bZMark && a->Mark() != nullptr)
+    {
+        a->Mark()->bEMark = 1;
+        a->Mark()->SetzeZMark(1);
     }
 }
 
@@ -217,4 +240,110 @@ void CXAreaGrvMtrie::Schlucke(CXMobile* pSchiff)
         k->bRelativNeu = k->bEinschlagKlang = 1;
     }
     pSchiff->bAufgeloest = 1;
+}
+
+void CXAreaGrvMtrie::ErzeugeMaterieRinge(const bool& bDrehsinn)
+{
+    CXAreaGrv* k = pKoerper;
+    CXYphorinArea* pArea = k != nullptr ? k->pArea : nullptr;
+    if (pArea == nullptr || k->lTyp < CXAreaGrv::klPlanet || k->lTyp > CXAreaGrv::klMegaGravitator ||
+        pArea->bGravitation == 0 || pArea->bEinfang == 0)
+        return;
+    CXYphorinAreaObj* pObjekte = k->GibObjekte();
+    BerechneRinge(false);
+    const double Ri = k->dRingRadius1;
+    const double Ro = k->dRingRadius2;
+    if (pObjekte == nullptr || !(Ri > 0.0) || !(Ro > 0.0))
+        return;
+    const double a = std::min(Ri * gdZweiPi / 180.0, 47.0);
+    const double b = std::min(Ro * gdZweiPi / 180.0, 47.0);
+    CXAreaDienste* pDienste = k->GibDienste();
+    CXZufall* z = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+    const double v = z != nullptr ? z->Wert(a, b) : a;
+    const int lMindest = k->lTyp == CXAreaGrv::klPlanet ? 7 : k->lTyp == CXAreaGrv::klGravitator ? 19 : 47;
+    const int n = std::max(GanzTeil(v), lMindest);
+    const CXPunkt pkZentrum = k->Ort();
+    auto ring = [&](const int& lAnzahl, const double& dVon, const double& dBis)
+    {
+        pObjekte->ErzeugeGruppe(CXString("EKUGEL."), CXString(".RRING"), CXString(""), -lAnzahl, 0.0, dVon, dBis, -1.0,
+                                -1.0, 0.0, 0.0, pkZentrum, k, k->dMasse, k->dGeschwindigkeit, k->dRichtung, 0.0,
+                                &pkZentrum, bDrehsinn);
+    };
+    ring(n, Ri, 1.15 * Ri);
+    const int m = GanzTeil(Ro / Ri * n);
+    if (m >= 1)
+        ring(m, 0.75 * Ro, Ro);
+}
+
+bool CXAreaGrvMtrie::WirfMaterieAb(const double& dMenge)
+{
+    CXAreaGrv* k = pKoerper;
+    CXYphorinArea* pArea = k != nullptr ? k->pArea : nullptr;
+    if (pArea == nullptr || !k->IstMaterieAn())
+        return false;
+    CXYphorinAreaObj* pObjekte = k->GibObjekte();
+    if (dMenge == 0.0 && pObjekte != nullptr && pObjekte->lEffektSperre > 0)
+    {
+        k->bRegenSofort = 1;
+        return false;
+    }
+    if (k->dZustandAnzeige <= 0.015)
+    {
+        k->SetzeEntfernt(true);
+        return false;
+    }
+    const double g = k->FluchtMass();
+    const double vmax = pArea->GibMaxGeschwindigkeit();
+    if (dMenge == 0.0 && !(g > vmax))
+        return false;
+    const CXElemente* pKat = pArea->GibElemente();
+    const double dMasseMin = pKat != nullptr ? pKat->dMasseMin : 0.0;
+    const double dDichteMin = pKat != nullptr ? pKat->dDichteMin : 0.0;
+    const double Rmax = k->lTyp == CXAreaGrv::klGravitator || k->lTyp == CXAreaGrv::klMegaGravitator ? 300.0 : 240.0;
+    const double q = std::max(k->dZustandAnzeige, 0.25);
+    const double R = k->dRadius;
+    const double M = k->dMasse;
+    const double rho = k->dDichte;
+    const double G =
+        pArea->GibPhysik() != nullptr ? pArea->GibPhysik()->dGravKonstante : pArea->GravitationsKonstante();
+    double menge = dMenge;
+    if (menge == 0.0 && G > 0.0)
+    {
+        const double o = std::min((k->lTyp + 1.0) * (k->lTyp + 1.0) * (g - vmax), vmax);
+        menge = o > R ? o * o * R / G : R * R * o / G;
+    }
+    if (!(menge > dMasseMin))
+        return false;
+    const double l = vmax > 0.0 ? (g - vmax) * 0.01 / vmax + 1.0 : 1.0;
+    const double kq =
+        q <= 0.5 ? InterpoliereLinear(q, 0.5, 0.25, 0.0, 0.75) : InterpoliereLinear(q, 1.0, 0.05, 0.5, 0.25);
+    k->bEinschlagKlang = 1;
+    const double t = kq * M;
+    double u = (std::min(menge, t) * 23.0 + t) / 24.0 * (std::min(vmax > 0.0 ? g / vmax * 0.01 : 0.0, 0.5) + 0.5);
+    double C = rho;
+    if (R >= Rmax)
+    {
+        const double f = Rmax / (10.0 * R) + l;
+        u = std::min((R * R - Rmax * Rmax) * gdPi * rho * f + u, 0.425 * M);
+        C = rho * f;
+    }
+    else if (pKat != nullptr)
+    {
+        const double m = std::sqrt(std::max(l, 0.0));
+        const bool bDuenner = rho >= pKat->dDichteMax             ? true
+                              : rho > pKat->dDichteGravitator     ? true
+                              : rho > pKat->dDichtePlanetMax      ? false
+                              : rho > pKat->dDichtePlanet         ? true
+                              : rho > pKat->dDichtePlanetMin      ? true
+                              : rho > pKat->dDichteAsteroid       ? false
+                              : rho < pKat->dDichteAsteroid * 0.2 ? false
+                                                                  : true;
+        C = m > 0.0 ? (bDuenner ? rho / m : rho * m) : rho;
+    }
+    if (!(C > dDichteMin))
+    {
+        k->bAufgeloest = 1;
+        return true;
+    }
+    return k->WirfAus(k, nullptr, u, CXAreaGrv::kdZufall);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Matter part of a gravitational body: the ring radii, the density after a
-// contact, merging another body into the owner and swallowing a ship. It
+// Matter part of a gravitational body: the ring radii and matter rings, the
+// density after a contact, merging another body into the owner, swallowing
+// a ship and shedding matter. It
 // keeps no state beyond its owner; its record is empty.
 
 #include "foundation/CXObjekt.h"
@@ -28,6 +29,14 @@ public:
     void Verschmelze(CXAreaGrv* pAnderer);
     // The owner swallows a ship: its mass and spin go to the owner.
     void Schlucke(CXMobile* pSchiff);
+    // Lays one or two rings of energy balls around a planet or gravitator
+    // between its ring radii (capture and gravity switches on); bDrehsinn
+    // is the balls' sense of revolution as the group spawner takes it.
+    void ErzeugeMaterieRinge(const bool& bDrehsinn);
+    // Sheds matter as an ejected body when the owner spins or moves faster
+    // than the speed limit allows (dMenge 0: the part decides the amount).
+    // True when matter was shed or the owner thinned out and dissolved.
+    bool WirfMaterieAb(const double& dMenge);
 
     CXAreaGrv* pKoerper = nullptr; // not owned, not archived
 };

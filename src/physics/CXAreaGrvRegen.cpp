@@ -8,9 +8,11 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXNahEintrag.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -39,11 +41,37 @@ bool CXAreaGrv::Regeneriere(const bool& bLaeuft)
         return false;
     bRegenSofort = 0;
     SetzeRegenPeriode(0);
-    // Ejection of gravitators and the shedding of matter need the area's
-    // effect store for the speeds of the new bodies; without it none happens.
     const int lArtAlt = lTyp;
     const double c = dZustandAnzeige;
     const double s = dZustandZuwachs;
+    if (lArtAlt == klGravitator)
+        LoeseAuswurfAus();
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    if (pObjekte != nullptr && pObjekte->IstNurZustandRegen(lArtAlt))
+    {
+        // The scene wants the condition restored, nothing else.
+        SetzeZustand(c + s);
+        bGravEnergie = 1;
+        if (lArtAlt == klGravitator)
+        {
+            CXAreaDienste* pDienste = GibDienste();
+            CXZufall* z = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+            if (!((z != nullptr ? z->Naechster() : 0.0) < 67.0))
+            {
+                bGravEnergie = 0;
+                bEinschlagKlang = 1;
+            }
+        }
+        return true;
+    }
+    if (pMtrie != nullptr && pMtrie->WirfMaterieAb(0.0))
+    {
+        // Shed matter: the next event comes at once while the body is still
+        // too fast for its size.
+        if (pArea != nullptr && FluchtMass() > pArea->GibMaxGeschwindigkeit())
+            bRegenSofort = 1;
+        return NachRegeneration(lArtAlt);
+    }
     bGravEnergie = 1;
 
     double n = 0.0, band = pKat->dDichteMin, klein = 0.0, gross = 0.0;
@@ -112,16 +140,24 @@ bool CXAreaGrv::Regeneriere(const bool& bLaeuft)
                 else
                     bGravEnergie = 1;
                 if (lArtAlt == klAsteroid && bGekoppelt != 0)
-                    if (CXYphorinAreaObj* pObjekte = GibObjekte())
+                    if (pObjekte != nullptr)
                         pObjekte->MeldePaarEreignis(lId, 0, 1);
             }
         }
     }
+    return NachRegeneration(lArtAlt);
+}
+
+bool CXAreaGrv::NachRegeneration(const int& lArtAlt)
+{
+    const CXElemente* pKat = GibKatalog();
     if (dZustandAnzeige < 0.015)
     {
         SetzeEntfernt(true);
         return true;
     }
+    if (pKat == nullptr)
+        return true;
     // The kind follows the density.
     int lNeu = lArtAlt;
     if (lArtAlt == klAsteroid)
@@ -144,7 +180,8 @@ bool CXAreaGrv::PruefeEinfang(double& dRingAussen, double& dRingInnen, double& d
     pPartner = nullptr;
     CXYphorinAreaObj* pObjekte = GibObjekte();
     const CXSpielPhysik* pPhysik = pArea != nullptr ? pArea->GibPhysik() : nullptr;
-    if (pNaheObjekte == nullptr || pObjekte == nullptr || pPhysik == nullptr || pEigen == nullptr)
+    if (pArea == nullptr || pArea->bEinfang == 0 || pNaheObjekte == nullptr || pObjekte == nullptr ||
+        pPhysik == nullptr || pEigen == nullptr)
         return false;
     CXAreaGrv* X = pObjekte->FindeGrvNachId(static_cast<std::uint32_t>(pNaheObjekte->GibId(CXNaheObjekte::Gravitator)));
     if (X == nullptr || X == this)
@@ -200,7 +237,7 @@ bool CXAreaGrv::PruefeEinfang(double& dRingAussen, double& dRingInnen, double& d
 
 void CXAreaGrv::UebertrageMasse()
 {
-    if (pArea == nullptr || pEigen == nullptr || lTakt % 6 != 0 || bRegenSofort != 0)
+    if (pArea == nullptr || pArea->bMassenTransfer == 0 || pEigen == nullptr || lTakt % 6 != 0 || bRegenSofort != 0)
         return;
     bEingefangen = 0;
     double Ro = 0.0, Ri = 0.0, D = 0.0;
@@ -225,7 +262,12 @@ void CXAreaGrv::UebertrageMasse()
         {
             pEigen->ZaehleEinfang(true);
             bGezaehlt = true;
-            // The comet tail comes with the area's effect store.
+            // The store counts the frame's tails; the tail thins out with
+            // their number.
+            if (CXYphorinAreaObj* pObjekte = GibObjekte())
+                ++pObjekte->lKometenSchweife;
+            if (pArea->pXploCo != nullptr)
+                pArea->pXploCo->KometenSchweif(this, A, pPartner->pkOrg.RichtungZu(pkOrg));
             const double r = SetzeDichteGleicheMasse(dDichte);
             const double o = std::fabs(A - 1.0) < 1e-6 ? 1e-4 : std::pow(0.1 * A, 4.0);
             const double t = std::sqrt(std::max(0.0, dMasse * o * pArea->dFaktorA));

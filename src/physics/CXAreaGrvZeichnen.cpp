@@ -102,8 +102,7 @@ void CXAreaGrv::ZeichneGravitatorKern()
         return;
     CXAreaDienste* pDienste = GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
-    // The area keeps no capture switch; captures are on, as at start.
-    if (pZ != nullptr && dRingRadius1 > 0.0)
+    if (pZ != nullptr && pArea->bEinfang == 1 && dRingRadius1 > 0.0)
     {
         const double s = pArea->GibMassstab();
         pZ->FuegeKreisHinzu(lEbene, lLayer, static_cast<int>(lId), pkBild, GanzTeil(dRingRadius1 * s), 53, 3, 4);

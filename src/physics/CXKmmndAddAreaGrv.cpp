@@ -2,7 +2,6 @@
 
 #include "foundation/CXBinOStream.h"
 #include "physics/CXAreaGrv.h"
-#include "physics/EffektHilfen.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 CXKmmndAddAreaGrv::CXKmmndAddAreaGrv() { Init(0); }
@@ -64,8 +63,10 @@ void CXKmmndAddAreaGrv::Lies(CXBinOStream& ar)
 
 void CXKmmndAddAreaGrv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
 {
-    CXAreaGrv* g = ErzeugeKoerper(pObjekte, sDefName, sName, bRelativ != 0, pkOrt, dRichtung, dTempo, dDrehung, dRadius,
-                                  dDichte, lGeneration, lStartVersatz);
+    if (pObjekte == nullptr || pObjekte->pBesitzer == nullptr)
+        return;
+    CXAreaGrv* g = pObjekte->ErzeugeGrv(sDefName, sName, bRelativ != 0, pkOrt, dRichtung, dTempo, dDrehung, dRadius,
+                                        dDichte, lGeneration, lStartVersatz);
     if (g)
         g->SetzeWinkel(dWinkel, 1);
 }

@@ -62,16 +62,15 @@ void CXKmmndAddKKugel::FuehreAusArea(CXYphorinAreaObj* pObjekte)
     if (lArt == 5001)
     {
         // The store's ball spawner with its throttle and factor rules.
-        if (area->pXploCo)
-            area->pXploCo->SpawneKug(pkOrt, dRichtung1, dTempo1, lLeben, lTyp, static_cast<std::uint32_t>(lQuelle),
-                                     dRichtung2, dTempo2, 0.0, 0.0);
+        pObjekte->ErzeugeKug(pkOrt, dRichtung1, dTempo1, dTrefferFaktor, lLeben, lTyp,
+                             static_cast<std::uint32_t>(lQuelle), dRichtung2, dTempo2, 0.0, 0.0);
         return;
     }
     if (lArt != 5000)
         return;
-    // Effect particles pass the store's spawn throttle, which this build does
-    // not have yet.
     const bool bGedrosselt = lTyp >= 10000;
+    if (bGedrosselt && !pObjekte->DarfKugErzeugen())
+        return;
     auto* k = new CXAreaKug(area, lTyp, pkOrt, dRichtung1, dTempo1, lLeben);
     if (!k->IstLebendig())
     {

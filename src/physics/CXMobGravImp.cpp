@@ -39,6 +39,7 @@ constexpr int klAndereMblMbl = 24;
 constexpr int klSpielerAsteroidZaehler = 8;
 
 constexpr int klTypZielKreis = 1035;
+constexpr int klPlanetenGenerator = 1034;
 constexpr int klTypWaechter = 1013;
 // Ids at or below this value name no body in the neighbour slots.
 constexpr std::int32_t klLeererPlatz = 255;
@@ -237,15 +238,30 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
             return klNichts;
         break;
     case klMblMbl:
-        // The planet generator's reflection of the other ship comes with the
-        // generator's own rules.
-        if ((p1->lGruppenZeit > 0 && p2->lGruppenZeit > 0) || m1 <= 1e-9 || m2 <= 1e-9)
+        if (m1 <= 1e-9 || m2 <= 1e-9)
+        {
+            // A planet generator reflects the other ship.
+            if (p1->lTyp == klPlanetenGenerator)
+                p1->PralleAb(p2);
+            if (p2->lTyp == klPlanetenGenerator)
+                p2->PralleAb(p1);
+            return klNichts;
+        }
+        if (p1->lGruppenZeit > 0 && p2->lGruppenZeit > 0)
             return klNichts;
         break;
     default:
         if (p2->lGelandetAufId != 0 || m1 <= 1e-9 ||
             (m2 <= 1e-9 && !(p1->lTyp == CXAreaGrv::klAsteroid && p2->IstGeneratorAktiv())))
+        {
+            if (p2->lTyp == klPlanetenGenerator)
+            {
+                if (p2->bAktiv == 1 && p1->lZielZustand == 0)
+                    p2->PralleAb(p1);
+                GeneratorSchluss(p2);
+            }
             return klNichts;
+        }
         break;
     }
     CXYphorinArea* pArea = p1->pArea;
@@ -267,12 +283,23 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     R1 = std::max(R1, 15.0);
     R2 = std::max(R2, 15.0);
     const double S = R1 + R2;
-    // The generator's own rules take the place of the near and contact steps
-    // for an active planet generator; they come with the generator.
+
+    // 3. An active planet generator's rules take the place of the near and
+    // contact steps.
     const bool bGenerator = lPaarArt == klGrvMbl && p2->IstGeneratorAktiv();
+    GeneratorFolge folge = GeneratorFolge::Weiter;
+    if (bGenerator)
+    {
+        folge = GeneratorRegeln(p1, p2, d, R1, m1, m2);
+        if (folge == GeneratorFolge::Ende)
+        {
+            GeneratorSchluss(p2);
+            return klNichts;
+        }
+    }
 
     // 4. Near flags.
-    if (!(p1->bNahe != 0 && p2->bNahe != 0) && d < 2.5 * S)
+    if (!bGenerator && !(p1->bNahe != 0 && p2->bNahe != 0) && d < 2.5 * S)
         p1->bNahe = p2->bNahe = 1;
 
     // 5. Contact.
@@ -309,7 +336,11 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
             if (lPaarArt == klGrvMbl && lErgebnis == klAbprall)
                 bGelandet = PruefeLandung(p1, p2, d, dLuecke);
             if (lErgebnis >= klVereinigen)
+            {
+                if (lPaarArt == klGrvMbl && p2->lTyp == klPlanetenGenerator)
+                    GeneratorSchluss(p2);
                 return lErgebnis;
+            }
         }
     }
 
@@ -318,9 +349,13 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     {
         ErfasseNachbar(p1, p2, d, dRichtung, bKontakt);
         ErfasseNachbar(p2, p1, d, NormiereWinkel(dRichtung + gdPi), bKontakt);
-        if (pArea != nullptr && pArea->bGravitation != 0 && !bGelandet)
+        const bool bSchwerkraft = folge == GeneratorFolge::MitSchwerkraft ||
+                                  (folge == GeneratorFolge::Weiter && pArea != nullptr && pArea->bGravitation != 0);
+        if (bSchwerkraft && !bGelandet)
             SchwerkraftMassiv(p1, p2, d, S, dRichtung, lPaarArt);
     }
+    if (lPaarArt == klGrvMbl && p2->lTyp == klPlanetenGenerator)
+        GeneratorSchluss(p2);
     return lErgebnis;
 }
 

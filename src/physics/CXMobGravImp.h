@@ -102,4 +102,21 @@ private:
     void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S, const double& dRichtung,
                            const int& lPaarArt);
     void SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const;
+
+    // What the pair does after the planet generator's rules: record
+    // neighbours only, go on with neighbours and gravity (the generator's
+    // own pull, whatever the gravity switch says), go on as usual, or end.
+    enum class GeneratorFolge
+    {
+        NurNachbarn,
+        MitSchwerkraft,
+        Weiter,
+        Ende
+    };
+    // The rules of an active planet generator pS for the body pG at
+    // distance d; RG is pG's reach radius, mG and mS the effective masses.
+    GeneratorFolge GeneratorRegeln(CXMobile* pG, CXMobile* pS, const double& d, const double& RG, const double& mG,
+                                   const double& mS);
+    // Every body pair of a generator ends with its mass and speed at 0.
+    static void GeneratorSchluss(CXMobile* pS);
 };

@@ -11,6 +11,7 @@
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
 #include "sound/CXKrachVrw.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -72,6 +73,9 @@ CXMobile::~CXMobile()
         pGeoSpr = nullptr;
         delete pNaheObjekte;
     }
+    delete pAufgaben;
+    delete pAufgabenGemerkt;
+    pAufgaben = pAufgabenGemerkt = nullptr;
     delete pGravImp;
     LeereStossListe();
     LeereTrefferListe();
@@ -692,10 +696,8 @@ void CXMobile::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pGravImp);
     SchreibeObjekt(ar, pNaheObjekte);
     SchreibeObjekt(ar, pKoppelung);
-    // The task programs are written by their own layer once the body holds
-    // them; until then they are absent.
-    ar.PutInt(0);
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pAufgaben);
+    SchreibeObjekt(ar, pAufgabenGemerkt);
     for (double d : {dEmpfindlichkeit, dEinschlag, dGeschwindigkeit, dGeschwindigkeitAlt, dGeschwindigkeitDelta, dGravX,
                      dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVollSchub, dWegStrecke, dRichtung, dBewegungsFaktor,
                      dRadarRadius, dRadarReichweite, dLandeAbstand, dLandeRichtung, dRingRadius1, dRingRadius2})
@@ -724,7 +726,6 @@ void CXMobile::Lies(CXBinOStream& ar)
 {
     CXMobGeo::Lies(ar);
     sStatus.Lies(ar);
-    std::int32_t fehlt = 0;
     LiesObjekt(ar, pMark);
     if (pMark != nullptr)
         pMark->pKoerper = this;
@@ -734,8 +735,11 @@ void CXMobile::Lies(CXBinOStream& ar)
     LiesObjekt(ar, pGravImp);
     LiesObjekt(ar, pNaheObjekte);
     LiesObjekt(ar, pKoppelung);
-    ar.GetInt(fehlt);
-    ar.GetInt(fehlt);
+    LiesObjekt(ar, pAufgaben);
+    LiesObjekt(ar, pAufgabenGemerkt);
+    for (CXAufgaben* p : {pAufgaben, pAufgabenGemerkt})
+        if (p != nullptr)
+            p->pBesitzer = this;
     for (double* d :
          {&dEmpfindlichkeit, &dEinschlag, &dGeschwindigkeit, &dGeschwindigkeitAlt, &dGeschwindigkeitDelta, &dGravX,
           &dGravY, &dBremsWeg, &dBremsWegSchub, &dBremsWegVollSchub, &dWegStrecke, &dRichtung, &dBewegungsFaktor,

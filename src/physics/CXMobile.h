@@ -55,6 +55,18 @@ public:
     void SetzeOrtMitBild(const CXPunkt& pk) override;
     std::uint32_t TrefferTest(const CXPunkt& pk, const double& dExtra, const int& lToleranz) override;
 
+    // The body's task program, made with the body as owner when missing;
+    // never null.
+    CXAufgaben* HoleAufgaben();
+    // A new default combat program owned by the body (wait for an enemy,
+    // cannon attack, restart); null while its task classes are missing.
+    CXAufgaben* ErzeugeKampfAufgaben();
+    // The task part of the step: from an alert level of 3 the default
+    // combat program takes the place of the body's own, which is set aside
+    // and comes back once the alert falls below 3; then the program in
+    // place runs one frame.
+    void SchrittAufgaben();
+
     // Attachments made on demand.
     bool ErzeugeGravImp();
     // The body's markings, values copied from the store's defaults (not
@@ -81,6 +93,12 @@ public:
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
+    // The three braking distances of the player's ship from its speed, its
+    // change of speed, the engine's thrust acceleration and overload factor
+    // pushing against dAusrichtung + pi, and this frame's gravity; all
+    // negated while the engine is off.
+    void BerechneBremsWege(const double& dSchub, const double& dUeberlast, const double& dAusrichtung,
+                           const bool& bLaeuft);
 
     // Collision with pB at P (P = (-1, -1): on the line of centres, nearer
     // the lighter body) with restitution e: new velocities and spins of both;

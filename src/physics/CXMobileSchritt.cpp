@@ -58,7 +58,7 @@ bool CXMobile::Schritt(const std::uint8_t& bPausiert)
                 dGeschwindigkeitAlt = v;
                 if (bRelativNeu == 1 || dGeschwindigkeitDelta != 0.0)
                     BerechneRelativitaet(0.0);
-                // The task program runs here once task programs exist.
+                SchrittAufgaben();
             }
             else
             {

@@ -15,6 +15,7 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -117,7 +118,18 @@ bool CXMobile::AktualisiereMarken()
 
 bool CXMobile::Zeichne()
 {
-    // The task list comes with the task programs.
+    if (pAufgaben != nullptr && (pMark == nullptr || pMark->bMarkiert == 1) && pArea != nullptr &&
+        pArea->bAufgabenListe == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
+    {
+        CXAreaDienste* pD = GibDienste();
+        if (CXZeichnen* pZ = pD != nullptr ? pD->GibZeichnen() : nullptr)
+        {
+            CXPunkt anker = pkBild;
+            anker.AddiereXY(0.0, std::min(2.0 * pArea->dMassstab * dRadius, 50.0));
+            anker.RundeKoordinaten();
+            pAufgaben->ZeichneListe(anker, pZ, 20, 10001, pMark != nullptr && pMark->bEMark != 0);
+        }
+    }
     if (pMark != nullptr && pGeoSpr != nullptr && IstErfasst() && pArea != nullptr && pArea->SindMarkenAktiv() != 0 &&
         pMark->bMarkiert != 0)
         ZeichneMarkierung();
@@ -235,7 +247,8 @@ void CXMobile::ZeichneMarkenKreise()
     auto kreis = [&](const double& r, std::uint8_t c1, std::uint8_t c2, std::uint8_t st)
     { pZ->FuegeKreisHinzu(200, 109, 127, pkBild, GanzTeil(r), c1, c2, st); };
     CXYphorinAreaObj* pObjekte = GibObjekte();
-    if (const auto* pPeil = pObjekte != nullptr ? dynamic_cast<const CXPeilMessung*>(pObjekte->GibPeilMessung()) : nullptr;
+    if (const auto* pPeil =
+            pObjekte != nullptr ? dynamic_cast<const CXPeilMessung*>(pObjekte->GibPeilMessung()) : nullptr;
         pPeil != nullptr && pPeil->bPeilAnzeige == 0)
     {
         for (const CXPeilMess* m : pPeil->lstPeilungen)

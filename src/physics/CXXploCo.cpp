@@ -5,7 +5,6 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "physics/CXAreaGrv.h"
-#include "physics/CXAreaKug.h"
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
 #include "world/field/CXAreaDienste.h"
@@ -21,9 +20,6 @@ namespace
 double Flucht(double G, double M, double r) { return r > 0.0 ? std::sqrt(2.0 * G * M / r) : 0.0; }
 double Kreis(double G, double M, double r) { return r > 0.0 ? std::sqrt(G * M / r) : 0.0; }
 double Beschl(double G, double M, double r) { return r != 0.0 ? G * M / (r * r) : 0.0; }
-
-// Above this many live balls the store takes no further particle.
-constexpr std::size_t klKugelGrenze = 4800;
 }
 
 CXXploCo::CXXploCo() { sKlassenName = "CXXploCo"; }
@@ -107,55 +103,16 @@ void CXXploCo::SpawneKug(const CXPunkt& pk, const double& dRichtung1, const doub
                          const int& lTyp, const std::uint32_t& ulQuelle, const double& dRichtung2,
                          const double& dTempo2, const double& dRichtung3, const double& dTempo3)
 {
-    CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr;
-    if (!o || o->lstKug.size() > klKugelGrenze)
-        return;
-    double vx = CosExakt(dRichtung1) * dTempo1;
-    double vy = SinExakt(dRichtung1) * dTempo1;
-    if (dTempo2 > 0.0)
-    {
-        vx += CosExakt(dRichtung2) * dTempo2;
-        vy += SinExakt(dRichtung2) * dTempo2;
-    }
-    if (dTempo3 > 0.0)
-    {
-        vx += CosExakt(dRichtung3) * dTempo3;
-        vy += SinExakt(dRichtung3) * dTempo3;
-    }
-    const double vmax = MaxTempo();
-    vx = std::clamp(vx, -vmax, vmax);
-    vy = std::clamp(vy, -vmax, vmax);
-    auto* k = new CXAreaKug(pBesitzer, lTyp, pk, WinkelVonVektor(vy, vx), std::hypot(vx, vy), lLeben);
-    if (!k->IstLebendig())
-    {
-        delete k;
-        return;
-    }
-    k->lUrheberId = static_cast<std::int32_t>(ulQuelle);
+    // The store's spawner throttles particles and registers the ball.
+    if (CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr)
+        o->ErzeugeKug(pk, dRichtung1, dTempo1, 1.0, lLeben, lTyp, ulQuelle, dRichtung2, dTempo2, dRichtung3, dTempo3);
 }
 
 void CXXploCo::SpawneSplitterKug(const CXPunkt& pk, const double& dRichtung, const int& lLeben, const int& lTyp,
                                  const std::uint32_t& ulQuelle, const double& dQuellRichtung, const double& dQuellTempo)
 {
-    // Own speed by the particle type, as fractions of the speed limit.
-    double min = 0.0;
-    double spanne = 0.0;
-    switch (lTyp)
-    {
-    case 10000: min = 0.4375, spanne = 0.56249; break;
-    case 10001:
-    case 10002: min = 0.21875, spanne = 0.21875; break;
-    case 10003: min = 0.328125, spanne = 0.318125; break;
-    case 10004: min = 0.109275, spanne = 0.21875; break;
-    case 10005:
-    case 10006: min = 0.109275, spanne = 0.318125; break;
-    case 10007: min = 0.56249, spanne = 0.4375; break;
-    case 10008: min = 0.328125, spanne = 0.21875; break;
-    default: break;
-    }
-    const double vmax = MaxTempo();
-    const double s = spanne > 0.0 ? Wert(min * vmax, spanne * vmax) : 0.0;
-    SpawneKug(pk, dRichtung, s, lLeben, lTyp, ulQuelle, dQuellRichtung, dQuellTempo, 0.0, 0.0);
+    if (CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr)
+        o->ErzeugeSplitterKug(pk, dRichtung, lLeben, lTyp, ulQuelle, dQuellRichtung, dQuellTempo);
 }
 
 // ---------------------------------------------------------------- debris speed

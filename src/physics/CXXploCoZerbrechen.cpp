@@ -8,6 +8,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
@@ -52,11 +53,10 @@ void MarkenAus(CXAreaGrv* neu, CXYphorinAreaObj* o)
 int NaechsteStufe(const int& g) { return g < INT32_MAX ? g + 1 : INT32_MAX; }
 }
 
-bool CXXploCo::IstPlatzBelegt(const CXPunkt&, const double&, const CXMobile*)
+bool CXXploCo::IstPlatzBelegt(const CXPunkt& pk, const double& dRadius, const CXMobile* pIgnoriert)
 {
-    // The store's occupancy test comes with its spawners; until then every
-    // place counts as free.
-    return false;
+    const CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr;
+    return o != nullptr && o->IstPlatzBelegt(pk, dRadius, pIgnoriert);
 }
 
 bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv)
@@ -74,10 +74,12 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
     const double sigma = pGrv->dBildMassstab;
     const double rho = pGrv->Dichte();
 
-    const double M0 = pGrv->dMasse;
+    double M0 = pGrv->dMasse;
     double t = M0;
     double Mf = 0.0;
     bool bWeitergeben = true;
+    // False when the body lives on after shedding matter.
+    bool bErgebnis = true;
 
     const bool bMaterie = pGrv->bMaterie != 0 && pBesitzer->bMaterie != 0;
     const bool bZuViel = ulExplosionen > 3 || (o && o->lAnzahlLebendig >= 4800) || pGrv->dZustandAnzeige < 0.015;
@@ -98,13 +100,34 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
         if (doppel >= 1)
             basis = basis.Left(doppel);
 
-        // Shedding goes through the body's matter part, which this build does
-        // not have yet: every break-up is a plain one, and the remnant that
-        // only shedding leaves never arises.
-        const bool bAbwurf = false;
-        const int gen = NaechsteStufe(pGrv->lBruchStufe);
-        const double rhoF = Wert(0.6, 0.4) * rho;
-        const double V = rhoF > 0.0 ? M0 / rhoF : 0.0;
+        // A body that sheds matter (an ejected body carries the shed mass)
+        // breaks up what it kept and may live on as a remnant.
+        bool bAbwurf = false;
+        int gen = pGrv->lBruchStufe;
+        double rhoF = 0.0;
+        double V = 0.0;
+        if (pGrv->pMtrie != nullptr && pGrv->pMtrie->WirfMaterieAb(0.0))
+        {
+            const double behalten = pGrv->dMasse;
+            const double verloren = M0 - behalten;
+            // The ejected body carries the shed mass; only what the body
+            // kept is broken up or handed on.
+            M0 = t = behalten;
+            if (verloren > 2.0 * mMin)
+            {
+                bAbwurf = true;
+                bErgebnis = false;
+                rhoF = Wert(0.7, 0.3) * rho;
+                gen = NaechsteStufe(gen);
+                V = rhoF > 0.0 ? t / rhoF : 0.0;
+            }
+        }
+        else
+        {
+            gen = NaechsteStufe(gen);
+            rhoF = Wert(0.6, 0.4) * rho;
+            V = rhoF > 0.0 ? M0 / rhoF : 0.0;
+        }
 
         if (V > 3.0 * kdVolumenMin)
         {
@@ -174,7 +197,7 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
                 if (pBesitzer->GibPhysik())
                     pBesitzer->GibPhysik()->AddierePolar(sigmaF, richtung, pGrv->Geschwindigkeit(), pGrv->Richtung(),
                                                          vmax, uF, phiF);
-                CXAreaGrv* neu = ErzeugeKoerper(o, def, name, false, Q, phiF, uF, omega, rF, rhoF, gen, -1);
+                CXAreaGrv* neu = o->ErzeugeGrv(def, name, false, Q, phiF, uF, omega, rF, rhoF, gen, -1);
                 if (!neu)
                     continue;
                 Familie(neu, pGrv, TrennZaehler((rF - 0.5 * sF) * sigma, std::max(sigmaF, 0.01 * C())));
@@ -186,11 +209,39 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
                 if (bExplodiert)
                     ExplosionGrv(neu);
             }
+            if (bAbwurf)
+            {
+                // The remnant: heavy enough and larger than 15, the body
+                // lives on with it.
+                const double mR = Wert(0.93, (1.0 - 0.93) / (gen + 1)) * (t - Mf);
+                Mf += mR;
+                bErgebnis = true;
+                if (mR > (typ + 1) * 50.0 * mMin)
+                {
+                    pGrv->SetzeZustand(1.0);
+                    pGrv->SetzeMasse(mR);
+                    const double dDichteMax = el ? el->dDichteMax : 1.3 * rho;
+                    if (pGrv->SetzeDichteGleicheMasse(std::min(1.3 * rho, dDichteMax)) > 15.0)
+                    {
+                        pGrv->bGravEnergie = 1;
+                        ExplosionGrv(pGrv);
+                        bErgebnis = false;
+                    }
+                }
+            }
+        }
+        if (!bErgebnis)
+        {
+            pGrv->SetzeEntfernt(false);
+            pGrv->ZerstoereMitMarken(false);
+            pGrv->lBruchStufe = gen;
+            pGrv->bZerbrechen = 0;
+            return false;
         }
     }
 
-    // Without shedding the body never lives on as a remnant: it goes, and
-    // the mass its fragments did not take passes to its nearest neighbour.
+    // The body goes, and the mass its fragments did not take passes to its
+    // nearest neighbour.
     pGrv->bZerbrechen = 0;
     pGrv->SetzeEntfernt(true);
     pGrv->ZerstoereMitMarken(false);
@@ -264,7 +315,7 @@ bool CXXploCo::ZerbrechenAmUmriss(CXAreaGrv* pGrv)
         CXString name;
         name.Format("%s:%d/%d", pGrv->sName.GetBuffer(), i, N);
         p->BewegePolar(psi, 0.3 * rF);
-        CXAreaGrv* neu = ErzeugeKoerper(o, def, name, false, *p, phiF, uF, omega, rF, rho, gen, -1);
+        CXAreaGrv* neu = o->ErzeugeGrv(def, name, false, *p, phiF, uF, omega, rF, rho, gen, -1);
         if (!neu)
             continue;
         Familie(neu, pGrv, TrennZaehler(0.5 * rF * sigma, std::max(sigmaF, 0.01 * C())));

@@ -57,32 +57,3 @@ int MinderRest(const int& lRest, const int& n)
         return lRest;
     return lRest < INT32_MIN + n ? INT32_MIN : lRest - n;
 }
-
-CXAreaGrv* ErzeugeKoerper(CXYphorinAreaObj* pObjekte, const CXString& sDefName, const CXString& sName,
-                          const bool& bRelativ, const CXPunkt& pk, const double& dRichtung, const double& dTempo,
-                          const double& dDrehung, const double& dRadius, const double& dDichte, const int& lGeneration,
-                          const int& lStartVersatz)
-{
-    CXYphorinArea* area = pObjekte ? pObjekte->pBesitzer : nullptr;
-    if (!area)
-        return nullptr;
-    // The body registers itself with the store. Its name markers and the
-    // start offset of its age counter are applied by the store's spawner
-    // once the store has one; here the name is taken as it is.
-    auto* g = new CXAreaGrv(area, sDefName, dRadius, dDichte);
-    static_cast<void>(lStartVersatz);
-    if (!sName.IsEmpty())
-        g->SetzeName(sName);
-    g->lBruchStufe = lGeneration;
-    CXPunkt ort = pk;
-    if (bRelativ)
-    {
-        ort.SetzeXYZ(area->pkFeldMitte.dX + pk.dX, area->pkFeldMitte.dY + pk.dY, area->pkFeldMitte.dZ + pk.dZ);
-        ort.RundeKoordinaten();
-    }
-    g->SetzeOrtMitBild(ort);
-    g->SetzeRichtung(dRichtung);
-    g->SetzeBetrag(dTempo);
-    g->dDrehDx = dDrehung < 1111.1 ? dDrehung : g->ZufallsDrehung();
-    return g;
-}

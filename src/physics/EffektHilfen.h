@@ -8,7 +8,6 @@ class CXPunkt;
 class CXYphorinAreaObj;
 class CXZufall;
 class CXAreaGrv;
-class CXString;
 
 // One ball through the explosion controller of the store's area, factor 1;
 // nothing without a controller.
@@ -26,10 +25,3 @@ double EffektNaechster(CXZufall* z);
 void ZieheEmitter(const CXAreaGrv& grv, const CXPunkt& pk, const double& dMin, double& dRichtung, double& dTempo);
 // The budget after n balls; n of 0 or less leaves it, no overflow.
 int MinderRest(const int& lRest, const int& n);
-// A new gravitational body from a definition, placed and set in motion:
-// the relative flag adds the field centre to the point, a spin of 1111.1 or
-// more draws one for the type. Null without a store or area.
-CXAreaGrv* ErzeugeKoerper(CXYphorinAreaObj* pObjekte, const CXString& sDefName, const CXString& sName,
-                          const bool& bRelativ, const CXPunkt& pk, const double& dRichtung, const double& dTempo,
-                          const double& dDrehung, const double& dRadius, const double& dDichte, const int& lGeneration,
-                          const int& lStartVersatz);

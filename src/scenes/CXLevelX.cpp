@@ -52,11 +52,11 @@ void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus)
     area.bGitter = 0;
     area.bLandungErlaubt = 0;
     area.bRadar = 0;
+    area.bHudAnzeige1 = area.bHudAnzeige2 = 0;
+    area.bMassenTransfer = area.bAuswurf = area.bEinfang = area.bZMarkTransfer = 0;
     area.bRelativitaet = 1;
     area.bRelMasse = 1;
-    // The heads-up switches 1 and 2, the mass-transfer, ejection, capture
-    // and Z-mark transfer switches and the contact mode are set here once
-    // the area carries them.
+    area.bRelImpuls = 1;
 
     area.SetzeMarkenAktiv(0);
     area.SetzeStatistikAktiv(1);

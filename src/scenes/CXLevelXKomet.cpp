@@ -9,6 +9,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXSpielPhysik.h"
 #include "scenes/SzenenBau.h"
 #include "world/field/CXYphorinArea.h"
@@ -51,9 +52,11 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
     BereiteDemoAreaVor(pArea, 5);
     a.SetzeMarkenAktiv(1);
 
-    // The mass-transfer, ejection and capture switches and the store's
-    // condition-only switches are set here once the area carries them.
+    a.bMassenTransfer = a.bAuswurf = 1;
     a.bLandungErlaubt = 0;
+    a.bEinfang = 1;
+    if (a.pObjekte)
+        a.pObjekte->SetzeNurZustandRegen(0);
 
     const CXPunkt C(a.pkFeldMitte);
     CXAreaGrv* sol = SzenenBau::ErzeugeGrv(a, "GRAVITATOR.ZUFALL");
@@ -68,14 +71,13 @@ bool CXLevelX::BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall)
         drehung = gdPiDreiHalbe;
         ringSinn = false;
     }
-    // The matter rings turning in ringSinn come with the matter of the
-    // gravitational bodies.
-    (void)ringSinn;
     sol->sName = "Sol";
     sol->SetzeGeschwindigkeit(0.0);
     sol->SetzeRichtung(0.0);
     sol->SetzeOrt(C);
     sol->BerechneRelativitaet(0.0);
+    if (sol->pMtrie)
+        sol->pMtrie->ErzeugeMaterieRinge(ringSinn);
     const double M = sol->dMasse;
     const double rIn = sol->dRingRadius1 / 2.0;
     const double rAus = 1.5 * sol->dRingRadius2;

@@ -131,10 +131,10 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
     BereiteDemoAreaVor(pArea, 5);
     a.SetzeMarkenAktiv(1);
 
-    // The heads-up switch 1 (bHud1), the capture and mass-transfer switches
-    // (bKometen), the area's orbit observation switches and the store's
-    // condition-only switches are set here once the area carries them.
-    (void)bHud1;
+    // The area's orbit observation switches are set here once the area
+    // carries them.
+    a.bHudAnzeige1 = bHud1 ? 1 : 0;
+    a.bMassenTransfer = a.bEinfang = bKometen ? 1 : 0;
     a.bLandungErlaubt = 0;
 
     if (CXMarks* m = a.pObjekte ? a.pObjekte->GibMarks() : nullptr)
@@ -148,6 +148,8 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
         m->bSystemerkennungAn = 1;
         m->bApsidenAchse = 1;
     }
+    if (a.pObjekte)
+        a.pObjekte->SetzeNurZustandRegen(1);
 
     const CXPunkt C(a.pkFeldMitte);
     const int tabelle = lMassstab == 1 ? 0 : lMassstab == 3 ? 1 : lMassstab == 6 ? 2 : lMassstab == 12 ? 3 : 4;

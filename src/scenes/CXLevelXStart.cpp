@@ -96,8 +96,8 @@ void Oeffne(CXLevelX& lx, CXYphorinArea& a, CXZufall& z, const bool& bSolo, cons
     }
     if (o.dVerdicht >= 0.0)
         a.dVerdichtFaktor = o.dVerdicht;
-    // The store's condition-only regeneration switches are set here once the
-    // store carries them.
+    if (a.pObjekte)
+        a.pObjekte->SetzeNurZustandRegen(1);
 }
 
 // One placement of a body or craft on the ring at angle dPhi, at most 100

@@ -101,15 +101,14 @@ bool Oeffne(CXLevelX& lx, CXYphorinArea& a, const int& lModus, const int& lSzene
             m->bSpurArt1 = 1;
             if (lModus >= 8)
             {
-                // The mass-transfer switch is set here once the area carries
-                // it.
+                a.bMassenTransfer = 1;
                 m->bSpurArt2 = 1;
                 m->bSpurArt3 = 1;
                 m->lBahnPunkte = 5;
             }
             if (lModus == 9)
             {
-                // So is the Z-mark transfer switch.
+                a.bZMarkTransfer = 1;
                 m->bSpurArt4 = 1;
             }
         }
@@ -120,8 +119,8 @@ bool Oeffne(CXLevelX& lx, CXYphorinArea& a, const int& lModus, const int& lSzene
         if (CXGrvFlugbahn* f = dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->ErzeugeGrvFlugbahn()))
             f->bAnzeige = 1;
     }
-    // The store's condition-only switches are cleared here once the store
-    // carries them.
+    if (a.pObjekte)
+        a.pObjekte->SetzeNurZustandRegen(0);
     return true;
 }
 

@@ -104,11 +104,11 @@ void SetzeDemoSchalter(CXYphorinArea& area)
     area.bGitter = 0;
     area.bLandungErlaubt = 0;
     area.bRadar = 0;
+    area.bHudAnzeige1 = area.bHudAnzeige2 = 0;
+    area.bMassenTransfer = area.bAuswurf = area.bEinfang = area.bZMarkTransfer = 0;
     area.bRelativitaet = 1;
     area.bRelMasse = 1;
-    // The heads-up switches 1 and 2, the mass-transfer, ejection, capture
-    // and Z-mark transfer switches and the contact mode are set here once
-    // the area carries them.
+    area.bRelImpuls = 1;
 }
 
 CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName)

@@ -13,6 +13,7 @@
 // CXAreaMblStatusText.cpp and the landing legs and beam picture in
 // CXAreaMblBilder.cpp.
 
+#include "foundation/CXPunkt.h"
 #include "physics/CXMobile.h"
 
 #include <cstdint>
@@ -72,6 +73,9 @@ public:
 
     // ---- step (CXAreaMblSchritt.cpp)
     bool Schritt(const std::uint8_t& bPausiert) override;
+    // The markings update; the player's ship with an engine also computes
+    // its braking distances.
+    bool AktualisiereMarken() override;
     // Clears the destroyed, destruction and removed flags and sets the scrap
     // request; the next step turns the ship into scrap.
     void FordereVerschrottung(const bool& bAnforderung);
@@ -199,6 +203,16 @@ public:
     void EntladeWaffen(const int& n);
     // Range of the weapon bay; 0 without one.
     double WaffenReichweite() const override;
+
+    // ---- gauges and info panel (CXAreaMblAnzeigen.cpp)
+    // The gauge bar of the player's ship, centred at the bottom of the
+    // window: speed, condition, tanks, battery, weapons, rockets, probes.
+    void ZeichneAnzeigen();
+    // The small window above the ship (name, mass, temperature, speed),
+    // then the engine panel set, else the power-plant panel. The window's
+    // position with its size in the first two double attributes; a default
+    // point when the window could not be made.
+    CXPunkt ZeichneInfoTafel();
 
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.

@@ -42,6 +42,12 @@ public:
     double AendereZustand(const double& aenderung);
     // Charge share 0..1 (0 without capacity).
     double LadeAnteil() const { return dAkkuKapazitaet > 0.0 ? dLadung / dAkkuKapazitaet : 0.0; }
+    // The battery panel (CXAreaMblAkkuTafel.cpp) at ort, or beside the ship
+    // without one. Its energy row sends a pipe to the right when pfeilA is
+    // given (arrow heads into pfeilA and pfeilB) and one to the left when
+    // pfeilC is given. False, with nothing drawn or written, while the
+    // battery is not present.
+    bool ZeichneTafel(const CXPunkt* ort, CXPunkt* pfeilA, CXPunkt* pfeilC, CXPunkt* pfeilB);
 
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;

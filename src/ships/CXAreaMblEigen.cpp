@@ -6,6 +6,7 @@
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
@@ -100,8 +101,7 @@ void CXAreaMblEigen::BetreibeRadar()
     if (pKw == nullptr || !(pKw->FuellAnteil() > 0.0))
         return;
     const double f = RadarFaktor(pKw->LadeAnteil() * 100.0);
-    // The weapon bay's cannon range sets the minimum once weapon bays exist.
-    const double Rmin = 3.333 * s->dRadius;
+    const double Rmin = s->pWaffen != nullptr ? 0.667 * s->pWaffen->dReichweiteMax : 3.333 * s->dRadius;
     const double R = std::max(f * R0, Rmin);
     const double q = R / R0;
     const double c = s->pArea->dC;

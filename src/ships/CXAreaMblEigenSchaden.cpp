@@ -299,9 +299,9 @@ void CXAreaMblEigen::VerarbeiteTreffer(CXAreaMbl* S)
             kug->SetzeZerstoert(true);
             continue;
         }
-        CXAreaMbl* urheber =
-            kug->lUrheberId != 0 && o != nullptr ? o->FindeMblNachId(static_cast<std::uint32_t>(kug->lUrheberId))
-                                                 : nullptr;
+        CXAreaMbl* urheber = kug->lUrheberId != 0 && o != nullptr
+                                 ? o->FindeMblNachId(static_cast<std::uint32_t>(kug->lUrheberId))
+                                 : nullptr;
         if (urheber != nullptr)
         {
             pSchuetze = urheber;
@@ -381,10 +381,11 @@ CXAreaGrv* CXAreaMblEigen::VerschrotteZusammenstoss(CXAreaMbl* B)
               mB * B->Geschwindigkeit() * std::sin(B->Richtung())) /
              (mA + mB);
     }
-    A->SetzeGeschwindigkeitXY(vx, vy);
+    const double v = std::min(std::hypot(vx, vy), A->pArea != nullptr ? A->pArea->GibMaxGeschwindigkeit() : 0.0);
+    const double h = WinkelVonVektor(vy, vx);
     const double M = A->dMasse + B->dMasse;
     const double R = 0.2 * (A->Radius() + B->Radius());
-    CXAreaGrv* g = ErzeugeSchrott(A, P, M, R, A->Richtung(), A->Geschwindigkeit());
+    CXAreaGrv* g = ErzeugeSchrott(A, P, M, R, h, v);
     if (g != nullptr)
         g->bEinschlagKlang = 1;
     A->SetzeZerstoert(true);

@@ -62,7 +62,7 @@ double CXAreaMbl::BerechneFeuerWinkel(CXAreaMbl* pSchuetze, CXMobile* pZiel, con
     {
         CXPunkt ziel;
         const double l = w->FeuerLoesung(pSchuetze->pArea, static_cast<std::int32_t>(pZiel->Id()), pSchuetze,
-                                          pSchuetze->BildOrt(), 0.0, ziel);
+                                         pSchuetze->BildOrt(), 0.0, ziel);
         if (!(l < 0.0))
             a = l;
     }
@@ -156,7 +156,8 @@ void CXAreaMbl::KonvoiZielFeuer()
         const double f = z != nullptr ? z->Wert(1.0, 3.0) : 1.0;
         M->DreheZu(false, a, f, true);
         const double reichweite = M->pWaffen->dReichweiteMax * 1.05;
-        if (M->lPauseZaehler == 0 && M->Ort().Abstand(T->Ort()) < reichweite && Abweichung(M->Winkel(), a) < gdPi / 10.0)
+        if (M->lPauseZaehler == 0 && M->Ort().Abstand(T->Ort()) < reichweite &&
+            Abweichung(M->Winkel(), a) < gdPi / 10.0)
         {
             M->lPauseZaehler =
                 M->pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
@@ -178,7 +179,8 @@ void CXAreaMbl::AutoZielFeuer()
     if (c <= 1 || pNaheObjekte->Anzahl() == 0)
         return;
     const std::int32_t eigenes = lFeuerZielId;
-    std::int32_t t = ErsterFremder(*this, [eigenes](const CXAreaMbl& m) { return m.Id() != static_cast<std::uint32_t>(eigenes); });
+    std::int32_t t =
+        ErsterFremder(*this, [eigenes](const CXAreaMbl& m) { return m.Id() != static_cast<std::uint32_t>(eigenes); });
     if (t == 0)
         t = lFeuerZielId;
     CXYphorinAreaObj* o = GibObjekte();

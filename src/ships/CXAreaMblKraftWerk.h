@@ -45,6 +45,26 @@ public:
     // dKrfMa in thousandths of the largest rate (0 without one).
     unsigned int LeistungPromille() const;
 
+    // ---- displays (CXAreaMblKraftWerkTafel.cpp)
+    // The history diagram, 8 x lBreite pixels wide, with its top-left corner
+    // at pkOrt; nothing without the rate history or without all others.
+    void StatusZeile(const CXPunkt& pkOrt, const int& lBreite, const double& dHoehe, const CXString& sPraefix);
+    // The "KRAFTWERK" panel with its tank and battery panels, its diagram
+    // and the fuel-rate input box. A null pkOrt places it beside the ship;
+    // pkTreibWerk receives the end of the energy line toward the engine
+    // panel, pkAkku is handed to the battery panel as its arrow-B point.
+    void ZeichneTafel(const CXString& sCode, const CXPunkt* pkOrt, CXPunkt* pkTreibWerk, CXPunkt* pkAkku);
+    // The largest fuel rate the plant was built for.
+    double EingebautesMaxKrfMa() const;
+    // A typed fuel rate (0 StdKrfMa, 1 NrmKrfMa, 2 MaxKrfMa): taken only as
+    // a number in (0, EingebautesMaxKrfMa()] that keeps MinKrfMa <= NrmKrfMa
+    // <= MaxKrfMa; otherwise the rate stays and the ticker says why.
+    bool UebernimmKrfMa(const int& lWelche, const CXString& sZahl);
+
+    // The input box's three texts and hover flags, shared by every plant.
+    static CXString ssEingabe[3];
+    static std::uint8_t sbEingabeUeber[3];
+
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 

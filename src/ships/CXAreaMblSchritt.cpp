@@ -28,6 +28,14 @@ void CXAreaMbl::FordereVerschrottung(const bool& bAnforderung)
 bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
 {
     const bool pausiert = bPausiert != 0;
+    // The hold and fire-pause countdowns run down once per unpaused frame.
+    if (!pausiert)
+    {
+        if (lHalteZaehler > 0)
+            --lHalteZaehler;
+        if (lPauseZaehler > 0)
+            --lPauseZaehler;
+    }
     CXYphorinAreaObj* pObjekte = GibObjekte();
     CXXploCo* pEffekte = pArea != nullptr ? pArea->pXploCo : nullptr;
     if (bAufgeloest == 1)
@@ -108,14 +116,16 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 }
                 if (lStossPartnerId != 0)
                 {
-                    CXAreaMbl* pPartner =
-                        pObjekte != nullptr ? pObjekte->FindeMblNachId(static_cast<std::uint32_t>(lStossPartnerId))
-                                            : nullptr;
+                    CXAreaMbl* pPartner = pObjekte != nullptr
+                                              ? pObjekte->FindeMblNachId(static_cast<std::uint32_t>(lStossPartnerId))
+                                              : nullptr;
                     lStossPartnerId = 0;
                     if (pPartner != nullptr && pPartner != this && pPartner->IstLebendig())
                         pEigen->VerschrotteZusammenstoss(pPartner);
                 }
-                if (bVerschrottAnforderung == 1 || bEntfernt == 1)
+                // A ship that a collision turned into scrap this frame
+                // leaves no second scrap body.
+                if ((bVerschrottAnforderung == 1 || bEntfernt == 1) && bZerstoert == 0)
                 {
                     if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
                         pKoppelHerr->pKoppelung->LoeseBeiZerstoerung();

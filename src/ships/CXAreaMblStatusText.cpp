@@ -74,8 +74,10 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     if (dRadarReichweite > 0.0)
         ZeichneRadarKreis(P, dRadarReichweite, S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
 
-    // The player's panels (corner diagrams, travel diagram with the plant
-    // and engine histories, info panel) come with the instrument panels.
+    // The player's corner diagrams and travel diagram with the plant and
+    // engine histories come with the history panels and the travel diagram.
+    if (IstSpieler() && bAnzeige3 == 0 && bAnzeige5 == 0 && bAnzeige4 != 0)
+        ZeichneInfoTafel();
 
     CXString sText;
     if (bKasten)
@@ -260,10 +262,12 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
         const CXPunkt Q(P.dX, P.dY + dRadiusKontrahiert * z + 21.0);
         pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, sStatus, CXString("MM"), Q, 9, 255, 3);
     }
-    // With the gauge switch on, the player's gauge bar takes the place of
-    // the motion text once the gauges exist.
-    if (IstSpieler() && bAnzeige4 == 0 && pArea->bAnzeigeLeiste == 0)
-        ZeichneBewegungsText(sText);
-    (void)bAnzeige5;
+    if (IstSpieler() && bAnzeige4 == 0)
+    {
+        if (pArea->bAnzeigeLeiste != 0)
+            ZeichneAnzeigen();
+        else
+            ZeichneBewegungsText(sText);
+    }
     return sText;
 }

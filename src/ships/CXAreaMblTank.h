@@ -14,6 +14,7 @@
 
 class CXAreaMbl;
 class CXBinOStream;
+class CXPunkt;
 
 class CXAreaMblTank : public CXObjekt
 {
@@ -60,6 +61,12 @@ public:
     // The cell of that index, or all for -1, is wrecked (condition 0).
     void ExplodiereZellen(const int& zelle);
     CXString StoffText(const bool& mitLager) const;
+    // The tank panel (CXAreaMblTankTafel.cpp) at ort, or beside the ship
+    // without one. Its outlet pipe is drawn when pfeilA or pfeilB is given,
+    // and the pipe's first and third arrow heads are written into them.
+    // False, with nothing drawn or written, without an owner ship or while
+    // the tank is not present.
+    bool ZeichneTafel(const CXPunkt* ort, CXPunkt* pfeilA, CXPunkt* unbenutzt, CXPunkt* pfeilB);
     CXAreaMbl* GibSchiff() const { return pSchiff; }
     // Fill share 0..1 (0 without capacity).
     double FuellAnteil() const { return dKapazitaet > 0.0 ? dInhalt / dKapazitaet : 0.0; }

@@ -71,6 +71,15 @@ public:
     void ZeichneFunken();
     // The two scales behind the ship: a full bar and the power bar.
     void ZeichneStartAnzeige(const int& prio, const double& winkel, const double& skala);
+    // ---- displays (CXAreaMblTreibWerkTafel.cpp)
+    // The history diagram, 8 x lBreite pixels wide, with its top-left corner
+    // at pkOrt; nothing without the engine, its expelled-mass history or
+    // all four others.
+    void StatusZeile(const CXPunkt& pkOrt, const int& lBreite, const double& dHoehe, const CXString& sPraefix);
+    // The "TREIBWERK" panel below the ship with the power-plant panel on its
+    // left, its tank panel below and its diagram on the right, joined by
+    // pipes; nothing without the engine.
+    void ZeichneTafel(const CXString& sModus);
 
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;

@@ -40,18 +40,144 @@ struct WaffenTyp
 
 const WaffenTyp* TypFuer(const int lTyp)
 {
-    static const WaffenTyp t1{"RDKz (Roter Drachen)", 26, 0.07, 0.13, 0.35, 0.4, 1.15, 22, 29, 60, 0.051, 0.5, 0.01,
-                              7, 4, 3, 0.25, 0.25, 0.25, 750, 1.0, 1, 1};
-    static const WaffenTyp t10{"RDKm (Roter Drachen)", 27, 0.05, 0.1, 0.4, 0.6, 1.15, 22, 79, 160, 0.051, 1.0, 0.015,
-                               7, 8, 3, 0.5, 0.312, 0.312, 950, 2.5, 1, 1};
-    static const WaffenTyp t2{"GTKz (Gelber Teufel)", 24, 0.07, 0.13, 0.35, 0.4, 0.85, 41, 39, 80, 0.053, 0.3, 0.007,
-                              8, 6, 3, 0.25, 0.356, 0.312, 600, 1.0, 1, 1};
-    static const WaffenTyp t20{"GTKm (Gelber Teufel)", 25, 0.05, 0.1, 0.4, 0.6, 0.85, 41, 79, 160, 0.053, 0.6, 0.009,
-                               8, 8, 4, 0.5, 0.416, 0.416, 700, 2.0, 1, 2};
-    static const WaffenTyp t3{"BGKz (Blaue Glut)", 22, 0.07, 0.13, 0.35, 0.4, 0.35, 74, 59, 120, 0.059, 0.1, 0.0015,
-                              7, 9, 3, 0.25, 0.416, 0.416, 1000, 1.0, 1, 1};
-    static const WaffenTyp t30{"BGKm (Blaue Glut)", 23, 0.05, 0.1, 0.4, 0.6, 0.35, 74, 179, 360, 0.059, 0.3, 0.003,
-                               7, 18, 5, 0.5, 0.624, 0.416, 1500, 1.5, 1, 3};
+    static const WaffenTyp t1{"RDKz (Roter Drachen)",
+                              26,
+                              0.07,
+                              0.13,
+                              0.35,
+                              0.4,
+                              1.15,
+                              22,
+                              29,
+                              60,
+                              0.051,
+                              0.5,
+                              0.01,
+                              7,
+                              4,
+                              3,
+                              0.25,
+                              0.25,
+                              0.25,
+                              750,
+                              1.0,
+                              1,
+                              1};
+    static const WaffenTyp t10{"RDKm (Roter Drachen)",
+                               27,
+                               0.05,
+                               0.1,
+                               0.4,
+                               0.6,
+                               1.15,
+                               22,
+                               79,
+                               160,
+                               0.051,
+                               1.0,
+                               0.015,
+                               7,
+                               8,
+                               3,
+                               0.5,
+                               0.312,
+                               0.312,
+                               950,
+                               2.5,
+                               1,
+                               1};
+    static const WaffenTyp t2{"GTKz (Gelber Teufel)",
+                              24,
+                              0.07,
+                              0.13,
+                              0.35,
+                              0.4,
+                              0.85,
+                              41,
+                              39,
+                              80,
+                              0.053,
+                              0.3,
+                              0.007,
+                              8,
+                              6,
+                              3,
+                              0.25,
+                              0.356,
+                              0.312,
+                              600,
+                              1.0,
+                              1,
+                              1};
+    static const WaffenTyp t20{"GTKm (Gelber Teufel)",
+                               25,
+                               0.05,
+                               0.1,
+                               0.4,
+                               0.6,
+                               0.85,
+                               41,
+                               79,
+                               160,
+                               0.053,
+                               0.6,
+                               0.009,
+                               8,
+                               8,
+                               4,
+                               0.5,
+                               0.416,
+                               0.416,
+                               700,
+                               2.0,
+                               1,
+                               2};
+    static const WaffenTyp t3{"BGKz (Blaue Glut)",
+                              22,
+                              0.07,
+                              0.13,
+                              0.35,
+                              0.4,
+                              0.35,
+                              74,
+                              59,
+                              120,
+                              0.059,
+                              0.1,
+                              0.0015,
+                              7,
+                              9,
+                              3,
+                              0.25,
+                              0.416,
+                              0.416,
+                              1000,
+                              1.0,
+                              1,
+                              1};
+    static const WaffenTyp t30{"BGKm (Blaue Glut)",
+                               23,
+                               0.05,
+                               0.1,
+                               0.4,
+                               0.6,
+                               0.35,
+                               74,
+                               179,
+                               360,
+                               0.059,
+                               0.3,
+                               0.003,
+                               7,
+                               18,
+                               5,
+                               0.5,
+                               0.624,
+                               0.416,
+                               1500,
+                               1.5,
+                               1,
+                               3};
     switch (lTyp)
     {
     case 1: return &t1;
@@ -88,8 +214,8 @@ CXAreaMblWaffen::CXAreaMblWaffen(CXAreaMbl* schiff, const double& groesse1, cons
     {
         const double H = schiff->pHulle != nullptr ? schiff->pHulle->dDichte : 0.0;
         const double J = schiff->pAbteilungen != nullptr ? schiff->pAbteilungen->dMasseJeGroesse : 0.0;
-        dBuchtMasse = dGroesse3 * (0.05 * H + 0.1 * J + 0.4 * 0.5 * pKatalog->HoleDichte(29) +
-                                   0.45 * pKatalog->HoleDichte(77));
+        dBuchtMasse =
+            dGroesse3 * (0.05 * H + 0.1 * J + 0.4 * 0.5 * pKatalog->HoleDichte(29) + 0.45 * pKatalog->HoleDichte(77));
         dWaermeKapazitaet = pKatalog->HoleWaermeKapazitaet(77);
     }
     dMasseJeGroesse = dGroesse3 != 0.0 ? dBuchtMasse / dGroesse3 : 0.0;
@@ -486,9 +612,9 @@ void CXAreaMblWaffen::Lies(CXBinOStream& ar)
     ar.GetInt(lWaffenZaehler);
     ar.GetByte(bZivil);
     ar.GetByte(bZerstoert);
-    for (double* d : {&dReichweiteMax, &dReichweiteMin, &dWirkungsgradWaffen, &dGroesse1, &dGroesse2, &dGroesse3,
-                      &dMasseJeGroesse, &dWaermeKapazitaet, &dBuchtMasse, &dLetzteLoesung, &dZustandBucht,
-                      &dZustandMittel})
+    for (double* d :
+         {&dReichweiteMax, &dReichweiteMin, &dWirkungsgradWaffen, &dGroesse1, &dGroesse2, &dGroesse3, &dMasseJeGroesse,
+          &dWaermeKapazitaet, &dBuchtMasse, &dLetzteLoesung, &dZustandBucht, &dZustandMittel})
         ar.GetDouble(*d);
     std::int32_t anzahl = 0;
     ar.GetInt(anzahl);

@@ -168,10 +168,13 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
                 (bNah != 0 || a1 != 0 || a2 != 0 || a3 != 0 || a4 != 0 || a5 != 0 || bEMark != 0))
                 ZeichneStatusText(bGezeigt, bNah, a1, a2, a3, a5, a4, bEMark);
         }
-        else if (IstSpieler() && pArea->bAnzeigeLeiste == 0)
-            ZeichneBewegungsText(CXString());
-        // With the gauge switch on, the player's gauge bar is drawn here
-        // once the gauges exist.
+        else if (IstSpieler())
+        {
+            if (pArea->bAnzeigeLeiste != 0)
+                ZeichneAnzeigen();
+            else
+                ZeichneBewegungsText(CXString());
+        }
     }
 
     if (pArea != nullptr && pArea->bReduzierteAnzeige == 0)
@@ -225,14 +228,9 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
         }
     }
 
+    // The hold and pause countdowns run down in the ship's step, so that
+    // ships out of view count them as well.
     const bool ok = CXMobile::Zeichne();
-    if (!bPausiert)
-    {
-        if (lHalteZaehler > 0)
-            --lHalteZaehler;
-        if (lPauseZaehler > 0)
-            --lPauseZaehler;
-    }
     // The level result sheet of the player's ship is the player profile's.
     return ok;
 }

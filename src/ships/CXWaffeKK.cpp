@@ -434,9 +434,9 @@ void CXWaffeKK::Lies(CXBinOStream& ar)
     pkOrt.Lies(ar);
     sAusfuehrung.Lies(ar);
     sWaffenName.Lies(ar);
-    for (double* d : {&dLaenge, &dKaliber, &dWaffenMasse, &dFeldMass, &dReichweite, &dMuendungsV, &dStreuV, &dMagazin,
-                      &dGeladen, &dLadeRate, &dVorratMax, &dVorrat, &dKugelRadius, &dKugelDichte, &dKugelMasse,
-                      &dWirkungsgrad})
+    for (double* d :
+         {&dLaenge, &dKaliber, &dWaffenMasse, &dFeldMass, &dReichweite, &dMuendungsV, &dStreuV, &dMagazin, &dGeladen,
+          &dLadeRate, &dVorratMax, &dVorrat, &dKugelRadius, &dKugelDichte, &dKugelMasse, &dWirkungsgrad})
         ar.GetDouble(*d);
     dVerlust = BerechneVerlust();
     for (double* d : {&dLadeEnergie, &dSpannEnergie, &dSchussEnergie, &dTreibEnergie, &dEnergiePuffer, &dRichtung,

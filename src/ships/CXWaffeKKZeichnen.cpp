@@ -187,8 +187,7 @@ void CXWaffeKK::Zeichne(CXYphorinArea* pArea, CXAreaMbl* pSchiff)
         return;
     if (bBereit != 0 && bGeladen != 0 && pArea->SindMarkenAktiv() != 0 && lWaffenNummer == 1)
     {
-        const CXPunkt* pErster = pKugelOrte != nullptr && pKugelOrte->pListe != nullptr &&
-                                         !pKugelOrte->pListe->empty()
+        const CXPunkt* pErster = pKugelOrte != nullptr && pKugelOrte->pListe != nullptr && !pKugelOrte->pListe->empty()
                                      ? pKugelOrte->pListe->front()
                                      : nullptr;
         if (pErster != nullptr)
@@ -250,8 +249,8 @@ void CXWaffeKK::ZeichneZielHilfe(CXYphorinArea* pArea, CXAreaMbl* pSchiff, const
         for (double d : {R, R / 2.0, R / 4.0})
         {
             const CXPunkt q = Weiter(B, a, d);
-            z->FuegeLinieHinzu(klEbene, klLayerLoesung, 0, Weiter(q, a - gdPiHalbe, 10.0), Weiter(q, a + gdPiHalbe, 10.0),
-                               251, 251, 0);
+            z->FuegeLinieHinzu(klEbene, klLayerLoesung, 0, Weiter(q, a - gdPiHalbe, 10.0),
+                               Weiter(q, a + gdPiHalbe, 10.0), 251, 251, 0);
         }
         return;
     }
@@ -286,8 +285,8 @@ void CXWaffeKK::ZeichneZielHilfe(CXYphorinArea* pArea, CXAreaMbl* pSchiff, const
         z->FuegeLinieHinzu(klEbene, klLayerLoesung, 0, Z, Weiter(Z, a1, L), alarm, alarm, 0);
     CXString text;
     text.Format("%d  (%d)", geladen, vorrat);
-    z->FuegeTextHinzu(klEbene, klLayerLoesung, 0, text, "MM", Weiter(Z, a1, 0.2 * L + 13.5), 9,
-                      vorrat > 0 ? 66 : 169, 3);
+    z->FuegeTextHinzu(klEbene, klLayerLoesung, 0, text, "MM", Weiter(Z, a1, 0.2 * L + 13.5), 9, vorrat > 0 ? 66 : 169,
+                      3);
     z->FuegeKreisHinzu(klEbene, klLayerLoesung, 0, Weiter(Z, a1, 0.5 * L), 5, 66, 66, 0);
     z->FuegeKreisHinzu(klEbene, klLayerLoesung, 0, Weiter(Z, a1, L), 7, 66, 66, 0);
     if (pArea->bAnzeigeB == 0)

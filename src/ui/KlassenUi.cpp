@@ -13,6 +13,12 @@
 #include "ui/CXDialogSchalter.h"
 #include "ui/CXDialogVerw.h"
 #include "ui/CXDialogWenn.h"
+#include "ui/CXEgbEstObjDtn.h"
+#include "ui/CXEgbGravFeld.h"
+#include "ui/CXEgbKrrObjDtn.h"
+#include "ui/CXEgbMachAreaGravi.h"
+#include "ui/CXEgbMachAreaMobil.h"
+#include "ui/CXEingaben.h"
 #include "ui/CXOrdner.h"
 #include "ui/CXOrdnerListe.h"
 #include "ui/CXOrdnerOptionen.h"
@@ -38,6 +44,12 @@ void RegistriereKlassenUi()
         {"CXDialogLernen", CXObjekt::Neu<CXDialogLernen>},
         {"CXDialogOk", CXObjekt::Neu<CXDialogOk>},
         {"CXDialogWenn", CXObjekt::Neu<CXDialogWenn>},
+        {"CXEingaben", CXObjekt::Neu<CXEingaben>},
+        {"CXEgbEstObjDtn", CXObjekt::Neu<CXEgbEstObjDtn>},
+        {"CXEgbGravFeld", CXObjekt::Neu<CXEgbGravFeld>},
+        {"CXEgbKrrObjDtn", CXObjekt::Neu<CXEgbKrrObjDtn>},
+        {"CXEgbMachAreaGravi", CXObjekt::Neu<CXEgbMachAreaGravi>},
+        {"CXEgbMachAreaMobil", CXObjekt::Neu<CXEgbMachAreaMobil>},
         {"CXDialogVerw", CXObjekt::Neu<CXDialogVerw>},
     };
     CXObjekt::RegistriereKlassen(tabelle);

@@ -85,8 +85,7 @@ TEST(CXYpGeoSprDisplayTest, SystemSceneDrawsTrailsInTheTrailColours)
     {
         const CXMark* m = g->pMark;
         const CXYpPkDepot* s = g->pGeoSpr != nullptr ? g->pGeoSpr->pSpur : nullptr;
-        if (m == nullptr || s == nullptr || m->bMarkiert == 0 || m->bSpur == 0 || m->bSpurArt1 == 0 ||
-            s->Anzahl() < 10)
+        if (m == nullptr || s == nullptr || m->bMarkiert == 0 || m->bSpur == 0 || m->bSpurArt1 == 0 || s->Anzahl() < 10)
             continue;
         ++lSpuren;
         const sf::Color c = welt->pFenster->GibPalette()[s->cFarbe1].GibFarbe();

@@ -7,6 +7,7 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXPkListe.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvForm.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
 #include "support/KoerperArea.h"
@@ -155,6 +156,36 @@ TEST_F(CXAreaGrvDfiLeserTest, DefPunkteParsesPointsAndRefusesUnknownModes)
     EXPECT_FALSE(leser.LiesDefPunkte(k, "ZUFALL"));
     EXPECT_EQ(k->bUmrissNeu, 1);
     delete k;
+}
+
+TEST_F(CXAreaGrvDfiLeserTest, FilePolygonsOutliveTheOutlineChoice)
+{
+    // A planet (round outline) and an asteroid whose density forces the
+    // irregular outline, each with two polygons from the file.
+    Datei("[PLANET.KANTIG]\nDefPunkte=FOLGE,-10,0,0,12,10,0\nDefPunkte=FACHER,0,0,5,0,0,5\n[]\n"
+          "[ASTEROID.KANTIG]\ndRadius=40\nDefPunkte=FOLGE,-10,0,0,12,10,0\n"
+          "DefPunkte=FACHER,0,0,5,0,0,5\n[]\n");
+    for (const char* name : {"PLANET.KANTIG", "ASTEROID.KANTIG"})
+    {
+        SCOPED_TRACE(name);
+        CXAreaGrv* k = Koerper(name);
+        ASSERT_EQ(k->bZerstoert, 0);
+        ASSERT_NE(k->pTeile, nullptr);
+        for (int runde = 0; runde < 2; ++runde)
+        {
+            // The chosen outline comes first, the file's polygons after it,
+            // in file order; a rebuild replaces only the chosen outline.
+            const int eigene = k->pForm->lEigeneTeile;
+            ASSERT_GE(eigene, 1);
+            ASSERT_EQ(static_cast<int>(k->pTeile->size()), eigene + 2);
+            EXPECT_EQ(Teil(k, eigene)->lArt, 0);
+            EXPECT_EQ(Teil(k, eigene)->Anzahl(), 3);
+            EXPECT_DOUBLE_EQ(Teil(k, eigene)->HolePunkt(1).dY, 12.0);
+            EXPECT_EQ(Teil(k, eigene + 1)->lArt, 1);
+            EXPECT_DOUBLE_EQ(Teil(k, eigene + 1)->HolePunkt(2).dY, 5.0);
+            k->WaehleUmriss();
+        }
+    }
 }
 
 TEST_F(CXAreaGrvDfiLeserTest, ShippedFileHoldsEverySectionWithinTheLimits)

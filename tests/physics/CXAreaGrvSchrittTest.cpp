@@ -7,6 +7,7 @@
 
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
+#include "navigation/CXMark.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXNaheObjekte.h"
@@ -33,6 +34,9 @@ protected:
         a->pPhysik->VerbindeMitArea(a.Zeiger());
         a->pElemente = new CXElemente(a.Zeiger());
         a.dienste.zufall.Fuelle();
+        // Regenerations drift the density, as in the scenes that clear the
+        // store's condition-only switches.
+        a.Objekte()->SetzeNurZustandRegen(0);
     }
 
     CXAreaGrv* Koerper(const char* name, double x, double y, double r = 0.0, double rho = 0.0)
@@ -104,6 +108,29 @@ TEST_F(CXAreaGrvSchrittTest, MergeKeepsMassAndAngularMomentum)
     }
 }
 
+TEST_F(CXAreaGrvSchrittTest, SwallowerTakesTheZMarkOnlyUnderTheTransferSwitch)
+{
+    for (const std::uint8_t transfer : {std::uint8_t{0}, std::uint8_t{1}})
+    {
+        SCOPED_TRACE(int(transfer));
+        a->bZMarkTransfer = transfer;
+        CXAreaGrv* g = Koerper("PLANET.NORMAL", 300.0, 300.0);
+        CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 500.0, 300.0);
+        ASSERT_NE(k->Mark(), nullptr);
+        k->Mark()->SetzeZMark(1);
+        // The couplings pass finds the Z-marked body.
+        a.Objekte()->KopplungsDurchgang();
+        ASSERT_EQ(a.Objekte()->GibZMarkId(), static_cast<std::int32_t>(k->Id()));
+        g->pMtrie->Verschmelze(k);
+        EXPECT_EQ(k->bAufgeloest, 1);
+        EXPECT_EQ(g->Mark()->bZMark, transfer);
+        EXPECT_EQ(g->Mark()->bEMark, transfer);
+        g->ZerstoereMitMarken(true);
+        k->ZerstoereMitMarken(true);
+        a.Objekte()->KopplungsDurchgang();
+    }
+}
+
 TEST_F(CXAreaGrvSchrittTest, CoupledBodiesRetryTheMergeNextStep)
 {
     CXAreaGrv* g = Koerper("PLANET.NORMAL", 300.0, 300.0);
@@ -155,6 +182,81 @@ TEST_F(CXAreaGrvSchrittTest, RegenerationNeedsWearAndTurnsDenseAsteroidsIntoPlan
     EXPECT_EQ(d->lTyp, CXAreaGrv::klPlanet);
     EXPECT_EQ(d->lLayer, 1101);
     EXPECT_EQ(d->bRegenSofort, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, ConditionOnlySwitchRestoresTheConditionAndNothingElse)
+{
+    struct Fall
+    {
+        const char* name;
+        double dichte;
+    };
+    // Each body far from its kind's normal density, so a drift would show.
+    const Fall faelle[] = {{"ASTEROID.NORMAL", Kat().dDichteAsteroid * 3.0},
+                           {"PLANET.NORMAL", Kat().dDichtePlanet * 2.5},
+                           {"GRAVITATOR.NORMAL", Kat().dDichteGravitator * 0.6}};
+    for (int nurZustand = 0; nurZustand < 2; ++nurZustand)
+        for (const Fall& f : faelle)
+        {
+            SCOPED_TRACE(testing::Message() << f.name << " " << nurZustand);
+            a.Objekte()->SetzeNurZustandRegen(static_cast<std::uint8_t>(nurZustand));
+            // No neighbour and no effect store: a gravitator ejects nothing.
+            CXAreaGrv* k = Koerper(f.name, 400.0, 300.0, 60.0, f.dichte);
+            const double dichte = k->dDichte;
+            const double masse = k->dMasse;
+            k->SetzeZustand(-0.5);
+            ASSERT_EQ(k->bMaterieRgn, 1);
+            k->bRegenSofort = 1;
+            const bool b = k->lTyp == CXAreaGrv::klAsteroid ? k->RegeneriereAsteroid()
+                           : k->lTyp == CXAreaGrv::klPlanet ? k->RegenerierePlanet()
+                                                            : k->RegeneriereGravitator();
+            EXPECT_TRUE(b);
+            EXPECT_DOUBLE_EQ(k->dMasse, masse);
+            // The condition moves; the displayed one follows it later.
+            if (nurZustand == 1)
+            {
+                EXPECT_DOUBLE_EQ(k->dDichte, dichte);
+                EXPECT_DOUBLE_EQ(k->dZustand, 0.5 + k->dZustandZuwachs);
+            }
+            else
+            {
+                EXPECT_NE(k->dDichte, dichte);
+                EXPECT_DOUBLE_EQ(k->dZustand, 0.5 - k->dZustandZuwachs);
+            }
+            k->ZerstoereMitMarken(true);
+        }
+}
+
+TEST_F(CXAreaGrvSchrittTest, SwitchedOffCaptureAndTransferMoveNoMass)
+{
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 500.0, 400.0, 200.0, Kat().dDichteGravitator);
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 500.0 + 0.5 * g->dRingRadius1, 400.0, 30.0, Kat().dDichteAsteroid);
+    k->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, static_cast<std::int32_t>(g->Id()), 0.0, 0.0);
+    struct Fall
+    {
+        std::uint8_t bEinfang, bTransfer;
+    };
+    for (const Fall& f : {Fall{0, 1}, Fall{1, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << int(f.bEinfang) << int(f.bTransfer));
+        a->bEinfang = f.bEinfang;
+        a->bMassenTransfer = f.bTransfer;
+        const double mk = k->dMasse;
+        for (int i = 0; i < 12; ++i)
+        {
+            k->lTakt = 6u * static_cast<std::uint32_t>(i + 1);
+            k->UebertrageMasse();
+        }
+        EXPECT_DOUBLE_EQ(k->dMasse, mk);
+        EXPECT_EQ(k->bEingefangen, 0);
+        double ro = 0.0, ri = 0.0, d = 0.0;
+        CXAreaGrv* partner = nullptr;
+        if (f.bEinfang == 0)
+        {
+            EXPECT_FALSE(k->PruefeEinfang(ro, ri, d, partner));
+            EXPECT_EQ(k->bEingefangen, 0);
+        }
+    }
 }
 
 TEST_F(CXAreaGrvSchrittTest, WornOutBodyEndsAtItsNextStep)

@@ -14,11 +14,13 @@
 
 namespace
 {
-// What the area step does with effects each frame: pull and move the
-// emitters, let them emit, step the particles and drop the spent ones.
+// What the area step does with effects each frame: start the spawn
+// throttle's frame count afresh, pull and move the emitters, let them emit,
+// step the particles and drop the spent ones.
 void Bild(CXYphorinArea& area, CXAnimCo& animco)
 {
     CXYphorinAreaObj* o = area.pObjekte;
+    o->lKugelnNeu = 0;
     animco.TruemmerGravitation(&o->lstGrv);
     animco.Schritt();
     for (CXAreaKug* k : o->lstKug)

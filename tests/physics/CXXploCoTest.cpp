@@ -277,6 +277,32 @@ TEST(CXXploCoBallTest, SpraysPlaceRealParticlesInTheStore)
     }
 }
 
+TEST(CXXploCoBallTest, SpraysPassTheStoresThrottle)
+{
+    struct Fall
+    {
+        std::int32_t lSchonNeu; // particles already spawned this frame
+        std::size_t kugeln;
+        std::int32_t lDanach;
+    };
+    // Every draw is 50: past 120 particles in a frame that is below the
+    // threshold of 77 and each further particle is refused.
+    for (const Fall& f : {Fall{0, 10, 10}, Fall{115, 5, 120}, Fall{120, 0, 120}})
+    {
+        SCOPED_TRACE(f.lSchonNeu);
+        KoerperArea area;
+        area.dienste.Ziehungen({50.0});
+        area->dDetail = 1.0;
+        area.Objekte()->lKugelnNeu = f.lSchonNeu;
+        CXXploCo xplo(area.Zeiger());
+        CXMobile quelle;
+        quelle.lId = 700009;
+        xplo.ExplosionXb(&quelle, CXPunkt(500, 400), 20.0, 10, 40, 10004, 1000.0, 1000.0, 0.0, 0.0, 0.0, 0.0, 1, 0);
+        EXPECT_EQ(area.Objekte()->lstKug.size(), f.kugeln);
+        EXPECT_EQ(area.Objekte()->lKugelnNeu, f.lDanach);
+    }
+}
+
 TEST_F(CXXploCoTest, CometTailThinsOutWhenUnseenCrowdedOrUnderLoad)
 {
     struct Fall

@@ -72,6 +72,19 @@ struct CXXploCoZerbrechenTest : ::testing::Test
         return m;
     }
 
+    // The fragment count k of the break-up as the names ".../k" give it; 0
+    // without fragments, -1 when they disagree.
+    int Teilung() const
+    {
+        int k = 0;
+        for (const std::string& n : Bruchstuecke())
+        {
+            const int j = std::stoi(n.substr(n.rfind('/') + 1));
+            k = k == 0 || k == j ? j : -1;
+        }
+        return k;
+    }
+
     std::set<std::string> Bruchstuecke() const
     {
         std::set<std::string> namen;
@@ -89,7 +102,9 @@ TEST_F(CXXploCoZerbrechenTest, FragmentsAreNamedAndTakeLessThanTheMass)
     const double radius = nachbar->dRadius;
     fels->bZerbrechen = 1;
     EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
-    EXPECT_EQ(Bruchstuecke(), (std::set<std::string>{"Rock:0/5", "Rock:1/5", "Rock:2/5", "Rock:3/5", "Rock:4/5"}));
+    // Five places; a place next to a fragment already made overlaps it (the
+    // store's occupancy test), so every other place stays empty.
+    EXPECT_EQ(Bruchstuecke(), (std::set<std::string>{"Rock:0/5", "Rock:2/5"}));
     EXPECT_EQ(fels->bEntfernt, 1);
     EXPECT_EQ(fels->bZerstoert, 0);
     EXPECT_EQ(fels->bZerbrechen, 0);
@@ -106,6 +121,10 @@ TEST_F(CXXploCoZerbrechenTest, FragmentsAreNamedAndTakeLessThanTheMass)
             continue;
         EXPECT_EQ(g->lTyp, CXAreaGrv::klAsteroid);
         EXPECT_EQ(g->lBruchStufe, 1);
+        // Made through the store's spawner with start offset -1: the
+        // fragment shows from the next move pass on.
+        EXPECT_EQ(g->lAlter + 1, g->Id());
+        EXPECT_EQ(g->bErschienen, 0);
         EXPECT_EQ(g->lFamilie, static_cast<std::int32_t>(fels->Id()));
         EXPECT_GE(g->dZustand, 0.25);
         ASSERT_NE(g->Mark(), nullptr);
@@ -119,10 +138,11 @@ TEST_F(CXXploCoZerbrechenTest, CrowdedFramesMakeFewerOrNoFragments)
     {
         std::uint32_t ulExplosionen;
         std::uint8_t bRoche;
-        std::size_t bruchstuecke;
+        int teilung;
         bool bWeiter;
     };
-    // Inside the Roche zone the count is drawn from 2 to 3 (50: 2.7).
+    // Inside the Roche zone the count is drawn from 2 to 3 (50: 2.7); the
+    // third break-up of a frame halves the drawn count.
     for (const Fall& f : {Fall{3, 0, 3, true}, Fall{4, 0, 0, false}, Fall{1, 1, 2, true}})
     {
         SCOPED_TRACE(f.ulExplosionen);
@@ -130,9 +150,62 @@ TEST_F(CXXploCoZerbrechenTest, CrowdedFramesMakeFewerOrNoFragments)
         MacheKoerper();
         fels->bEingefangen = f.bRoche;
         EXPECT_TRUE(xplo->ZerbrechenGrv(f.ulExplosionen, fels));
-        EXPECT_EQ(Bruchstuecke().size(), f.bruchstuecke);
+        EXPECT_EQ(Teilung(), f.teilung);
+        EXPECT_EQ(Bruchstuecke().empty(), f.teilung == 0);
         EXPECT_EQ(nachbar->dMasse > nachbarMasse, f.bWeiter);
     }
+}
+
+TEST_F(CXXploCoZerbrechenTest, ABodyOverTheSiteLeavesNoRoomForFragments)
+{
+    // A planet of radius 320 around the rock covers every fragment place;
+    // the whole mass goes to the nearest body instead.
+    auto* decke = new CXAreaGrv(area.Zeiger(), "PLANET.NORMAL", 320.0, 0.0);
+    ASSERT_TRUE(decke->IstLebendig());
+    decke->SetzeOrt(CXPunkt(400, 400));
+    ASSERT_GE(decke->dRadius, 300.0);
+    const double masse = fels->dMasse;
+    EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
+    std::set<std::string> namen = Bruchstuecke();
+    namen.erase(decke->sName.GetBuffer());
+    EXPECT_TRUE(namen.empty());
+    EXPECT_NEAR(nachbar->dMasse - nachbarMasse, masse, 1e-9 * masse);
+}
+
+TEST_F(CXXploCoZerbrechenTest, ASpinningBodyShedsMatterAndLivesOnAsARemnant)
+{
+    // Spinning faster at its rim than the speed limit, the rock throws off
+    // an asteroid first; what it kept breaks into fragments and a remnant.
+    fels->BerechneRelativitaet(0.0);
+    ASSERT_GT(fels->dRadiusKontrahiert, 0.0);
+    fels->dDrehDx = 1.2 * area->GibMaxGeschwindigkeit() / fels->dRadiusKontrahiert;
+    fels->SetzeZustand(-0.6);
+    const double masse = fels->dMasse;
+    const std::size_t vorher = area.Objekte()->lstGrv.size();
+    EXPECT_FALSE(xplo->ZerbrechenGrv(1, fels));
+    // It lives on, one generation on, and nothing is handed to the
+    // neighbour.
+    EXPECT_EQ(fels->bEntfernt, 0);
+    EXPECT_EQ(fels->bZerstoert, 0);
+    EXPECT_EQ(fels->bZerbrechen, 0);
+    EXPECT_EQ(fels->lBruchStufe, 1);
+    EXPECT_DOUBLE_EQ(nachbar->dMasse, nachbarMasse);
+    EXPECT_GE(fels->dRadius, 15.0);
+    int ausgeworfen = 0;
+    for (const CXAreaGrv* g : area.area.pObjekte->lstGrv)
+    {
+        const std::string n = g->sName.GetBuffer();
+        if (n.find("(AW") != std::string::npos && n.back() == ')')
+            ++ausgeworfen;
+    }
+    EXPECT_EQ(ausgeworfen, 1);
+    EXPECT_GT(area.Objekte()->lstGrv.size(), vorher + 1);
+    // Nothing is made from nothing: the ejected body, the fragments and the
+    // remnant hold at most the rock's mass, and the share lost with the
+    // remnant is at most 7 %.
+    const double danach = fels->dMasse + Bruchmasse();
+    EXPECT_LE(danach, masse * (1.0 + 1e-9));
+    EXPECT_GE(danach, 0.93 * masse);
 }
 
 TEST_F(CXXploCoZerbrechenTest, WithoutMatterTheBodyJustGoes)
@@ -171,7 +244,7 @@ TEST_F(CXXploCoZerbrechenTest, TheBodyStepBreaksAnEndedBodyUpAndLetsItGo)
     int bruch = 0;
     fels->SchrittGrv(0, bruch);
     EXPECT_EQ(bruch, 1);
-    EXPECT_EQ(Bruchstuecke().size(), 5u);
+    EXPECT_EQ(Teilung(), 5);
     EXPECT_EQ(fels->bEntfernt, 0);
     EXPECT_EQ(fels->bZerstoert, 1);
 }

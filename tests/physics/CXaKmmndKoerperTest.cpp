@@ -390,15 +390,19 @@ TEST_F(CXaKmmndKoerperTest, BallSpawnByKind)
     {
         int lArt;
         int lTyp;
+        std::int32_t lSchonNeu; // balls already spawned this frame
         std::size_t kugeln;
-        std::size_t aufnahmen;
     };
-    // 1000 spawns nothing; 5000 builds the ball; 5001 goes through the
-    // spawner (here the recording controller).
-    for (const Fall& f : {Fall{1000, 101, 0, 0}, Fall{5000, 101, 1, 0}, Fall{5001, 10004, 0, 1}})
+    // 1000 spawns nothing; 5000 builds the ball and asks the throttle only
+    // for particles; 5001 goes through the store's spawner. The pool gives
+    // 50, which the throttle refuses past 160 balls in a frame.
+    for (const Fall& f :
+         {Fall{1000, 101, 0, 0}, Fall{5000, 101, 0, 1}, Fall{5000, 101, 300, 1}, Fall{5000, 10004, 0, 1},
+          Fall{5000, 10004, 200, 0}, Fall{5001, 10004, 0, 1}, Fall{5001, 10004, 200, 0}, Fall{5001, 101, 300, 1}})
     {
-        SCOPED_TRACE(f.lArt);
+        SCOPED_TRACE(testing::Message() << f.lArt << " " << f.lTyp << " " << f.lSchonNeu);
         xplo->spawns.clear();
+        area.Objekte()->lKugelnNeu = f.lSchonNeu;
         const std::size_t vorher = area.Objekte()->lstKug.size();
         CXKmmndAddKKugel k;
         k.lArt = f.lArt;
@@ -410,12 +414,17 @@ TEST_F(CXaKmmndKoerperTest, BallSpawnByKind)
         k.pkOrt = CXPunkt(50.0, 60.0);
         k.FuehreAusArea(area.Objekte());
         EXPECT_EQ(area.Objekte()->lstKug.size() - vorher, f.kugeln);
-        EXPECT_EQ(xplo->spawns.size(), f.aufnahmen);
+        // The effect controller's hooks are not involved.
+        EXPECT_TRUE(xplo->spawns.empty());
         if (f.kugeln == 1)
         {
+            // The store puts the newest ball first.
             const CXAreaKug* kugel = area.Objekte()->lstKug.front();
             EXPECT_EQ(kugel->lUrheberId, 4711);
-            EXPECT_EQ(kugel->lTyp, 101);
+            EXPECT_EQ(kugel->lTyp, f.lTyp);
+            // Both ways double the type's own hit effect (5 for a cannon
+            // ball, 0.0005 for a particle).
+            EXPECT_DOUBLE_EQ(kugel->dTrefferEffekt, 2.0 * (f.lTyp == 101 ? 5.0 : 0.0005));
         }
     }
 }

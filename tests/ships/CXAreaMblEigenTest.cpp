@@ -3,6 +3,7 @@
 #include "foundation/CXPkListe.h"
 #include "foundation/Mathe.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "support/SchiffArea.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,19 @@ TEST_F(CXAreaMblEigenTest, RadarRangeIsPaidFromTheBattery)
     EXPECT_GT(s->dRadarAnteil, 0.5 * qTeil);
     EXPECT_LT(s->dRadarAnteil, qTeil);
     EXPECT_GE(kw->dLadung, 0.0);
+}
+
+TEST_F(CXAreaMblEigenTest, ArmedShipsKeepTwoThirdsOfTheirCannonRangeOnAnEmptyBattery)
+{
+    a->bRadar = 1;
+    CXAreaMbl* s = a.Schiff("AUFKLARER");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pWaffen, nullptr);
+    ASSERT_NE(s->pKraftWerk, nullptr);
+    s->pKraftWerk->dLadung = 0.0;
+    s->pEigen->BetreibeRadar();
+    const double q = 0.667 * s->pWaffen->dReichweiteMax / s->dRadarRadius;
+    EXPECT_NEAR(s->dRadarAnteil, 0.5 * q, 1e-12);
 }
 
 TEST_F(CXAreaMblEigenTest, CoolingNeverReachesZero)

@@ -111,8 +111,8 @@ TEST_F(CXAreaMblFeuerTest, PauseGrowsWithAnEmptyBattery)
         int lPause;
     };
     // d = 1 from half charge up; 5 with an empty battery.
-    for (const Fall f : {Fall{1.0, 0.0, 16}, Fall{1.0, 100.0, 50}, Fall{0.0, 0.0, 80}, Fall{0.0, 100.0, 250},
-                         Fall{0.25, 0.0, 48}})
+    for (const Fall f :
+         {Fall{1.0, 0.0, 16}, Fall{1.0, 100.0, 50}, Fall{0.0, 0.0, 80}, Fall{0.0, 100.0, 250}, Fall{0.25, 0.0, 48}})
     {
         kw->dLadung = f.dAnteil * kw->dAkkuKapazitaet;
         a.dienste.Ziehungen({f.dZug});

@@ -53,12 +53,12 @@ TEST_F(CXAreaMblWaffenTest, TypeTableGivesStoreSpeedRangeAndBurst)
     };
     const double c = a.area.dC;
     a.area.pkFeldGroesse = CXPunkt(1e5, 1e5);
-    for (const Fall f : {Fall{1, 29, 0.051 * c, 750, 1, "RDKz (Roter Drachen)"},
-                         Fall{10, 79, 0.051 * c, 950, 1, "RDKm (Roter Drachen)"},
-                         Fall{2, 39, 0.053 * c, 600, 1, "GTKz (Gelber Teufel)"},
-                         Fall{20, 79, 0.053 * c, 700, 2, "GTKm (Gelber Teufel)"},
-                         Fall{3, 59, 0.059 * c, 1000, 1, "BGKz (Blaue Glut)"},
-                         Fall{30, 179, 0.059 * c, 1500, 3, "BGKm (Blaue Glut)"}})
+    for (const Fall f :
+         {Fall{1, 29, 0.051 * c, 750, 1, "RDKz (Roter Drachen)"},
+          Fall{10, 79, 0.051 * c, 950, 1, "RDKm (Roter Drachen)"},
+          Fall{2, 39, 0.053 * c, 600, 1, "GTKz (Gelber Teufel)"},
+          Fall{20, 79, 0.053 * c, 700, 2, "GTKm (Gelber Teufel)"}, Fall{3, 59, 0.059 * c, 1000, 1, "BGKz (Blaue Glut)"},
+          Fall{30, 179, 0.059 * c, 1500, 3, "BGKm (Blaue Glut)"}})
     {
         CXWaffeKK* w = Baue(f.lTyp, 1);
         EXPECT_DOUBLE_EQ(w->dVorrat, f.dVorrat) << f.lTyp;
@@ -208,4 +208,19 @@ TEST_F(CXAreaMblWaffenTest, ArmedBuiltInTypesGetABayAndTheirMass)
         const double ohne = s->dMasse - s->pWaffen->dBuchtMasse;
         EXPECT_GT(ohne, 0.0);
     }
+}
+
+TEST_F(CXAreaMblWaffenTest, WreckedStructureFoundByARepairIsRemovedInTheNextStep)
+{
+    CXAreaMbl* s = a.Schiff("AUFKLARER", 1);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pWaffen, nullptr);
+    s->pWaffen->dZustandBucht = 0.012;
+    s->Repariere(-0.001);
+    EXPECT_DOUBLE_EQ(s->pWaffen->dZustandBucht, 0.0);
+    EXPECT_EQ(s->pWaffen->bEntfernen, 1);
+    const double mitBucht = s->dMasse;
+    s->Schritt(0);
+    EXPECT_EQ(s->pWaffen, nullptr);
+    EXPECT_LT(s->dMasse, mitBucht);
 }

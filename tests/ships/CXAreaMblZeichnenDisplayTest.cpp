@@ -691,6 +691,9 @@ TEST_F(CXAreaMblWerftTest, PullsTheVisitorInLocksItAndHandsItOver)
     while (!fertig && frames < 2000)
     {
         werft->Zeichne(false);
+        // The ship's step counts the hold down.
+        if (werft->lHalteZaehler > 0)
+            --werft->lHalteZaehler;
         ++frames;
         const double d = besucher->pkOrg.Abstand(CXPunkt(50.0, 300.0));
         if (werft->lHalteZaehler == 0 && d > 0.0)

@@ -46,9 +46,9 @@ protected:
         a.Registriere(d);
         schiff = a.Schiff("LEER");
         ASSERT_NE(schiff, nullptr);
-        kw = new CXAreaMblKraftWerk(schiff, 1, 10.0, 20.0, 10.0, 10.0, false, 100, Zellen(2, 5.0),
-                                    CXString("KraftWerk"), nullptr, 3.0, 0.0, 2.0, Zellen(4, 3.0), CXString("Akku"),
-                                    nullptr, 100);
+        kw =
+            new CXAreaMblKraftWerk(schiff, 1, 10.0, 20.0, 10.0, 10.0, false, 100, Zellen(2, 5.0), CXString("KraftWerk"),
+                                   nullptr, 3.0, 0.0, 2.0, Zellen(4, 3.0), CXString("Akku"), nullptr, 100);
         schiff->pKraftWerk = kw;
         bucht = new CXAreaMblWaffen(schiff, 4.0, 4.0, 1.0, new TeilPunkte{new CXPunkt(0.0, 0.0)},
                                     CXString("WaffenWerk"), nullptr);
@@ -355,8 +355,8 @@ TEST_F(CXWaffeKKTest, FiringSolutionLeadsSlowTargetsAsTheClosedFormIntercept)
         CXPunkt vorhalt;
         const double l = w->FeuerLoesung(&a.area, static_cast<std::int32_t>(ziel->Id()), schiff,
                                          a.area.FeldZuBildschirmPunkt(schiff->Ort()), 0.0, vorhalt);
-        const double erwartet = GeschlosseneLoesung(f.x, f.y, f.vZiel * std::cos(f.hZiel),
-                                                    f.vZiel * std::sin(f.hZiel), w->dMuendungsV);
+        const double erwartet =
+            GeschlosseneLoesung(f.x, f.y, f.vZiel * std::cos(f.hZiel), f.vZiel * std::sin(f.hZiel), w->dMuendungsV);
         EXPECT_NEAR(std::remainder(l - erwartet, 2.0 * gdPi), 0.0, 2e-3) << f.x << " " << f.y;
         EXPECT_GE(l, 0.0);
         EXPECT_LT(l, 2.0 * gdPi);

@@ -181,7 +181,9 @@ TEST_F(CXBefehleTest, StartMenuClosesOn32AndClearsItsOpeningCommand)
     B().LoeseAus(32);
     B().LoeseAus(16);
     B().Verteile();
-    EXPECT_EQ(W().pStartMenue->bOffen, 0);
+    // Hiding keeps the start menu's shown flag; the world is back in game
+    // mode.
+    EXPECT_EQ(W().pStartMenue->bOffen, 1);
     EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusSpiel);
     EXPECT_EQ(B().GibZustand(32), 1);
     EXPECT_EQ(B().GibZustand(16), 0);
@@ -193,14 +195,14 @@ TEST_F(CXBefehleTest, StartMenuCommand17IsClearedAndNotDispatchedAgain)
     W().ZeigeStartMenue(true);
     B().LoeseAus(17);
     B().Verteile();
-    EXPECT_EQ(W().pStartMenue->bOffen, 0);
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusSpiel);
     EXPECT_EQ(B().GibZustand(17), 0);
 
     // Nothing pending: a second dispatch leaves a reopened menu alone.
     W().ZeigeStartMenue(true);
     B().SetzeZustand(17, 1);
     B().Verteile();
-    EXPECT_EQ(W().pStartMenue->bOffen, 1);
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusStartMenue);
     EXPECT_EQ(B().GibZustand(17), 1);
 }
 

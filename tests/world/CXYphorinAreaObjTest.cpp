@@ -836,8 +836,8 @@ TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
     kopf += punkt.Bytes();
     ASSERT_EQ(kopf.size(), 255u + punkt.Bytes().size());
 
-    // Six empty lists, the pair-event queue, then the parts: markings and
-    // the two registries present; selection, bearings and previews absent;
+    // Six empty lists, the pair-event queue, then the parts: markings, the
+    // two registries and the selection present; bearings and previews absent;
     // the emitter store with five empty lists, turn 0 and idle copy 0; the
     // command list present and empty; no gravity-field map.
     std::string rest;
@@ -849,8 +849,9 @@ TEST_F(CXYphorinAreaObjTest, RecordLaysOutEveryFieldAtItsOffset)
     SchreibeObjekt(teile, obj->pDefGrv);
     SchreibeObjekt(teile, obj->pDefMbl);
     ASSERT_EQ(teile.Bytes().substr(0, 4 + 4 + 7), i32(1) + i32(7) + "CXMarks");
+    SchreibeObjekt(teile, obj->pAuswahl);
     rest += teile.Bytes();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         rest += i32(0);
     rest += i32(1) + i32(8) + "CXAnimCo";
     for (int i = 0; i < 7; ++i)

@@ -13,6 +13,7 @@ class CXZufall;
 class CXZeichnen;
 class CXKrachVrw;
 class CXInfo;
+class CXBedienung;
 
 class CXAreaDienste
 {
@@ -41,6 +42,11 @@ public:
         return 0;
     }
     virtual bool IstFunktionFrei(const int& k) const { return k >= 0 && k < 7; }
+    // The player command table as the ship panels' widgets see it; null
+    // without one (the panels then ignore the pointer).
+    virtual CXBedienung* GibBefehlsTafel() const { return nullptr; }
+    // Sets the world mode (1 play, 11 while a panel field takes typed text).
+    virtual void SetzeWeltModus(const int& lModus) { (void)lModus; }
 
 protected:
     CXAreaDienste() = default;

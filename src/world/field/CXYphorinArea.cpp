@@ -2,8 +2,10 @@
 
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "navigation/CXUbsFenster.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
+#include "ui/CXEingaben.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
@@ -44,9 +46,10 @@ CXYphorinArea::CXYphorinArea(CXYphorinWelt* pW, const int& lArt, const std::uint
 
 CXYphorinArea::~CXYphorinArea()
 {
-    // Input handler and overview window are created by their own
-    // subsystems; physics, elements, the explosion controller and the store
-    // are made here.
+    // Physics, elements, the explosion controller, the store, the input
+    // handler and the overview window are made here.
+    delete pUebersicht;
+    pUebersicht = nullptr;
     delete pXploCo;
     pXploCo = nullptr;
     delete pPhysik;
@@ -55,6 +58,8 @@ CXYphorinArea::~CXYphorinArea()
     pElemente = nullptr;
     delete pObjekte;
     pObjekte = nullptr;
+    delete pEingaben;
+    pEingaben = nullptr;
 }
 
 void CXYphorinArea::Init()
@@ -94,6 +99,9 @@ void CXYphorinArea::Init()
     bSchiff2 = 1;
     bByte19 = 0;
     bGravFeldAnzeige = 0;
+    bEinfang = bMassenTransfer = bAuswurf = 1;
+    bZMarkTransfer = 0;
+    bHudAnzeige1 = bHudAnzeige2 = bHudAnzeige3 = 0;
     dC = kdC;
     BerechneGeschwindigkeitsStufen();
     dSchnell = 0.025 * dC;
@@ -143,8 +151,6 @@ void CXYphorinArea::ErzeugeTeile()
 {
     if (!pWelt)
         return;
-    // The input handler and the overview window belong to their subsystems
-    // and are made by them.
     if (!pPhysik)
     {
         pPhysik = new CXSpielPhysik();
@@ -169,6 +175,42 @@ void CXYphorinArea::ErzeugeTeile()
         pXploCo = new CXXploCo(this);
     else
         pXploCo->SetzeBesitzer(this);
+    if (!pEingaben)
+    {
+        pEingaben = new CXEingaben();
+        pEingaben->Initialisiere();
+    }
+    pEingaben->SetzeArea(this);
+    if (bUebersichtGewuenscht == 1)
+    {
+        if (pUebersicht)
+            pUebersicht->SetzeBesitzer(pWelt);
+        else
+            ErzeugeUebersicht();
+    }
+}
+
+std::uint8_t CXYphorinArea::ErzeugeUebersicht()
+{
+    delete pUebersicht;
+    pUebersicht = nullptr;
+    const double w = pkBildGroesse.dX / 5.0, h = pkBildGroesse.dY / 5.0;
+    const double s = std::min(h / pkFeldGroesse.dY, w / pkFeldGroesse.dX);
+    auto* u = new CXUbsFenster();
+    if (pWelt)
+        u->SetzeBesitzer(pWelt);
+    u->bGezeigt = 1;
+    u->SetzeGeometrie(pkFeldOrg, pkFeldGroesse,
+                      CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0), CXPunkt(w, h));
+    u->dMassstab = s;
+    u->PasseAnsichtAn();
+    u->pArea = this;
+    u->lUebersichtWert = lUebersichtIntervall;
+    u->bZeigeKoerper = u->bZeigeMbl = 1;
+    u->bUebersichtOptionFenster = 0;
+    u->bUebersichtOption = 1;
+    pUebersicht = u;
+    return 0;
 }
 
 void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
@@ -198,7 +240,11 @@ std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
     NachBewegungsDurchgang(bPausiert);
     StatusZeile();
     if (bGezeigt == 1)
+    {
         ergebnis = AufraeumDurchgang(bPausiert);
+        if (pUebersicht && pUebersicht->bGezeigt == 1)
+            pUebersicht->Zeichne();
+    }
     return ergebnis;
 }
 
@@ -249,7 +295,6 @@ void CXYphorinArea::StatusZeile()
 
 std::uint8_t CXYphorinArea::AufraeumDurchgang(const std::uint8_t& bPausiert)
 {
-    // The overview window draws itself after the clean-up once it exists.
     return pObjekte->AufraeumDurchgang(bPausiert != 0, bPausiert == 0) ? 1 : 0;
 }
 
@@ -322,12 +367,12 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
         ar.PutByte(b);
     // Owned parts: overview window, physics, elements, store, explosion
     // controller, input handler.
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pUebersicht);
     SchreibeObjekt(ar, pPhysik);
     SchreibeObjekt(ar, pElemente);
     SchreibeObjekt(ar, pObjekte);
     ar.PutInt(0);
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pEingaben);
 }
 
 void CXYphorinArea::Lies(CXBinOStream& ar)
@@ -373,9 +418,8 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
           &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
           &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
-    // The overview window, explosion controller and input handler are not
-    // read here; a record that holds one cannot be skipped, so the stream
-    // fails.
+    // The explosion controller is not read here; a record that holds one
+    // cannot be skipped, so the stream fails.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
         std::string name;
@@ -383,6 +427,12 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
             continue;
         switch (teil)
         {
+        case 0:
+            if (!pUebersicht)
+                pUebersicht = new CXUbsFenster();
+            pUebersicht->Lies(ar);
+            pUebersicht->pArea = this;
+            break;
         case 1:
             if (!pPhysik)
                 pPhysik = new CXSpielPhysik();
@@ -403,6 +453,12 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
                 pObjekte = new CXYphorinAreaObj();
             pObjekte->Lies(ar);
             pObjekte->SetzeBesitzer(this);
+            break;
+        case 5:
+            if (!pEingaben)
+                pEingaben = new CXEingaben();
+            pEingaben->Lies(ar);
+            pEingaben->SetzeArea(this);
             break;
         default: ar.SetFailed(); return;
         }

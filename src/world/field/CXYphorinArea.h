@@ -42,6 +42,9 @@ public:
     int GibGeschwindigkeitsEinheit() override { return lTempoEinheit; }
 
     void ErzeugeTeile();
+    // Replaces the overview window: a fifth of the screen in each direction,
+    // 16 pixels from the bottom-left corner, the whole field in view.
+    std::uint8_t ErzeugeUebersicht();
 
     // The area step, one function per part in the order it runs.
     void ZaehleBild(const std::uint8_t& bPausiert);
@@ -133,9 +136,23 @@ public:
     std::uint8_t bReduzierteAnzeige = 0;
     std::uint8_t bAnzeigeLeiste = 1;
     std::uint8_t bTraktorKosten = 1;
+    // Task lists beside the bodies; off when the area is set up.
+    std::uint8_t bAufgabenListe = 0;
     // Ship switches: tanks of ships built afterwards keep a 10 % reserve;
     // tank matching of a new engine; the push factor handed to new ships.
     std::uint8_t bTankReserve = 0;
     std::uint8_t bTankAbgleich = 0;
     double dStossFaktorMbl = 1.0;
+    // Matter switches the scenes set: the capture test inside the ring
+    // radii of a large body and its matter rings, the mass transfer of a
+    // captured asteroid, the ejection of gravitators, and the Z-mark passing
+    // to the body that swallows the Z-marked one.
+    std::uint8_t bEinfang = 1;
+    std::uint8_t bMassenTransfer = 1;
+    std::uint8_t bAuswurf = 1;
+    std::uint8_t bZMarkTransfer = 0;
+    // Heads-up display switches 1 to 3.
+    std::uint8_t bHudAnzeige1 = 0;
+    std::uint8_t bHudAnzeige2 = 0;
+    std::uint8_t bHudAnzeige3 = 0;
 };

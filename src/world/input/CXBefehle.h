@@ -75,6 +75,16 @@ public:
     void PeilMessungBefehle();
     void FlugBahnBefehle();
     void SprungZielBefehle();
+    // Parts of the game set: zoom, scroll, the play area's objects (with the
+    // player's ship and the markings), and what the selection modes share.
+    void ZoomBefehle();
+    void ScrollBefehle();
+    void ObjektBefehle();
+    void ObjektSchiffBefehle();
+    void ObjektMarkenBefehle();
+    void AuswahlBefehle(const int& lSchalter, const char* szAbgelehnt);
+    // Command n is triggered (state above 0).
+    bool Aktiv(const int& n) const;
 
     // What the widgets use of the table and its in-game mouse and keyboard.
     bool IstZeigerAktiv() const override;

@@ -6,6 +6,7 @@
 #include "physics/KlassenPhysics.h"
 #include "profile/KlassenProfile.h"
 #include "ships/KlassenShips.h"
+#include "tasks/KlassenTasks.h"
 #include "sound/KlassenSound.h"
 #include "ui/KlassenUi.h"
 #include "world/commands/KlassenCommands.h"
@@ -21,6 +22,7 @@ void RegistriereAlleKlassen()
     RegistriereKlassenPhysics();
     RegistriereKlassenDefinitions();
     RegistriereKlassenShips();
+    RegistriereKlassenTasks();
     RegistriereKlassenNavigation();
     RegistriereKlassenUi();
     RegistriereKlassenWelt();

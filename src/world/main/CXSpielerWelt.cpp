@@ -239,11 +239,5 @@ CXAreaBoj* CXSpieler::ErzeugeBlase(CXYphorinArea* pArea, const CXPunkt& pkOrt, c
 {
     if (!pArea || !pArea->pObjekte)
         return nullptr;
-    auto* b = new CXAreaBoj(pArea, pkOrt, 100004, lDauer);
-    if (pArea->pObjekte->FindeBojNachId(b->lId) != b)
-    {
-        delete b;
-        return nullptr;
-    }
-    return b;
+    return pArea->pObjekte->ErzeugeBoj(pkOrt, 100004, lDauer);
 }

@@ -318,24 +318,3 @@ CXMaus* CXYphorinWelt::GibMaus() const { return pBefehle ? pBefehle->GibMaus() :
 CXTastatur* CXYphorinWelt::GibTastatur() const { return pBefehle ? pBefehle->GibTastatur() : nullptr; }
 
 CXCursor* CXYphorinWelt::GibCursor() const { return pCursor; }
-
-// ---------------------------------------------------------------- menus
-
-void CXYphorinWelt::ZeigeStartMenue(const bool& zeigen)
-{
-    if (!pStartMenue)
-        return;
-    if (zeigen)
-    {
-        pStartMenue->bPauseGemerkt = bPause;
-        pStartMenue->bOffen = 1;
-        lWeltModus = klModusStartMenue;
-        SetzePause(true);
-    }
-    else
-    {
-        pStartMenue->bOffen = 0;
-        lWeltModus = klModusSpiel;
-        SetzePause(pStartMenue->bPauseGemerkt);
-    }
-}

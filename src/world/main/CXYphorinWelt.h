@@ -34,6 +34,7 @@ class CXYphorinSpielFeld;
 class CXMaus;
 class CXCursor;
 class CXTastatur;
+class CXBinOStream;
 
 class CXYphorinWelt : public CXAreaDienste, public CXDialogWelt
 {
@@ -71,6 +72,8 @@ public:
     bool IstPausiert() const override;
     int FreischaltStufe(const int& k) const override { return k >= 0 && k < 7 ? lFreischaltStufe[k] : 0; }
     bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
+    CXBedienung* GibBefehlsTafel() const override;
+    void SetzeWeltModus(const int& lModus) override { SetzeModus(lModus); }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
@@ -131,11 +134,40 @@ public:
     // The picture file name of a screenshot or film frame.
     CXString BildDateiName(const bool& bTransparenz, const unsigned& ulZaehler, const CXString& sArt) const;
 
-    // Save game. True when the game was written.
+    // Save game. True when the game was written: nothing is written without
+    // an active play area holding a live object, for a lost level, or for a
+    // name that is not a plain file name (ticker line); a failed write
+    // leaves an earlier file of the name whole.
     bool SpeichereSpiel(const CXString& sName);
+    // The options file: the names and the highest group and level reached.
+    bool SpeichereOptionen();
+    // The save game's record into an open stream, closed afterwards; true
+    // when every write and the close went through.
+    bool SchreibeSpielstandDatei(CXBinOStream& ar);
+    void SchreibeSpielstand(CXBinOStream& ar);
+    void SchreibeOptionen(CXBinOStream& ar);
+    // Reads a save game's record into this world; its fields replace the
+    // world's. False when the record is broken (the stream then failed).
+    bool LiesSpielstand(CXBinOStream& ar);
+    bool LadeSpiel(const CXString& sName);
+    // ./Save/<name>.yp3, or ./Save/Yphorin.yp3 for an empty name.
+    CXString SpielstandPfad(const CXString& sName) const;
+    CXString OptionenPfad() const;
+    bool KannSpeichern() const;
+    // Each "#"-separated part is one path component: no "/", "\\" or
+    // control character, no leading ".".
+    static bool IstGueltigerName(const CXString& sName);
 
-    // Menus.
+    // Level groups, menus and the player name.
+    CXString GibGruppenOrdner() const;
+    CXString GibGruppenName(const int& g) const;
     void ZeigeStartMenue(const bool& zeigen);
+    void ZeigeHauptMenue(const bool& zeigen);
+    void ZeigeOptionenMenue(const bool& zeigen);
+    void SetzeSpielerName(const CXString& sName);
+    void ZeigeMenue(std::uint8_t& bOffen, std::uint8_t& bPauseVorher, const int& lModus, const bool& bAuchOhneZeiger);
+    void VerbergeMenue(const std::uint8_t& bPauseVorher);
+    void StelleNachMenueWiederHer();
 
     // Per-frame ticks.
     bool EingabeSchritt();
@@ -180,6 +212,9 @@ public:
     std::uint8_t bReserve4 = 0;
     std::uint8_t bEndeBild = 0;
     std::uint8_t bInfoSichtbar = 1;
+    // The start menu offers to go on with the current game while set;
+    // nothing sets it yet.
+    std::uint8_t bWeiterSpielbar = 0;
 
     std::int32_t lGruppe = 0;
     std::int32_t lLevel = 0;

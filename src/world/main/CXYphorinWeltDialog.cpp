@@ -8,6 +8,8 @@
 
 CXBedienung* CXYphorinWelt::GibBedienung() { return pBefehle; }
 
+CXBedienung* CXYphorinWelt::GibBefehlsTafel() const { return pBefehle; }
+
 void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
 {
     if (pSpieler != nullptr)

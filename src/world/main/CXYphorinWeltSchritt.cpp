@@ -14,6 +14,8 @@
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXGravFeld.h"
+#include "navigation/CXUbsFenster.h"
 #include "profile/CXSpieler.h"
 #include "scenes/CXLevelX.h"
 #include "sound/CXKrachVrw.h"
@@ -28,6 +30,7 @@
 #include "world/input/CXMausImSpiel.h"
 #include "world/input/CXYphorinStatistik.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,12 +335,6 @@ int CXYphorinWelt::BereiteSpielVor()
     return 0;
 }
 
-bool CXYphorinWelt::SpeichereSpiel(const CXString&)
-{
-    // Save games are not written yet: the request is answered as failed.
-    return false;
-}
-
 // ---------------------------------------------------------------- ticks
 
 bool CXYphorinWelt::EingabeSchritt()
@@ -364,12 +361,23 @@ bool CXYphorinWelt::InfoSchritt(const bool& pausiert)
     if (pInfo)
     {
         CXPunkt ursprung(pkMeldung);
+        // The ticker sits just above a shown overview window.
+        const auto* area = dynamic_cast<const CXYphorinArea*>(pAktivesFeld);
+        if (area && area->pUebersicht && area->pUebersicht->bGezeigt)
+        {
+            ursprung.SetzeXY(area->pUebersicht->pkBildOrg.dX, area->pUebersicht->pkBildOrg.dY - 14.0);
+            ursprung.RundeKoordinaten();
+        }
         if (bInfoSichtbar && pInfo->Zeichne(pZeichnen, ursprung))
         {
             if (!pInfo->lstMeldungen.empty() && !pausiert && lBildZaehler % 150u == 0u)
                 pInfo->Melde("");
         }
     }
+    auto* area = dynamic_cast<CXYphorinArea*>(pAktivesFeld);
+    if (area && area->lAreaArt == 0 && area->IstGravFeldAnzeige() && area->pObjekte)
+        if (auto* feld = dynamic_cast<CXGravFeld*>(area->pObjekte->ErzeugeGravFeld()))
+            feld->ZeichneStatistik();
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "world/main/CXKmmndBefehl.h"
 #include "world/main/CXKmmndSpielEnde.h"
 #include "world/main/CXKmmndSpielPause.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/field/CXYphorinFeld.h"
+#include "world/field/CXYphorinSpielFeld.h"
 
 void RegistriereKlassenWelt()
 {
@@ -13,6 +16,9 @@ void RegistriereKlassenWelt()
         {"CXKmmndBefehl", CXObjekt::Neu<CXKmmndBefehl>},
         {"CXKmmndSpielEnde", CXObjekt::Neu<CXKmmndSpielEnde>},
         {"CXKmmndSpielPause", CXObjekt::Neu<CXKmmndSpielPause>},
+        {"CXYphorinFeld", CXObjekt::Neu<CXYphorinFeld>},
+        {"CXYphorinSpielFeld", CXObjekt::Neu<CXYphorinSpielFeld>},
+        {"CXYphorinArea", CXObjekt::Neu<CXYphorinArea>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

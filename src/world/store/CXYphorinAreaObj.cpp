@@ -7,6 +7,7 @@
 #include "foundation/CXZeit.h"
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
+#include "navigation/CXAuswahl.h"
 #include "navigation/CXMarks.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
@@ -186,7 +187,9 @@ CXYphorinAreaObj::CXYphorinAreaObj(CXYphorinArea* pArea)
 {
     CXYphorinObj::Init(pArea);
     Init();
-    // The selection joins here as its class comes.
+    auto* pWahl = new CXAuswahl();
+    pWahl->pRegister = this;
+    pAuswahl = pWahl;
     pMarks = new CXMarks();
     pMarks->pRegister = this;
     pKommandos = new CXaKmmnds(this);
@@ -679,6 +682,8 @@ void CXYphorinAreaObj::Lies(CXBinOStream& ar)
     if (pDefMbl != nullptr)
         pDefMbl->pBesitzer = this;
     LiesObjekt(ar, pAuswahl);
+    if (auto* pWahl = dynamic_cast<CXAuswahl*>(pAuswahl))
+        pWahl->pRegister = this;
     LiesObjekt(ar, pPeilMessung);
     LiesObjekt(ar, pFlugbahn);
     LiesObjekt(ar, pAnimCo);

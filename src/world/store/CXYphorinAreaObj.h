@@ -175,6 +175,21 @@ public:
     std::int32_t GibZMarkId() const;
     CXMobile* FindeSchwerstes(const int& lArt, const int& lTyp, const int& lModus) const;
     CXMobile* WaehleSchwerstes(const int& lArt, const int& lTyp);
+    // Steps the marking along the category (direction 1 forwards, 0
+    // backwards): mode 0 moves a single marking, 1 adds the next body, 2 sets
+    // every eligible body to bWert. Returns the body marked, or null.
+    CXMobile* MarkiereNaechstes(const std::uint8_t& bRichtung, const int& lArt, const int& lTyp, const int& lModus,
+                                const std::uint8_t& bWert);
+    // Unmarks the category when any of it is marked, else marks all of it.
+    void SchalteMarkierungAlle(const int& lArt, const int& lTyp);
+    // Moves the category's E-mark to the next marked body (ticker line).
+    CXMobile* SetzeEMarkNaechstes(const int& lArt, const int& lTyp);
+    // Every gravitational body's observe-now flag off and its orbit
+    // observation reset.
+    void SetzeBahnbeobachtungenZurueck();
+    // A new preview manager watching every body worth watching; true when
+    // one was added.
+    bool UeberwacheMarkierte();
     void LoescheEMarks(const int& lArt, const int& lTyp);
     CXMobile* SchalteEMark(const int& lArt, const int& lTyp);
     CXMobile* SchalteZMark(const int& lArt, const int& lTyp);
@@ -373,6 +388,10 @@ public:
     // Set by the ship display when a drawn ship's cannons hold no ball at
     // all, loaded or in store; read by the level-finished conditions.
     std::uint8_t bKeineMunition = 0;
+    // Flags 2 to 4: a regeneration of an asteroid, planet or gravitator
+    // (types 0 to 2) only restores its condition; set by the scenes.
+    bool IstNurZustandRegen(const int& lTyp) const { return lTyp >= 0 && lTyp <= 2 && bEreignis[1 + lTyp] != 0; }
+    void SetzeNurZustandRegen(const std::uint8_t& b) { bEreignis[1] = bEreignis[2] = bEreignis[3] = b; }
     // Flags 33 and 34: every shown ship / gravitational body is marked.
     std::uint8_t bAlleMblMarkiert = 0;
     std::uint8_t bAlleGrvMarkiert = 0;

@@ -9,6 +9,7 @@
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
@@ -177,13 +178,12 @@ void CXYphorinAreaObj::Platziere(CXMobile* p, const bool& bRelativ, const CXPunk
 
 CXAreaGrv* CXYphorinAreaObj::ErzeugeGrv(const CXString& sDefName, const CXString& sName, const bool& bRelativ,
                                         const CXPunkt& pk, const double& h, const double& v, const double& dDreh,
-                                        const double& dRadius, const double& dDichte, const std::int32_t&,
+                                        const double& dRadius, const double& dDichte, const std::int32_t& lBruchStufe,
                                         const std::int32_t& lVersatz)
 {
     auto* p = new CXAreaGrv(pBesitzer, sDefName, dRadius, dDichte);
     SetzeNameMitMarken(p, sName);
-    // The break-up generation is kept by the body's matter once bodies
-    // carry it.
+    p->lBruchStufe = lBruchStufe;
     Platziere(p, bRelativ, pk, lVersatz);
     p->SetzeRichtung(h);
     p->SetzeBetrag(v);
@@ -421,7 +421,8 @@ bool CXYphorinAreaObj::ErzeugeGruppe(const CXString& sPrefix, const CXString& sN
             if (o.dX <= ort.dX && ort.dX <= o.dX + g.dX && o.dY <= ort.dY && ort.dY <= o.dY + g.dY)
             {
                 p->SetzeOrtMitBild(ort);
-                // The body's matter lays its rings once bodies carry matter.
+                if (p->pMtrie != nullptr)
+                    p->pMtrie->ErzeugeMaterieRinge(true);
                 p->SetzeRichtung(std::fabs(dRichtungsModus - 1001.0) < 1e-6
                                      ? NormiereWinkel(pkZentrum.RichtungZu(ort) + dStreuung)
                                      : Wert(z, dRichtungsModus - dStreuung, 2.0 * dStreuung));

@@ -1,0 +1,90 @@
+#include "tasks/AufgabenHilfen.h"
+
+#include "physics/CXMobile.h"
+#include "ships/CXAreaMbl.h"
+#include "world/field/CXYphorinArea.h"
+#include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
+
+namespace
+{
+// Event flag 5 of the store is the level-success flag.
+constexpr int klErfolgsFlagge = 4;
+} // namespace
+
+CXYphorinAreaObj* ObjekteVon(const CXMobile* p) { return p != nullptr ? p->GibObjekte() : nullptr; }
+
+CXAreaDienste* DiensteVon(const CXMobile* p) { return p != nullptr ? p->GibDienste() : nullptr; }
+
+CXLevelFertig* LevelFertigVon(const CXMobile* p)
+{
+    return p != nullptr && p->pArea != nullptr ? p->pArea->pLevelFertig : nullptr;
+}
+
+CXMobile* FindeAufgabenObjekt(const CXMobile* pBesitzer, const CXString& sObjekt, std::uint32_t& ulId)
+{
+    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
+    if (pObj == nullptr)
+        return nullptr;
+    if (ulId == 0)
+    {
+        CXMobile* p = pObj->FindeObjektNachName(sObjekt);
+        if (p == nullptr)
+            return nullptr;
+        ulId = p->lId;
+    }
+    return ulId != 0 ? pObj->FindeObjektNachId(ulId) : nullptr;
+}
+
+CXAreaMbl* AlsSchiff(CXMobile* p)
+{
+    return p != nullptr && p->lArt == CXMobGeo::klArtMbl ? dynamic_cast<CXAreaMbl*>(p) : nullptr;
+}
+
+void MeldeErfolg(const CXMobile* p, const std::uint8_t& bErfolg)
+{
+    if (CXYphorinAreaObj* pObj = ObjekteVon(p))
+        pObj->bEreignis[klErfolgsFlagge] = (pObj->bEreignis[klErfolgsFlagge] != 0 && bErfolg != 0) ? 1 : 0;
+}
+
+void MeldeMisserfolg(const CXMobile* p)
+{
+    if (CXYphorinAreaObj* pObj = ObjekteVon(p))
+        pObj->bEreignis[klErfolgsFlagge] = 0;
+    if (CXLevelFertig* pL = LevelFertigVon(p))
+        pL->lErzwungen = -1;
+}
+
+void MerkeGefunden(const CXMobile* pBesitzer, const int& lSlot, const CXMobile* pGefunden)
+{
+    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
+    if (pObj == nullptr || pGefunden == nullptr)
+        return;
+    if (lSlot == 1)
+    {
+        pObj->ulInnenId = pGefunden->lId;
+        pObj->lInnenRest = 1;
+    }
+    else
+    {
+        pObj->ulAussenId = pGefunden->lId;
+        pObj->lAussenRest = 1;
+    }
+}
+
+CXMobile* GibGefunden(const CXMobile* pBesitzer, const int& lSlot)
+{
+    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
+    if (pObj == nullptr)
+        return nullptr;
+    const std::uint32_t id =
+        lSlot == 1 ? (pObj->lInnenRest != 0 ? pObj->ulInnenId : 0u) : (pObj->lAussenRest != 0 ? pObj->ulAussenId : 0u);
+    return id != 0 ? pObj->FindeObjektNachId(id) : nullptr;
+}
+
+CXString ZaehlerText(const std::int32_t& n, const CXString& sName)
+{
+    CXString s;
+    s.Format("<<%d>>                <<%d>>\n\n\n%s", n, n, sName.GetBuffer());
+    return s;
+}
