@@ -143,25 +143,6 @@ public:
     // it (0 when nothing is collected); hydrogen tanks are refilled.
     double SammleGas(const double& v);
 
-    // ---- fire control (CXAreaMblFeuer.cpp)
-    // Convoy fire: the combat-turret members of a compound this ship owns
-    // pick targets, aim and fire.
-    void KonvoiZielFeuer();
-    // Own fire of a ship with a bay and its engine off, after convoy fire.
-    void AutoZielFeuer();
-    // The aim of the shooter at the target: the lead of the shooter's first
-    // cannon when it has one, else the straight bearing; with scatter a
-    // small random offset. Normalised.
-    static double BerechneFeuerWinkel(CXAreaMbl* pSchuetze, CXMobile* pZiel, const bool& bStreuung);
-    // Frames until the next shot: random in [min, min + span], stretched
-    // by a weak battery and a poor condition; 0 without plant or bay.
-    int BerechneFeuerPause(const double& dMin, const double& dSpanne);
-    // Moves the loaded balls of the armed cannons numbered n (0 all) back
-    // to their stores.
-    void EntladeWaffen(const int& n);
-    // Range of the weapon bay; 0 without one.
-    double WaffenReichweite() const override;
-
     // ---- display (CXAreaMblZeichnen.cpp)
     // The clean-up pass draws every shown ship once a frame; the pause state
     // is the world's.
@@ -193,6 +174,35 @@ public:
     // (CXAreaMblWerft.cpp): guidance picture, engine stop, pull, lock and
     // hand-over to the coupling pass; true in the frame docking completes.
     bool DockeAnWerft(CXAreaMbl* pBesucher, const bool& bPausiert);
+
+    // ---- tractor beam (CXAreaMblTraktor.cpp)
+    // Whether the asteroid can be grabbed now (a tractor bay, a plant whose
+    // battery holds more than the asteroid's mass, within range, slow
+    // enough, no hold-off); draws the range rings unless an object is held.
+    bool PruefeTraktor(CXMobile* pZiel, double& dGriff, double& dReichweite, double& dAussen, double& dMaxRel,
+                       double& dRel, double& dEnergie);
+    // The player's tractor key: releases a held object, else grabs the
+    // nearest asteroid.
+    void SchalteTraktor();
+
+    // ---- fire control (CXAreaMblFeuer.cpp)
+    // Convoy fire: the combat-turret members of a compound this ship owns
+    // pick targets, aim and fire.
+    void KonvoiZielFeuer();
+    // Own fire of a ship with a bay and its engine off, after convoy fire.
+    void AutoZielFeuer();
+    // The aim of the shooter at the target: the lead of the shooter's first
+    // cannon when it has one, else the straight bearing; with scatter a
+    // small random offset. Normalised.
+    static double BerechneFeuerWinkel(CXAreaMbl* pSchuetze, CXMobile* pZiel, const bool& bStreuung);
+    // Frames until the next shot: random in [min, min + span], stretched
+    // by a weak battery and a poor condition; 0 without plant or bay.
+    int BerechneFeuerPause(const double& dMin, const double& dSpanne);
+    // Moves the loaded balls of the armed cannons numbered n (0 all) back
+    // to their stores.
+    void EntladeWaffen(const int& n);
+    // Range of the weapon bay; 0 without one.
+    double WaffenReichweite() const override;
 
     // ---- gauges and info panel (CXAreaMblAnzeigen.cpp)
     // The gauge bar of the player's ship, centred at the bottom of the

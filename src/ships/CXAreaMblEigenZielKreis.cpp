@@ -191,6 +191,8 @@ void CXAreaMblEigen::ZeichneZielKreis()
             }
         }
     }
-    // A damaged ship (condition below 0.99) runs its damage check here once
-    // hits and damage exist.
+    // The damage marks of a damaged ship are therefore renewed only while it
+    // is drawn in full.
+    if (s.Zustand() < 0.99)
+        PruefeSchaeden();
 }

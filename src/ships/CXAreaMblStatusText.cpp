@@ -11,6 +11,7 @@
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
@@ -73,8 +74,10 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     if (dRadarReichweite > 0.0)
         ZeichneRadarKreis(P, dRadarReichweite, S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
 
-    // The player's panels (corner diagrams, travel diagram with the plant
-    // and engine histories, info panel) come with the instrument panels.
+    // The player's corner diagrams and travel diagram with the plant and
+    // engine histories come with the history panels and the travel diagram.
+    if (IstSpieler() && bAnzeige3 == 0 && bAnzeige5 == 0 && bAnzeige4 != 0)
+        ZeichneInfoTafel();
 
     CXString sText;
     if (bKasten)
@@ -138,7 +141,20 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
                     else
                         sTw = Formatiert("%s%s\f(%d)(%d)\f(0)\nSchub(\f(%d)%0.3f/%0.6f%%\f(0)) ", sVor,
                                          sTwName.GetBuffer(), 222, lStoffTw, 232, T, a);
-                    // The weapon bay's string comes with the weapon bay.
+                    if (pWaffen != nullptr)
+                    {
+                        const CXString sWfName = CXString("Wf'") + Text("00200") + CXString(":");
+                        int n = 0, l = 0, v = 0;
+                        pWaffen->MunitionsStand(n, l, v);
+                        const int cMun = l == 0 && v == 0 ? 217 : l > 0 ? 222 : 41;
+                        const double w = pWaffen->dZustandMittel;
+                        if (w < 0.99)
+                            sWaffen = Formatiert("%s%s\f(%d)[%d]\f(0)\f(%d)(%d/%d/%d)\f(0) ", sVor, sWfName.GetBuffer(),
+                                                 217, GanzTeil(100.0 * w), cMun, n, l, v);
+                        else
+                            sWaffen =
+                                Formatiert("%s%s\f(%d)(%d/%d/%d)\f(0) ", sVor, sWfName.GetBuffer(), cMun, n, l, v);
+                    }
                 }
             }
         }
@@ -246,10 +262,12 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
         const CXPunkt Q(P.dX, P.dY + dRadiusKontrahiert * z + 21.0);
         pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, sStatus, CXString("MM"), Q, 9, 255, 3);
     }
-    // With the gauge switch on, the player's gauge bar takes the place of
-    // the motion text once the gauges exist.
-    if (IstSpieler() && bAnzeige4 == 0 && pArea->bAnzeigeLeiste == 0)
-        ZeichneBewegungsText(sText);
-    (void)bAnzeige5;
+    if (IstSpieler() && bAnzeige4 == 0)
+    {
+        if (pArea->bAnzeigeLeiste != 0)
+            ZeichneAnzeigen();
+        else
+            ZeichneBewegungsText(sText);
+    }
     return sText;
 }

@@ -168,21 +168,38 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
                 (bNah != 0 || a1 != 0 || a2 != 0 || a3 != 0 || a4 != 0 || a5 != 0 || bEMark != 0))
                 ZeichneStatusText(bGezeigt, bNah, a1, a2, a3, a5, a4, bEMark);
         }
-        else if (IstSpieler() && pArea->bAnzeigeLeiste == 0)
-            ZeichneBewegungsText(CXString());
-        // With the gauge switch on, the player's gauge bar is drawn here
-        // once the gauges exist.
+        else if (IstSpieler())
+        {
+            if (pArea->bAnzeigeLeiste != 0)
+                ZeichneAnzeigen();
+            else
+                ZeichneBewegungsText(CXString());
+        }
     }
 
     if (pArea != nullptr && pArea->bReduzierteAnzeige == 0)
     {
-        if (lAnzeigeModus == 0 && pEigen != nullptr)
-            pEigen->ZeichneZielKreis();
-        // The store's no-ammunition flag comes with the level conditions
-        // that read it; the jump data with the jump record.
-        if (lAnzeigeModus == 0 && pWaffen != nullptr && z > 0.09999)
-            for (CXWaffeKK* w : pWaffen->lWaffen)
-                w->Zeichne(pArea, this);
+        if (lAnzeigeModus == 0)
+        {
+            if (pEigen != nullptr)
+                pEigen->ZeichneZielKreis();
+            if (pWaffen != nullptr && z > 0.09999)
+            {
+                int lGeladen = 0, lVorrat = 0;
+                for (const CXWaffeKK* w : pWaffen->lWaffen)
+                    if (w != nullptr)
+                    {
+                        lGeladen += GanzTeil(w->dGeladen);
+                        lVorrat += GanzTeil(w->dVorrat);
+                    }
+                if (lGeladen == 0 && lVorrat == 0 && pObjekte != nullptr)
+                    pObjekte->bKeineMunition = 1;
+                for (CXWaffeKK* w : pWaffen->lWaffen)
+                    if (w != nullptr)
+                        w->Zeichne(pArea, this);
+            }
+        }
+        // The jump data of the player's ship come with the jump record.
     }
 
     if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lAnzeigeModus == 0) && pTreibWerk->bLaeuft != 0 &&
@@ -211,14 +228,9 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
         }
     }
 
+    // The hold and pause countdowns run down in the ship's step, so that
+    // ships out of view count them as well.
     const bool ok = CXMobile::Zeichne();
-    if (!bPausiert)
-    {
-        if (lHalteZaehler > 0)
-            --lHalteZaehler;
-        if (lPauseZaehler > 0)
-            --lPauseZaehler;
-    }
     // The level result sheet of the player's ship is the player profile's.
     return ok;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "foundation/CXPkListe.h"
 #include "physics/CXKoppelung.h"
@@ -14,6 +15,8 @@
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
 #include "support/SchiffArea.h"
 #include "support/TestAnzeige.h"
 #include "support/ZeichenArea.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -439,6 +443,144 @@ TEST_F(CXAreaMblZeichnenTest, CoupledTurretTurnsWithItsOwnerUnlessBusy)
     }
 }
 
+// ---------------------------------------------------------------- tractor
+
+class CXAreaMblTraktorTest : public CXAreaMblZeichnenTest
+{
+protected:
+    // A ship of radius 10 with a tractor bay at (300, 300) and an asteroid of
+    // radius 30 on its right: grip 55, outer ring 110.
+    void Baue(const double& abstand, const char* bucht = "traktor")
+    {
+        schiff = Schiff(300.0, 300.0);
+        ASSERT_NE(schiff, nullptr);
+        schiff->dRadius = 10.0;
+        delete schiff->pWaffen;
+        schiff->pWaffen = new CXAreaMblWaffen();
+        schiff->pWaffen->pSchiff = schiff;
+        schiff->pWaffen->sBuchtName = bucht;
+        stein = new CXAreaGrv(a.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
+        stein->dRadius = 30.0;
+        stein->SetzeOrtMitBild(CXPunkt(300.0 + abstand, 300.0));
+        stein->SchrittGeo(1, 0);
+        ASSERT_EQ(stein->Typ(), 0);
+        ASSERT_GT(stein->dMasse, 0.0);
+        kw = schiff->FindeKraftWerk();
+        ASSERT_NE(kw, nullptr);
+        kw->dLadung = 2.0 * stein->dMasse;
+        schiff->ErzeugeNaheObjekte();
+        schiff->pNaheObjekte->SetzePlatz(CXNaheObjekte::Asteroid, static_cast<std::int32_t>(stein->Id()), abstand, 0.0);
+    }
+
+    bool Pruefe()
+    {
+        double griff = 0.0, weite = 0.0, aussen = 0.0, maxRel = 0.0, rel = 0.0, energie = 0.0;
+        const bool b = schiff->PruefeTraktor(stein, griff, weite, aussen, maxRel, rel, energie);
+        dWeite = weite;
+        return b;
+    }
+
+    int Meldungen(const char* text) const
+    {
+        int n = 0;
+        for (const CXString* z : dienste.info.lstMeldungen)
+            n += *z == CXString(text);
+        return n;
+    }
+
+    CXAreaMbl* schiff = nullptr;
+    CXAreaGrv* stein = nullptr;
+    CXAreaMblKraftWerk* kw = nullptr;
+    double dWeite = 0.0;
+};
+
+TEST_F(CXAreaMblTraktorTest, GrabNeedsRangeSpeedBatteryAndATractorBay)
+{
+    struct Fall
+    {
+        const char* was;
+        double abstand, tempo, ladungFaktor;
+        const char* bucht;
+        std::int32_t pause;
+        bool moeglich;
+        double weite;
+    };
+    // maxRel = 2 x 0.001 c = 0.6.
+    const Fall faelle[] = {
+        {"at rest inside the range", 100.0, 0.0, 2.0, "traktor", 0, true, 110.0},
+        {"at the grip distance", 55.0, 0.0, 2.0, "TRAKTOR", 0, false, 110.0},
+        {"beyond twice the grip", 111.0, 0.0, 2.0, "Traktor", 0, false, 110.0},
+        {"at maxRel the range is the grip", 56.0, 0.6, 2.0, "traktor", 0, false, 55.0},
+        {"half maxRel", 80.0, 0.3, 2.0, "traktor", 0, true, 82.5},
+        {"above maxRel", 56.0, 0.7, 2.0, "traktor", 0, false, 55.0},
+        {"battery equal to the mass", 100.0, 0.0, 1.0, "traktor", 0, false, 110.0},
+        {"hold-off running", 100.0, 0.0, 2.0, "traktor", 5, false, 110.0},
+        {"a weapon bay", 100.0, 0.0, 2.0, "WaffenWerk", 0, false, 0.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        Baue(f.abstand, f.bucht);
+        stein->SetzeGeschwindigkeit(f.tempo);
+        stein->dRichtung = 0.0;
+        kw->dLadung = f.ladungFaktor * stein->dMasse;
+        schiff->lPauseZaehler = f.pause;
+        EXPECT_EQ(Pruefe(), f.moeglich) << f.was;
+        EXPECT_NEAR(dWeite, f.weite, 1e-9) << f.was;
+        schiff->SetzeZerstoert(true);
+        stein->SetzeZerstoert(true);
+    }
+}
+
+TEST_F(CXAreaMblTraktorTest, RangeRingsAroundTheAsteroid)
+{
+    Baue(100.0);
+    ASSERT_TRUE(Pruefe());
+    auto k = Kreise(20, 10001);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[0]->lRadius, 110);
+    EXPECT_EQ(k[0]->ucFarbe1, 209);
+    EXPECT_EQ(k[1]->lRadius, 110);
+    EXPECT_EQ(k[2]->lRadius, 55);
+    EXPECT_EQ(k[2]->ucFarbe1, 57);
+    EXPECT_EQ(Kreise(10, 101).size(), 3u);
+
+    // During the hold-off only the outer ring, in 251.
+    Leere();
+    schiff->lPauseZaehler = 10;
+    EXPECT_FALSE(Pruefe());
+    k = Kreise(20, 10001);
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0]->ucFarbe1, 251);
+    EXPECT_TRUE(Kreise(10, 101).empty());
+}
+
+TEST_F(CXAreaMblTraktorTest, KeyGrabsReleasesAndHoldsOff)
+{
+    Baue(100.0);
+    const double ladung = kw->dLadung;
+    schiff->SchalteTraktor();
+    ASSERT_NE(schiff->pKoppelung, nullptr);
+    EXPECT_EQ(schiff->pKoppelung->bTraktor, 1);
+    EXPECT_EQ(stein->pKoppelHerr, schiff);
+    EXPECT_LT(kw->dLadung, ladung);
+
+    schiff->SchalteTraktor();
+    EXPECT_EQ(schiff->pKoppelung, nullptr);
+    EXPECT_EQ(stein->bGekoppelt, 0);
+    EXPECT_EQ(schiff->lPauseZaehler, 100);
+    EXPECT_EQ(Meldungen("Traktor: Traktor: deaktiviert!"), 1);
+
+    // Within the hold-off the key fails.
+    schiff->SchalteTraktor();
+    EXPECT_EQ(schiff->pKoppelung, nullptr);
+    EXPECT_EQ(Meldungen("Traktor: nicht aktiviert!"), 1);
+
+    // Nothing near.
+    schiff->pNaheObjekte->SetzePlatz(CXNaheObjekte::Asteroid, 0, 0.0, 0.0);
+    schiff->SchalteTraktor();
+    EXPECT_EQ(Meldungen("Traktor: Kein Objekt in Traktornähe!"), 1);
+}
+
 // ---------------------------------------------------------------- shipyard
 
 class CXAreaMblWerftTest : public CXAreaMblZeichnenTest
@@ -549,6 +691,9 @@ TEST_F(CXAreaMblWerftTest, PullsTheVisitorInLocksItAndHandsItOver)
     while (!fertig && frames < 2000)
     {
         werft->Zeichne(false);
+        // The ship's step counts the hold down.
+        if (werft->lHalteZaehler > 0)
+            --werft->lHalteZaehler;
         ++frames;
         const double d = besucher->pkOrg.Abstand(CXPunkt(50.0, 300.0));
         if (werft->lHalteZaehler == 0 && d > 0.0)
@@ -755,6 +900,50 @@ TEST_F(CXAreaMblZeichnenTest, ComponentLineShowsValuesOnlyWithTheFeatures)
     kw->dKapazitaet = 0.0;
     const std::string leer = s->ZeichneStatusText(gezeigt, hervor, a1, a2, a3, a5, a4, e).Std();
     EXPECT_NE(leer.find(kwName + "\f(222)(0)\f(0) "), std::string::npos) << leer;
+}
+
+TEST_F(CXAreaMblZeichnenTest, WeaponCountsColouredByTheAmmunitionLeft)
+{
+    CXAreaMbl* s = Schiff();
+    ASSERT_NE(s, nullptr);
+    delete s->pWaffen;
+    s->pWaffen =
+        new CXAreaMblWaffen(s, 4.0, 4.0, 1.0, new TeilPunkte{new CXPunkt(1.0, 0.0)}, CXString("WaffenWerk"), nullptr);
+    for (int i = 0; i < 2; ++i)
+        s->pWaffen->BaueWaffe(0.0, 1, i + 1, CXPunkt(0.0, 0.0), 0.0, 12.0, 2.0, 1.0);
+    const int n = static_cast<int>(s->pWaffen->lWaffen.size());
+    ASSERT_EQ(n, 2);
+    std::uint8_t gezeigt = 1, hervor = 0, a1 = 1, a2 = 1, a3 = 0, a4 = 0, a5 = 0, e = 0;
+    struct Fall
+    {
+        double geladen, vorrat;
+        int farbe;
+    };
+    for (const Fall& f : {Fall{2.0, 5.0, 222}, Fall{0.0, 5.0, 41}, Fall{0.0, 0.0, 217}})
+    {
+        for (CXWaffeKK* w : s->pWaffen->lWaffen)
+        {
+            w->dGeladen = f.geladen;
+            w->dVorrat = f.vorrat;
+        }
+        const std::string t = s->ZeichneStatusText(gezeigt, hervor, a1, a2, a3, a5, a4, e).Std();
+        char erwartet[96];
+        std::snprintf(erwartet, sizeof erwartet, "\nWf'WN:\f(%d)(%d/%d/%d)\f(0) ", f.farbe, n,
+                      n * static_cast<int>(f.geladen), n * static_cast<int>(f.vorrat));
+        EXPECT_NE(t.find(erwartet), std::string::npos) << t;
+    }
+
+    // Drawn in full with every cannon empty, the ship raises the store's
+    // no-ammunition flag; the cannons draw themselves.
+    a.Objekte()->bKeineMunition = 0;
+    Leere();
+    s->Zeichne(true);
+    EXPECT_EQ(a.Objekte()->bKeineMunition, 1);
+    EXPECT_FALSE(Objekte(500, 2950, 0).empty());
+    a.Objekte()->bKeineMunition = 0;
+    s->pWaffen->lWaffen.front()->dVorrat = 1.0;
+    s->Zeichne(true);
+    EXPECT_EQ(a.Objekte()->bKeineMunition, 0);
 }
 
 TEST_F(CXAreaMblZeichnenTest, EngineeringBlockSideAndEMarkBrackets)
