@@ -20,6 +20,7 @@ class CXMobGravImp;
 class CXNaheObjekte;
 class CXYpGeoSpr;
 class CXAufgaben;
+class CXMarks;
 
 class CXMobile : public CXMobGeo
 {
@@ -66,6 +67,14 @@ public:
     // and comes back once the alert falls below 3; then the program in
     // place runs one frame.
     void SchrittAufgaben();
+    // A markings flag by its property code (122 first label, 123 second
+    // label, 127 trail, 131 and 133 the two trail kinds, 206 marked): 0 or 1,
+    // or -1 for an unknown code or no markings.
+    static int MarkenFlagge(const CXMark* p, const int& lCode);
+    static int MarkenFlagge(const CXMarks* p, const int& lCode);
+    int MarkenEigenschaft(const int& lCode) const { return MarkenFlagge(pMark, lCode); }
+    // The extra switch of default markings on, when it is 0.
+    static void SchalteMarkenZusatzAn(CXMarks* p);
 
     // Attachments made on demand.
     bool ErzeugeGravImp();

@@ -3,6 +3,8 @@
 
 #include "physics/CXMobile.h"
 
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
 #include "tasks/CXAufgaben.h"
 
 CXAufgaben* CXMobile::HoleAufgaben()
@@ -46,4 +48,31 @@ void CXMobile::SchrittAufgaben()
         }
     }
     pAufgaben->FuehreAus();
+}
+
+int CXMobile::MarkenFlagge(const CXMark* p, const int& lCode)
+{
+    if (p == nullptr)
+        return -1;
+    switch (lCode)
+    {
+    case 122: return p->bAnzeige1 != 0 ? 1 : 0;
+    case 123: return p->bAnzeige2 != 0 ? 1 : 0;
+    case 127: return p->bSpur != 0 ? 1 : 0;
+    case 131: return p->bSpurArt1 != 0 ? 1 : 0;
+    case 133: return p->bSpurArt2 != 0 ? 1 : 0;
+    case 206: return p->bMarkiert != 0 ? 1 : 0;
+    default: return -1;
+    }
+}
+
+int CXMobile::MarkenFlagge(const CXMarks* p, const int& lCode)
+{
+    return MarkenFlagge(static_cast<const CXMark*>(p), lCode);
+}
+
+void CXMobile::SchalteMarkenZusatzAn(CXMarks* p)
+{
+    if (p != nullptr && p->bZusatzSchalter == 0)
+        p->bZusatzSchalter = 1;
 }

@@ -32,6 +32,10 @@
 #include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
 #include "tasks/CXAfgb_WartenAufKKugTreffer.h"
 #include "tasks/CXAfgb_WartenAufKeineMunitionMehr.h"
+#include "tasks/CXAfgb_WartenAufTastenKlick.h"
+#include "tasks/CXAfgb_WartenAufBefehl.h"
+#include "tasks/CXAfgb_WartenAufMarkierung.h"
+#include "tasks/CXAfgb_DialogStarten.h"
 #include "tasks/CXAufgaben.h"
 
 void RegistriereKlassenTasks()
@@ -69,6 +73,10 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufObjekteAusserhalb", CXObjekt::Neu<CXAfgb_WartenAufObjekteAusserhalb>},
         {"CXAfgb_WartenAufKKugTreffer", CXObjekt::Neu<CXAfgb_WartenAufKKugTreffer>},
         {"CXAfgb_WartenAufKeineMunitionMehr", CXObjekt::Neu<CXAfgb_WartenAufKeineMunitionMehr>},
+        {"CXAfgb_WartenAufTastenKlick", CXObjekt::Neu<CXAfgb_WartenAufTastenKlick>},
+        {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
+        {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
+        {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -230,6 +230,10 @@ const char* const gBekannt[] = {
     "CXAfgb_WartenAufObjekteAusserhalb",
     "CXAfgb_WartenAufKKugTreffer",
     "CXAfgb_WartenAufKeineMunitionMehr",
+    "CXAfgb_WartenAufTastenKlick",
+    "CXAfgb_WartenAufBefehl",
+    "CXAfgb_WartenAufMarkierung",
+    "CXAfgb_DialogStarten",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

@@ -71,6 +71,12 @@ public:
     bool IstPausiert() const override;
     int FreischaltStufe(const int& k) const override { return k >= 0 && k < 7 ? lFreischaltStufe[k] : 0; }
     bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
+    std::int32_t BefehlsAnzahl(const int& n) const override;
+    void SetzeBefehlsAnzahl(const int& n, const std::int32_t& v) override;
+    std::int32_t TastenAnzahl(const int& n) const override;
+    void LoescheTasten() override;
+    bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
+    bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
