@@ -8,6 +8,7 @@
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -84,6 +85,7 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
     CXAreaMbl* pSchiff = S->lArt == CXMobGeo::klArtMbl ? dynamic_cast<CXAreaMbl*>(S) : nullptr;
     CXAreaMblKraftWerk* pKw = pSchiff != nullptr ? pSchiff->FindeKraftWerk() : nullptr;
     CXAreaMblTreibWerk* pTw = pSchiff != nullptr ? pSchiff->TreibWerk() : nullptr;
+    CXAreaMblWaffen* pWaffen = pSchiff != nullptr ? pSchiff->pWaffen : nullptr;
     auto signal = [S](const int& n) { return Flagge(S->HoleAufgaben()->IstSignalGesetzt(n)); };
     switch (lCode)
     {
@@ -106,10 +108,21 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
     case 1013: v = Flagge(pKw != nullptr && pKw->dInhalt > 0.85 * pKw->dKapazitaet); break;
     case 1014: v = Flagge(pTw != nullptr && pTw->dInhalt > 0.85 * pTw->dKapazitaet); break;
     case 1011:
+        if (pWaffen != nullptr)
+            v = Flagge(pWaffen->ZaehleVorrat() >= pWaffen->ZaehleKapazitaet() / 2);
+        break;
     case 1015:
+        if (pWaffen != nullptr)
+            v = Flagge(pWaffen->ZaehleVorrat() >= pWaffen->ZaehleKapazitaet() - 1);
+        break;
     case 1016:
-        // The weapon-bay codes read the bay's store and lead direction; the
-        // bay comes with the weapons, so a ship without one samples 0.
+        if (pWaffen != nullptr)
+        {
+            if (pWaffen->dLetzteLoesung > 0.0)
+                v = pWaffen->dLetzteLoesung;
+            else if (CXZufall* z = Zufall(pBesitzer))
+                v = z->Wert(0.0, gdZweiPi);
+        }
         break;
     case 1017: v = Flagge(S->bAktiv == 1); break;
     case 1020: v = signal(24); break;

@@ -6,6 +6,7 @@
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "tasks/AufgabenHilfen.h"
 #include "world/store/CXLevelFertig.h"
 
@@ -105,8 +106,12 @@ void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
     {
         kw = Prozent(pKw->dInhalt, pKw->dKapazitaet);
         tw = Prozent(pTw->dInhalt, pTw->dKapazitaet);
-        // The balls loaded and in store come with the weapon bay; a ship
-        // without one carries none.
+        if (s->pWaffen != nullptr)
+        {
+            int anzahl = 0, geladen = 0, vorrat = 0;
+            s->pWaffen->MunitionsStand(anzahl, geladen, vorrat);
+            kugeln = static_cast<std::uint32_t>(std::max(0, geladen) + std::max(0, vorrat));
+        }
         if ((lTreibWerkProzent != 0 && tw < static_cast<std::uint32_t>(lTreibWerkProzent)) ||
             (lKraftWerkProzent != 0 && kw < static_cast<std::uint32_t>(lKraftWerkProzent)) ||
             (lMunitionMin != 0 && kugeln < static_cast<std::uint32_t>(lMunitionMin)))

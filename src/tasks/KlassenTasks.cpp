@@ -53,6 +53,7 @@
 #include "tasks/CXAfgb_MarkObjekt.h"
 #include "tasks/CXAfgb_LeitLinie.h"
 #include "tasks/CXAfgb_Bonus.h"
+#include "tasks/CXAfgb_WartenAufKeineMunitionMehr.h"
 #include "tasks/CXAufgaben.h"
 
 void RegistriereKlassenTasks()
@@ -111,6 +112,7 @@ void RegistriereKlassenTasks()
         {"CXAfgb_MarkObjekt", CXObjekt::Neu<CXAfgb_MarkObjekt>},
         {"CXAfgb_LeitLinie", CXObjekt::Neu<CXAfgb_LeitLinie>},
         {"CXAfgb_Bonus", CXObjekt::Neu<CXAfgb_Bonus>},
+        {"CXAfgb_WartenAufKeineMunitionMehr", CXObjekt::Neu<CXAfgb_WartenAufKeineMunitionMehr>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -251,6 +251,7 @@ const char* const gBekannt[] = {
     "CXAfgb_MarkObjekt",
     "CXAfgb_LeitLinie",
     "CXAfgb_Bonus",
+    "CXAfgb_WartenAufKeineMunitionMehr",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
