@@ -60,7 +60,7 @@ public:
     // never null.
     CXAufgaben* HoleAufgaben();
     // A new default combat program owned by the body (wait for an enemy,
-    // cannon attack, restart); null while its task classes are missing.
+    // cannon attack, restart).
     CXAufgaben* ErzeugeKampfAufgaben();
     // The task part of the step: from an alert level of 3 the default
     // combat program takes the place of the body's own, which is set aside

@@ -5,6 +5,8 @@
 
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "tasks/CXAfgb_JagerAngriffMitKanonenAuf.h"
+#include "tasks/CXAfgb_WartenAufFeind.h"
 #include "tasks/CXAufgaben.h"
 
 CXAufgaben* CXMobile::HoleAufgaben()
@@ -16,9 +18,21 @@ CXAufgaben* CXMobile::HoleAufgaben()
 
 CXAufgaben* CXMobile::ErzeugeKampfAufgaben()
 {
-    // The wait for an enemy and the cannon attack are the program's core;
-    // until their task classes exist there is no combat program.
-    return nullptr;
+    // Repeat until an enemy is confirmed {wait for an enemy, time-out 1},
+    // then a cannon attack of two shots, then from the start.
+    auto* p = new CXAufgaben(this);
+    const CXString marke = p->FuegeSolangeBis_BHinzu(1022, CXString("="), 1.0, CXString("TRUE"), 0.0, CXString());
+    auto* pWarten = new CXAfgb_WartenAufFeind();
+    pWarten->lStartZahl = pWarten->lZahl = 0;
+    pWarten->lStartFrist = pWarten->lFrist = 1;
+    p->HaengeAn(pWarten);
+    p->FuegeSolangeBis_EHinzu(marke);
+    auto* pAngriff = new CXAfgb_JagerAngriffMitKanonenAuf();
+    pAngriff->lWaffenNr = 0;
+    pAngriff->lSchussZahl = pAngriff->lRestSchuesse = 2;
+    p->HaengeAn(pAngriff);
+    p->FuegeVonVorneHinzu();
+    return p;
 }
 
 void CXMobile::SchrittAufgaben()

@@ -8,7 +8,10 @@
 // The operations live in aspect files: construction, record and mass here;
 // the step in CXAreaMblSchritt.cpp; turning in CXAreaMblSteuerung.cpp;
 // condition and repair in CXAreaMblZustand.cpp; the plant and engine
-// forwarding, temperature and gas scoop in CXAreaMblEnergie.cpp.
+// forwarding, temperature and gas scoop in CXAreaMblEnergie.cpp; the
+// display in CXAreaMblZeichnen.cpp with the label text in
+// CXAreaMblStatusText.cpp and the landing legs and beam picture in
+// CXAreaMblBilder.cpp.
 
 #include "physics/CXMobile.h"
 
@@ -155,6 +158,38 @@ public:
     // Range of the weapon bay; 0 without one.
     double WaffenReichweite() const override;
 
+    // ---- display (CXAreaMblZeichnen.cpp)
+    // The clean-up pass draws every shown ship once a frame; the pause state
+    // is the world's.
+    bool Zeichne() override;
+    // Landing legs, shipyard docking, tractor payment, turret alignment,
+    // docking markers, label, target circles, flame, then the body's own
+    // drawing (whose result it returns). A destroyed ship draws nothing.
+    bool Zeichne(const bool& bPausiert);
+    // The ship's class word beside A, on the side away from B, while the
+    // world stands still.
+    void ZeichneInfoMarke(const CXPunkt& A, const CXPunkt& B, const double& a);
+    // Rings and twin lines to the docking partner; a partner that has gone
+    // ends the docking display.
+    void ZeichneDockVerbindung();
+    // Approach rings around the ship toward its nearest object.
+    void ZeichneDockAnflug(const std::int32_t& lPartner);
+    // Puffs of the turning thrusters, in some frames.
+    int ErzeugeDrehAbgas(const bool& bRichtung, const double& s);
+    // The label box, engineering block, E-mark brackets and status message
+    // (CXAreaMblStatusText.cpp); returns the body text of the label.
+    CXString ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHervor, std::uint8_t& bAnzeige1,
+                               std::uint8_t& bAnzeige2, std::uint8_t& bAnzeige3, std::uint8_t& bAnzeige5,
+                               std::uint8_t& bAnzeige4, std::uint8_t& bEMark);
+    // Legs of a ship standing on a body (CXAreaMblBilder.cpp).
+    void ZeichneLandeBeine();
+    // The beam from the holder to the other body.
+    void ZeichneTraktorStrahl(const CXMobile* pHalter, const CXMobile* pAnderer);
+    // One frame of this shipyard's docking manoeuvre for the visitor
+    // (CXAreaMblWerft.cpp): guidance picture, engine stop, pull, lock and
+    // hand-over to the coupling pass; true in the frame docking completes.
+    bool DockeAnWerft(CXAreaMbl* pBesucher, const bool& bPausiert);
+
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.
     CXString Text(const char* szSchluessel) const;
@@ -231,6 +266,13 @@ public:
     std::int32_t lAnzeigeModus = 0;
     std::uint32_t ulTemperaturAnzeige = 0;
     std::uint32_t ulTemperaturWurzel = 0;
+    // Target circles (type 1035): done flag, pulse radius of the ring (-1 or
+    // less: no label and no ring), its direction (1 while shrinking) and the
+    // border-display flag (no pulse while set).
+    std::uint8_t bErledigt = 0;
+    double dPulsRadius = 1.0;
+    std::uint8_t bPulsSchrumpft = 0;
+    std::uint8_t bRandAnzeige = 0;
 
 protected:
     bool IstSpielerSchiff() const override { return bSpielerMbl != 0; }

@@ -9,6 +9,9 @@
 class CXAreaGrv;
 class CXAreaMbl;
 class CXDefAreaMbl;
+class CXMobile;
+class CXPunkt;
+struct AusweichDaten;
 
 class CXAreaMblEigen : public CXObjekt
 {
@@ -20,6 +23,23 @@ public:
     ~CXAreaMblEigen() override;
 
     void SetzeVorgaben();
+
+    // ---- evasion (CXAreaMblEigenAusweichen.cpp)
+    // One frame of steering the ship toward the point pkZiel beside a moving
+    // target (its speed and heading in the point's mass and turn values)
+    // without running into it; pkOrt is the destination. True, without
+    // steering, once the ship is inside the safety zone of the target or the
+    // destination. dBremsWegMerk keeps the last positive braking distance.
+    static bool WeicheHindernisAus(CXAreaMbl* pSchiff, const double& dMinAbstand, const double& dRelTempo,
+                                   const double& dTempoGrenze, const double& dFaktor, const CXPunkt& pkOrt,
+                                   const CXPunkt& pkZiel, const double& dZielTempo, const double& dZielRadius,
+                                   double& dBremsWegMerk);
+    // Whether the ship must avoid pHindernis: 0 no, 2 keep away (go round),
+    // 3 pass on one of the two tangents computed into d.
+    static int BerechneAusweichKurs(CXAreaMbl* pSchiff, CXMobile* pHindernis, AusweichDaten& d);
+    // The safety distance of WeicheHindernisAus at ship speed v.
+    static double SicherheitsAbstand(const double& dMinAbstand, const double& v, const double& dFaktor,
+                                     const double& dRadien);
     // Mass; unpaused also automatic repair and cooling; the display mode.
     void Aktualisiere(const bool& pausiert);
     // Radar range fraction from the battery charge; the plant pays it.
@@ -29,6 +49,10 @@ public:
     void RepariereAmDock(const bool& pausiert);
     // Rebuilds the launch points of both rocket sides of the owner.
     void BerechneRaketenStartPunkte();
+    // Overlay of the ship display (CXAreaMblEigenZielKreis.cpp): a target
+    // circle's rings, label and pulse; the rocket indicator of the player's
+    // ship.
+    void ZeichneZielKreis();
     // The radar range factor of a battery charge in per cent.
     static double RadarFaktor(const double& b);
 

@@ -99,7 +99,7 @@ bool CXAreaMbl::PruefeSektorVorne(const bool& bGespiegelt, const double& dRichtu
     return w * a <= t && t < gdPiHalbe - w * m;
 }
 
-bool CXAreaMbl::RotationsEnergie(const bool& /*bMinus*/, const double& dRate, double& dFaktor)
+bool CXAreaMbl::RotationsEnergie(const bool& bMinus, const double& dRate, double& dFaktor)
 {
     bBremsen = 0;
     const double m = bGekoppelt != 0 ? GesamtRuheMasse() : dMasse;
@@ -111,7 +111,7 @@ bool CXAreaMbl::RotationsEnergie(const bool& /*bMinus*/, const double& dRate, do
         dFaktor = verfuegbar / E * dFaktor;
         return false;
     }
-    // The turning-jet particles come with the ship's drawing.
+    ErzeugeDrehAbgas(bMinus, dRate);
     return true;
 }
 

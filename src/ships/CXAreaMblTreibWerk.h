@@ -61,6 +61,17 @@ public:
     double BerechneAbwaermeAnteil() const;
     void ZeichneVerlaufAuf(const bool& anzeigen, const bool& laeuft);
 
+    // ---- pictures (CXAreaMblTreibWerkFlamme.cpp)
+    // Flame of one nozzle at the world point punkt with its exhaust
+    // particles (unpaused and mitPartikeln only); a landed ship draws no
+    // flame lines and blows its particles along the ground.
+    void ZeichneFlamme(const int& ebene, const int& schicht, const int& prio, const bool& pause, const CXPkt& punkt,
+                       const double& winkel, const double& skala, const bool& mitPartikeln);
+    // Sparks behind every nozzle of a damaged engine, in some frames.
+    void ZeichneFunken();
+    // The two scales behind the ship: a full bar and the power bar.
+    void ZeichneStartAnzeige(const int& prio, const double& winkel, const double& skala);
+
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
 

@@ -127,6 +127,12 @@ public:
     std::uint8_t bSchiff2 = 1;
     std::uint8_t bByte19 = 0;
     std::uint8_t bGravFeldAnzeige = 0;
+    // Ship display switches: reduced display (no target circles and
+    // cannons), the player's gauge bar, and the tractor beam paid from the
+    // battery.
+    std::uint8_t bReduzierteAnzeige = 0;
+    std::uint8_t bAnzeigeLeiste = 1;
+    std::uint8_t bTraktorKosten = 1;
     // Task lists beside the bodies; off when the area is set up.
     std::uint8_t bAufgabenListe = 0;
     // Ship switches: tanks of ships built afterwards keep a 10 % reserve;
