@@ -20,6 +20,7 @@ class CXMobGravImp;
 class CXNaheObjekte;
 class CXYpGeoSpr;
 class CXAufgaben;
+class CXMarks;
 
 class CXMobile : public CXMobGeo
 {
@@ -59,13 +60,21 @@ public:
     // never null.
     CXAufgaben* HoleAufgaben();
     // A new default combat program owned by the body (wait for an enemy,
-    // cannon attack, restart); null while its task classes are missing.
+    // cannon attack, restart).
     CXAufgaben* ErzeugeKampfAufgaben();
     // The task part of the step: from an alert level of 3 the default
     // combat program takes the place of the body's own, which is set aside
     // and comes back once the alert falls below 3; then the program in
     // place runs one frame.
     void SchrittAufgaben();
+    // A markings flag by its property code (122 first label, 123 second
+    // label, 127 trail, 131 and 133 the two trail kinds, 206 marked): 0 or 1,
+    // or -1 for an unknown code or no markings.
+    static int MarkenFlagge(const CXMark* p, const int& lCode);
+    static int MarkenFlagge(const CXMarks* p, const int& lCode);
+    int MarkenEigenschaft(const int& lCode) const { return MarkenFlagge(pMark, lCode); }
+    // The extra switch of default markings on, when it is 0.
+    static void SchalteMarkenZusatzAn(CXMarks* p);
 
     // Attachments made on demand.
     bool ErzeugeGravImp();

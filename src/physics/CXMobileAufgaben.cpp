@@ -3,6 +3,10 @@
 
 #include "physics/CXMobile.h"
 
+#include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
+#include "tasks/CXAfgb_JagerAngriffMitKanonenAuf.h"
+#include "tasks/CXAfgb_WartenAufFeind.h"
 #include "tasks/CXAufgaben.h"
 
 CXAufgaben* CXMobile::HoleAufgaben()
@@ -14,9 +18,21 @@ CXAufgaben* CXMobile::HoleAufgaben()
 
 CXAufgaben* CXMobile::ErzeugeKampfAufgaben()
 {
-    // The wait for an enemy and the cannon attack are the program's core;
-    // until their task classes exist there is no combat program.
-    return nullptr;
+    // Repeat until an enemy is confirmed {wait for an enemy, time-out 1},
+    // then a cannon attack of two shots, then from the start.
+    auto* p = new CXAufgaben(this);
+    const CXString marke = p->FuegeSolangeBis_BHinzu(1022, CXString("="), 1.0, CXString("TRUE"), 0.0, CXString());
+    auto* pWarten = new CXAfgb_WartenAufFeind();
+    pWarten->lStartZahl = pWarten->lZahl = 0;
+    pWarten->lStartFrist = pWarten->lFrist = 1;
+    p->HaengeAn(pWarten);
+    p->FuegeSolangeBis_EHinzu(marke);
+    auto* pAngriff = new CXAfgb_JagerAngriffMitKanonenAuf();
+    pAngriff->lWaffenNr = 0;
+    pAngriff->lSchussZahl = pAngriff->lRestSchuesse = 2;
+    p->HaengeAn(pAngriff);
+    p->FuegeVonVorneHinzu();
+    return p;
 }
 
 void CXMobile::SchrittAufgaben()
@@ -46,4 +62,31 @@ void CXMobile::SchrittAufgaben()
         }
     }
     pAufgaben->FuehreAus();
+}
+
+int CXMobile::MarkenFlagge(const CXMark* p, const int& lCode)
+{
+    if (p == nullptr)
+        return -1;
+    switch (lCode)
+    {
+    case 122: return p->bAnzeige1 != 0 ? 1 : 0;
+    case 123: return p->bAnzeige2 != 0 ? 1 : 0;
+    case 127: return p->bSpur != 0 ? 1 : 0;
+    case 131: return p->bSpurArt1 != 0 ? 1 : 0;
+    case 133: return p->bSpurArt2 != 0 ? 1 : 0;
+    case 206: return p->bMarkiert != 0 ? 1 : 0;
+    default: return -1;
+    }
+}
+
+int CXMobile::MarkenFlagge(const CXMarks* p, const int& lCode)
+{
+    return MarkenFlagge(static_cast<const CXMark*>(p), lCode);
+}
+
+void CXMobile::SchalteMarkenZusatzAn(CXMarks* p)
+{
+    if (p != nullptr && p->bZusatzSchalter == 0)
+        p->bZusatzSchalter = 1;
 }

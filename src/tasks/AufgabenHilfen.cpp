@@ -88,3 +88,10 @@ CXString ZaehlerText(const std::int32_t& n, const CXString& sName)
     s.Format("<<%d>>                <<%d>>\n\n\n%s", n, n, sName.GetBuffer());
     return s;
 }
+
+void SchalteZusatzAn(const CXMobile* pBesitzer)
+{
+    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
+    if (pObj != nullptr)
+        CXMobile::SchalteMarkenZusatzAn(pObj->GibMarks());
+}

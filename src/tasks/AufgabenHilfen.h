@@ -35,3 +35,6 @@ void MerkeGefunden(const CXMobile* pBesitzer, const int& lSlot, const CXMobile* 
 CXMobile* GibGefunden(const CXMobile* pBesitzer, const int& lSlot);
 // The waits' counter text: the number twice and a name.
 CXString ZaehlerText(const std::int32_t& n, const CXString& sName);
+// Switches the extra switch of the store's default markings on (a value
+// that is not 0 stays).
+void SchalteZusatzAn(const CXMobile* pBesitzer);

@@ -9,6 +9,7 @@
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXAreaMblWaffen.h"
+#include "tasks/AufgabenHilfen.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -87,6 +88,18 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
     CXAreaMblTreibWerk* pTw = pSchiff != nullptr ? pSchiff->TreibWerk() : nullptr;
     CXAreaMblWaffen* pWaffen = pSchiff != nullptr ? pSchiff->pWaffen : nullptr;
     auto signal = [S](const int& n) { return Flagge(S->HoleAufgaben()->IstSignalGesetzt(n)); };
+    // Player command n given (its count is not 0), and the flags of the
+    // store's default markings.
+    auto befehl = [pBesitzer](const int& n)
+    {
+        CXAreaDienste* d = DiensteVon(pBesitzer);
+        return Flagge(d != nullptr && d->BefehlsAnzahl(n) != 0);
+    };
+    auto marke = [pBesitzer](const int& lCode)
+    {
+        CXYphorinAreaObj* o = ObjekteVon(pBesitzer);
+        return o != nullptr ? CXMobile::MarkenFlagge(o->GibMarks(), lCode) : -1;
+    };
     switch (lCode)
     {
     case 1001:
@@ -138,6 +151,30 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
     case 1025: v = signal(30); break;
     case 1026: v = signal(31); break;
     case 1027: v = Flagge(pSchiff != nullptr && pSchiff->lRaketen == 0); break;
+    case 1028:
+        if (CXAreaDienste* d = DiensteVon(pBesitzer))
+            v = Flagge(d->IstZeigerSichtbar());
+        break;
+    case 1029: v = befehl(94); break;
+    case 1030: v = befehl(102); break;
+    case 1031: v = befehl(98); break;
+    case 1032: v = befehl(184); break;
+    case 1033:
+        if (CXYphorinAreaObj* o = ObjekteVon(pBesitzer))
+            v = Flagge(o->lAnzahlMbl > 0 && o->bAlleMblMarkiert == 1);
+        break;
+    case 1037: v = befehl(203); break;
+    case 1038: v = Flagge(marke(122) == 1 || marke(123) == 1); break;
+    case 1039: v = Flagge(marke(206) == 1); break;
+    case 1040: v = Flagge(marke(122) == 1); break;
+    case 1041: v = Flagge(marke(123) == 1); break;
+    case 1042: v = Flagge(marke(127) == 1); break;
+    case 1043: v = Flagge(marke(131) == 1); break;
+    case 1044: v = Flagge(marke(133) == 1); break;
+    case 1045: v = befehl(134); break;
+    case 1046: v = befehl(136); break;
+    case 1047: v = befehl(151); break;
+    case 1048: v = befehl(147); break;
     default: break;
     }
     return true;

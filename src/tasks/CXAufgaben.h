@@ -100,6 +100,25 @@ public:
     // a time-out in frames (0: none).
     void FuegeWartenAufAkkuVollHinzu(const CXString& sObjekt, const int& lZeit);
     void FuegeWartenAufAkkuHalbHinzu(const CXString& sObjekt, const int& lZeit);
+    // Turn to an angle (1001.0: toward the heading), or to an angle drawn
+    // from a code (1001 random, 1016 the weapons' lead direction) anew after
+    // every end.
+    void FuegeDrehHinzu(const double& dWinkel);
+    void FuegeDrehNachCodeHinzu(const int& lCode, CXAreaMbl* pSchiff);
+    void FuegeBremsAufHinzu(const double& dGeschwindigkeit);
+    // Flight to a target; a speed limit above 0 is at least the arrival
+    // speed.
+    void FuegeGehZumZielHinzu(const CXString& sZiel, const double& dAbstand, const double& dAnkunft,
+                              const double& dHoechst, const int& lZeitLimit);
+    void FuegeAusweichManoverHinzu(const int& lZeitLimit);
+    void FuegeWartenAufFeindHinzu(const CXString& sObjekt, const int& lBestaetigung, const int& lFrist);
+    void FuegeRaketeAngriffAufHinzu(const int& lZielId);
+    // Weapon numbers below 1 fire every cannon; modes below 2 become 1.
+    void FuegeFeuerHinzu(const int& lWaffenNr, const int& lModus);
+    void FuegeTreibWerkHinzu(const int& lCode, const CXString& sObjekt);
+    // The per-mille value is resolved at once and not again; random and
+    // stored values need an owner and leave 0.
+    void FuegeKraftWerkHinzu(const int& lCode);
 
     // The upper-case keyword of a task type or condition code; "UNBEKANNT"
     // for any other code.

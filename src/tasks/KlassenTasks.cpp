@@ -31,7 +31,33 @@
 #include "tasks/CXAfgb_WartenAufKeineObjekteInnerhalb.h"
 #include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
 #include "tasks/CXAfgb_WartenAufKKugTreffer.h"
+#include "tasks/CXAfgb_Dreh.h"
+#include "tasks/CXAfgb_BremsAuf.h"
+#include "tasks/CXAfgb_Feuer.h"
+#include "tasks/CXAfgb_TreibWerk.h"
+#include "tasks/CXAfgb_KraftWerk.h"
+#include "tasks/CXAfgb_WartenAufFeind.h"
+#include "tasks/CXAfgb_RaketeAngriffAuf.h"
+#include "tasks/CXAfgb_AnweisungAnMbl_PosVekRi.h"
+#include "tasks/CXAfgb_GehZumZiel.h"
+#include "tasks/CXAfgb_JagerAngriffMitKanonenAuf.h"
+#include "tasks/CXAfgb_JagerAngriffMitRaketeAuf.h"
+#include "tasks/CXAfgb_AusweichManover.h"
+#include "tasks/CXAfgb_ZielKreis.h"
+#include "tasks/CXAfgb_ZielKreisFertig.h"
+#include "tasks/CXAfgb_Umkreisung.h"
+#include "tasks/CXAfgb_MachKrach.h"
+#include "tasks/CXAfgb_Explosion.h"
+#include "tasks/CXAfgb_ObjekteStoppenAuf.h"
+#include "tasks/CXAfgb_ObjekteTeleport.h"
+#include "tasks/CXAfgb_MarkObjekt.h"
+#include "tasks/CXAfgb_LeitLinie.h"
+#include "tasks/CXAfgb_Bonus.h"
 #include "tasks/CXAfgb_WartenAufKeineMunitionMehr.h"
+#include "tasks/CXAfgb_WartenAufTastenKlick.h"
+#include "tasks/CXAfgb_WartenAufBefehl.h"
+#include "tasks/CXAfgb_WartenAufMarkierung.h"
+#include "tasks/CXAfgb_DialogStarten.h"
 #include "tasks/CXAufgaben.h"
 
 void RegistriereKlassenTasks()
@@ -68,7 +94,33 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufKeineObjekteInnerhalb", CXObjekt::Neu<CXAfgb_WartenAufKeineObjekteInnerhalb>},
         {"CXAfgb_WartenAufObjekteAusserhalb", CXObjekt::Neu<CXAfgb_WartenAufObjekteAusserhalb>},
         {"CXAfgb_WartenAufKKugTreffer", CXObjekt::Neu<CXAfgb_WartenAufKKugTreffer>},
+        {"CXAfgb_Dreh", CXObjekt::Neu<CXAfgb_Dreh>},
+        {"CXAfgb_BremsAuf", CXObjekt::Neu<CXAfgb_BremsAuf>},
+        {"CXAfgb_Feuer", CXObjekt::Neu<CXAfgb_Feuer>},
+        {"CXAfgb_TreibWerk", CXObjekt::Neu<CXAfgb_TreibWerk>},
+        {"CXAfgb_KraftWerk", CXObjekt::Neu<CXAfgb_KraftWerk>},
+        {"CXAfgb_WartenAufFeind", CXObjekt::Neu<CXAfgb_WartenAufFeind>},
+        {"CXAfgb_RaketeAngriffAuf", CXObjekt::Neu<CXAfgb_RaketeAngriffAuf>},
+        {"CXAfgb_AnweisungAnMbl_PosVekRi", CXObjekt::Neu<CXAfgb_AnweisungAnMbl_PosVekRi>},
+        {"CXAfgb_GehZumZiel", CXObjekt::Neu<CXAfgb_GehZumZiel>},
+        {"CXAfgb_JagerAngriffMitKanonenAuf", CXObjekt::Neu<CXAfgb_JagerAngriffMitKanonenAuf>},
+        {"CXAfgb_JagerAngriffMitRaketeAuf", CXObjekt::Neu<CXAfgb_JagerAngriffMitRaketeAuf>},
+        {"CXAfgb_AusweichManover", CXObjekt::Neu<CXAfgb_AusweichManover>},
+        {"CXAfgb_ZielKreis", CXObjekt::Neu<CXAfgb_ZielKreis>},
+        {"CXAfgb_ZielKreisFertig", CXObjekt::Neu<CXAfgb_ZielKreisFertig>},
+        {"CXAfgb_Umkreisung", CXObjekt::Neu<CXAfgb_Umkreisung>},
+        {"CXAfgb_MachKrach", CXObjekt::Neu<CXAfgb_MachKrach>},
+        {"CXAfgb_Explosion", CXObjekt::Neu<CXAfgb_Explosion>},
+        {"CXAfgb_ObjekteStoppenAuf", CXObjekt::Neu<CXAfgb_ObjekteStoppenAuf>},
+        {"CXAfgb_ObjekteTeleport", CXObjekt::Neu<CXAfgb_ObjekteTeleport>},
+        {"CXAfgb_MarkObjekt", CXObjekt::Neu<CXAfgb_MarkObjekt>},
+        {"CXAfgb_LeitLinie", CXObjekt::Neu<CXAfgb_LeitLinie>},
+        {"CXAfgb_Bonus", CXObjekt::Neu<CXAfgb_Bonus>},
         {"CXAfgb_WartenAufKeineMunitionMehr", CXObjekt::Neu<CXAfgb_WartenAufKeineMunitionMehr>},
+        {"CXAfgb_WartenAufTastenKlick", CXObjekt::Neu<CXAfgb_WartenAufTastenKlick>},
+        {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
+        {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
+        {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -30,6 +30,10 @@ protected:
         b = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
         b->SetzeOrt(CXPunkt(10.0, 0.0));
         a.Objekte()->FuegeGrvHinzu(b);
+        // Without forecasts the obstacle is taken where it is.
+        for (CXMobile* p : {static_cast<CXMobile*>(s), static_cast<CXMobile*>(b)})
+            if (p->pGeoSpr != nullptr && p->pGeoSpr->pBahn != nullptr)
+                p->pGeoSpr->pBahn->LoeschePunkte();
     }
 
     // A target point at x on the axis, at rest.
@@ -215,8 +219,13 @@ TEST_F(CXAreaMblEigenAusweichenTest, NearestApproachOfThePredictedPathsBecomesTh
     // The ship's forecast runs along +x; the obstacle (without path
     // graphics) crosses it flying toward -y.
     s->dGeschwindigkeit = 1.0;
-    s->pGeoSpr = new CXYpGeoSpr();
-    s->pGeoSpr->pBahn = new CXYpPkDepot(25, 0, 0, nullptr);
+    if (s->pGeoSpr == nullptr)
+        s->pGeoSpr = new CXYpGeoSpr();
+    if (s->pGeoSpr->pBahn == nullptr)
+        s->pGeoSpr->pBahn = new CXYpPkDepot(25, 0, 0, nullptr);
+    s->pGeoSpr->pBahn->LoeschePunkte();
+    delete b->pGeoSpr;
+    b->pGeoSpr = nullptr;
     for (int i = 0; i < 10; ++i)
         s->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(i, 0.0));
     b->SetzeOrt(CXPunkt(10.0, 5.0));

@@ -94,10 +94,14 @@ TEST_F(CXAufgabenListeDisplayTest, BlockLinesAreIndentedAndLabelsAndJumpsMarked)
 TEST(CXAufgabenSchluesselwortTest, KeywordsOfTypesAndCodes)
 {
     const std::pair<int, const char*> faelle[] = {
-        {1, "VONVORNE"},        {29, "JAGERANGRIFFMITKANONENAUF"}, {30, "UNBEKANNT"}, {49, "ZUFALL"},
-        {57, "UNBEKANNT"},      {69, "BONUS"},                     {0, "UNBEKANNT"},  {70, "UNBEKANNT"},
-        {1001, "ZUFALL"},       {1022, "WARTENAUFFEIND"},          {1025, "UNBEKANNT"}, {1040, "_MARK_INFOKURZ"},
-        {1048, "PEILMESSUNG"},  {1049, "UNBEKANNT"},               {-1, "UNBEKANNT"},
+        {1, "VONVORNE"},       {29, "JAGERANGRIFFMITKANONENAUF"},
+        {30, "UNBEKANNT"},     {49, "ZUFALL"},
+        {57, "UNBEKANNT"},     {69, "BONUS"},
+        {0, "UNBEKANNT"},      {70, "UNBEKANNT"},
+        {1001, "ZUFALL"},      {1022, "WARTENAUFFEIND"},
+        {1025, "UNBEKANNT"},   {1040, "_MARK_INFOKURZ"},
+        {1048, "PEILMESSUNG"}, {1049, "UNBEKANNT"},
+        {-1, "UNBEKANNT"},
     };
     for (auto [code, wort] : faelle)
         EXPECT_EQ(CXAufgaben::Schluesselwort(code).Std(), wort) << code;

@@ -14,6 +14,7 @@ class CXZeichnen;
 class CXKrachVrw;
 class CXInfo;
 class CXBedienung;
+class CXYphorinFeld;
 
 class CXAreaDienste
 {
@@ -47,6 +48,35 @@ public:
     virtual CXBedienung* GibBefehlsTafel() const { return nullptr; }
     // Sets the world mode (1 play, 11 while a panel field takes typed text).
     virtual void SetzeWeltModus(const int& lModus) { (void)lModus; }
+    // Count of player command n in the world's command table (0 without
+    // one or outside the table), and setting it.
+    virtual std::int32_t BefehlsAnzahl(const int& n) const
+    {
+        (void)n;
+        return 0;
+    }
+    virtual void SetzeBefehlsAnzahl(const int& n, const std::int32_t& v)
+    {
+        (void)n;
+        (void)v;
+    }
+    // Presses of key n of the in-game keyboard; clearing every key.
+    virtual std::int32_t TastenAnzahl(const int& n) const
+    {
+        (void)n;
+        return 0;
+    }
+    virtual void LoescheTasten() {}
+    // The world's cursor-visible flag.
+    virtual bool IstZeigerSichtbar() const { return false; }
+    // Puts level dialog n of the field into its waiting state; false when the
+    // field has no level dialogs.
+    virtual bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n)
+    {
+        (void)pFeld;
+        (void)n;
+        return false;
+    }
 
 protected:
     CXAreaDienste() = default;

@@ -74,6 +74,12 @@ public:
     bool IstFunktionFrei(const int& k) const override { return IstFreigeschaltet(k); }
     CXBedienung* GibBefehlsTafel() const override;
     void SetzeWeltModus(const int& lModus) override { SetzeModus(lModus); }
+    std::int32_t BefehlsAnzahl(const int& n) const override;
+    void SetzeBefehlsAnzahl(const int& n, const std::int32_t& v) override;
+    std::int32_t TastenAnzahl(const int& n) const override;
+    void LoescheTasten() override;
+    bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
+    bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }

@@ -1,0 +1,45 @@
+// The world's services for the task programs: the command table's counts,
+// the in-game keyboard's presses and the level dialogs of a field.
+
+#include "world/main/CXYphorinWelt.h"
+
+#include "foundation/CXTastatur.h"
+#include "ui/CXLevelDialogs.h"
+#include "world/field/CXYphorinSpielFeld.h"
+#include "world/input/CXBefehle.h"
+
+std::int32_t CXYphorinWelt::BefehlsAnzahl(const int& n) const
+{
+    if (pBefehle == nullptr || n < 0 || n >= CXBefehle::klAnzahl)
+        return 0;
+    return pBefehle->tabBefehle[n].lAnzahl;
+}
+
+void CXYphorinWelt::SetzeBefehlsAnzahl(const int& n, const std::int32_t& v)
+{
+    if (pBefehle != nullptr && n >= 0 && n < CXBefehle::klAnzahl)
+        pBefehle->tabBefehle[n].lAnzahl = v;
+}
+
+std::int32_t CXYphorinWelt::TastenAnzahl(const int& n) const
+{
+    const CXTastatur* t = GibTastatur();
+    if (t == nullptr || n < 0 || n >= CXTastatur::kTasten)
+        return 0;
+    return t->tabTasten[n].lAnzahl;
+}
+
+void CXYphorinWelt::LoescheTasten()
+{
+    if (CXTastatur* t = GibTastatur())
+        t->LoescheTasten();
+}
+
+bool CXYphorinWelt::SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n)
+{
+    auto* f = dynamic_cast<CXYphorinSpielFeld*>(pFeld);
+    if (f == nullptr || f->pDialoge == nullptr)
+        return false;
+    f->pDialoge->SetzeDialogVariable(n, CXString("WARTEND"), 0, -1);
+    return true;
+}
