@@ -4,6 +4,7 @@
 
 #include "navigation/CXYpGeoSpr.h"
 
+#include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXYpPkDepot.h"
@@ -22,6 +23,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -63,6 +65,10 @@ TEST(CXYpGeoSprDisplayTest, SystemSceneDrawsTrailsInTheTrailColours)
     ASSERT_TRUE(fenster.isOpen());
     FakeEingabe ein;
     welt->pFenster->bFokus = 1;
+    // A fixed pool: with some random starts every marked body breaks up
+    // within the first frames and only unmarked fragments are left.
+    CXZufall fest(3u);
+    welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
     // The first scene of the series that shows where the bodies came from.
     const CXString name("1040:BILDSCHIRM_SCHONER_WOHER_1");
     welt->SetzeLevelName(name);
