@@ -1,14 +1,10 @@
 #pragma once
-// Waits for a battery charged above its half mark, on the ship named sObjekt (looked up every frame; not
-// found: the owner). Time-out lRestZeit in waiting frames (0: none); the
-// re-arm reloads it from lZeitLimit. A ship without the part neither ends
-// nor counts.
+// Waits for a battery charged above its half mark.
+// The lookup, time-out and record are the fill waits' shared form.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/FuellWarteAufgabe.h"
 
-#include <cstdint>
-
-class CXAfgb_WartenAufAkkuHalb : public CXAfgb
+class CXAfgb_WartenAufAkkuHalb : public FuellWarteAufgabe
 {
 public:
     static constexpr int klTyp = 14;
@@ -16,18 +12,7 @@ public:
     CXAfgb_WartenAufAkkuHalb();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { ZaehleRest(lRestZeit); }
-    void Aktiviere() override
-    {
-        lRestZeit = lZeitLimit;
-        bAufgabeAktiv = 1;
-    }
-    void FuehreAus(CXMobile* pBesitzer) override;
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    std::int32_t lZeitLimit = 0;
-    std::int32_t lRestZeit = 0;
-    CXString sObjekt;
+protected:
+    int IstVoll(CXAreaMbl* s) const override;
 };

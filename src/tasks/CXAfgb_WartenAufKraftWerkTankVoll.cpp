@@ -1,68 +1,19 @@
 #include "tasks/CXAfgb_WartenAufKraftWerkTankVoll.h"
 
-#include "foundation/CXBinOStream.h"
-#include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
-#include "ships/CXAreaMblTreibWerk.h"
-#include "tasks/AufgabenHilfen.h"
-#include "world/store/CXYphorinAreaObj.h"
 
 CXAfgb_WartenAufKraftWerkTankVoll::CXAfgb_WartenAufKraftWerkTankVoll() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufKraftWerkTankVoll::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufKraftWerkTankVoll";
-    sKurzName = "WartenAufKraftWerkTankVoll";
-    lAufgabenTyp = klTyp;
-    lZeitLimit = lRestZeit = 0;
-    sObjekt.Empty();
-    bAufgabeAktiv = 1;
+    SetzeFuellVorgaben("CXAfgb_WartenAufKraftWerkTankVoll", "WartenAufKraftWerkTankVoll", klTyp);
 }
 
-void CXAfgb_WartenAufKraftWerkTankVoll::Schreibe(CXBinOStream& ar)
+int CXAfgb_WartenAufKraftWerkTankVoll::IstVoll(CXAreaMbl* s) const
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    ar.PutInt(lZeitLimit);
-    ar.PutInt(lRestZeit);
-}
-
-void CXAfgb_WartenAufKraftWerkTankVoll::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    ar.GetInt(lZeitLimit);
-    ar.GetInt(lRestZeit);
-}
-
-CXString CXAfgb_WartenAufKraftWerkTankVoll::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("::%s(%d)", sObjekt.GetBuffer(), lRestZeit);
-    return s;
-}
-
-void CXAfgb_WartenAufKraftWerkTankVoll::FuehreAus(CXMobile* pBesitzer)
-{
-    if (pBesitzer == nullptr)
-        return;
-    LoescheEigenesSignal(pBesitzer);
-    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    CXAreaMbl* s = AlsSchiff(pObj != nullptr ? pObj->FindeObjektNachName(sObjekt) : nullptr);
-    if (s == nullptr)
-        s = AlsSchiff(pBesitzer);
-    if (s == nullptr)
-        return;
-    CXAreaMblKraftWerk* kw = s->FindeKraftWerk();
+    const auto* kw = s->FindeKraftWerk();
     if (kw == nullptr)
-        return;
-    if (kw->dInhalt >= 0.97 * kw->dKapazitaet)
-    {
-        lRestZeit = 0;
-        bAufgabeAktiv = 0;
-        return;
-    }
-    // A waiting frame: the time-out counts down, or the wait goes on for ever.
-    ZaehleRest(lRestZeit);
+        return -1;
+    return kw->dInhalt >= 0.97 * kw->dKapazitaet ? 1 : 0;
 }

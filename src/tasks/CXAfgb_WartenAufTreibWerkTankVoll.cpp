@@ -1,68 +1,19 @@
 #include "tasks/CXAfgb_WartenAufTreibWerkTankVoll.h"
 
-#include "foundation/CXBinOStream.h"
-#include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
-#include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
-#include "tasks/AufgabenHilfen.h"
-#include "world/store/CXYphorinAreaObj.h"
 
 CXAfgb_WartenAufTreibWerkTankVoll::CXAfgb_WartenAufTreibWerkTankVoll() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufTreibWerkTankVoll::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufTreibWerkTankVoll";
-    sKurzName = "WartenAufTreibWerkTankVoll";
-    lAufgabenTyp = klTyp;
-    lZeitLimit = lRestZeit = 0;
-    sObjekt.Empty();
-    bAufgabeAktiv = 1;
+    SetzeFuellVorgaben("CXAfgb_WartenAufTreibWerkTankVoll", "WartenAufTreibWerkTankVoll", klTyp);
 }
 
-void CXAfgb_WartenAufTreibWerkTankVoll::Schreibe(CXBinOStream& ar)
+int CXAfgb_WartenAufTreibWerkTankVoll::IstVoll(CXAreaMbl* s) const
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    ar.PutInt(lZeitLimit);
-    ar.PutInt(lRestZeit);
-}
-
-void CXAfgb_WartenAufTreibWerkTankVoll::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    ar.GetInt(lZeitLimit);
-    ar.GetInt(lRestZeit);
-}
-
-CXString CXAfgb_WartenAufTreibWerkTankVoll::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("::%s(%d)", sObjekt.GetBuffer(), lRestZeit);
-    return s;
-}
-
-void CXAfgb_WartenAufTreibWerkTankVoll::FuehreAus(CXMobile* pBesitzer)
-{
-    if (pBesitzer == nullptr)
-        return;
-    LoescheEigenesSignal(pBesitzer);
-    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    CXAreaMbl* s = AlsSchiff(pObj != nullptr ? pObj->FindeObjektNachName(sObjekt) : nullptr);
-    if (s == nullptr)
-        s = AlsSchiff(pBesitzer);
-    if (s == nullptr)
-        return;
-    CXAreaMblTreibWerk* tw = s->TreibWerk();
+    const auto* tw = s->TreibWerk();
     if (tw == nullptr)
-        return;
-    if (tw->dInhalt >= 0.97 * tw->dKapazitaet)
-    {
-        lRestZeit = 0;
-        bAufgabeAktiv = 0;
-        return;
-    }
-    // A waiting frame: the time-out counts down, or the wait goes on for ever.
-    ZaehleRest(lRestZeit);
+        return -1;
+    return tw->dInhalt >= 0.97 * tw->dKapazitaet ? 1 : 0;
 }
