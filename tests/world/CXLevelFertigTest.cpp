@@ -3,6 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
+#include "navigation/CXUbsFenster.h"
 #include "profile/CXSpieler.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
@@ -296,6 +297,17 @@ TEST_F(CXLevelFertigTest, EachConditionKindReadsItsCountOrFlag)
         {15, 2, [](CXYphorinAreaObj& o) { o.lAnzahlLebendig = 40, o.lAnzahlKug = 38; }, false, false},
         {19, 3, [](CXYphorinAreaObj& o) { o.lAnzahlAsteroiden = 3; }, false, false},
         {19, 3, [](CXYphorinAreaObj& o) { o.lAnzahlAsteroiden = 2; }, true, true},
+        // The overview window ends the level once it is hidden; without one
+        // the condition never holds.
+        {21, 0, nichts, false, false},
+        {21, 0, [](CXYphorinAreaObj& o) { o.pBesitzer->ErzeugeUebersicht(); }, false, false},
+        {21, 0,
+         [](CXYphorinAreaObj& o)
+         {
+             o.pBesitzer->ErzeugeUebersicht();
+             o.pBesitzer->pUebersicht->bSichtbar = 0;
+         },
+         true, true},
         {22, 0, flagge(6), true, true},
         {28, 0, flagge(12), true, true},
         {28, 0, flagge(11), false, false},

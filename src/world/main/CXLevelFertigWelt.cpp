@@ -3,6 +3,7 @@
 // sit beside it.
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
+#include "navigation/CXUbsFenster.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXKrachVrw.h"
 #include "sound/CXYpMusik.h"
@@ -45,10 +46,7 @@ int CXLevelFertig::PruefeArt(const CXLvlFtg& b, CXYphorinArea& area, CXYphorinWe
     case 18: return endet(o.lAnzahlPlaneten < b.lWert);
     case 19: return endet(o.lAnzahlAsteroiden < b.lWert);
     case 20: return endet(o.lAnzahlMbl < b.lWert);
-    case 21:
-        // The overview window is not kept by this build, so its visibility
-        // never ends a level.
-        return klWeiter;
+    case 21: return endet(area.pUebersicht != nullptr && area.pUebersicht->bSichtbar == 0);
     case 22:
     case 23:
     case 24:
