@@ -114,6 +114,11 @@ public:
     // merges, then the moving body's step. The counter counts the break-ups
     // of the pass.
     bool SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler);
+    // Orbit observation after the move pass: keeps a running observation
+    // going every frame, else at the type's cadence makes or drops the
+    // observation by the neighbour list and observes the centre when that
+    // holds the Z-mark.
+    void BeobachteUmlauf();
     // Applies the projectile hits recorded this frame (asteroids and
     // planets): condition loss by the balls' impact and the hit effects.
     void VerarbeiteTreffer();

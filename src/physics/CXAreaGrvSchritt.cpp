@@ -7,8 +7,11 @@
 #include "foundation/CXZufall.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "foundation/Mathe.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
@@ -313,4 +316,104 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
         }
     }
     return CXMobile::Schritt(bPausiert);
+}
+
+// ---------------------------------------------------------------- orbit observation
+
+void CXAreaGrv::BeobachteUmlauf()
+{
+    if (pArea == nullptr || pArea->lBahnBeobachtung <= 0 || pMark == nullptr || pMark->bSystemerkennung == 0 ||
+        pEigen == nullptr)
+        return;
+    auto* pSys = dynamic_cast<CXYpGeoSys*>(pEigen->pGeoSys);
+    if (pSys != nullptr && pSys->bImBereich != 0)
+    {
+        pSys->Beobachte(nullptr, true);
+        return;
+    }
+
+    // Per type: the area switch, the frame the area must have reached and
+    // the cadence in body steps.
+    std::uint8_t bSchalter = 0;
+    std::uint32_t ulAbBild = 0, ulTakt = 0;
+    switch (lTyp)
+    {
+    case klPlanet:
+        bSchalter = pArea->bBahnBeobachtungPlaneten;
+        ulAbBild = 49;
+        ulTakt = 264;
+        break;
+    case klGravitator:
+        bSchalter = pArea->bBahnBeobachtungPlaneten;
+        ulAbBild = 25;
+        ulTakt = 288;
+        break;
+    case klAsteroid:
+        bSchalter = pArea->bBahnBeobachtungAsteroiden;
+        ulAbBild = 73;
+        ulTakt = 312;
+        break;
+    default: return;
+    }
+    if (bSchalter == 0 || pArea->ulBildZaehler < ulAbBild)
+        return;
+    if (bBahnBeobachtung == 1)
+        bBahnBeobachtung = 0;
+    else if (lTakt % ulTakt != 0)
+        return;
+
+    const CXYphorinAreaObj* pObjekte = GibObjekte();
+    const std::int32_t lZMark = pObjekte != nullptr ? pObjekte->GibZMarkId() : 0;
+    auto PlatzId = [this](CXNaheObjekte::Platz p) { return pNaheObjekte != nullptr ? pNaheObjekte->GibId(p) : 0; };
+    auto Verwerfe = [this, &pSys]()
+    {
+        delete pEigen->pGeoSys;
+        pEigen->pGeoSys = nullptr;
+        pSys = nullptr;
+    };
+    auto Erzeuge = [this, &pSys]()
+    {
+        if (pSys == nullptr)
+        {
+            delete pEigen->pGeoSys;
+            pSys = new CXYpGeoSys(pEigen, this);
+            pEigen->pGeoSys = pSys;
+        }
+    };
+    // Observes round the centre of the art when the holder of its category's
+    // E-mark is the Z-marked body; true when it was.
+    auto BeobachteBeiZMark = [&](const int& lEMarkTyp, const int& lArt)
+    {
+        const std::int32_t lEMark = pObjekte != nullptr ? pObjekte->GibEMarkId(1, lEMarkTyp) : 0;
+        if (lEMark == 0 || lEMark != lZMark)
+            return false;
+        bBahnBeobachtung = pSys->BeobachteZentrum(lArt) ? 1 : 0;
+        return true;
+    };
+
+    if (lTyp == klPlanet || lTyp == klGravitator)
+    {
+        if (PlatzId(CXNaheObjekte::Gravitator) == 0)
+        {
+            Verwerfe();
+            return;
+        }
+        Erzeuge();
+        BeobachteBeiZMark(klGravitator, 2);
+        return;
+    }
+    if (PlatzId(CXNaheObjekte::Planet) != 0)
+    {
+        Erzeuge();
+        if (!BeobachteBeiZMark(klPlanet, 1))
+            Verwerfe();
+    }
+    else if (PlatzId(CXNaheObjekte::Gravitator) != 0)
+    {
+        Erzeuge();
+        if (!BeobachteBeiZMark(klGravitator, 2))
+            Verwerfe();
+    }
+    else
+        Verwerfe();
 }

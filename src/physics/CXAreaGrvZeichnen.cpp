@@ -6,12 +6,17 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpGeoSys.h"
+#include "navigation/CXYpPkDepot.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -38,8 +43,10 @@ bool CXAreaGrv::Zeichne()
     if (pMark != nullptr && !(bGekoppelt == 1 && pKoppelung == nullptr) && pArea != nullptr &&
         pArea->SindMarkenAktiv() == 1)
     {
-        // The orbit observation draws itself with the navigation instruments.
         const std::uint8_t m = pMark->bMarkiert;
+        const auto* pSys = pEigen != nullptr ? dynamic_cast<const CXYpGeoSys*>(pEigen->pGeoSys) : nullptr;
+        if (m == 1 && pMark->bZMark == 0 && bBahnBeobachtung == 1 && pSys != nullptr && pMark->bSystemerkennungAn == 1)
+            pSys->Zeichne();
         pMark->bHervorgehoben = bHervorheben;
         ZeichneInfo(m != 0 ? m : bHervorheben, bHervorheben, pMark->bAnzeige1, pMark->bAnzeige2, pMark->bEMark);
     }
@@ -132,10 +139,32 @@ void CXAreaGrv::ZeichneInfo(const std::uint8_t& bZeigenNeu, const std::uint8_t& 
     const double g = pPhysik != nullptr ? pPhysik->GravBeschleunigung(mr, rc) : 0.0;
     const bool bPausiert = pDienste->IstPausiert();
     double off = r * sc;
-    // The orbit status and the revolution count come with the orbit
-    // observation of the navigation instruments.
-    const CXString O;
-    const int n = 0;
+    // Orbit status: collecting trail points, then counting down the
+    // computation, nothing once the orbit is recorded.
+    CXString O;
+    int n = 0;
+    const auto* pSys = pEigen != nullptr ? dynamic_cast<const CXYpGeoSys*>(pEigen->pGeoSys) : nullptr;
+    if (pSys != nullptr)
+    {
+        n = static_cast<int>(std::min<std::uint32_t>(pSys->lUmlaeufe, 0x7FFFFFFFu));
+        if (bBahnBeobachtung == 1 && pSys->bBahnFest == 0 && pMark != nullptr && pMark->bBahnEllipse == 1)
+        {
+            const std::uint32_t a = pSys->lBerechnungen;
+            if (a >= 2u)
+            {
+                const std::int64_t rest =
+                    static_cast<std::int64_t>(pSys->lBerechnungsGrenze) - a + CXYpGeoSys::klFestBerechnungen;
+                O.Format("Umlaufbahn(Berechnung(%d)",
+                         static_cast<int>(std::clamp<std::int64_t>(rest, INT32_MIN, INT32_MAX)));
+            }
+            else
+            {
+                const CXYpPkDepot* pRel = pGeoSpr != nullptr ? pGeoSpr->pRelSpur : nullptr;
+                O.Format("Umlaufbahn(Daten(%d/6))", pRel != nullptr ? pRel->Anzahl() : 0);
+            }
+        }
+    }
+    const CXString J = lTyp == klPlanet && bLang == 1 && pSys != nullptr ? pSys->BeobachtungsText() : CXString();
     const int lLayerText = LayerDerBeschriftung(lTyp);
     const std::uint8_t c = bHervor == 1 ? 251 : 1;
     const double W = pArea->pkBildGroesse.dX, H = pArea->pkBildGroesse.dY;
@@ -157,7 +186,10 @@ void CXAreaGrv::ZeichneInfo(const std::uint8_t& bZeigenNeu, const std::uint8_t& 
         if (bLang == 1)
         {
             CXString Ra;
-            Ra.Format("Ra %0.0f(%0.0f)", rc, r);
+            if (J.IsEmpty())
+                Ra.Format("Ra %0.0f(%0.0f)", rc, r);
+            else
+                Ra.Format("Jz=%s\nRa %0.0f(%0.0f)", J.GetBuffer(), rc, r);
             CXString sVc, sDv, sG;
             pArea->FormatiereZahl(sVc, vc, 3);
             pArea->FormatiereZahl(sDv, Dv, 3);

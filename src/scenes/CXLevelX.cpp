@@ -64,6 +64,7 @@ void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus)
 
     if (area.pObjekte)
         SzenenBau::LoescheMarkenAnzeigen(area.pObjekte->GibMarks());
+    area.bBahnBeobachtungPlaneten = area.bBahnBeobachtungAsteroiden = 0;
     area.SetzeGravFeldAnzeige(0);
 
     area.lRandModus = lRandModus;

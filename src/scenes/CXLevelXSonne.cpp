@@ -131,8 +131,8 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
     BereiteDemoAreaVor(pArea, 5);
     a.SetzeMarkenAktiv(1);
 
-    // The area's orbit observation switches are set here once the area
-    // carries them.
+    a.bBahnBeobachtungPlaneten = 1;
+    a.bBahnBeobachtungAsteroiden = 0;
     a.bHudAnzeige1 = bHud1 ? 1 : 0;
     a.bMassenTransfer = a.bEinfang = bKometen ? 1 : 0;
     a.bLandungErlaubt = 0;

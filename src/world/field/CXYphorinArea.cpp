@@ -100,6 +100,7 @@ void CXYphorinArea::Init()
     bByte19 = 0;
     bGravFeldAnzeige = 0;
     bEinfang = bMassenTransfer = bAuswurf = 1;
+    bBahnBeobachtungPlaneten = bBahnBeobachtungAsteroiden = 1;
     bZMarkTransfer = 0;
     bHudAnzeige1 = bHudAnzeige2 = bHudAnzeige3 = 0;
     dC = kdC;

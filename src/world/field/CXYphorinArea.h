@@ -151,6 +151,10 @@ public:
     std::uint8_t bMassenTransfer = 1;
     std::uint8_t bAuswurf = 1;
     std::uint8_t bZMarkTransfer = 0;
+    // Orbit observation of planets and gravitators, and of asteroids; the
+    // scenes set them, the record does not keep them.
+    std::uint8_t bBahnBeobachtungPlaneten = 1;
+    std::uint8_t bBahnBeobachtungAsteroiden = 1;
     // Heads-up display switches 1 to 3.
     std::uint8_t bHudAnzeige1 = 0;
     std::uint8_t bHudAnzeige2 = 0;

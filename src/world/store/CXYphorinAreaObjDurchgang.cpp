@@ -573,7 +573,9 @@ bool CXYphorinAreaObj::NachBewegungsDurchgang()
     auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
     if (pVorschau != nullptr && pVorschau->bAnzeige != 0 && pBesitzer != nullptr && pBesitzer->ulBildZaehler > 1)
         pVorschau->Aktualisiere();
-    // Orbit observation of the bodies comes with their own step.
+    for (CXAreaGrv* p : lstGrv)
+        if (p->bZerstoert == 0 && (p->pMark == nullptr || p->pMark->bZMark == 0))
+            p->BeobachteUmlauf();
     // The area runs this pass only in unpaused frames.
     for (CXAreaMbl* p : lstMbl)
         if (p->bZerstoert == 0)
