@@ -304,6 +304,8 @@ std::uint32_t CXYphorinFeld::NeueSchlichteId()
 
 void CXYphorinFeld::ErzeugeLevelFertig(const CXString& sText)
 {
+    // A new list replaces the one the field holds.
+    delete pLevelFertig;
     pLevelFertig = new CXLevelFertig();
     pLevelFertig->Init(this);
     CXString rest = sText;
