@@ -3,7 +3,9 @@
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "physics/CXAreaBoj.h"
 #include "support/AndockArea.h"
+#include "world/store/CXLevelFertig.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,39 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, ASourceThatCannotGiveEndsTheServiceWi
         EXPECT_EQ(t->IstAktiv(), f.bFliesst);
         EXPECT_EQ(o->lAndockPartnerId != 0, f.bFliesst);
         EXPECT_EQ(p->lAndockPartnerId != 0, f.bFliesst);
+    }
+}
+
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, ThePlayersTankShowsFillBubblesAgainstTheTarget)
+{
+    a->pLevelFertig = new CXLevelFertig();
+    a->pLevelFertig->lFuellZiel1 = 100;
+    p->bSpielerMbl = 1;
+    auto t = Tanken();
+    t->sTreibstoff = "H";
+    Docke(*t, 112.5);
+    EXPECT_EQ(a->lDienstZustand, 3);
+    // f = 1: a bubble every 25 frames of the partner, living 37 frames.
+    struct Fall
+    {
+        std::uint32_t lTakt;
+        bool bBlase;
+    };
+    for (const Fall& f : {Fall{24, false}, Fall{50, true}})
+    {
+        SCOPED_TRACE(f.lTakt);
+        a.Objekte()->LoescheAlleBoj();
+        p->lTakt = f.lTakt;
+        Ziel()->dInhalt = 400.0;
+        t->FuehreAus(o);
+        ASSERT_EQ(a.Objekte()->lstBoj.size(), f.bBlase ? 1u : 0u);
+        if (f.bBlase)
+        {
+            const CXAreaBoj* b = a.Objekte()->lstBoj.front();
+            EXPECT_EQ(b->Typ(), CXAfgb_WartenAufMblZumBetanken::klBlasenTyp);
+            EXPECT_EQ(b->lLebensdauer, 37);
+            EXPECT_EQ(b->sZeile[0], "H(41% < 100%)");
+        }
     }
 }
 
