@@ -1,5 +1,7 @@
 #include "tasks/CXKmmndAufgabeHandelMit.h"
 
+#include "definitions/CXElem.h"
+#include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "support/AndockArea.h"
 #include "tasks/CXAfgb_VonVorne.h"
@@ -50,6 +52,42 @@ TEST(CXKmmndAufgabeHandelMitTest, AppendsTradeWaitAndRestartToTheShipsProgram)
     EXPECT_EQ(w->lDauer, 40);
     EXPECT_EQ(w->lRestZeit, 40);
     EXPECT_NE(dynamic_cast<const CXAfgb_VonVorne*>(prg->lstAufgaben.back()), nullptr);
+}
+
+TEST(CXKmmndAufgabeHandelMitTest, TheTradeLoopServesAgainUntilTheSiloRunsShort)
+{
+    // 700 units of iron: two services of 300, then the rest is too little
+    // for a third and the trade task waits.
+    static constexpr int klEisen = 26;
+    AndockArea a;
+    CXAreaMbl* o = a.NeuesSchiff("Lager", 1001);
+    CXAreaMbl* p = a.NeuesSchiff("Frachter", 1002);
+    a.GibSilo(o)->Lagere(klEisen, 700.0);
+    a.GibSilo(p);
+    AndockArea::Stelle(o, p, 0.0, 0.0);
+    CXKmmndAufgabeHandelMit k;
+    k.lId = static_cast<std::int32_t>(o->Id());
+    k.sPartner = "Frachter";
+    k.lWarenCode = klEisen;
+    k.lWarten = 40;
+    k.FuehreAusArea(a.Objekte());
+
+    auto bestand = [](const CXAreaMbl* s) { return s->pSilo->pKatalog->HoleElement(klEisen)->dBestand; };
+    CXAufgaben* prg = o->HoleAufgaben();
+    const auto* h = dynamic_cast<const CXAfgb_WartenAufHandelMit*>(prg->lstAufgaben.front());
+    ASSERT_NE(h, nullptr);
+    for (std::uint32_t t = 1; t <= 6000; ++t)
+    {
+        o->lAlter = t;
+        prg->FuehreAus();
+        EXPECT_DOUBLE_EQ(bestand(o) + bestand(p) + h->lRestMenge, 700.0);
+    }
+    EXPECT_EQ(bestand(p), 600.0);
+    EXPECT_EQ(bestand(o), 100.0);
+    EXPECT_TRUE(h->IstAktiv());
+    EXPECT_EQ(h->lRestMenge, 0);
+    EXPECT_EQ(h->lLaufZaehler, 2);
+    EXPECT_EQ(prg->lAktuelleNr, h->lAufgabenNr);
 }
 
 TEST(CXKmmndAufgabeHandelMitTest, WithoutItsShipNothingChanges)
