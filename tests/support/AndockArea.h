@@ -23,6 +23,11 @@ class AndockArea : public SchiffArea
 {
 public:
     AndockArea() { area.pDienste = &klang; }
+    // The bodies the area deletes after this must not reach the services
+    // that go first.
+    ~AndockArea() { area.pDienste = &dienste; }
+    AndockArea(const AndockArea&) = delete;
+    AndockArea& operator=(const AndockArea&) = delete;
 
     // A ship of a fresh definition of that type, radius 10, at rest at the
     // origin.
