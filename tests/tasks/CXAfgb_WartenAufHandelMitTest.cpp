@@ -2,6 +2,7 @@
 
 #include "definitions/CXElem.h"
 #include "definitions/CXElemente.h"
+#include "physics/CXNaheObjekte.h"
 #include "ships/CXAreaMblWaffen.h"
 #include "ships/CXWaffeKK.h"
 #include "support/AndockArea.h"
@@ -394,6 +395,25 @@ TEST_F(CXAfgb_WartenAufHandelMitTest, NothingToTradeWaitsOrEndsAtOnce)
         EXPECT_EQ(t->IstAktiv(), lSofort == 0);
         EXPECT_EQ(o->lAndockPartnerId, 0);
     }
+}
+
+TEST_F(CXAfgb_WartenAufHandelMitTest, EveryoneMeansTheNearestShipOfTheNeighbourList)
+{
+    o->ErzeugeNaheObjekte();
+    ASSERT_NE(o->pNaheObjekte, nullptr);
+    o->pNaheObjekte->SetzePlatz(CXNaheObjekte::Mobil, 0, 0.0, 0.0);
+    auto t = Handel(5);
+    t->sPartner = "JEDEN";
+    AndockArea::Stelle(o, p, 0.0, 0.0);
+    // Nobody near: nothing is taken out.
+    t->FuehreAus(o);
+    EXPECT_EQ(t->lRestMenge, 0);
+    EXPECT_EQ(t->lPartnerId, 0u);
+    o->pNaheObjekte->SetzePlatz(CXNaheObjekte::Mobil, static_cast<std::int32_t>(p->Id()), 20.0, 0.0);
+    t->FuehreAus(o);
+    EXPECT_EQ(t->lPartnerId, p->Id());
+    EXPECT_EQ(t->lRestMenge, 5);
+    EXPECT_EQ(o->lAndockPartnerId, static_cast<std::int32_t>(p->Id()));
 }
 
 TEST_F(CXAfgb_WartenAufHandelMitTest, TheBuilderSetsTheTradeFields)
