@@ -690,7 +690,10 @@ double CXMobile::KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f)
         return h;
     const CXPunkt& T = pZiel->Ort();
     const double D = pkOrg.Abstand(T);
-    v = pPhysik->PerihelGeschwindigkeit(pZiel->dRelMasse, D, 0.25);
+    // The perihelion speed at distance 0 would be infinite; it stays 0.
+    auto perihel = [&](const double& r)
+    { return r > 0.0 ? pPhysik->PerihelGeschwindigkeit(pZiel->dRelMasse, r, 0.25) : 0.0; };
+    v = perihel(D);
     // Each path point carries the heading at that point in its turn value.
     const CXPunkt Q1 = pBahn->HolePunkt(12);
     const CXPunkt Q2 = pBahn->HolePunkt(pBahn->Anzahl() - 1);
@@ -698,12 +701,12 @@ double CXMobile::KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f)
     const double a2 = WinkelDifferenzPi(h, Q2.dDrehung);
     if (std::fabs(a2) < 0.5262167694762904 && pkOrg.Abstand(Q2) < D)
     {
-        v = pPhysik->PerihelGeschwindigkeit(pZiel->dRelMasse, T.Abstand(Q2), 0.25);
+        v = perihel(T.Abstand(Q2));
         return h - a2;
     }
     if (std::fabs(a1) < 0.12959069696057898 && pkOrg.Abstand(Q1) < D)
     {
-        v = pPhysik->PerihelGeschwindigkeit(pZiel->dRelMasse, T.Abstand(Q1), 0.25);
+        v = perihel(T.Abstand(Q1));
         return h - a1;
     }
     f = 1;

@@ -69,6 +69,10 @@ TEST_F(CXMobileUmlaufKursTest, WithoutPathOrTargetTheHeadingStays)
     EXPECT_DOUBLE_EQ(k->KursZurUmlaufbahn(nullptr, v, f), 1.0);
     EXPECT_DOUBLE_EQ(v, 0.0);
     EXPECT_EQ(f, 0);
+    // A target on the ship's own place gives no infinite orbit speed.
+    z->SetzeOrt(k->Ort());
+    k->KursZurUmlaufbahn(z.get(), v, f);
+    EXPECT_DOUBLE_EQ(v, 0.0);
 }
 
 TEST_F(CXMobileUmlaufKursTest, FollowsTheFarOrMiddlePointOrVeers)
