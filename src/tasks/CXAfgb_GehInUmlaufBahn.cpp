@@ -492,7 +492,8 @@ void CXAfgb_GehInUmlaufBahn::FuehreAus(CXMobile* pBesitzer)
     {
         const int P = std::fabs(tC - vA) < U / 2.0 ? T / 2 : T;
         double winkel = 0.0, basis = h, faktor = 4.0;
-        bool bWeit = false;
+        // The wide flag is F, which the last sub-case sets.
+        bool bWeit = F;
         if (A > 0.5 && e > eps2)
             winkel = tau + d8 + aus * d5, basis = tau, faktor = 2.0;
         else if (A <= 0.5 && e > eps2)
@@ -505,7 +506,8 @@ void CXAfgb_GehInUmlaufBahn::FuehreAus(CXMobile* pBesitzer)
     else if (e < eps)
     {
         double winkel = 0.0, basis = h, faktor = 4.0;
-        bool bWeit = false;
+        // The wide flag is F, which the last sub-case sets.
+        bool bWeit = F;
         if (A > 0.5 && e > eps2)
             winkel = bInnen ? tau + d3 : tau - d2, basis = tau, faktor = 2.0;
         else if (A <= 0.5 && e > eps2)

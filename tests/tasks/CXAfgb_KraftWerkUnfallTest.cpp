@@ -349,4 +349,27 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, StatusTestAndListDetail)
     EXPECT_FALSE(k.IstEingetreten(u));
 }
 
+TEST_F(CXAfgb_KraftWerkUnfallTest, RunsAsAStepOfTheOwnersProgram)
+{
+    CXAufgaben* prog = s->HoleAufgaben();
+    auto* t = new CXAfgb_KraftWerkUnfall();
+    t->dStaerke = 0.2;
+    prog->HaengeAn(t);
+    prog->FuegeWartenHinzu(5);
+    const double kw = s->pKraftWerk->dZustand;
+    prog->FuehreAus();
+    EXPECT_EQ(t->bAufgabeAktiv, 0);
+    EXPECT_NEAR(s->pKraftWerk->dZustand, 0.85 * kw, 1e-12);
+    // The next frame runs the wait; the accident does not strike twice.
+    prog->FuehreAus();
+    EXPECT_NEAR(s->pKraftWerk->dZustand, 0.85 * kw, 1e-12);
+    // One strike leaves the plant above 1 - s; re-armed, the second one
+    // compounds and the list shows the damage.
+    EXPECT_EQ(t->GibDetailText(s, false), CXString("(Alles OK!)"));
+    t->Aktiviere();
+    t->FuehreAus(s);
+    EXPECT_NEAR(s->pKraftWerk->dZustand, 0.85 * 0.85 * kw, 1e-12);
+    EXPECT_EQ(t->GibDetailText(s, true), CXString("(SCHADEN)"));
+}
+
 } // namespace
