@@ -328,6 +328,42 @@ TEST_F(CXAfgb_GehInUmlaufBahnTest, KeepingImprovesTheOrbitByOneClass)
     EXPECT_LT(Elemente().e, e0 - 0.05);
 }
 
+TEST_F(CXAfgb_GehInUmlaufBahnTest, KeepingWaitsForABoundOrbitAndLeavesOneWithinTolerances)
+{
+    const double r0 = 600.0;
+    const double vKreis = std::sqrt(mu / r0);
+    // The classification compares the relative speed with sqrt(2) times
+    // itself, so only a crawling ship falls out as "Parabel": it fails and
+    // fixes no class yet.
+    Setze(r0, 0.1);
+    K t;
+    t.lZielId = static_cast<std::int32_t>(p->Id());
+    t.dBahnGeschwindigkeit = vKreis;
+    Vorbereiten();
+    t.FuehreAus(s);
+    EXPECT_EQ(t.bAufgabeAktiv, 1);
+    EXPECT_TRUE(t.sBahnTyp.IsEmpty());
+
+    // On the wanted circle but not yet of the wanted class: heading and a
+    // running engine stay as they are.
+    SetUp();
+    Setze(r0, vKreis, 0.04);
+    s->SetzeAusrichtung(1.0);
+    s->StarteTreibWerk(300);
+    ASSERT_TRUE(s->IstTreibWerkAn());
+    K u;
+    u.lZielId = static_cast<std::int32_t>(p->Id());
+    u.dBahnGeschwindigkeit = vKreis;
+    u.lSchrittZaehler = 5;
+    u.sBahnTyp = "Kreis";
+    Vorbereiten();
+    u.FuehreAus(s);
+    EXPECT_EQ(u.bAufgabeAktiv, 1);
+    EXPECT_EQ(u.bFertig, 0);
+    EXPECT_DOUBLE_EQ(s->dWinkel, 1.0);
+    EXPECT_TRUE(s->IstTreibWerkAn());
+}
+
 TEST_F(CXAfgb_GehInUmlaufBahnTest, RecordsRoundTrip)
 {
     G t;
