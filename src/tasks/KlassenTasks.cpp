@@ -59,6 +59,8 @@
 #include "tasks/CXAfgb_WartenAufMarkierung.h"
 #include "tasks/CXAfgb_DialogStarten.h"
 #include "tasks/CXAufgaben.h"
+#include "tasks/CXKmmndAufgabeGehZumZiel.h"
+#include "tasks/CXKmmndAufgabeGehZumHandler.h"
 
 void RegistriereKlassenTasks()
 {
@@ -121,6 +123,8 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
         {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
         {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
+        {"CXKmmndAufgabeGehZumZiel", CXObjekt::Neu<CXKmmndAufgabeGehZumZiel>},
+        {"CXKmmndAufgabeGehZumHandler", CXObjekt::Neu<CXKmmndAufgabeGehZumHandler>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }
