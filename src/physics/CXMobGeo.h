@@ -175,6 +175,9 @@ public:
     std::uint8_t bZeigePunkte = 0;
     // The store's appeared flag of the object (not part of the record).
     std::uint8_t bErschienen = 1;
+    // In orbit: set by the orbit tasks once the orbit is reached, cleared
+    // when they start (not part of the record).
+    std::uint8_t bImUmlauf = 0;
 
 protected:
     // The effective shape kind for drawing; a coupled member that holds no

@@ -119,7 +119,7 @@ bool CXMobile::AktualisiereMarken()
 bool CXMobile::Zeichne()
 {
     if (pAufgaben != nullptr && (pMark == nullptr || pMark->bMarkiert == 1) && pArea != nullptr &&
-        pArea->bAufgabenListe == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
+        pArea->bByte12 == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
     {
         CXAreaDienste* pD = GibDienste();
         if (CXZeichnen* pZ = pD != nullptr ? pD->GibZeichnen() : nullptr)

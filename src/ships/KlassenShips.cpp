@@ -17,6 +17,22 @@
 #include "ships/CXKmmndStossExplosion.h"
 #include "ships/CXKmmndKugelEinschlagMbl.h"
 #include "ships/CXKmmndKugelEinschlagGrv.h"
+#include "ships/CXKmmndOriMbl.h"
+#include "ships/CXKmmndPosVekMbl.h"
+#include "ships/CXKmmndPosVekOriMbl.h"
+#include "ships/CXKmmndStoppTreibWerkMbl.h"
+#include "ships/CXKmmndAufgabeMachJagdAuf.h"
+#include "ships/CXKmmndFeuerMbl.h"
+#include "ships/CXKmmndGravEnergieMbl.h"
+#include "ships/CXKmmndKollisionMbl.h"
+#include "ships/CXKmmndImplosionMbl.h"
+#include "ships/CXKmmndExplosionMbl.h"
+#include "ships/CXKmmndZuSchrottMbl.h"
+#include "ships/CXKmmndFusionZuSchrottMbl.h"
+#include "ships/CXKmmndZerstorungMbl.h"
+#include "ships/CXKmmndZustandMbl.h"
+#include "ships/CXKmmndZustandNeuMbl.h"
+#include "ships/CXKmmndExodusMbl.h"
 
 void RegistriereKlassenShips()
 {
@@ -37,6 +53,22 @@ void RegistriereKlassenShips()
         {"CXKmmndStossExplosion", CXObjekt::Neu<CXKmmndStossExplosion>},
         {"CXKmmndKugelEinschlagMbl", CXObjekt::Neu<CXKmmndKugelEinschlagMbl>},
         {"CXKmmndKugelEinschlagGrv", CXObjekt::Neu<CXKmmndKugelEinschlagGrv>},
+        {"CXKmmndOriMbl", CXObjekt::Neu<CXKmmndOriMbl>},
+        {"CXKmmndPosVekMbl", CXObjekt::Neu<CXKmmndPosVekMbl>},
+        {"CXKmmndPosVekOriMbl", CXObjekt::Neu<CXKmmndPosVekOriMbl>},
+        {"CXKmmndStoppTreibWerkMbl", CXObjekt::Neu<CXKmmndStoppTreibWerkMbl>},
+        {"CXKmmndAufgabeMachJagdAuf", CXObjekt::Neu<CXKmmndAufgabeMachJagdAuf>},
+        {"CXKmmndFeuerMbl", CXObjekt::Neu<CXKmmndFeuerMbl>},
+        {"CXKmmndGravEnergieMbl", CXObjekt::Neu<CXKmmndGravEnergieMbl>},
+        {"CXKmmndKollisionMbl", CXObjekt::Neu<CXKmmndKollisionMbl>},
+        {"CXKmmndImplosionMbl", CXObjekt::Neu<CXKmmndImplosionMbl>},
+        {"CXKmmndExplosionMbl", CXObjekt::Neu<CXKmmndExplosionMbl>},
+        {"CXKmmndZuSchrottMbl", CXObjekt::Neu<CXKmmndZuSchrottMbl>},
+        {"CXKmmndFusionZuSchrottMbl", CXObjekt::Neu<CXKmmndFusionZuSchrottMbl>},
+        {"CXKmmndZerstorungMbl", CXObjekt::Neu<CXKmmndZerstorungMbl>},
+        {"CXKmmndZustandMbl", CXObjekt::Neu<CXKmmndZustandMbl>},
+        {"CXKmmndZustandNeuMbl", CXObjekt::Neu<CXKmmndZustandNeuMbl>},
+        {"CXKmmndExodusMbl", CXObjekt::Neu<CXKmmndExodusMbl>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

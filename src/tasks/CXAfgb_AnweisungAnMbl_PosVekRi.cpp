@@ -3,8 +3,10 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXZufall.h"
 #include "physics/CXMobile.h"
+#include "ships/CXKmmndPosVekMbl.h"
 #include "tasks/FlugHilfen.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
@@ -109,8 +111,18 @@ void CXAfgb_AnweisungAnMbl_PosVekRi::FuehreAus(CXMobile* pBesitzer)
                             pFeld->pkFeldOrg.dY + ny * pFeld->pkFeldGroesse.dY / 100.0);
         }
     }
-    // The position-and-velocity command for the ship (kind 3002) joins the
-    // area's command list once the command exists.
+    // The ship is placed by a position-and-velocity command due at the
+    // stored tick.
+    if (CXaKmmnds* pListe = pObjekte->GibKommandos(); pListe != nullptr && pListe->pListe != nullptr)
+    {
+        auto* k = new CXKmmndPosVekMbl();
+        k->Init(lZeitpunkt);
+        k->lId = lSchiffId;
+        k->pkOrt = pkOrt;
+        k->dRichtung = dRichtung;
+        k->dTempo = dGeschwindigkeit;
+        pListe->pListe->push_back(k);
+    }
     if (std::fabs(dGeschwindigkeit) < 1e-6)
         pBesitzer->bEinschlagKlang = 1;
     BeendeStandard();

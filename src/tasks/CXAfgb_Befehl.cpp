@@ -49,7 +49,7 @@ void CXAfgb_Befehl::FuehreAus(CXMobile* pBesitzer)
             ms.PutInt(lBefehlNr);
             CXMemoryL ml(ms.Bytes());
             if (CXKmmnd* k = ErzeugeUndLiesObjekt<CXKmmnd>(ml, "CXKmmndBefehl"))
-                pListe->pListe->push_front(k);
+                pListe->pListe->push_back(k);
         }
     }
     BeendeStandard();

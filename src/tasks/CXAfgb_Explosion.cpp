@@ -49,8 +49,8 @@ void CXAfgb_Explosion::FuehreAus(CXMobile* pBesitzer)
         return;
     if (p == nullptr)
         p = pBesitzer;
-    // The body's explosion request is served by its next step once bodies
-    // carry one; until then the task only ends.
-    (void)p;
+    // The explosion request: the body's next step turns it into its
+    // explosion effect and impact sound.
+    p->bEinschlagKlang = 1;
     BeendeStandard();
 }

@@ -72,6 +72,8 @@
 #include "tasks/CXAfgb_WartenAufMblZumBetanken.h"
 #include "tasks/CXAufgaben.h"
 #include "tasks/CXKmmndAufgabeHandelMit.h"
+#include "tasks/CXKmmndAufgabeGehZumZiel.h"
+#include "tasks/CXKmmndAufgabeGehZumHandler.h"
 
 void RegistriereKlassenTasks()
 {
@@ -147,6 +149,8 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufMachAktiv", CXObjekt::Neu<CXAfgb_WartenAufMachAktiv>},
         {"CXAfgb_WartenAufMblZumBetanken", CXObjekt::Neu<CXAfgb_WartenAufMblZumBetanken>},
         {"CXKmmndAufgabeHandelMit", CXObjekt::Neu<CXKmmndAufgabeHandelMit>},
+        {"CXKmmndAufgabeGehZumZiel", CXObjekt::Neu<CXKmmndAufgabeGehZumZiel>},
+        {"CXKmmndAufgabeGehZumHandler", CXObjekt::Neu<CXKmmndAufgabeGehZumHandler>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -204,3 +204,28 @@ TEST_F(CXAfgb_TestAufSchiffTest, ConditionConstructorSamplesOnceForTheCaptions)
 }
 
 } // namespace
+
+TEST_F(CXAfgb_TestAufSchiffTest, FlagCodesReadTheSubjectsFlags)
+{
+    // 1018: target circle done; 1019: in orbit. The named subject is read,
+    // not the owner.
+    CXAreaMbl* b = a.Schiff("LEER");
+    ASSERT_NE(b, nullptr);
+    b->SetzeName("Beta");
+    const std::pair<int, std::uint8_t CXAreaMbl::*> faelle[] = {{1018, &CXAreaMbl::bErledigt},
+                                                                {1019, &CXAreaMbl::bImUmlauf}};
+    for (auto [code, flagge] : faelle)
+    {
+        SCOPED_TRACE(code);
+        const long vorher = NachrichtenPiepZaehler();
+        EXPECT_EQ(Wert(code), 0.0);
+        schiff->*flagge = 1;
+        EXPECT_EQ(Wert(code), 1.0);
+        EXPECT_EQ(Wert(code, "Beta"), 0.0);
+        b->*flagge = 1;
+        schiff->*flagge = 0;
+        EXPECT_EQ(Wert(code, "Beta"), 1.0);
+        b->*flagge = 0;
+        EXPECT_EQ(NachrichtenPiepZaehler(), vorher) << "a known code does not beep";
+    }
+}

@@ -107,4 +107,21 @@ TEST(CXAufgabenSchluesselwortTest, KeywordsOfTypesAndCodes)
         EXPECT_EQ(CXAufgaben::Schluesselwort(code).Std(), wort) << code;
 }
 
+TEST_F(CXAufgabenListeDisplayTest, BodyDrawsItsListOnlyWhileTheAreasSwitchIsOn)
+{
+    // Player command 40 toggles the switch; off when the area is set up.
+    programm->FuegeWartenHinzu(2);
+    ASSERT_EQ(z->a->bByte12, 0);
+    z->Leere();
+    koerper->Zeichne();
+    EXPECT_TRUE(z->Objekte(20, 10001, 7).empty());
+    z->a->bByte12 = 1;
+    z->Leere();
+    koerper->Zeichne();
+    const std::vector<const CXZnObjekt*> v = z->Objekte(20, 10001, 7);
+    ASSERT_FALSE(v.empty());
+    ASSERT_NE(v[0]->pText, nullptr);
+    EXPECT_EQ(v[0]->pText->Std(), "AufgabenListe:");
+}
+
 } // namespace

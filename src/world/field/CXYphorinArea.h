@@ -122,6 +122,8 @@ public:
     std::uint8_t bKoerper2 = 1, bKoerper3 = 1, bKoerper4 = 1;
     std::uint8_t bKoerper5 = 0;
     std::uint8_t bSchiff1 = 1;
+    // Task lists beside the bodies (player command 40 toggles it); off when
+    // the area is set up.
     std::uint8_t bByte12 = 0;
     std::uint8_t bSchalterA = 0, bSchalterB = 0;
     std::uint8_t bKoerper6 = 0;
@@ -136,8 +138,6 @@ public:
     std::uint8_t bReduzierteAnzeige = 0;
     std::uint8_t bAnzeigeLeiste = 1;
     std::uint8_t bTraktorKosten = 1;
-    // Task lists beside the bodies; off when the area is set up.
-    std::uint8_t bAufgabenListe = 0;
     // Ship switches: tanks of ships built afterwards keep a 10 % reserve;
     // tank matching of a new engine; the push factor handed to new ships.
     std::uint8_t bTankReserve = 0;
