@@ -264,6 +264,7 @@ const char* const gBekannt[] = {
     "CXUbsFenster",
     "CXAuswahl",
     "CXReiseDiag",
+    "CXSprung",
     "CXAfgb_WartenAufTastenKlick",
     "CXAfgb_WartenAufBefehl",
     "CXAfgb_WartenAufMarkierung",
