@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -206,7 +207,8 @@ void CXSprung::Schritt()
     const double v = pMbl->Geschwindigkeit();
     const double R = v * v * s / g;
     const double dist = pMbl->Ort().Abstand(pGrv->Ort());
-    const double vFlucht = std::sqrt(2.0 * GravKonstante(pMbl) * pGrv->RelMasse() / dist);
+    const double vFlucht = dist > 0.0 ? std::sqrt(2.0 * GravKonstante(pMbl) * pGrv->RelMasse() / dist)
+                                      : std::numeric_limits<double>::infinity();
     const double vMax = pMbl->pArea != nullptr ? pMbl->pArea->GibMaxGeschwindigkeit() : vFlucht;
     dFluchtVg = vFlucht <= vMax ? vFlucht : vMax;
     dWeiteMax = dFluchtVg * dFluchtVg * R * dFaktor;

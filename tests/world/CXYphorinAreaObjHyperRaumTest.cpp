@@ -146,3 +146,37 @@ TEST_F(CXYphorinAreaObjHyperRaumTest, DisarmedJumpStillBringsTheShipBackWhereItL
     EXPECT_EQ(s->bImBild, 1);
     EXPECT_EQ(s->Ort().dX, 1000.0);
 }
+
+TEST_F(CXYphorinAreaObjHyperRaumTest, JumpCarriesTheShipAlongItsHeadingThroughHyperspace)
+{
+    // A gravitator behind and below the ship gives a field that falls
+    // along its heading; light enough that its step keeps it a gravitator
+    // (a mega-gravitator adds nothing to the sums).
+    s->SetzeOrtMitBild(CXPunkt(3000.0, 5000.0));
+    s->SetzeBetrag(60.0);
+    s->SetzeRichtung(0.0);
+    SprungKoerper(a.Zeiger(), CXPunkt(2850.0, 4850.0), 1e9);
+    j->dKapazitaet = 100.0;
+    j->dEnergie = 50.0;
+    ASSERT_TRUE(j->SetzeZiel(CXPunkt(20000.0, 20000.0)));
+    Schritte(2);
+    ASSERT_EQ(j->bScharf, 1);
+    ASSERT_EQ(j->bSprungBereit, 1);
+    const CXPunkt start = s->Ort();
+    const double h = s->Richtung();
+    ASSERT_TRUE(j->Springe());
+    const int n = s->lEinflugWarten;
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(j->pkAustritt.Abstand(start), j->dWeite, 1e-9 * j->dWeite);
+    EXPECT_NEAR(start.RichtungZu(j->pkAustritt), h, 1e-9);
+    const CXPunkt ziel = j->pkAustritt;
+    Schritte(n - 1);
+    EXPECT_TRUE(s->IstImHyperRaum());
+    EXPECT_EQ(s->Ort().dX, start.dX);
+    Schritte(1);
+    EXPECT_FALSE(s->IstImHyperRaum());
+    EXPECT_EQ(s->Ort().dX, ziel.dX);
+    EXPECT_EQ(s->Ort().dY, ziel.dY);
+    EXPECT_EQ(j->bScharf, 0);
+    EXPECT_EQ(j->dEnergie, 0.0) << "a full jump empties the coil";
+}
