@@ -58,7 +58,11 @@
 #include "tasks/CXAfgb_WartenAufBefehl.h"
 #include "tasks/CXAfgb_WartenAufMarkierung.h"
 #include "tasks/CXAfgb_DialogStarten.h"
+#include "tasks/CXAfgb_WartenAufHandelMit.h"
+#include "tasks/CXAfgb_WartenAufMachAktiv.h"
+#include "tasks/CXAfgb_WartenAufMblZumBetanken.h"
 #include "tasks/CXAufgaben.h"
+#include "tasks/CXKmmndAufgabeHandelMit.h"
 
 void RegistriereKlassenTasks()
 {
@@ -121,6 +125,10 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
         {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
         {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
+        {"CXAfgb_WartenAufHandelMit", CXObjekt::Neu<CXAfgb_WartenAufHandelMit>},
+        {"CXAfgb_WartenAufMachAktiv", CXObjekt::Neu<CXAfgb_WartenAufMachAktiv>},
+        {"CXAfgb_WartenAufMblZumBetanken", CXObjekt::Neu<CXAfgb_WartenAufMblZumBetanken>},
+        {"CXKmmndAufgabeHandelMit", CXObjekt::Neu<CXKmmndAufgabeHandelMit>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -269,6 +269,10 @@ const char* const gBekannt[] = {
     "CXAfgb_WartenAufBefehl",
     "CXAfgb_WartenAufMarkierung",
     "CXAfgb_DialogStarten",
+    "CXAfgb_WartenAufHandelMit",
+    "CXAfgb_WartenAufMachAktiv",
+    "CXAfgb_WartenAufMblZumBetanken",
+    "CXKmmndAufgabeHandelMit",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)
