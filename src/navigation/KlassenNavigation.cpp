@@ -13,6 +13,7 @@
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
 #include "navigation/CXReiseDiag.h"
+#include "navigation/CXSprung.h"
 #include "navigation/CXUbsFenster.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpGeoSys.h"
@@ -37,6 +38,7 @@ void RegistriereKlassenNavigation()
         {"CXUbsFenster", CXObjekt::Neu<CXUbsFenster>},
         {"CXAuswahl", CXObjekt::Neu<CXAuswahl>},
         {"CXReiseDiag", CXObjekt::Neu<CXReiseDiag>},
+        {"CXSprung", CXObjekt::Neu<CXSprung>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

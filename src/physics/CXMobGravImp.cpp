@@ -386,8 +386,9 @@ void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d
     const bool bImpuls = pArea != nullptr && pArea->bRelMasse != 0;
     AendereGeschwindigkeit(p1, a1x, a1y, bImpuls);
     AendereGeschwindigkeit(p2, a2x, a2y, bImpuls);
-    // A ship's jump drive collects the pull of gravitators through the
-    // navigation layer's jump unit once ships carry one.
+    // A ship's jump drive collects the pull of gravitators (type 2).
+    if (lPaarArt == klGrvMbl && p1->lTyp == CXAreaGrv::klGravitator)
+        p2->SammleSprungGravitation(p1);
 
     if (lPaarArt == klMblMbl)
         return;

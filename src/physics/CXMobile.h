@@ -138,6 +138,9 @@ public:
     bool IstSpieler() const { return IstSpielerSchiff(); }
     // Range of the body's weapons; 0 for a body without weapons.
     virtual double WaffenReichweite() const { return 0.0; }
+    // The pull of a gravitator for the body's jump drive; only ships have
+    // one.
+    virtual void SammleSprungGravitation(const CXMobile* pKoerper) { (void)pKoerper; }
     bool IstGeneratorAktiv() const;
     bool HatTreffer() const { return pTrefferListe != nullptr && !pTrefferListe->empty(); }
     int KollisionsWarnung() const { return lKollisionsWarnung; }

@@ -8,6 +8,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXSprache.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMblAkku.h"
 #include "ships/CXAreaMblEigen.h"
@@ -230,7 +231,9 @@ void CXAreaMbl::BerechneMasse()
         m += pTreibWerk->dLeerMasse + pTreibWerk->dInhalt + pTreibWerk->dMasse;
     if (pWaffen != nullptr)
         m += pWaffen->dBuchtMasse;
-    // The jump record adds its mass once it exists.
+    // The coil's charge weighs as energy / c^2.
+    if (pSprung != nullptr && pSprung->pMbl != nullptr)
+        m += pSprung->dEnergie / CQuadrat();
     if (lRaketen > 0)
         m += lRaketen * dRaketenMasse;
     if (lSonden > 0)
@@ -312,6 +315,11 @@ void CXAreaMbl::Lies(CXBinOStream& ar)
     LiesObjekt(ar, pReiseDiag);
     LiesObjekt(ar, pSilo);
     LiesObjekt(ar, pSprung);
+    if (pSprung != nullptr)
+    {
+        pSprung->pMbl = this;
+        pSprung->Zuruecksetzen();
+    }
     ar.GetInt(lRampen1).GetInt(lRampen2).GetInt(lRaketen).GetInt(lRaketenMax).GetInt(lReserve);
     ar.GetDouble(dRaketenMasse);
     ar.GetInt(lSonden).GetInt(lSondenMax);

@@ -28,6 +28,7 @@ class CXElemente;
 class CXPkListe;
 class CXSilo;
 class CXSpielPhysik;
+class CXSprung;
 class CXZufall;
 
 class CXAreaMbl : public CXMobile
@@ -214,6 +215,19 @@ public:
     // point when the window could not be made.
     CXPunkt ZeichneInfoTafel();
 
+    // ---- jump drive and hyperspace (CXAreaMblSprung.cpp)
+    // In hyperspace while the countdown of a jump runs.
+    bool IstImHyperRaum() const { return lEinflugWarten != 0; }
+    // Places the jump record's reference points at the ship for the frame.
+    void SetzeSprungZurueck();
+    // The jump record sums the pull of a gravitator (type 2).
+    void SammleSprungGravitation(const CXMobile* pKoerper) override;
+    // One move-pass frame in hyperspace: the countdown, and at its end the
+    // return to normal space.
+    void SchrittHyperRaum(const bool& bPausiert);
+    // The remaining hyperspace time of the player's ship.
+    void ZeichneHyperRaumZeit();
+
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.
     CXString Text(const char* szSchluessel) const;
@@ -241,7 +255,7 @@ public:
     // their classes come with navigation.
     CXObjekt* pReiseDiag = nullptr;
     CXSilo* pSilo = nullptr;
-    CXObjekt* pSprung = nullptr;
+    CXSprung* pSprung = nullptr;
     std::int32_t lUeberhitzt = 0;
     std::int32_t lEinflugWarten = 0;
     std::uint8_t bSpielerMbl = 0;

@@ -3,6 +3,7 @@
 #include "ships/CXAreaMbl.h"
 
 #include "foundation/Mathe.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblEigen.h"
@@ -171,7 +172,8 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
         if (pWaffen != nullptr)
             for (CXWaffeKK* w : pWaffen->lWaffen)
                 w->dRichtung = dWinkel;
-        // The jump record steps here once it exists.
+        if (!pausiert && pSprung != nullptr)
+            pSprung->Schritt();
     }
     // The player's level scoring joins once the world keeps a player.
     return r;

@@ -7,6 +7,7 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXSprung.h"
 #include "ships/CXAreaMblAkku.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -127,7 +128,10 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
                                            lLadung);
                     else
                         sAkku = Formatiert("%sAk\f(%d)(%d)\f(0) ", sVor, 222, lLadung);
-                    // The jump coil's string comes with the jump record.
+                    // The jump record keeps no condition of its own: it reads as whole.
+                    if (pSprung != nullptr)
+                        sSprung = Formatiert("%sSp\f(%d)(%d)\f(0) ", sVor, 222,
+                                             Prozent(pSprung->dEnergie, pSprung->dKapazitaet));
                 }
                 if (pTreibWerk != nullptr)
                 {

@@ -9,6 +9,7 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXKoppl.h"
 #include "physics/CXNaheObjekte.h"
@@ -199,7 +200,11 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
                         w->Zeichne(pArea, this);
             }
         }
-        // The jump data of the player's ship come with the jump record.
+        if (IstSpieler() && pSprung != nullptr)
+        {
+            pSprung->ZeichneSprungDaten();
+            pSprung->ZeichneSprungStatus();
+        }
     }
 
     if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lAnzeigeModus == 0) && pTreibWerk->bLaeuft != 0 &&

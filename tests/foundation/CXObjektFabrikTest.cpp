@@ -291,6 +291,7 @@ const char* const gBekannt[] = {
     "CXUbsFenster",
     "CXAuswahl",
     "CXReiseDiag",
+    "CXSprung",
     "CXAfgb_WartenAufTastenKlick",
     "CXAfgb_WartenAufBefehl",
     "CXAfgb_WartenAufMarkierung",

@@ -117,7 +117,9 @@ void CXYphorinAreaObj::KopplungsDurchgang()
     const bool bRadar = pBesitzer != nullptr && pBesitzer->bRadar != 0;
     for (CXAreaMbl* p : lstMbl)
     {
-        // Ships in hyperspace and their jump units come with the ship layer.
+        if (p->IstImHyperRaum())
+            continue;
+        p->SetzeSprungZurueck();
         if (bRadar)
             FuegeRadarHinzu(p);
         p->bNahe = 0;
@@ -360,7 +362,8 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                 continue;
             for (CXAreaMbl* S : lstMbl)
             {
-                if (!NimmtTeil(S) || IstZielKreis(S) || !S->IstSelbststaendig() || !A->IstLebendig())
+                if (!NimmtTeil(S) || S->IstImHyperRaum() || IstZielKreis(S) || !S->IstSelbststaendig() ||
+                    !A->IstLebendig())
                     continue;
                 switch (A->pGravImp->Wechselwirkung(S))
                 {
@@ -399,7 +402,8 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
     ZeitAbschnitt(pUhrB, dAbschnittZeit[2], bMessen);
 
     // Ships with ships.
-    auto schiffNimmtTeil = [](CXAreaMbl* p) { return NimmtTeil(p) && !IstZielKreis(p) && p->pGravImp != nullptr; };
+    auto schiffNimmtTeil = [](CXAreaMbl* p)
+    { return NimmtTeil(p) && !p->IstImHyperRaum() && !IstZielKreis(p) && p->pGravImp != nullptr; };
     for (auto itA = lstMbl.begin(); itA != lstMbl.end(); ++itA)
     {
         CXAreaMbl* A = *itA;
@@ -527,7 +531,12 @@ bool CXYphorinAreaObj::BewegungsDurchgang(const bool& bPausiert)
             p->SetzeErfasst(1);
         else
             PruefeRadar(p);
-        // Hyperspace belongs to the ship layer: every ship counts as present.
+        // A ship in hyperspace only counts down.
+        if (p->IstImHyperRaum())
+        {
+            p->SchrittHyperRaum(bPausiert);
+            continue;
+        }
         if (!bPausiert || (pBesitzer != nullptr && pBesitzer->lRandModus == 4))
             p->PruefeRand();
         if (p->bZerstoert == 0)
@@ -565,7 +574,7 @@ bool CXYphorinAreaObj::NachBewegungsDurchgang()
     for (CXAreaMbl* p : lstMbl)
     {
         p->lKollisionsWarnung = 0;
-        if (p->IstSelbststaendig())
+        if (!p->IstImHyperRaum() && p->IstSelbststaendig())
             p->AktualisiereMarken();
     }
     if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung); pPeil != nullptr && pPeil->bPeilAnzeige != 0)
@@ -703,6 +712,12 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
     for (auto it = lstMbl.begin(); it != lstMbl.end();)
     {
         CXAreaMbl* p = *it++;
+        // A ship in hyperspace is neither counted, drawn nor removed.
+        if (p->IstImHyperRaum())
+        {
+            p->ZeichneHyperRaumZeit();
+            continue;
+        }
         if (p->bZerstoert != 0)
         {
             BehalteSpur(p);
