@@ -635,3 +635,20 @@ TEST(CXLevelXMobilSzenenTest, RingAsteroidsOutsideTheFieldAreDestroyedAndTheAngl
     EXPECT_FALSE(zerstoert.empty());
     EXPECT_TRUE(lebendig.count(1));
 }
+
+TEST(CXLevelXMobilSzenenTest, WithoutAWindowSizeTheScenesUseTheHeadlessScreen)
+{
+    const std::vector<std::pair<int, double>> faelle = {{1101, 4.0}, {1112, 2.0}, {1123, 2.0}, {1134, 80.0}};
+    for (const auto& [id, k] : faelle)
+    {
+        auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(0, 0));
+        SetzePool(*welt, {}, 50.0);
+        ASSERT_TRUE(Baue(*welt, id)) << id;
+        CXYphorinArea& a = Area(*welt);
+        EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dX, k * 1920.0) << id;
+        EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dY, k * 1200.0) << id;
+        EXPECT_TRUE(std::isfinite(a.GibMassstab())) << id;
+        EXPECT_GT(a.GibMassstab(), 0.0) << id;
+        EXPECT_FALSE(a.pObjekte->lstGrv.empty() && a.pObjekte->lstMbl.empty()) << id;
+    }
+}
