@@ -290,3 +290,38 @@ TEST(CXLevelXAufgabenTest, FiringProgramGoesBehindAnExistingProgram)
     EXPECT_DOUBLE_EQ(Als<CXAfgb_Dreh>(t[6]).dWinkel, 1.25);
     EXPECT_DOUBLE_EQ(Als<CXAfgb_Dreh>(t[9]).dWinkel, 1.25);
 }
+
+TEST(CXLevelXAufgabenTest, CraftWithoutWeaponBayGetsTheWholeProgramWithLeadTurnsAtZero)
+{
+    // The unpowered scene's craft carry no weapon bay: the lead-direction
+    // turns keep the angle 0 and draw nothing.
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+    welt->dTakt = 40.0;
+    CXLevelX lx(welt.get());
+    lx.BaueDemoSzene(1100, false);
+    auto* a = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    std::vector<CXAreaMbl*> mobile;
+    for (CXAreaMbl* m : a->pObjekte->lstMbl)
+        if (m->pWaffen == nullptr && m->IstSelbststaendig())
+            mobile.push_back(m);
+    ASSERT_GE(mobile.size(), 2u);
+
+    // Blind program: V, P1, P2, w, n, then the four conditions and two
+    // random turns; nothing for task 4.
+    SetzePool(*welt, {50.0, 50.0, 50.0, 50.0, 50.0, 90.0, 20.0, 90.0, 90.0, 90.0, 90.0, 30.0});
+    ASSERT_TRUE(CXLevelX::BaueBlindAufgaben(mobile[0]));
+    EXPECT_EQ(UeberSkript(*welt), 0);
+    const auto blind = Aufgaben(*mobile[0]->pAufgaben);
+    ASSERT_EQ(blind.size(), 37u);
+    EXPECT_EQ(Als<CXAfgb_Dreh>(blind[3]).dWinkel, 0.0);
+    EXPECT_NEAR(Als<CXAfgb_Dreh>(blind[17]).dWinkel, gdZweiPi * 0.2, 1e-12);
+
+    // Firing program: P, T and N only.
+    SetzePool(*welt, {50.0, 50.0, 50.0});
+    CXLevelX::BaueFeuerAufgaben(mobile[1]);
+    EXPECT_EQ(UeberSkript(*welt), 0);
+    const auto feuer = Aufgaben(*mobile[1]->pAufgaben);
+    ASSERT_EQ(feuer.size(), 12u);
+    EXPECT_EQ(Als<CXAfgb_Dreh>(feuer[5]).dWinkel, 0.0);
+    EXPECT_EQ(Als<CXAfgb_Dreh>(feuer[8]).dWinkel, 0.0);
+}
