@@ -23,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -650,5 +652,41 @@ TEST(CXLevelXMobilSzenenTest, WithoutAWindowSizeTheScenesUseTheHeadlessScreen)
         EXPECT_TRUE(std::isfinite(a.GibMassstab())) << id;
         EXPECT_GT(a.GibMassstab(), 0.0) << id;
         EXPECT_FALSE(a.pObjekte->lstGrv.empty() && a.pObjekte->lstMbl.empty()) << id;
+    }
+}
+
+TEST(CXLevelXMobilSzenenTest, CraftRunTheirProgramsWhileTheSceneRuns)
+{
+    // Each frame a craft's step runs its program; the firing program comes
+    // round to its start again within a few of its short waits.
+    for (int id : {1110, 1120})
+    {
+        auto welt = NeueWelt();
+        CXString name;
+        name.Format("%d:SZENE", id);
+        welt->SetzeLevelName(name);
+        welt->SetzeAktuellenLevelName(name);
+        welt->BaueLevel();
+        std::map<std::uint32_t, int> hoechste;
+        bool weiter = false, vonVorne = false;
+        for (int schritt = 1; schritt <= 600 && CXLevelX::LevelNummer(welt->sAktuellerLevel) == id; ++schritt)
+        {
+            ASSERT_EQ(welt->Schritt(), 0) << id << " step " << schritt;
+            for (const CXAreaMbl* m : Area(*welt).pObjekte->lstMbl)
+            {
+                if (!m->pAufgaben || !m->IstLebendig())
+                    continue;
+                const int nr = m->pAufgaben->lAktuelleNr;
+                int& h = hoechste[m->Id()];
+                weiter = weiter || nr > 4;
+                vonVorne = vonVorne || nr < h;
+                h = std::max(h, nr);
+            }
+        }
+        EXPECT_TRUE(weiter) << id;
+        if (id == 1120)
+        {
+            EXPECT_TRUE(vonVorne);
+        }
     }
 }
