@@ -3,6 +3,7 @@
 // bodies, craft and narration, and the firing scenes' asteroid ring.
 #include "scenes/CXLevelX.h"
 
+#include "definitions/CXDefAreaMbl.h"
 #include "foundation/CXInfo.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
@@ -687,6 +688,32 @@ TEST(CXLevelXMobilSzenenTest, CraftRunTheirProgramsWhileTheSceneRuns)
         if (id == 1120)
         {
             EXPECT_TRUE(vonVorne);
+        }
+    }
+}
+
+TEST(CXLevelXMobilSzenenTest, WithoutCraftTheScenesBuildTheRestAndLeaveTheCraftLineOut)
+{
+    // No ship type is known: no craft can be made.
+    for (int id : {1101, 1111, 1121})
+    {
+        SCOPED_TRACE(id);
+        auto welt = NeueWelt();
+        Area(*welt).pObjekte->GibDefMbl()->LoescheAlle();
+        SetzePool(*welt, {}, 50.0);
+        ASSERT_TRUE(Baue(*welt, id));
+        EXPECT_TRUE(Mobile(*welt).empty());
+        const std::vector<std::string> zeilen = Zeilen(*welt);
+        if (id == 1101)
+        {
+            ASSERT_EQ(zeilen.size(), 3u);
+            EXPECT_EQ(zeilen[1].rfind(":2 Planeten, Ma1(", 0), 0u);
+            EXPECT_EQ(zeilen[2], ":.. und die Gravitation zeigt ihren 'Lauf'!");
+            EXPECT_NE(Koerper(*welt, "P1"), nullptr);
+        }
+        if (id == 1121)
+        {
+            EXPECT_NE(Koerper(*welt, "B_1"), nullptr);
         }
     }
 }
