@@ -15,6 +15,7 @@ class CXYphorinWelt;
 class CXYphorinArea;
 class CXZufall;
 class CXInfo;
+class CXAreaMbl;
 
 // Prepares a play area for a demonstration scene: the world runs, the
 // overview window is renewed, the display switches and the default markings
@@ -86,6 +87,33 @@ public:
     // Comet scenes 1060 to 1062 (the dispatcher sets their names).
     bool BaueKometenSzene(CXYphorinArea* pArea, CXZufall* pZufall);
 
+    // Unpowered flight 1100 to 1102: two large bodies fly at each other
+    // while craft without plant, engine and weapons hang at the edges.
+    bool BaueAntriebslosSzene1(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueAntriebslosSzene2(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueAntriebslosSzene3(CXYphorinArea* pArea, CXZufall* pZufall);
+
+    // Blind-turned craft 1110 to 1112 and their random task program.
+    bool BaueBlindgedrehtSzene1(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBlindgedrehtSzene2(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBlindgedrehtSzene3(CXYphorinArea* pArea, CXZufall* pZufall);
+    static bool BaueBlindAufgaben(CXAreaMbl* pMbl);
+
+    // Firing craft 1120 to 1123 in a ring of asteroids, and their program.
+    bool BaueFeuerFreiSzene1(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueFeuerFreiSzene2(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueFeuerFreiSzene3(CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueFeuerFreiSzene4(CXYphorinArea* pArea, CXZufall* pZufall);
+    static void BaueFeuerAufgaben(CXAreaMbl* pMbl);
+    // The asteroid ring of the firing scenes around the field centre, with
+    // the speed factor k of the light speed and radii from the screen
+    // height H.
+    static void BaueAsteroidenRing(CXYphorinArea& area, CXZufall& zufall, const double& k, const double& H);
+
+    // Planet survey 1130 to 1134 (the dispatcher sets names and time); f
+    // scales the density of the two moons.
+    bool BaueVermessungSzene(const double& f, CXYphorinArea* pArea, CXZufall* pZufall);
+
     // The world as the builders see it (defined beside the world).
     void SetzeAktuellenLevelName(const CXString& s);
     void SetzeFolgeLevel(const CXString& s);
@@ -95,11 +123,16 @@ public:
     CXPunkt GibBildschirm() const;
     // The world's message ticker; null without one.
     CXInfo* GibInfo() const;
+    // The world's level number (and with it the feature-unlock thresholds).
+    void SetzeWeltLevel(const int& n);
     // Resumes (false) or pauses the world of an area.
     static void SetzeWeltPause(CXYphorinArea* pArea, const bool& bPause);
 
     CXYphorinWelt* pWelt = nullptr;
 
 private:
+    bool BaueAntriebslosSzene(const int& lNr, CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueBlindgedrehtSzene(const int& lNr, CXYphorinArea* pArea, CXZufall* pZufall);
+    bool BaueFeuerFreiSzene(const int& lNr, CXYphorinArea* pArea, CXZufall* pZufall);
     bool BaueSonnenSzene(const int& lNr, CXYphorinArea* pArea, CXZufall* pZufall, const bool& bBahnellipse);
 };

@@ -132,7 +132,8 @@ TEST(CXLevelXTest, UnknownNumbersLeaveTheResetAreaAndTheNamesBefore)
     auto welt = NeueWelt();
     ASSERT_GT(AnzahlObjekte(*welt), 0u);
     const CXString name = welt->sAktuellerLevel, folge = welt->sFolgeLevel;
-    for (int id : {0, 2, 999, 1007, 1019, 1023, 1033, 1043, 1058, 1063, 1078, 1083, 1093, 1100, 1135, -5})
+    for (int id : {0,    2,    999,  1007, 1019, 1023, 1033, 1043, 1058, 1063, 1078, 1083,
+                   1093, 1103, 1113, 1124, 1125, 1126, 1127, 1128, 1129, 1135, -5})
     {
         EXPECT_FALSE(Baue(*welt, id, false)) << id;
         EXPECT_EQ(AnzahlObjekte(*welt), 0u) << id;
@@ -206,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Kette{"1030:BILDSCHIRM_SCHONER_GRAVFELD_1", {1030, 1031, 1032}},
                       Kette{"1040:BILDSCHIRM_SCHONER_WOHER_1", {1040, 1041, 1042}},
                       Kette{"1080:BILDSCHIRM_SCHONER_ABSOLUTRELATIV_1", {1080, 1081, 1082}},
-                      Kette{"1090:BILDSCHIRM_SCHONER_GRAVVORAUS_1", {1090, 1091, 1092}}),
+                      Kette{"1090:BILDSCHIRM_SCHONER_GRAVVORAUS_1", {1090, 1091, 1092}},
+                      Kette{"1100:BILDSCHIRM_SCHONER_ANTRIEBSLOS_1", {1100, 1101, 1102}},
+                      Kette{"1110:BILDSCHIRM_SCHONER_BLINDGEDREHT_1", {1110, 1111, 1112}},
+                      Kette{"1120:BILDSCHIRM_SCHONER_FEUERFREI_1", {1120, 1121, 1122, 1123}},
+                      Kette{"1130:BILDSCHIRM_SCHONER_VERMESSEN_1", {1130, 1131, 1132, 1133, 1134}}),
     [](const ::testing::TestParamInfo<Kette>& info) { return "ab_" + std::to_string(info.param.vFolge.front()); });
 
 TEST(CXLevelXTest, SoloNamesRepeatEveryStartScene)

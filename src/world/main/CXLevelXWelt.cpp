@@ -66,6 +66,35 @@ bool CXLevelX::BaueDemoSzene(const int& lSzene, const bool& bSolo)
         SetzeAktuellenLevelName("1062:BILDSCHIRM_SCHONER_KOMET_3");
         BaueKometenSzene(a, z);
         return true;
+    case 1100: BaueAntriebslosSzene1(a, z); return true;
+    case 1101: BaueAntriebslosSzene2(a, z); return true;
+    case 1102: BaueAntriebslosSzene3(a, z); return true;
+    case 1110: BaueBlindgedrehtSzene1(a, z); return true;
+    case 1111: BaueBlindgedrehtSzene2(a, z); return true;
+    case 1112: BaueBlindgedrehtSzene3(a, z); return true;
+    case 1120: BaueFeuerFreiSzene1(a, z); return true;
+    case 1121: BaueFeuerFreiSzene2(a, z); return true;
+    case 1122: BaueFeuerFreiSzene3(a, z); return true;
+    case 1123: BaueFeuerFreiSzene4(a, z); return true;
+    case 1130:
+    case 1131:
+    case 1132:
+    case 1133:
+    case 1134:
+    {
+        // The survey scenes differ only in the moons' mass factor; their
+        // names and time are set here.
+        static const double kFaktor[5] = {0.625, 1.125, 2.25, 4.5, 9.0};
+        const int i = lSzene - 1130;
+        CXString name, folge;
+        name.Format("%d:BILDSCHIRM_SCHONER_VERMESSEN_%d", lSzene, i + 1);
+        folge.Format("%d:BILDSCHIRM_SCHONER_VERMESSEN_%d", 1130 + (i + 1) % 5, (i + 1) % 5 + 1);
+        SetzeAktuellenLevelName(name);
+        SetzeFolgeLevel(folge);
+        SetzeSzenenZeit(2400);
+        BaueVermessungSzene(kFaktor[i], a, z);
+        return true;
+    }
     default: break;
     }
 
@@ -88,8 +117,7 @@ bool CXLevelX::BaueDemoSzene(const int& lSzene, const bool& bSolo)
         case 2: BaueSystemSzene3(a, z, modus); return true;
         default: break;
         }
-    // The unpowered, blind-turned, firing and survey scenes (1100 to 1134)
-    // have no builders yet: their numbers leave the reset area empty.
+    // Any other number (1124 to 1129 among them) leaves the reset area empty.
     return false;
 }
 
@@ -122,6 +150,12 @@ CXPunkt CXLevelX::GibBildschirm() const
 }
 
 CXInfo* CXLevelX::GibInfo() const { return pWelt ? pWelt->pInfo : nullptr; }
+
+void CXLevelX::SetzeWeltLevel(const int& n)
+{
+    if (pWelt)
+        pWelt->SetzeLevel(n);
+}
 
 void CXLevelX::SetzeWeltPause(CXYphorinArea* pArea, const bool& bPause)
 {
