@@ -17,6 +17,8 @@
 #include "ships/CXKmmndStossExplosion.h"
 #include "ships/CXKmmndKugelEinschlagMbl.h"
 #include "ships/CXKmmndKugelEinschlagGrv.h"
+#include "ships/CXKmmndAddAreaMbl.h"
+#include "ships/CXKmmndStartTreibWerkMbl.h"
 
 void RegistriereKlassenShips()
 {
@@ -37,6 +39,8 @@ void RegistriereKlassenShips()
         {"CXKmmndStossExplosion", CXObjekt::Neu<CXKmmndStossExplosion>},
         {"CXKmmndKugelEinschlagMbl", CXObjekt::Neu<CXKmmndKugelEinschlagMbl>},
         {"CXKmmndKugelEinschlagGrv", CXObjekt::Neu<CXKmmndKugelEinschlagGrv>},
+        {"CXKmmndAddAreaMbl", CXObjekt::Neu<CXKmmndAddAreaMbl>},
+        {"CXKmmndStartTreibWerkMbl", CXObjekt::Neu<CXKmmndStartTreibWerkMbl>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }
