@@ -90,6 +90,7 @@ void CXAreaGrv::VerarbeiteTreffer()
         k = std::clamp(InterpoliereLinear(dDichte, pKat->dDichteSchrott, 1.0, pKat->dDichtePlanet, 0.333), 0.1, 1.0);
     double a = h;
     double E = 0.0;
+    CXMobile* pSchuetze = nullptr;
     for (const std::int32_t lKugelId : *pTrefferListe)
     {
         if (pObjekte == nullptr)
@@ -98,7 +99,13 @@ void CXAreaGrv::VerarbeiteTreffer()
         if (it == pObjekte->mapKug.end() || it->second.pObjekt == nullptr)
             continue;
         CXAreaKug* pKugel = it->second.pObjekt;
-        // The shooter's bonus and the player's tally come with the ships.
+        // The player's hit tally comes with the world's statistics.
+        if (pKugel->lUrheberId != 0)
+        {
+            CXMobile* m = pObjekte->FindeObjektNachId(static_cast<std::uint32_t>(pKugel->lUrheberId));
+            if (m != nullptr && m->lArt == klArtMbl)
+                pSchuetze = m;
+        }
         a = (1.0 + pKugel->dTrefferEffekt) * a;
         const double e = (3.0 * pKugel->dEinschlag + k) * 0.25 * (g + 1.0) * 10.0 * H * a;
         if (e > 0.0)
@@ -119,6 +126,12 @@ void CXAreaGrv::VerarbeiteTreffer()
         else if (E / n > 0.1)
             KlangEinschlagGrv(false);
         return;
+    }
+    if (pSchuetze != nullptr)
+    {
+        if (CXAreaDienste* d = GibDienste())
+            d->AddiereBonus(GanzTeil(dRadiusKontrahiert * 0.5) - GanzTeil(-0.0005 * dMasse) + 50);
+        pSchuetze->SpieleKlang("DoppelKlick", true);
     }
     if ((pObjekte != nullptr && pObjekte->lEreignisZaehler[3] > 1) || dRadiusKontrahiert < 1.5 || g > 0.0)
         bAufgeloest = 1;

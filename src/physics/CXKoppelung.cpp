@@ -474,3 +474,22 @@ CXMobile* CXKoppelung::MitgliedNr(const int& n) const
             return k != nullptr ? k->pMobil : nullptr;
     return nullptr;
 }
+
+void CXKoppelung::FeuereMitglieder(const int& n)
+{
+    if (pMitglieder == nullptr)
+        return;
+    int i = 0;
+    for (CXKoppl* k : *pMitglieder)
+    {
+        CXMobile* m = k != nullptr ? k->pMobil : nullptr;
+        if (m == nullptr || m == pBesitzer || m->lArt != CXMobGeo::klArtMbl || m->lAnzeigeZeit >= 1)
+            continue;
+        ++i;
+        if (n != 0 && n != i)
+            continue;
+        m->FeuereWaffen(0, 1);
+        if (n != 0)
+            return;
+    }
+}

@@ -65,6 +65,11 @@ public:
     void EntferneMitglieder();
     void StreueMitglieder(const double& v);
 
+    // Fires the weapons of the member ships other than the owner whose
+    // display countdown has run out, counted from 1 in list order: n = 0
+    // all of them, else only the n-th (all weapons, mode 1).
+    void FeuereMitglieder(const int& n);
+
     // The body of the record at index n (0 is the owner), or null.
     CXMobile* MitgliedNr(const int& n) const;
     int Anzahl() const { return pMitglieder != nullptr ? static_cast<int>(pMitglieder->size()) : 0; }

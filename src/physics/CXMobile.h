@@ -211,6 +211,16 @@ public:
     // than a quarter of its extent into this one.
     void PralleAb(CXMobile* pAnderer);
 
+    // Fast ships under thrust turn against their motion: a nose within pi/8
+    // of the heading turns retrograde and starts a braking manoeuvre, any
+    // other turns 9 pi/16 to its side of the heading. True when the body
+    // turned; other bodies, and ships below the area's turn-speed
+    // threshold, do not.
+    virtual bool DreheInFlugrichtung() { return false; }
+    // Fires the body's weapons (number 0 all) in the mode; false for a body
+    // without a weapon bay. Compounds fire their member ships through it.
+    virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }
+
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.
     double KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f);

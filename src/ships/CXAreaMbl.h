@@ -30,6 +30,7 @@ class CXSilo;
 class CXSpielPhysik;
 class CXSprung;
 class CXZufall;
+class CXZustand;
 
 class CXAreaMbl : public CXMobile
 {
@@ -107,6 +108,10 @@ public:
     void DreheSollPlus45();
     // Turns the ship members of the compound this ship owns.
     void DreheKonvoi(const double& dDelta);
+    // The engine step's turn of a fast ship against its motion; it also
+    // stops the turn toward the heading and, with the engine running, arms
+    // the braking manoeuvre.
+    bool DreheInFlugrichtung() override;
     // Charges the energy of one player turn step; lowers dFaktor to the
     // share the plant can pay and gives false then.
     bool RotationsEnergie(const bool& bMinus, const double& dRate, double& dFaktor);
@@ -160,6 +165,10 @@ public:
     void ZeichneDockVerbindung();
     // Approach rings around the ship toward its nearest object.
     void ZeichneDockAnflug(const std::int32_t& lPartner);
+    // The damage marks of a part's condition drawn with the ship: its draw
+    // level, screen position and orientation, its drawn scale times the
+    // area's zoom; pixels only with bNurPixel, coloured by the scheme.
+    int ZeichneSchadenVon(const CXZustand* pZustand, const bool& bNurPixel, const int& lSchema) const;
     // Puffs of the turning thrusters, in some frames.
     int ErzeugeDrehAbgas(const bool& bRichtung, const double& s);
     // The label box, engineering block, E-mark brackets and status message
@@ -204,6 +213,26 @@ public:
     void EntladeWaffen(const int& n);
     // Range of the weapon bay; 0 without one.
     double WaffenReichweite() const override;
+    // The weapon bay's fire request; false without a bay.
+    bool FeuereWaffen(const int& lWaffenNr, const int& lModus) override;
+
+    // ---- rockets and probes (CXAreaMblRaketen.cpp)
+    // A probe ("SATELLITKLEIN") beside the ship, on alternating sides; false
+    // without probes or while the launch hold runs.
+    bool StarteSonde();
+    // A rocket at the nearest hostile ship within 3 pi/32 of the nose (the
+    // neighbour list's fallback target without one): mode 0, or the given
+    // mode and parameter.
+    bool StarteRaketeAufFeind();
+    bool StarteRaketeAufFeindMit(const int& lModus, const int& lParam);
+    // Launches at the ship of the id: mode 0 one rocket, mode 2 a pair (the
+    // parameter is the rockets' coast before the attack); a ship with launch
+    // points fires a salvo from them. True when a rocket left.
+    bool StarteRakete(const int& lZielId, const int& lModus, const int& lParam);
+    // Numbers of every rocket and probe launched in the process, raised
+    // before each name is formed.
+    static std::int32_t slRaketenZaehler;
+    static std::int32_t slSondenZaehler;
 
     // ---- gauges and info panel (CXAreaMblAnzeigen.cpp)
     // The gauge bar of the player's ship, centred at the bottom of the
@@ -227,6 +256,9 @@ public:
     void SchrittHyperRaum(const bool& bPausiert);
     // The remaining hyperspace time of the player's ship.
     void ZeichneHyperRaumZeit();
+    // Points to the player's bonus counter while a numbered level is played
+    // (through the body's area and world); nothing without them.
+    static void AddiereBonusPunkte(const CXMobGeo* pKoerper, const int& lPunkte);
 
     // ---- what the parts reach through their ship
     // The language text of a key, its built-in text when the world has none.

@@ -216,11 +216,15 @@ void CXAreaMblAkku::PruefeZellen()
                 pSchiff->MeldeTicker("KraftWerk an K: Ein Akku wurde zerstört!");
             }
         }
-        else if (erneuern && pPunkt != nullptr)
+        else
         {
-            CXPunkt zentrum(*pPunkt);
-            zentrum.BewegePolar(pSchiff->Richtung(), 0.5 * dAkkuZellGroesse);
-            z->Beschaedige(pSchiff->Zufall(), z->dZustand, dAkkuZellGroesse, true, &zentrum, pSchiff);
+            if (erneuern && pPunkt != nullptr)
+            {
+                CXPunkt zentrum(*pPunkt);
+                zentrum.BewegePolar(pSchiff->Richtung(), 0.5 * dAkkuZellGroesse);
+                z->Beschaedige(pSchiff->Zufall(), z->dZustand, dAkkuZellGroesse, true, &zentrum, pSchiff);
+            }
+            pSchiff->ZeichneSchadenVon(z, true, 3);
         }
     }
 }

@@ -305,12 +305,15 @@ void CXAreaMblEigen::VerarbeiteTreffer(CXAreaMbl* S)
         if (urheber != nullptr)
         {
             pSchuetze = urheber;
-            // Bonus points join once the world keeps a player.
             if (urheber->IstFeindlichZu(S))
+            {
                 feindlich = true;
+                CXAreaMbl::AddiereBonusPunkte(S, 25);
+            }
             else
             {
                 feindlich = false;
+                CXAreaMbl::AddiereBonusPunkte(S, -15);
                 S->SpieleKlang("Warnung", true);
                 if (S->lPartei == 0 && S->pArea != nullptr)
                     S->pArea->lNeutrale = -1;
@@ -340,8 +343,8 @@ void CXAreaMblEigen::VerarbeiteTreffer(CXAreaMbl* S)
         KlangEinschlag(S);
         return;
     }
-    (void)feindlich;
-    (void)pSchuetze;
+    if (pSchuetze != nullptr)
+        CXAreaMbl::AddiereBonusPunkte(S, feindlich ? 5000 : -2500);
     if (S->IstSelbststaendig())
         S->FordereVerschrottung(true);
     KlangEinschlag(S);
@@ -436,15 +439,26 @@ void CXAreaMblEigen::PruefeSchaeden()
     CXAreaMbl* S = pSchiff;
     if (S == nullptr)
         return;
-    // The marks of the bay, the plant and the compartments are drawn with
-    // the ship's drawing.
+    if (S->pWaffen != nullptr && S->pWaffen->dZustandMittel < 0.99)
+        S->pWaffen->ZeichneSchaeden();
     if (S->pTreibWerk != nullptr && S->pTreibWerk->dZustand < 0.99)
         S->pTreibWerk->PruefeDuesen();
     if (S->pTreibWerk != nullptr && S->pTreibWerk->CXAreaMblTank::BerechneZustand() < 0.99)
         S->pTreibWerk->PruefeZellen();
     if (CXAreaMblKraftWerk* kw = S->FindeKraftWerk())
+    {
+        if (kw->dZustand < 0.99 && kw->pSchiff != nullptr)
+            kw->pSchiff->ZeichneSchadenVon(kw->pZustand, true, 0);
         if (kw->CXAreaMblAkku::BerechneZustand() < 0.99)
             kw->PruefeZellen();
+    }
+    if (CXAreaMblAbteilungen* ab = S->pAbteilungen;
+        ab != nullptr && ab->pZustand != nullptr && ab->dZustand < 0.99 && S->bZeigen != 0 && S->bImBild != 0)
+    {
+        if (S->lTakt % 19 == 0)
+            ab->pZustand->Beschaedige(S->Zufall(), ab->dZustand, S->dRadius, true, nullptr, S);
+        S->ZeichneSchadenVon(ab->pZustand, true, 5);
+    }
     if (S->pHulle != nullptr && S->pHulle->dZustand < 0.99)
         S->pHulle->MeldeZerstoerung();
 }

@@ -51,6 +51,14 @@ std::int32_t ErsterFremder(const CXAreaMbl& s, Test test)
 
 double CXAreaMbl::WaffenReichweite() const { return pWaffen != nullptr ? pWaffen->dReichweiteMax : 0.0; }
 
+bool CXAreaMbl::FeuereWaffen(const int& lWaffenNr, const int& lModus)
+{
+    if (pWaffen == nullptr)
+        return false;
+    pWaffen->Feuer(lWaffenNr, lModus);
+    return true;
+}
+
 double CXAreaMbl::BerechneFeuerWinkel(CXAreaMbl* pSchuetze, CXMobile* pZiel, const bool& bStreuung)
 {
     if (pSchuetze == nullptr || pZiel == nullptr)

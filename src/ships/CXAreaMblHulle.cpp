@@ -90,7 +90,7 @@ void CXAreaMblHulle::MeldeZerstoerung()
     }
     if (pZustand != nullptr && pSchiff->lTakt % 20 == 0)
         pZustand->Beschaedige(pSchiff->Zufall(), dZustand, pSchiff->dRadius, true, nullptr, pSchiff);
-    // Drawing the marks comes with the ship's drawing.
+    pSchiff->ZeichneSchadenVon(pZustand, true, 4);
 }
 
 void CXAreaMblHulle::Schreibe(CXBinOStream& ar)

@@ -6,6 +6,7 @@
 #include "foundation/Mathe.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
@@ -170,6 +171,35 @@ void Richte(CXAreaMbl& s, const double& w)
 }
 
 } // namespace
+
+bool CXAreaMbl::DreheInFlugrichtung()
+{
+    const double schwelle = pArea != nullptr ? pArea->dSchnell : 0.025 * 300.0;
+    if (dGeschwindigkeit < schwelle)
+        return false;
+    const double d = WinkelDifferenzPi(dWinkel, dRichtung);
+    if (std::fabs(d) < gdPi / 8.0)
+    {
+        RichteGegenKurs();
+        bFolgeFlugrichtung = 0;
+        if (bBremsen == 0 && pTreibWerk != nullptr && pTreibWerk->bLaeuft != 0)
+            bBremsen = 1;
+        return true;
+    }
+    // The side turn lands on the heading's normal first (skipped while
+    // landed), then a sixteenth turn further back.
+    if (d < 0.0)
+    {
+        RichteKursMinus90();
+        SetzeWinkel(dWinkel - gdPi / 16.0, 1);
+    }
+    else
+    {
+        RichteKursPlus90();
+        SetzeWinkel(dWinkel + gdPi / 16.0, 1);
+    }
+    return true;
+}
 
 void CXAreaMbl::RichteAufKurs() { Richte(*this, dRichtung); }
 void CXAreaMbl::RichteGegenKurs() { Richte(*this, dRichtung + gdPi); }

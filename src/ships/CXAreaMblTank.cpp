@@ -3,11 +3,13 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXZustand.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -307,8 +309,12 @@ void CXAreaMblTank::PruefeZellen()
                 pSchiff->MeldeTicker("TreibWerk an K: Ein Tank wurde zerstört!");
             }
         }
-        else if (erneuern)
-            z->Beschaedige(pSchiff->Zufall(), z->dZustand, dZellRadiusMax, true, pPunkt, pSchiff);
+        else
+        {
+            if (erneuern)
+                z->Beschaedige(pSchiff->Zufall(), z->dZustand, dZellRadiusMax, true, pPunkt, pSchiff);
+            pSchiff->ZeichneSchadenVon(z, true, 8);
+        }
     }
 }
 
@@ -374,4 +380,35 @@ void CXAreaMblTank::Lies(CXBinOStream& ar)
     LiesTeilListe(ar, pZellZustaende);
     LiesTeilListe(ar, pZellen);
     LiesTeilListe(ar, pZellBilder);
+}
+
+void CXAreaMblTank::ZeichneLeck()
+{
+    if (bVorhanden == 0 || !(dInhalt > dAbgabeMax) || pSchiff == nullptr || pZellZustaende == nullptr ||
+        pZellen == nullptr)
+        return;
+    CXAreaMbl* s = pSchiff;
+    CXZufall* z = s->Zufall();
+    CXYphorinAreaObj* pObjekte = s->GibObjekte();
+    if (z == nullptr || pObjekte == nullptr)
+        return;
+    const std::uint32_t urheber = s->pKoppelHerr != nullptr ? s->pKoppelHerr->Id() : s->Id();
+    auto itPunkt = pZellen->begin();
+    for (const CXZustand* zelle : *pZellZustaende)
+    {
+        const CXPunkt* pPunkt = itPunkt != pZellen->end() ? *itPunkt++ : nullptr;
+        if (zelle == nullptr || pPunkt == nullptr || !(zelle->dZustand < 0.99))
+            continue;
+        CXPunkt P(*pPunkt);
+        P.DreheRelativ(s->Winkel(), s->Ort());
+        const double r = z->Wert(0.0, 1.0);
+        if (!((1.0 - zelle->dZustand) * 0.5 > r))
+            continue;
+        const double h = s->Richtung() + gdPi * z->Wert(0.85, 0.3);
+        const double v = z->Wert(0.1, 0.2) * s->Geschwindigkeit();
+        const std::int32_t dauer = GanzTeil(z->Wert(20.0, 20.0));
+        const std::int32_t typ = z->GanzZahl(10000, 4);
+        P.BewegePolar(h, 1.5 * dZellRadiusMax);
+        pObjekte->ErzeugeKug(P, h, v, 1.0, dauer, typ, urheber, s->Richtung(), s->Geschwindigkeit(), 0.0, 0.0);
+    }
 }

@@ -60,6 +60,10 @@ public:
     void PruefeZellen();
     // The cell of that index, or all for -1, is wrecked (condition 0).
     void ExplodiereZellen(const int& zelle);
+    // Leak of a damaged tank, each drawn frame while it holds more than one
+    // take: every cell below 0.99 may lose an effect particle backwards,
+    // the more likely the worse the cell; leaking costs no fuel.
+    void ZeichneLeck();
     CXString StoffText(const bool& mitLager) const;
     // The tank panel (CXAreaMblTankTafel.cpp) at ort, or beside the ship
     // without one. Its outlet pipe is drawn when pfeilA or pfeilB is given,

@@ -351,9 +351,13 @@ void CXAreaMblTreibWerk::PruefeDuesen()
                 pSchiff->MeldeTicker("Meldung von Brücke(Technik): Ein Treibwerk ist ausgefallen!");
             }
         }
-        else if (pSchiff->lAlter % 15 == 0)
-            z->Beschaedige(pSchiff->Zufall(), z->dZustand, pPunkt != nullptr ? pPunkt->dRadius : 0.0, true, pPunkt,
-                           pSchiff);
+        else
+        {
+            if (pSchiff->lAlter % 15 == 0)
+                z->Beschaedige(pSchiff->Zufall(), z->dZustand, pPunkt != nullptr ? pPunkt->dRadius : 0.0, true, pPunkt,
+                               pSchiff);
+            pSchiff->ZeichneSchadenVon(z, true, 7);
+        }
     }
 }
 

@@ -96,8 +96,7 @@ void CXAreaMblTreibWerk::Schritt()
     double dv = BerechneSchub();
     if (!(r && dv > 1e-6))
         return;
-    // The turn toward the desired orientation of the moving body joins here
-    // once bodies turn themselves.
+    pSchiff->DreheInFlugrichtung();
     const double h0 = pSchiff->Richtung();
     const double richtung = pSchiff->dWinkel + pSchiff->dSchubWinkel;
     if (pSchiff->pGravImp != nullptr)

@@ -624,3 +624,24 @@ void CXAreaMblWaffen::Lies(CXBinOStream& ar)
     lHalterungen = pHalterungen != nullptr ? static_cast<std::int32_t>(pHalterungen->size()) : 0;
     LiesTeilListe(ar, pHalterungsNamen);
 }
+
+void CXAreaMblWaffen::ZeichneSchaeden()
+{
+    CXAreaMbl* s = pSchiff;
+    if (s == nullptr || s->bZeigen == 0 || s->bImBild == 0)
+        return;
+    const std::uint32_t f = s->lAlter;
+    for (CXWaffeKK* w : lWaffen)
+    {
+        if (w == nullptr)
+            continue;
+        if (f % 13 == 0)
+            w->Beschaedige(s, -1.0);
+        if (f % 15 == 0)
+            w->Beschaedige(s, -1.0);
+        s->ZeichneSchadenVon(w->pZustand, true, 0);
+    }
+    if (f % 14 == 0 && pZustand != nullptr)
+        pZustand->Beschaedige(s->Zufall(), s->Zustand(), dGroesse2, true, ErsteHalterung(), s);
+    s->ZeichneSchadenVon(pZustand, true, 9);
+}

@@ -57,6 +57,11 @@ public:
     // Index -1 renews the bay's own marks, otherwise those of the cannon
     // with that lIndex.
     void BeschaedigeTeil(const double& v, const int& i);
+    // While the ship is shown: renews the cannons' marks (frames that are
+    // multiples of 13, and again of 15) and the bay's own from the ship's
+    // condition (multiples of 14), and draws them as pixels, the cannons'
+    // with colour scheme 0 and the bay's with 9.
+    void ZeichneSchaeden();
 
     // Ammunition sums over the cannons (whole balls).
     int ZaehleGeladen() const;

@@ -5,6 +5,8 @@
 
 #include "ships/CXAreaMbl.h"
 
+#include "ships/CXZustand.h"
+
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
@@ -219,10 +221,11 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
             CXPunkt P(*pDuese);
             P.DreheRelativ(dWinkel, pkOrg);
             pTreibWerk->ZeichneFlamme(klEbeneMbl, klLayerTreibWerk, 127, bPausiert, P, dWinkelFlamme, dSkala, true);
-            // The propellant tank's leak is drawn here too once tanks show
-            // their leaks.
             if (!bPausiert)
+            {
                 pTreibWerk->ZeichneFunken();
+                pTreibWerk->ZeichneLeck();
+            }
             // The start gauge belongs to the nozzle loop: n nozzles count
             // the countdown down n times a frame.
             if (IstSpieler() && pTreibWerk->dLeistung < 1.0 && pTreibWerk->lFlammenZaehler != 0)
@@ -370,4 +373,12 @@ int CXAreaMbl::ErzeugeDrehAbgas(const bool& bRichtung, const double& s)
     pObjekte->ErzeugeKug(P1, d, v, 1.0, lLeben, 0, ulEmitter, dRichtung, dGeschwindigkeit, 0.0, 0.0);
     pObjekte->ErzeugeKug(P2, d + gdPi, v, 1.0, lLeben, 0, ulEmitter, dRichtung, dGeschwindigkeit, 0.0, 0.0);
     return n;
+}
+
+int CXAreaMbl::ZeichneSchadenVon(const CXZustand* pZustand, const bool& bNurPixel, const int& lSchema) const
+{
+    if (pZustand == nullptr)
+        return 0;
+    const double z = pArea != nullptr ? pArea->GibMassstab() : 1.0;
+    return pZustand->ZeichneSchaden(this, pArea, lEbene, pkBild, dWinkel, dBildMassstab * z, bNurPixel, lSchema);
 }

@@ -3,6 +3,8 @@
 
 #include "ships/CXAreaMbl.h"
 
+#include "world/field/CXAreaDienste.h"
+
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "definitions/CXSilo.h"
 #include "foundation/Mathe.h"
@@ -242,4 +244,10 @@ void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere)
     }
     else
         SetzeEntfernt(true);
+}
+
+void CXAreaMbl::AddiereBonusPunkte(const CXMobGeo* pKoerper, const int& lPunkte)
+{
+    if (CXAreaDienste* d = pKoerper != nullptr ? pKoerper->GibDienste() : nullptr)
+        d->AddiereBonus(lPunkte);
 }

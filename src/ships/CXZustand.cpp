@@ -8,6 +8,11 @@
 #include "physics/CXMobGeo.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
+#include "graphics/CXFarbTab.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,4 +143,83 @@ void CXZustand::Beschaedige(CXZufall* pZufall, const double& c, const double& e,
         pMarke->dRadius = rho;
         marken.push_front(pMarke);
     }
+}
+
+namespace
+{
+
+CXFarbTabSchale* SchemaRampe(const CXFarbTab& t, const int lSchema)
+{
+    switch (lSchema)
+    {
+    case 0: return t.p0RotGelb;
+    case 1: return t.p0GelbGrun;
+    case 2: return t.p0GrunCyan;
+    case 3: return t.p0CyanBlau;
+    case 4: return t.p0BlauMagenta;
+    case 5: return t.p0MagentaRot;
+    case 6: return t.pSchale6;
+    case 7: return t.pSchale7;
+    case 8: return t.pSchale8;
+    default: return t.pSchale9;
+    }
+}
+
+} // namespace
+
+int CXZustand::ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pArea, const int& lEbene,
+                              const CXPunkt& pkBild, const double& dWinkel, const double& dSkala, const bool& bNurPixel,
+                              const int& lSchema) const
+{
+    if (dZustand >= 0.99 || pSchaden == nullptr || pSchaden->Anzahl() == 0 || pArea == nullptr)
+        return 0;
+    CXAreaDienste* pDienste = pArea->GibDienste();
+    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+    const CXFarbTab* t = pZ != nullptr && pZ->pFenster != nullptr ? pZ->pFenster->pFarbTab : nullptr;
+    if (t == nullptr)
+        return 0;
+    CXZufall* pZufall = pDienste->GibZufall();
+    const bool bPausiert = pDienste->IstPausiert();
+    const double s = std::max(std::sqrt(dZustand), 0.5);
+
+    std::uint8_t c1 = 0;
+    std::uint8_t c2 = 0;
+    const int typ = pBesitzer != nullptr ? pBesitzer->Typ() : -1;
+    if (pBesitzer != nullptr && pBesitzer->lArt == CXMobGeo::klArtGrv && typ >= 0 && typ <= 2)
+    {
+        CXFarbTabSchale* r = typ == 0   ? static_cast<CXFarbTabSchale*>(t->pAsteroiden)
+                             : typ == 1 ? static_cast<CXFarbTabSchale*>(t->pPlaneten)
+                                        : static_cast<CXFarbTabSchale*>(t->pGravitatoren);
+        if (r != nullptr)
+            r->FarbPaarBeiProzent(0.5 - dZustand, true, c1, c2);
+    }
+    else if (CXFarbTabSchale* r = SchemaRampe(*t, lSchema))
+    {
+        c1 = r->FarbeBeiProzent(1.0 - dZustand, true);
+        c2 = r->FarbeBeiProzent(pZufall != nullptr ? pZufall->Naechster() : 0.0, false);
+    }
+
+    CXPkListe::Punkte* kopie = pSchaden->TransformierteKopie(dSkala, dWinkel, pkBild.dX, pkBild.dY);
+    if (kopie == nullptr)
+        return c1;
+    const int flacker = GanzTeil(25.0 * s);
+    for (const CXPunkt* p : *kopie)
+    {
+        if (p == nullptr)
+            continue;
+        const int n = pZufall != nullptr ? pZufall->NaechsterGanz() : 100;
+        const std::uint8_t c = !bPausiert && n < 25 && n < flacker ? c2 : c1;
+        bool bPixel = bNurPixel;
+        if (!bPixel && !bPausiert)
+            bPixel = (pZufall != nullptr ? pZufall->NaechsterGanz() : 0) >= 97;
+        if (bPixel)
+            pZ->FuegePixelHinzu(lEbene, 3000, 0, GanzTeil(p->dMasse), *p, c);
+        else
+            pZ->FuegeKreisHinzuMitModus(pZ->IstPixelModus(), lEbene, 3000, 0, *p, GanzTeil(p->dRadius * dSkala), c, c,
+                                        127);
+    }
+    for (CXPunkt* p : *kopie)
+        delete p;
+    delete kopie;
+    return c1;
 }

@@ -10,6 +10,7 @@ class CXBinOStream;
 class CXMobGeo;
 class CXPkListe;
 class CXPunkt;
+class CXYphorinArea;
 class CXZufall;
 
 class CXZustand : public CXObjekt
@@ -37,6 +38,17 @@ public:
                      CXMobGeo* pBesitzer);
     // Number of marks held.
     int AnzahlMarken() const;
+
+    // Draws the marks of a damaged part (condition below 0.99) turned by the
+    // angle, scaled and moved to the screen position, on the level's
+    // sub-layer 3000: coloured by the condition through the ramp of the
+    // colour scheme (0-5 the six two-colour ramps, 6-8 the shells 6-8, any
+    // other shell 9; a gravitational owner its kind's ramp), some flickering
+    // in a second colour; as pixels of the mark's size code with
+    // bNurPixel, else as circles. Returns the first colour, 0 when nothing
+    // was drawn (also without a painter).
+    int ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pArea, const int& lEbene, const CXPunkt& pkBild,
+                       const double& dWinkel, const double& dSkala, const bool& bNurPixel, const int& lSchema) const;
 
     CXPkListe* pSchaden = nullptr;
     double dZustand = 0.0;

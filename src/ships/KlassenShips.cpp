@@ -33,6 +33,8 @@
 #include "ships/CXKmmndZustandMbl.h"
 #include "ships/CXKmmndZustandNeuMbl.h"
 #include "ships/CXKmmndExodusMbl.h"
+#include "ships/CXKmmndAddAreaMbl.h"
+#include "ships/CXKmmndStartTreibWerkMbl.h"
 
 void RegistriereKlassenShips()
 {
@@ -69,6 +71,8 @@ void RegistriereKlassenShips()
         {"CXKmmndZustandMbl", CXObjekt::Neu<CXKmmndZustandMbl>},
         {"CXKmmndZustandNeuMbl", CXObjekt::Neu<CXKmmndZustandNeuMbl>},
         {"CXKmmndExodusMbl", CXObjekt::Neu<CXKmmndExodusMbl>},
+        {"CXKmmndAddAreaMbl", CXObjekt::Neu<CXKmmndAddAreaMbl>},
+        {"CXKmmndStartTreibWerkMbl", CXObjekt::Neu<CXKmmndStartTreibWerkMbl>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

@@ -129,8 +129,7 @@ void CXAfgb_JagerAngriffMitRaketeAuf::FuehreAus(CXMobile* pBesitzer)
             s->DreheZu(false, StartWinkel(s, pZiel), 1.0, true);
         if (bJetztStarten == 1)
         {
-            // The launch itself (CXAreaMbl::StarteRakete with lZielId,
-            // lStartArt and 0) joins once ships can launch rockets.
+            s->StarteRakete(lZielId, lStartArt, 0);
             --lRestRaketen;
             bJetztStarten = 0;
         }

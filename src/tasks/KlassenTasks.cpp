@@ -3,6 +3,7 @@
 #include "foundation/CXObjekt.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/CXAfgb_Befehl.h"
+#include "tasks/CXKmmndAufgabeRakete.h"
 #include "tasks/CXAfgb_GehZu.h"
 #include "tasks/CXAfgb_GehZuWenn.h"
 #include "tasks/CXAfgb_LevelFertig.h"
@@ -145,6 +146,7 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
         {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
         {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
+        {"CXKmmndAufgabeRakete", CXObjekt::Neu<CXKmmndAufgabeRakete>},
         {"CXAfgb_WartenAufHandelMit", CXObjekt::Neu<CXAfgb_WartenAufHandelMit>},
         {"CXAfgb_WartenAufMachAktiv", CXObjekt::Neu<CXAfgb_WartenAufMachAktiv>},
         {"CXAfgb_WartenAufMblZumBetanken", CXObjekt::Neu<CXAfgb_WartenAufMblZumBetanken>},

@@ -67,6 +67,9 @@ public:
         return 0;
     }
     virtual void LoescheTasten() {}
+    // Adds points to the player's bonus counter while a numbered level is
+    // played and there is a player.
+    virtual void AddiereBonus(const int& lPunkte) { (void)lPunkte; }
     // The world's cursor-visible flag.
     virtual bool IstZeigerSichtbar() const { return false; }
     // Puts level dialog n of the field into its waiting state; false when the

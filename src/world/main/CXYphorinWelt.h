@@ -79,6 +79,7 @@ public:
     std::int32_t TastenAnzahl(const int& n) const override;
     void LoescheTasten() override;
     bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
+    void AddiereBonus(const int& lPunkte) override;
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
 
     // The services of the dialog elements.

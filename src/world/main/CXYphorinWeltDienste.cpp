@@ -4,9 +4,14 @@
 #include "world/main/CXYphorinWelt.h"
 
 #include "foundation/CXTastatur.h"
+#include "profile/CXSpieler.h"
 #include "ui/CXLevelDialogs.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/input/CXBefehle.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 std::int32_t CXYphorinWelt::BefehlsAnzahl(const int& n) const
 {
@@ -19,6 +24,16 @@ void CXYphorinWelt::SetzeBefehlsAnzahl(const int& n, const std::int32_t& v)
 {
     if (pBefehle != nullptr && n >= 0 && n < CXBefehle::klAnzahl)
         pBefehle->tabBefehle[n].lAnzahl = v;
+}
+
+void CXYphorinWelt::AddiereBonus(const int& lPunkte)
+{
+    if (lLevel <= 0 || pSpieler == nullptr)
+        return;
+    // The counter stops at the ends of int32 instead of overflowing.
+    const std::int64_t summe = static_cast<std::int64_t>(pSpieler->lBonus) + lPunkte;
+    pSpieler->lBonus = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        summe, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t CXYphorinWelt::TastenAnzahl(const int& n) const
