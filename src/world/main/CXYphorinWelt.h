@@ -79,6 +79,8 @@ public:
     std::int32_t TastenAnzahl(const int& n) const override;
     void LoescheTasten() override;
     bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
+    bool IstSpielZeigerSichtbar() const override;
+    void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
 
     // The services of the dialog elements.
