@@ -14,6 +14,9 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblWaffen.h"
+#include "ships/CXWaffeKK.h"
+#include "ships/TeileListen.h"
 #include "support/MenueWelt.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -276,9 +279,11 @@ TEST_F(CXBefehleSpielTest, SelectionModesRefuseTheEndOfTheGame)
         ASSERT_FALSE(welt.pInfo->lstMeldungen.empty());
         EXPECT_EQ(welt.pInfo->lstMeldungen.front()->Std(), text);
         EXPECT_EQ(welt.lWeltModus, modus);
-        // 14 leaves the mode.
+        // 14 leaves the mode; a mode not entered through the selection has
+        // no saved readout to restore, so the readout stays.
         Sende({14});
         EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
+        EXPECT_EQ(area->lAnzeigeStufe, 2);
     }
 }
 
@@ -350,8 +355,12 @@ TEST_F(CXBefehleSpielTest, OverviewWindowFitsTheStoresObjects)
     std::copy(std::begin(alle), std::end(alle), obj->dStatistik + 8);
     std::copy(std::begin(markierte), std::end(markierte), obj->dStatistik + 12);
     // Margin (c + 240) × 2 = 1080: 1280 × 960 around (500, 400), moved into
-    // the field to (640, 480); the window is 320 × 240 pixels.
+    // the field to (640, 480); the window is 320 × 240 pixels. The centre
+    // mark goes.
+    Koerper(*this, 1, 300.0);
+    ASSERT_NE(obj->SetzeZMark(1, 1), nullptr);
     Sende({97});
+    EXPECT_EQ(obj->GibZMarkId(), 0);
     EXPECT_NEAR(ubs->GibMassstab(), 0.25, 1e-12);
     EXPECT_NEAR(ubs->pkAnsichtMitte.dX, 640.0, 1e-9);
     EXPECT_NEAR(ubs->pkAnsichtMitte.dY, 480.0, 1e-9);
@@ -450,6 +459,40 @@ TEST_F(CXBefehleSpielTest, TurnCommandsTakeTheShipOffItsPresetCourse)
         m.befehle->Verteile();
         EXPECT_EQ(s->bFolgeFlugrichtung, f.voreinstellung);
         EXPECT_EQ(m.befehle->GibZustand(f.befehl), 0);
+    }
+}
+
+TEST_F(CXBefehleSpielTest, FireCommandsPickTheirWeapons)
+{
+    struct Fall
+    {
+        std::vector<int> befehle_;
+        std::vector<int> feuern; // fire flags of weapons 1, 2, 3
+    };
+    // One fire command acts per dispatch: the first one clears the others.
+    const Fall faelle[] = {
+        {{105}, {1, 1, 1}},      {{106}, {1, 0, 0}},      {{107}, {0, 1, 0}},           {{108}, {0, 0, 1}},
+        {{106, 108}, {1, 0, 0}}, {{107, 108}, {0, 1, 0}}, {{109, 105, 106}, {0, 0, 0}},
+    };
+    for (const Fall& f : faelle)
+    {
+        MenueWelt m;
+        m.welt.lWeltModus = CXYphorinWelt::klModusSpiel;
+        CXAreaMbl* s = Spieler(m);
+        delete s->pWaffen;
+        s->pWaffen = new CXAreaMblWaffen(s, 4.0, 4.0, 1.0, new TeilPunkte{new CXPunkt(1.0, 0.0)},
+                                         CXString("WaffenWerk"), nullptr);
+        for (int n : {1, 2, 3})
+            s->pWaffen->BaueWaffe(0.0, 1, n, CXPunkt(0.0, 0.0), 0.0, 12.0, 2.0, 1.0);
+        for (int n : f.befehle_)
+            m.befehle->LoeseAus(n);
+        m.befehle->Verteile();
+        std::vector<int> feuern;
+        for (const CXWaffeKK* w : s->pWaffen->lWaffen)
+            feuern.push_back(w->bFeuern);
+        EXPECT_EQ(feuern, f.feuern) << f.befehle_.front() << " with " << f.befehle_.size() - 1 << " more";
+        for (int n = 105; n <= 109; ++n)
+            EXPECT_EQ(m.befehle->GibZustand(n), 0) << n;
     }
 }
 
