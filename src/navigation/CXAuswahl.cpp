@@ -8,6 +8,7 @@
 #include "navigation/CXPeilMessung.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "ships/CXAreaMbl.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -72,17 +73,44 @@ void CXAuswahl::VerlasseLaufenden()
     else if (lSprungZielWahl != 0)
         WaehleSprungZiel(aus);
     else
-        Umschalten(false);
+        Umschalten(false, 1);
 }
 
-void CXAuswahl::Umschalten(const bool& bAn)
+void CXAuswahl::Umschalten(const bool& bAn, const int& lWeltModus)
 {
     CXYphorinArea* pArea = pRegister != nullptr ? pRegister->pBesitzer : nullptr;
     if (pArea == nullptr || pArea->GibEingaben() == nullptr)
         return;
-    // The world mode, the in-game mouse and the position readout are the
-    // input handler's; the selection keeps what the handler restores.
-    bModusLaeuft1 = bModusLaeuft2 = bAn ? 1 : 0;
+    CXAreaDienste* pD = pArea->GibDienste();
+    if (bAn)
+    {
+        // Entering over a running mode keeps what that one saved, so leaving
+        // restores the state from before the first.
+        if (bModusLaeuft1 == 0)
+        {
+            bMausGemerkt = pD != nullptr && pD->IstSpielZeigerSichtbar() ? 1 : 0;
+            lOrtsAnzeigeGemerkt = pArea->lAnzeigeStufe;
+        }
+        bModusLaeuft1 = bModusLaeuft2 = 1;
+        pArea->lAnzeigeStufe = 0;
+        if (pD != nullptr)
+        {
+            pD->SetzeZeigerSichtbar(true);
+            pD->SetzeWeltModus(lWeltModus);
+        }
+        return;
+    }
+    // Mouse and readout are restored only when a mode saved them; a leave
+    // without one would switch the readout off for good.
+    if (bModusLaeuft1 != 0)
+    {
+        bModusLaeuft1 = bModusLaeuft2 = 0;
+        pArea->lAnzeigeStufe = lOrtsAnzeigeGemerkt;
+        if (pD != nullptr)
+            pD->SetzeZeigerSichtbar(bMausGemerkt == 1);
+    }
+    if (pD != nullptr)
+        pD->SetzeWeltModus(1);
 }
 
 void CXAuswahl::WaehleLeitLinie(const std::uint8_t& bAn)
@@ -92,7 +120,7 @@ void CXAuswahl::WaehleLeitLinie(const std::uint8_t& bAn)
     bLeitLinienWahl = bAn == 1 ? 1 : 0;
     lPaarSchritt = bAn == 1 ? 1 : 0;
     lErsteId = lZweiteId = 0;
-    Umschalten(bAn == 1);
+    Umschalten(bAn == 1, 8);
 }
 
 void CXAuswahl::WaehlePeilung(const std::uint8_t& bAn)
@@ -106,7 +134,7 @@ void CXAuswahl::WaehlePeilung(const std::uint8_t& bAn)
         pRegister->pBesitzer->GibEingaben() != nullptr)
         if (auto* p = dynamic_cast<CXPeilMessung*>(pRegister->ErzeugePeilMessung()))
             p->bPeilAnzeige = 1;
-    Umschalten(bAn == 1);
+    Umschalten(bAn == 1, 8);
 }
 
 void CXAuswahl::WaehleGravBahn(const std::uint8_t& bAn)
@@ -119,7 +147,7 @@ void CXAuswahl::WaehleGravBahn(const std::uint8_t& bAn)
         pRegister->pBesitzer->GibEingaben() != nullptr)
         if (auto* p = dynamic_cast<CXGrvFlugbahn*>(pRegister->ErzeugeGrvFlugbahn()))
             p->bAnzeige = 1;
-    Umschalten(bAn == 1);
+    Umschalten(bAn == 1, 9);
 }
 
 void CXAuswahl::WaehleSprungZiel(const std::uint8_t& bAn)
@@ -136,5 +164,5 @@ void CXAuswahl::WaehleSprungZiel(const std::uint8_t& bAn)
         VerlasseLaufenden();
     lSprungZielWahl = bAn == 1 ? 1 : 0;
     lErsteId = 0;
-    Umschalten(bAn == 1);
+    Umschalten(bAn == 1, 10);
 }

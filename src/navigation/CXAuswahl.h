@@ -61,6 +61,7 @@ private:
     // Leaves a running mode before another one starts.
     void VerlasseLaufenden();
     // The world-mode, mouse and readout part shared by all modes: it needs
-    // the area's input handler.
-    void Umschalten(const bool& bAn);
+    // the area's input handler. Entering sets the world mode given; leaving
+    // sets world mode 1.
+    void Umschalten(const bool& bAn, const int& lWeltModus);
 };

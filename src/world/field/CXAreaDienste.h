@@ -72,6 +72,10 @@ public:
     virtual void AddiereBonus(const int& lPunkte) { (void)lPunkte; }
     // The world's cursor-visible flag.
     virtual bool IstZeigerSichtbar() const { return false; }
+    // The in-game mouse's pointer is shown; showing or hiding it (and the
+    // window's).
+    virtual bool IstSpielZeigerSichtbar() const { return false; }
+    virtual void SetzeZeigerSichtbar(const bool& bAn) { (void)bAn; }
     // Puts level dialog n of the field into its waiting state; false when the
     // field has no level dialogs.
     virtual bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n)

@@ -74,6 +74,13 @@ public:
     // View commands.
     void ZeigeBereich(const double& w, const double& h, const double& x, const double& y);
     void ZeigeGanzesFeld(CXYphorinAreaObj* pObj);
+    // Fits the view to the store's object box kept by the clean-up pass
+    // (flag 0 every recognised body, 1 the marked ones): around the box
+    // centre when bRadar is 1, else around the mass centre, with a margin
+    // that grows with c; room for the overview window pUebersicht is added
+    // when one is given. The store's centre mark goes.
+    void ZeigeObjektBox(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte, const std::uint8_t& bRadar,
+                        const double& dC, const CXYphorinFeld* pUebersicht);
     // Centres the view on a body, with lead ahead along its motion and a new
     // scale when given (above 0). Always 1.
     std::uint8_t FolgeObjekt(const CXMobile* pKoerper, const double& dMassstab, const std::uint8_t& bVoraus);

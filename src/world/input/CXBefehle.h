@@ -15,6 +15,7 @@
 class CXYphorinWelt;
 class CXMausImSpiel;
 class CXTastaturImSpiel;
+class CXAuswahl;
 
 class CXBefehle : public CXBedienung
 {
@@ -82,7 +83,7 @@ public:
     void ObjektBefehle();
     void ObjektSchiffBefehle();
     void ObjektMarkenBefehle();
-    void AuswahlBefehle(const int& lSchalter, const char* szAbgelehnt);
+    CXAuswahl* AuswahlBeginn(const int& lSchalter, const char* szAbgelehnt);
     // Command n is triggered (state above 0).
     bool Aktiv(const int& n) const;
 

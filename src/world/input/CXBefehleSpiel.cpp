@@ -1,50 +1,40 @@
 // Handler sets of the command table, one per world mode that has one. Each
 // set tests the states of the commands it knows in a fixed order, acts on
 // every triggered one and clears it; several commands of one dispatch act
-// in the order of the handlers below. Entries a set leaves fall back to 0
-// by the next ageing.
+// in the order of the handlers. Entries a set leaves fall back to 0 by the
+// next ageing. This file holds the game set with its zoom, scroll and object
+// parts; the ship and marking parts and the three picking modes have files
+// of their own.
 
 #include "world/input/CXBefehle.h"
 
 #include "foundation/CXInfo.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXAuswahl.h"
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMessung.h"
-#include "physics/CXMobile.h"
+#include "navigation/CXUbsFenster.h"
 #include "profile/CXSpieler.h"
 #include "ships/CXAreaMbl.h"
-#include "ships/CXAreaMblTreibWerk.h"
 #include "sound/CXKrachVrw.h"
 #include "sound/CXYpMusik.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXDateiListen.h"
 #include "ui/CXLevelDialogs.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/input/BefehleHilfe.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-#include <algorithm>
 #include <list>
 
-namespace
-{
-CXYphorinArea* AktiveArea(const CXYphorinWelt* welt)
-{
-    return welt ? dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld) : nullptr;
-}
-
-void Spiele(CXYphorinWelt& welt, const char* szName)
-{
-    if (welt.pKrach)
-        welt.pKrach->Spiele(szName, true);
-}
-
-std::uint8_t Kehre(const std::uint8_t& b) { return b ? 0 : 1; }
-} // namespace
+using befehle::AktiveArea;
+using befehle::Kehre;
+using befehle::Spiele;
 
 bool CXBefehle::Aktiv(const int& n) const { return n >= 0 && n < klAnzahl && tabBefehle[n].lZustand > 0; }
 
@@ -235,11 +225,36 @@ void CXBefehle::SpielBefehle()
 
     ZoomBefehle();
 
-    // The overview window's commands: the window comes with the navigation
-    // displays; without it they only clear.
-    for (int n : {103, 104, 102, 97, 114, 88, 84})
-        if (Aktiv(n))
-            Loesche(n);
+    // The overview window's commands; without the store or the window they
+    // only empty the list and clear.
+    CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
+    CXUbsFenster* ubs = obj ? area->pUebersicht : nullptr;
+    auto uebersicht = [&](const int& n, auto tu)
+    {
+        if (!Aktiv(n))
+            return;
+        welt.LeereZeichnen();
+        if (ubs)
+            tu();
+        Loesche(n);
+    };
+    uebersicht(103, [&] { ubs->bZeigeObjekte = Kehre(ubs->bZeigeObjekte); });
+    uebersicht(104,
+               [&]
+               {
+                   ubs->bGezeigt = Kehre(ubs->bGezeigt);
+                   // The ships read the gauge-bar switch; it follows ship
+                   // switch 1.
+                   area->bSchiff1 = Kehre(area->bSchiff1);
+                   area->bAnzeigeLeiste = area->bSchiff1;
+               });
+    uebersicht(102, [&] { ubs->bZeigeSpielerMbl = Kehre(ubs->bZeigeSpielerMbl); });
+    // The window fits the area's objects with the area's radar switch and c,
+    // and without room for a window of its own.
+    uebersicht(97, [&] { ubs->ZeigeObjektBox(obj, 0, area->bRadar, area->dC, nullptr); });
+    uebersicht(114, [&] { ubs->ZeigeObjektBox(obj, 1, area->bRadar, area->dC, nullptr); });
+    uebersicht(88, [&] { ubs->Zoome(ubs->GibMassstab() * 1.25); });
+    uebersicht(84, [&] { ubs->Zoome(ubs->GibMassstab() * 0.8); });
 
     if (Aktiv(67))
     {
@@ -271,7 +286,6 @@ void CXBefehle::SpielBefehle()
     {
         welt.LeereZeichnen();
         feld->bMarken = Kehre(feld->bMarken);
-        CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
         if (feld->bMarken && obj && obj->GibMarks())
         {
             obj->GibMarks()->SetzeMarkiert(1, obj);
@@ -295,6 +309,7 @@ void CXBefehle::ZoomBefehle()
         return;
     CXYphorinArea* area = AktiveArea(pWelt);
     CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
+    CXUbsFenster* ubs = obj ? area->pUebersicht : nullptr;
     struct Stufe
     {
         int n;
@@ -334,14 +349,21 @@ void CXBefehle::ZoomBefehle()
             feld->ZeigeBereich(feld->pkFeldGroesse.dX, feld->pkFeldGroesse.dY, feld->pkFeldMitte.dX,
                                feld->pkFeldMitte.dY);
         }
+        if (ubs)
+            ubs->ZeigeGanzesFeld(obj);
         Spiele(welt, "RandZoom");
         Spiele(welt, "DoppelKlick");
         Loesche(94);
     }
     if (Aktiv(95))
     {
-        // Fits the overview window, which comes with the navigation displays.
         welt.LeereZeichnen();
+        if (ubs)
+        {
+            ubs->ZeigeGanzesFeld(obj);
+            Spiele(welt, "RandZoom");
+            Spiele(welt, "DoppelKlick");
+        }
         Loesche(95);
     }
     for (const auto& [n, markierte] : {std::pair{96, 0}, std::pair{113, 1}})
@@ -395,7 +417,16 @@ void CXBefehle::ScrollBefehle()
     }
     if (Aktiv(76))
     {
-        // Centring on a point of the overview window needs that window.
+        // The main view centres on the field point under the pointer inside
+        // the overview window; both scales stay.
+        if (area && area->pUebersicht)
+        {
+            welt.LeereZeichnen();
+            if (obj)
+                obj->LoescheZMark();
+            area->pUebersicht->ZoomeAmMauspunkt(0.0);
+            klang();
+        }
         Loesche(76);
     }
     for (const auto& [n, faktor] : {std::pair{98, 0.0}, std::pair{99, 1.0}, std::pair{100, 0.5}, std::pair{101, 0.2}})
@@ -534,21 +565,24 @@ void CXBefehle::ObjektBefehle()
 
     ObjektMarkenBefehle();
 
+    CXAreaMbl* schiff = obj ? obj->FindeSpielerMbl() : nullptr;
+    auto* wahl = obj ? dynamic_cast<CXAuswahl*>(obj->GibAuswahl()) : nullptr;
     if (Aktiv(155))
     {
-        // The tractor beam comes with the ship's extras.
         welt.LeereZeichnen();
+        if (schiff)
+            schiff->SchalteTraktor();
         Loesche(155);
     }
     if (Aktiv(146))
     {
-        CXAreaMbl* schiff = obj ? obj->FindeSpielerMbl() : nullptr;
         if (schiff)
         {
             welt.LeereZeichnen();
-            // Without a line, picking one needs the selection of the
-            // navigation displays.
-            schiff->LoescheLeitLinie();
+            if (schiff->pLeitLinie)
+                schiff->LoescheLeitLinie();
+            else if (wahl)
+                wahl->WaehleLeitLinie(1);
         }
         Loesche(146);
     }
@@ -564,10 +598,18 @@ void CXBefehle::ObjektBefehle()
     }
     if (Aktiv(147))
     {
-        if (obj && obj->GibPeilMessung())
-            obj->LoeschePeilMessung();
-        // Picking a new bearing needs the selection of the navigation
-        // displays.
+        if (obj && obj->GibMarks() && obj->GibMarks()->bZusatzSchalter == 1)
+        {
+            if (obj->GibPeilMessung())
+                obj->LoeschePeilMessung();
+            else
+            {
+                welt.lReserveWert = 0;
+                welt.SetzePause(true);
+                if (wahl)
+                    wahl->WaehlePeilung(1);
+            }
+        }
         Loesche(147);
     }
     if (Aktiv(148))
@@ -587,8 +629,9 @@ void CXBefehle::ObjektBefehle()
     if (Aktiv(138))
     {
         welt.lReserveWert = 0;
-        // Picking bodies for previews needs the selection of the navigation
-        // displays.
+        welt.SetzePause(true);
+        if (wahl)
+            wahl->WaehleGravBahn(1);
         Loesche(138);
     }
     if (Aktiv(139))
@@ -600,8 +643,9 @@ void CXBefehle::ObjektBefehle()
     }
     if (Aktiv(140))
     {
-        // Watching the marked bodies comes with the navigation displays.
         welt.LeereZeichnen();
+        if (obj)
+            obj->UeberwacheMarkierte();
         Loesche(140);
     }
     if (Aktiv(141))
@@ -625,397 +669,4 @@ void CXBefehle::ObjektBefehle()
             Loesche(154);
         }
     }
-}
-
-// Commands on the player's ship.
-void CXBefehle::ObjektSchiffBefehle()
-{
-    CXYphorinWelt& welt = *pWelt;
-    CXYphorinArea* area = AktiveArea(pWelt);
-    CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
-    CXAreaMbl* schiff = obj ? obj->FindeSpielerMbl() : nullptr;
-    auto weiter = [&welt]
-    {
-        if (welt.bPause && welt.lSchritte == 0)
-            welt.SetzePause(false);
-    };
-    // Weapons, probes, rockets, compounds and the jump come with the ship's
-    // weapons and extras; until then these commands only clear.
-    for (int n : {109, 158, 156, 157, 105, 106, 107, 108, 110, 111, 112, 184, 185})
-        if (Aktiv(n))
-            Loesche(n);
-    if (!schiff)
-        return;
-    CXAreaMblTreibWerk* treib = schiff->TreibWerk();
-
-    for (const auto& [n, rate] : {std::pair{44, 0.5}, std::pair{45, 2.0}, std::pair{46, 6.0}})
-        if (Aktiv(n))
-        {
-            weiter();
-            schiff->DrehePlus(rate);
-            Loesche(n);
-        }
-    for (const auto& [n, rate] : {std::pair{47, 0.5}, std::pair{48, 2.0}, std::pair{49, 6.0}})
-        if (Aktiv(n))
-        {
-            weiter();
-            schiff->DreheMinus(rate);
-            Loesche(n);
-        }
-    if (Aktiv(50))
-    {
-        welt.lReserveWert = 0;
-        schiff->RichteAufKurs();
-        Loesche(50);
-    }
-    if (Aktiv(51))
-    {
-        welt.lReserveWert = 0;
-        schiff->RichteGegenKurs();
-        Loesche(51);
-    }
-    struct Kurs
-    {
-        int n;
-        void (CXAreaMbl::*pf)();
-    } const kurse[] = {
-        {215, &CXAreaMbl::RichteKursMinus90}, {216, &CXAreaMbl::RichteKursPlus90}, {217, &CXAreaMbl::RichteKursMinus45},
-        {218, &CXAreaMbl::RichteKursPlus45},  {219, &CXAreaMbl::DreheSollMinus45}, {220, &CXAreaMbl::DreheSollPlus45},
-    };
-    for (const Kurs& k : kurse)
-        if (Aktiv(k.n))
-        {
-            weiter();
-            (schiff->*k.pf)();
-            Loesche(k.n);
-        }
-    if (Aktiv(52))
-    {
-        weiter();
-        schiff->StarteTreibWerk(-1);
-        Loesche(52);
-    }
-    if (Aktiv(53))
-    {
-        weiter();
-        if (treib && !schiff->bTreibWerkStopp)
-            schiff->FordereTreibWerkStopp(0);
-        Loesche(53);
-    }
-    if (Aktiv(54))
-    {
-        weiter();
-        schiff->RichteGegenKurs();
-        schiff->StarteTreibWerk(-1);
-        schiff->bBremsen = 1;
-        Loesche(54);
-    }
-    for (int n = 55; n <= 64; ++n)
-    {
-        if (!Aktiv(n))
-            continue;
-        welt.lReserveWert = 0;
-        if (treib)
-        {
-            if (n == 55)
-                treib->SetzeSchubMinimal(true);
-            else if (n <= 62)
-                treib->SetzeSchubBruchteil(static_cast<unsigned>(9 - (n - 56)), true);
-            else if (n == 63)
-                treib->SetzeSchubHalb(true);
-            else
-                treib->SetzeSchubVoll(true);
-        }
-        Loesche(n);
-    }
-}
-
-// The mark settings' commands and the markings by body category.
-void CXBefehle::ObjektMarkenBefehle()
-{
-    CXYphorinWelt& welt = *pWelt;
-    CXYphorinSpielFeld* feld = welt.pAktivesFeld;
-    CXYphorinArea* area = AktiveArea(pWelt);
-    CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
-    CXMarks* marks = obj ? obj->GibMarks() : nullptr;
-    const bool ruhend = welt.bPause && welt.lSchritte == 0;
-    auto melde = [&welt](const char* sz)
-    {
-        if (welt.pInfo)
-            welt.pInfo->Melde(sz);
-    };
-    auto alle = [obj](const int& code, const int& wert) { obj->SetzeMarkEigenschaftAlle(code, wert, 1); };
-
-    if (marks)
-    {
-        if (feld->bMarken)
-        {
-            if (Aktiv(130))
-            {
-                welt.LeereZeichnen();
-                const std::uint8_t neu = Kehre(marks->bAnzeige1);
-                marks->SetzeAnzeige1(neu);
-                marks->SetzeAnzeige2(neu);
-                alle(122, neu);
-                alle(123, neu);
-                Loesche(130);
-            }
-            if (Aktiv(122))
-            {
-                welt.LeereZeichnen();
-                if (marks->bMarkiert)
-                    marks->SetzeAnzeige1(Kehre(marks->bAnzeige1));
-                alle(122, marks->bAnzeige1);
-                Loesche(122);
-            }
-            if (Aktiv(123))
-            {
-                welt.LeereZeichnen();
-                if (marks->bMarkiert)
-                    marks->SetzeAnzeige2(Kehre(marks->bAnzeige2));
-                alle(123, marks->bAnzeige2);
-                Loesche(123);
-            }
-            if (Aktiv(124))
-            {
-                welt.lSchritte = 1;
-                welt.LeereZeichnen();
-                const std::uint8_t a3 = marks->Anzeige3(), a4 = marks->Anzeige4(), a5 = marks->Anzeige5();
-                const int gesetzt = a3 + a4 + a5;
-                std::uint8_t n3 = 0, n4 = 0, n5 = 0;
-                if (gesetzt == 0)
-                    n3 = 1;
-                else if (gesetzt == 1 && a3)
-                    n5 = 1;
-                else if (gesetzt == 1 && a5)
-                    n4 = 1;
-                else if (gesetzt > 1 && !a4 && a5)
-                    n4 = 1;
-                else if (gesetzt > 1 && !a4 && !a5)
-                    n5 = 1;
-                marks->SetzeAnzeige3(n3);
-                marks->SetzeAnzeige4(n4);
-                marks->SetzeAnzeige5(n5);
-                alle(124, n3);
-                alle(125, n5);
-                alle(126, n4);
-                Loesche(124);
-            }
-        }
-        if (Aktiv(207))
-        {
-            welt.LeereZeichnen();
-            if (feld->bMarken)
-                marks->LoescheAnzeigenSchalter();
-            alle(207, marks->ZeigtAnzeigen());
-            Loesche(207);
-        }
-        if (Aktiv(127))
-        {
-            welt.LeereZeichnen();
-            if (marks->SchalteSpur() && area)
-                area->SetzeMarkenAktiv(1);
-            alle(127, marks->Spur());
-            Loesche(127);
-        }
-        struct SpurArt
-        {
-            int n;
-            std::uint8_t (CXMark::*schalte)();
-            std::uint8_t (CXMark::*lies)() const;
-        } const arten[] = {
-            {131, &CXMark::SchalteSpurArt1, &CXMark::SpurArt1},
-            {133, &CXMark::SchalteSpurArt2, &CXMark::SpurArt2},
-            {132, &CXMark::SchalteSpurArt3, &CXMark::SpurArt3},
-            {128, &CXMark::SchalteSpurArt4, &CXMark::SpurArt4},
-        };
-        for (const SpurArt& a : arten)
-        {
-            if (!Aktiv(a.n))
-                continue;
-            welt.LeereZeichnen();
-            (marks->*a.schalte)();
-            if ((marks->*a.lies)())
-            {
-                if (area)
-                    area->SetzeMarkenAktiv(1);
-                marks->SetzeSpur(1);
-            }
-            alle(a.n, (marks->*a.lies)());
-            Loesche(a.n);
-        }
-        if (Aktiv(135))
-        {
-            welt.LeereZeichnen();
-            marks->VerkuerzeSpur();
-            alle(135, marks->lSpurLaenge);
-            Loesche(135);
-        }
-        if (Aktiv(137))
-        {
-            welt.LeereZeichnen();
-            marks->VerlaengereSpur();
-            alle(137, marks->lSpurLaenge);
-            Loesche(137);
-        }
-        for (const int n : {134, 136})
-        {
-            if (!Aktiv(n))
-                continue;
-            welt.SetzePause(true);
-            if (n == 134)
-                marks->VerringereBahnPunkte();
-            else
-                marks->ErhoeheBahnPunkte();
-            alle(n, marks->lBahnPunkte);
-            if (ruhend)
-            {
-                welt.lSchritte = 10;
-                welt.LeereZeichnen();
-            }
-            Loesche(n);
-        }
-        if (Aktiv(151))
-        {
-            welt.LeereZeichnen();
-            if (marks->SchalteGravRinge() && area)
-                area->SetzeMarkenAktiv(1);
-            alle(151, marks->GravRinge());
-            if (ruhend)
-                welt.lSchritte = 1;
-            Loesche(151);
-        }
-        const std::int32_t zId = obj->GibZMarkId();
-        if (Aktiv(142))
-        {
-            welt.LeereZeichnen();
-            if (area->lBahnBeobachtung || zId != 0)
-            {
-                marks->SchalteSystemerkennung();
-                alle(142, marks->SystemerkennungAn());
-            }
-            else
-                melde("Kein Zentrum aktiv ==>> keine Systemerkennung.");
-            Loesche(142);
-        }
-        if (Aktiv(144))
-        {
-            welt.LeereZeichnen();
-            marks->SchalteJahreszeiten();
-            alle(144, marks->Jahreszeiten());
-            melde(marks->Jahreszeiten() ? "Systemerkennung: Jahreszeiten=EIN." : "Systemerkennung: Jahreszeiten=AUS.");
-            Loesche(144);
-        }
-        if (Aktiv(143))
-        {
-            welt.LeereZeichnen();
-            marks->SchalteApsidenAchse();
-            alle(143, marks->ApsidenAchse());
-            melde(marks->ApsidenAchse() ? "Systemerkennung: Aphel/Perihel-Achse=EIN."
-                                        : "Systemerkennung: Aphel/Perihel-Achse=AUS.");
-            Loesche(143);
-        }
-        if (Aktiv(145))
-        {
-            welt.LeereZeichnen();
-            marks->SchalteBahnEllipse();
-            alle(145, marks->BahnEllipse());
-            if (marks->BahnEllipse())
-            {
-                const CXMobile* z = zId != 0 ? obj->FindeObjektNachId(zId) : nullptr;
-                if (z && z->lTyp > 0)
-                    melde("Systemerkennung: Umlaufbahn-Ellipse=EIN.");
-                else if (zId != 0)
-                    melde("Systemerkennung: Kein gülitiges Zentrum (Gravitator/Planet) aktiv!");
-                else
-                    melde("Systemerkennung: Kein Zentrum aktiv!");
-            }
-            else
-                // The orbit observations are reset with the store's orbit
-                // observation once it exists.
-                melde("Systemerkennung: Umlaufbahn-Ellipse=AUS.");
-            Loesche(145);
-        }
-    }
-
-    // Markings by body category: ships, asteroids, planets, gravitators.
-    struct Kategorie
-    {
-        int lArt, lTyp;
-        int eMark, zMark, zSetze, peilung;
-    } const kategorien[] = {
-        {2, -1, 200, 178, 204, 211},
-        {1, 0, 197, 175, 201, 210},
-        {1, 1, 198, 176, 202, 209},
-        {1, 2, 199, 177, 203, 208},
-    };
-    for (const Kategorie& k : kategorien)
-    {
-        auto wenn = [&](const int& n, auto tu)
-        {
-            if (!Aktiv(n))
-                return;
-            welt.LeereZeichnen();
-            if (obj)
-                tu();
-            Loesche(n);
-        };
-        wenn(k.eMark, [&] { obj->SchalteEMark(k.lArt, k.lTyp); });
-        wenn(k.zMark, [&] { obj->SchalteZMark(k.lArt, k.lTyp); });
-        wenn(k.zSetze, [&] { obj->SetzeZMark(k.lArt, k.lTyp); });
-        wenn(k.peilung, [&] { obj->SchaltePeilungMarken(k.lArt, k.lTyp, 0); });
-    }
-    // Stepping through the bodies of a category and switching all their
-    // markings come with the navigation displays; until then they clear.
-    for (int n : {163, 164, 165, 166, 167, 168, 169, 170, 189, 186, 187, 188, 193, 190,
-                  191, 192, 171, 172, 173, 174, 179, 180, 194, 181, 195, 182, 196})
-        if (Aktiv(n))
-        {
-            welt.LeereZeichnen();
-            Loesche(n);
-        }
-}
-
-// World mode 8: choosing the bodies of a bearing or a guide line.
-void CXBefehle::PeilMessungBefehle()
-{
-    AuswahlBefehle(147, "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht möglich.");
-}
-
-// World mode 9: choosing the bodies of a trajectory preview.
-void CXBefehle::FlugBahnBefehle()
-{
-    AuswahlBefehle(138, "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht möglich.");
-}
-
-// World mode 10: choosing the target of a jump.
-void CXBefehle::SprungZielBefehle()
-{
-    AuswahlBefehle(184, "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht möglich.");
-}
-
-// What the three selection modes share: their toggle, 31 or 14 leave the
-// mode; the end of the game is refused; zoom and scroll go on. The picks
-// themselves (8, 10) are made by the selection of the navigation displays.
-void CXBefehle::AuswahlBefehle(const int& lSchalter, const char* szAbgelehnt)
-{
-    if (!pWelt || !pWelt->pAktivesFeld)
-        return;
-    CXYphorinWelt& welt = *pWelt;
-    CXYphorinArea* area = AktiveArea(pWelt);
-    if (!area || !area->pObjekte)
-        return;
-    if (Aktiv(lSchalter) || Aktiv(31) || Aktiv(14))
-    {
-        welt.lWeltModus = CXYphorinWelt::klModusSpiel;
-        Loesche(lSchalter);
-    }
-    if (Aktiv(32))
-    {
-        if (welt.pInfo)
-            welt.pInfo->Melde(szAbgelehnt);
-        Loesche(32);
-    }
-    ZoomBefehle();
-    ScrollBefehle();
 }

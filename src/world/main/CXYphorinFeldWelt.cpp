@@ -5,6 +5,7 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXUbsFenster.h"
 #include "physics/CXMobile.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -86,8 +87,7 @@ void CXYphorinFeld::ZeigeGanzesFeld(CXYphorinAreaObj* pObj)
             pObj = area->pObjekte;
     if (!pObj)
         return;
-    // The store's centre mark belongs to the navigation marks, which remove
-    // it themselves once they exist.
+    pObj->LoescheZMark();
     ZeigeBereich(pkFeldGroesse.dX, pkFeldGroesse.dY, pkFeldMitte.dX, pkFeldMitte.dY);
 }
 
@@ -111,12 +111,16 @@ std::uint8_t CXYphorinFeld::FolgeObjekt(const CXMobile* pKoerper, const double& 
 
 void CXYphorinArea::ZeigeAlleObjekte(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte)
 {
-    if (pObj == nullptr)
-        pObj = pObjekte;
+    ZeigeObjektBox(pObj != nullptr ? pObj : pObjekte, bMarkierte, bRadar, dC,
+                   bUebersichtGewuenscht == 1 ? pUebersicht : nullptr);
+}
+
+void CXYphorinFeld::ZeigeObjektBox(CXYphorinAreaObj* pObj, const std::uint8_t& bMarkierte, const std::uint8_t& bRadar,
+                                   const double& dC, const CXYphorinFeld* pUebersicht)
+{
     if (pObj == nullptr)
         return;
-    // The store's centre mark belongs to the navigation marks, which remove
-    // it themselves once they exist.
+    pObj->LoescheZMark();
     const double* box = pObj->dStatistik + (bMarkierte == 1 ? 12 : 8);
     const double breite = box[2] - box[0], hoehe = box[3] - box[1];
     double x = (box[0] + box[2]) / 2.0, y = (box[1] + box[3]) / 2.0;
@@ -153,7 +157,16 @@ void CXYphorinArea::ZeigeAlleObjekte(CXYphorinAreaObj* pObj, const std::uint8_t&
         x -= x + w / 2.0 - (pkFeldOrg.dX + pkFeldGroesse.dX);
     if (y + h / 2.0 > pkFeldOrg.dY + pkFeldGroesse.dY)
         y -= y + h / 2.0 - (pkFeldOrg.dY + pkFeldGroesse.dY);
-    // Room for the overview window comes with the overview window.
+    // Room for the overview window, in field units at the scale this view
+    // will have (screen height / visible height): 2.5 times the window's
+    // screen size, half of it for the marked bodies.
+    if (pUebersicht != nullptr && pkBildGroesse.dY > 0.0 && h > 0.0)
+    {
+        const double pixelJeEinheit = pkBildGroesse.dY / h;
+        const double anteil = bMarkierte == 1 ? 1.25 : 2.5;
+        w += anteil * pUebersicht->pkBildGroesse.dX / pixelJeEinheit;
+        h += anteil * pUebersicht->pkBildGroesse.dY / pixelJeEinheit;
+    }
     ZeigeBereich(w, h, x, y);
 }
 

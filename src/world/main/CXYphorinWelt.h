@@ -80,6 +80,8 @@ public:
     void LoescheTasten() override;
     bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
     void AddiereBonus(const int& lPunkte) override;
+    bool IstSpielZeigerSichtbar() const override;
+    void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
 
     // The services of the dialog elements.

@@ -10,6 +10,8 @@ CXBedienung* CXYphorinWelt::GibBedienung() { return pBefehle; }
 
 CXBedienung* CXYphorinWelt::GibBefehlsTafel() const { return pBefehle; }
 
+bool CXYphorinWelt::IstSpielZeigerSichtbar() const { return pBefehle != nullptr && pBefehle->IstMausAktiv(); }
+
 void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
 {
     if (pSpieler != nullptr)
