@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <locale.h>
 #include <vector>
@@ -232,7 +233,11 @@ CXString operator+(const char* sz, const CXString& s)
     return r;
 }
 
-bool operator==(const char* sz, const CXString& s) { return s.Equals(CXString(sz)); }
+// Byte-wise up to the first zero byte, as Equals, without building a
+// temporary string.
+bool CXString::operator==(const char* sz) const { return std::strcmp(sWert.c_str(), sz != nullptr ? sz : "") == 0; }
+
+bool operator==(const char* sz, const CXString& s) { return s == sz; }
 
 int CXString::Compare(const CXString& other) const
 {

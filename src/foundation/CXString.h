@@ -46,7 +46,7 @@ public:
     bool Equals(const CXString& other) const;
     bool operator==(const CXString& other) const { return Equals(other); }
     bool operator!=(const CXString& other) const { return !Equals(other); }
-    bool operator==(const char* sz) const { return Equals(CXString(sz)); }
+    bool operator==(const char* sz) const;
     bool operator!=(const char* sz) const { return !Equals(CXString(sz)); }
     bool operator<(const CXString& other) const { return Compare(other) < 0; }
     int CompareNoCase(const CXString& other) const;

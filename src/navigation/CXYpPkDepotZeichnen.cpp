@@ -35,6 +35,18 @@ CXPunkt AufSchirm(const CXYphorinArea* pFeld, const CXPunkt& p)
     return s;
 }
 
+// The screen place of p written into s, which keeps its own name: the trail
+// loops reuse one point instead of copying every stored point with its
+// attributes.
+void NachSchirm(const CXYphorinArea* pFeld, const CXPunkt& p, CXPunkt& s)
+{
+    s.dX = p.dX;
+    s.dY = p.dY;
+    s.dZ = p.dZ;
+    s.dRadius = p.dRadius;
+    pFeld->FeldZuBildschirm(s);
+}
+
 CXPunkt Bewegt(const CXPunkt& p, double winkel, double weg)
 {
     CXPunkt q(p);
@@ -68,9 +80,12 @@ void CXYpPkDepot::ZeichneSpur(const CXYphorinArea* pFeld, const CXPunkt* pStart,
     bool hatL = pStart != nullptr;
     CXPunkt L = hatL ? CXPunkt(*pStart) : CXPunkt();
     int i = 0;
-    for (const CXPunkt* p : PunktFolge(pListe))
+    CXPunkt S;
+    for (const CXPunkt* p : *pListe)
     {
-        const bool t = p->sName == CXString("T");
+        if (p == nullptr)
+            continue;
+        const bool t = p->sName == "T";
         int farbe = cFarbe1;
         int groesse = 1;
         if (!stand)
@@ -98,7 +113,7 @@ void CXYpPkDepot::ZeichneSpur(const CXYphorinArea* pFeld, const CXPunkt* pStart,
             else if (i < 9)
                 farbe = ohneWechsel ? 185 : 45;
         }
-        const CXPunkt S = AufSchirm(pFeld, *p);
+        NachSchirm(pFeld, *p, S);
         if (!hatL)
         {
             L = S;
@@ -128,13 +143,16 @@ void CXYpPkDepot::ZeichneSpurLinien(const CXYphorinArea* pFeld, const CXPunkt& p
     const int modus = pModus != nullptr ? *pModus : 1;
     bool hatL = pStart != nullptr;
     CXPunkt L = hatL ? AufSchirm(pFeld, *pStart) : CXPunkt();
-    for (const CXPunkt* p : PunktFolge(pListe))
+    CXPunkt S;
+    for (const CXPunkt* p : *pListe)
     {
-        CXPunkt P(*p);
-        P.dX += pkBezug.dX;
-        P.dY += pkBezug.dY;
-        P.dZ += pkBezug.dZ;
-        const CXPunkt S = AufSchirm(pFeld, P);
+        if (p == nullptr)
+            continue;
+        S.dX = p->dX + pkBezug.dX;
+        S.dY = p->dY + pkBezug.dY;
+        S.dZ = p->dZ + pkBezug.dZ;
+        S.dRadius = p->dRadius;
+        pFeld->FeldZuBildschirm(S);
         if (!hatL)
         {
             L = S;

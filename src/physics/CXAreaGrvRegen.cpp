@@ -12,6 +12,7 @@
 #include "physics/CXNahEintrag.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -265,9 +266,9 @@ void CXAreaGrv::UebertrageMasse()
             // their number.
             if (CXYphorinAreaObj* pObjekte = GibObjekte())
                 ++pObjekte->lKometenSchweife;
-            // The comet tail of the transfer is left out for now: with tens
-            // of captured bodies its particles make a frame many times
-            // slower than the frame budget allows.
+            // The comet tail points from the partner to this body.
+            if (pArea != nullptr && pArea->pXploCo != nullptr)
+                pArea->pXploCo->KometenSchweif(this, A, pPartner->Ort().RichtungZu(Ort()));
             const double r = SetzeDichteGleicheMasse(dDichte);
             const double o = std::fabs(A - 1.0) < 1e-6 ? 1e-4 : std::pow(0.1 * A, 4.0);
             const double t = std::sqrt(std::max(0.0, dMasse * o * pArea->dFaktorA));

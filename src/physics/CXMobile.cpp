@@ -10,6 +10,7 @@
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
+#include "physics/CXSpielPhysik.h"
 #include "sound/CXKrachVrw.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
@@ -676,13 +677,40 @@ void CXMobile::KoppleAn(CXMobile* pB, const std::uint8_t& bFest, const std::uint
     fuegeHinzu(pB);
 }
 
-double CXMobile::KursZurUmlaufbahn(CXMobile*, double& v, std::uint8_t& f)
+double CXMobile::KursZurUmlaufbahn(CXMobile* pZiel, double& v, std::uint8_t& f)
 {
-    // The predicted path comes from the path graphics; without them the
-    // course stays the current heading.
+    // The course is read off the predicted path of the path graphics; without
+    // it (or without the area's formulas) it stays the current heading.
     v = 0.0;
     f = 0;
-    return dRichtung;
+    const double h = dRichtung;
+    const CXYpPkDepot* pBahn = pGeoSpr != nullptr ? pGeoSpr->pBahn : nullptr;
+    CXSpielPhysik* pPhysik = pArea != nullptr ? pArea->GibPhysik() : nullptr;
+    if (pZiel == nullptr || pBahn == nullptr || pBahn->Anzahl() == 0 || pPhysik == nullptr)
+        return h;
+    const CXPunkt& T = pZiel->Ort();
+    const double D = pkOrg.Abstand(T);
+    // The perihelion speed at distance 0 would be infinite; it stays 0.
+    auto perihel = [&](const double& r)
+    { return r > 0.0 ? pPhysik->PerihelGeschwindigkeit(pZiel->dRelMasse, r, 0.25) : 0.0; };
+    v = perihel(D);
+    // Each path point carries the heading at that point in its turn value.
+    const CXPunkt Q1 = pBahn->HolePunkt(12);
+    const CXPunkt Q2 = pBahn->HolePunkt(pBahn->Anzahl() - 1);
+    const double a1 = WinkelDifferenzPi(h, Q1.dDrehung);
+    const double a2 = WinkelDifferenzPi(h, Q2.dDrehung);
+    if (std::fabs(a2) < 0.5262167694762904 && pkOrg.Abstand(Q2) < D)
+    {
+        v = perihel(T.Abstand(Q2));
+        return h - a2;
+    }
+    if (std::fabs(a1) < 0.12959069696057898 && pkOrg.Abstand(Q1) < D)
+    {
+        v = perihel(T.Abstand(Q1));
+        return h - a1;
+    }
+    f = 1;
+    return a2 < 0.0 ? h + gdPi / 8.0 : h - gdPi / 8.0;
 }
 
 // ---------------------------------------------------------------- record

@@ -278,6 +278,9 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
+    // Set by the orbit tasks when the ship has reached its orbit, cleared when
+    // one starts (not part of the record).
+    std::uint8_t bImUmlauf = 0;
     // Break-up: family id and separation countdown of fragments that pass
     // through their parent, and the pending-break-up request.
     std::int32_t lFamilie = 0;

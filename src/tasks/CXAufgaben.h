@@ -96,6 +96,12 @@ public:
     // last; appends nothing while no label is known.
     void FuegeSolangeBis_EHinzu(const CXString& marke);
     void FuegeWartenHinzu(const int& lFrames);
+    // Trade with the named partner ("JEDEN": the nearest ship): goods code
+    // (10000 balls, 10001 rockets, 10002 balls then rockets, 10003 probes,
+    // else an element number), the most per service, and the end flag (1:
+    // the task ends after every frame that did not finish a service).
+    void FuegeWartenAufHandelMitHinzu(const CXString& sPartner, const int& lWarenCode, const int& lMenge,
+                                      const int& lSofortEnde);
     // Battery waits on the named ship (empty or not found: the owner) with
     // a time-out in frames (0: none).
     void FuegeWartenAufAkkuVollHinzu(const CXString& sObjekt, const int& lZeit);

@@ -43,6 +43,15 @@
 #include "tasks/CXAfgb_JagerAngriffMitKanonenAuf.h"
 #include "tasks/CXAfgb_JagerAngriffMitRaketeAuf.h"
 #include "tasks/CXAfgb_AusweichManover.h"
+#include "tasks/CXAfgb_GehInUmlaufBahn.h"
+#include "tasks/CXAfgb_KtrlUmlaufBahn.h"
+#include "tasks/CXAfgb_TreibWerkUnfall.h"
+#include "tasks/CXAfgb_TreibWerkTankUnfall.h"
+#include "tasks/CXAfgb_KraftWerkUnfall.h"
+#include "tasks/CXAfgb_KraftWerkTankUnfall.h"
+#include "tasks/CXAfgb_AkkuUnfall.h"
+#include "tasks/CXAfgb_WaffenUnfall.h"
+#include "tasks/CXAfgb_HulleUnfall.h"
 #include "tasks/CXAfgb_ZielKreis.h"
 #include "tasks/CXAfgb_ZielKreisFertig.h"
 #include "tasks/CXAfgb_Umkreisung.h"
@@ -58,7 +67,11 @@
 #include "tasks/CXAfgb_WartenAufBefehl.h"
 #include "tasks/CXAfgb_WartenAufMarkierung.h"
 #include "tasks/CXAfgb_DialogStarten.h"
+#include "tasks/CXAfgb_WartenAufHandelMit.h"
+#include "tasks/CXAfgb_WartenAufMachAktiv.h"
+#include "tasks/CXAfgb_WartenAufMblZumBetanken.h"
 #include "tasks/CXAufgaben.h"
+#include "tasks/CXKmmndAufgabeHandelMit.h"
 
 void RegistriereKlassenTasks()
 {
@@ -106,6 +119,15 @@ void RegistriereKlassenTasks()
         {"CXAfgb_JagerAngriffMitKanonenAuf", CXObjekt::Neu<CXAfgb_JagerAngriffMitKanonenAuf>},
         {"CXAfgb_JagerAngriffMitRaketeAuf", CXObjekt::Neu<CXAfgb_JagerAngriffMitRaketeAuf>},
         {"CXAfgb_AusweichManover", CXObjekt::Neu<CXAfgb_AusweichManover>},
+        {"CXAfgb_GehInUmlaufBahn", CXObjekt::Neu<CXAfgb_GehInUmlaufBahn>},
+        {"CXAfgb_KtrlUmlaufBahn", CXObjekt::Neu<CXAfgb_KtrlUmlaufBahn>},
+        {"CXAfgb_TreibWerkUnfall", CXObjekt::Neu<CXAfgb_TreibWerkUnfall>},
+        {"CXAfgb_TreibWerkTankUnfall", CXObjekt::Neu<CXAfgb_TreibWerkTankUnfall>},
+        {"CXAfgb_KraftWerkUnfall", CXObjekt::Neu<CXAfgb_KraftWerkUnfall>},
+        {"CXAfgb_KraftWerkTankUnfall", CXObjekt::Neu<CXAfgb_KraftWerkTankUnfall>},
+        {"CXAfgb_AkkuUnfall", CXObjekt::Neu<CXAfgb_AkkuUnfall>},
+        {"CXAfgb_WaffenUnfall", CXObjekt::Neu<CXAfgb_WaffenUnfall>},
+        {"CXAfgb_HulleUnfall", CXObjekt::Neu<CXAfgb_HulleUnfall>},
         {"CXAfgb_ZielKreis", CXObjekt::Neu<CXAfgb_ZielKreis>},
         {"CXAfgb_ZielKreisFertig", CXObjekt::Neu<CXAfgb_ZielKreisFertig>},
         {"CXAfgb_Umkreisung", CXObjekt::Neu<CXAfgb_Umkreisung>},
@@ -121,6 +143,10 @@ void RegistriereKlassenTasks()
         {"CXAfgb_WartenAufBefehl", CXObjekt::Neu<CXAfgb_WartenAufBefehl>},
         {"CXAfgb_WartenAufMarkierung", CXObjekt::Neu<CXAfgb_WartenAufMarkierung>},
         {"CXAfgb_DialogStarten", CXObjekt::Neu<CXAfgb_DialogStarten>},
+        {"CXAfgb_WartenAufHandelMit", CXObjekt::Neu<CXAfgb_WartenAufHandelMit>},
+        {"CXAfgb_WartenAufMachAktiv", CXObjekt::Neu<CXAfgb_WartenAufMachAktiv>},
+        {"CXAfgb_WartenAufMblZumBetanken", CXObjekt::Neu<CXAfgb_WartenAufMblZumBetanken>},
+        {"CXKmmndAufgabeHandelMit", CXObjekt::Neu<CXKmmndAufgabeHandelMit>},
     };
     CXObjekt::RegistriereKlassen(tabelle);
 }

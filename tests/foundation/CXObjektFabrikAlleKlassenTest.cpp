@@ -18,27 +18,13 @@ namespace
 {
 
 // Names of the table whose classes are still being built on other branches
-// (ship commands, orbit, accident, trade and refuelling tasks, the jump
-// record). Remove a name here when its class lands in the factory: a name
+// (ship commands and the jump record). Remove a name here when its class lands in the factory: a name
 // in this list that the factory knows fails the test, so the list cannot go
 // stale.
 const std::set<std::string> kNochOffen = {
-    "CXAfgb_AkkuUnfall",
-    "CXAfgb_GehInUmlaufBahn",
-    "CXAfgb_HulleUnfall",
-    "CXAfgb_KraftWerkTankUnfall",
-    "CXAfgb_KraftWerkUnfall",
-    "CXAfgb_KtrlUmlaufBahn",
-    "CXAfgb_TreibWerkTankUnfall",
-    "CXAfgb_TreibWerkUnfall",
-    "CXAfgb_WaffenUnfall",
-    "CXAfgb_WartenAufHandelMit",
-    "CXAfgb_WartenAufMachAktiv",
-    "CXAfgb_WartenAufMblZumBetanken",
     "CXKmmndAddAreaMbl",
     "CXKmmndAufgabeGehZumHandler",
     "CXKmmndAufgabeGehZumZiel",
-    "CXKmmndAufgabeHandelMit",
     "CXKmmndAufgabeMachJagdAuf",
     "CXKmmndAufgabeRakete",
     "CXKmmndExodusMbl",

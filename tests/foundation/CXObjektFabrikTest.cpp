@@ -250,6 +250,15 @@ const char* const gBekannt[] = {
     "CXAfgb_JagerAngriffMitKanonenAuf",
     "CXAfgb_JagerAngriffMitRaketeAuf",
     "CXAfgb_AusweichManover",
+    "CXAfgb_GehInUmlaufBahn",
+    "CXAfgb_KtrlUmlaufBahn",
+    "CXAfgb_TreibWerkUnfall",
+    "CXAfgb_TreibWerkTankUnfall",
+    "CXAfgb_KraftWerkUnfall",
+    "CXAfgb_KraftWerkTankUnfall",
+    "CXAfgb_AkkuUnfall",
+    "CXAfgb_WaffenUnfall",
+    "CXAfgb_HulleUnfall",
     "CXAfgb_ZielKreis",
     "CXAfgb_ZielKreisFertig",
     "CXAfgb_Umkreisung",
@@ -268,6 +277,10 @@ const char* const gBekannt[] = {
     "CXAfgb_WartenAufBefehl",
     "CXAfgb_WartenAufMarkierung",
     "CXAfgb_DialogStarten",
+    "CXAfgb_WartenAufHandelMit",
+    "CXAfgb_WartenAufMachAktiv",
+    "CXAfgb_WartenAufMblZumBetanken",
+    "CXKmmndAufgabeHandelMit",
 };
 
 TEST(CXObjektFabrikTest, EveryEntryKeepsItsClassThroughAnArchive)

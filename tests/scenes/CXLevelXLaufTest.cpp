@@ -4,6 +4,7 @@
 #include "scenes/CXLevelX.h"
 
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "support/ProjektDaten.h"
@@ -91,6 +92,9 @@ TEST_P(CXLevelXLaufTest, RunsItsSceneTimeAndChains)
         if (schritt == 1)
             bGezaehlt = Census(*welt) > 0;
         ASSERT_EQ(welt->Schritt(), 0) << "step " << schritt;
+        // Without a window nothing presents the frame's display list; empty
+        // it as the drawing of a frame does.
+        welt->pZeichnen->LoescheAlleObjekte();
         neu = welt->lWeltTakt < static_cast<std::uint32_t>(schritt);
         if (schritt % 50 == 0 || neu)
         {

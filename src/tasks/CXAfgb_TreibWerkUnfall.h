@@ -1,0 +1,31 @@
+#pragma once
+// An engine accident on the owner or the named ship: the ship's own engine
+// accident with the strength, then its engine-tank accident with 0.15 of it;
+// a sound and the bridge report in a speech bubble. Ends in its frame.
+
+#include "tasks/CXAfgb.h"
+
+#include <cstdint>
+
+class CXAfgb_TreibWerkUnfall : public CXAfgb
+{
+public:
+    static constexpr int klTyp = 34;
+
+    CXAfgb_TreibWerkUnfall();
+
+    void SetzeVorgaben();
+    void Schreibe(CXBinOStream& ar) override;
+    void Lies(CXBinOStream& ar) override;
+    void Erledige() override { BeendeStandard(); }
+    void Aktiviere() override { bAufgabeAktiv = 1; }
+    void FuehreAus(CXMobile* pBesitzer) override;
+    // Whether the accident has taken effect on its target (the part is at
+    // most at 1 - strength); false without owner, target or part.
+    bool IstEingetreten(CXMobile* pBesitzer) const;
+    // "(SCHADEN)" once the accident has taken effect, else "(Alles OK!)".
+    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
+
+    CXString sObjekt;
+    double dStaerke = 0.0;
+};
