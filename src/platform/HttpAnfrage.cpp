@@ -153,7 +153,12 @@ HttpAntwort SendeHttpPost(const HttpPost& anfrage)
             return antwort;
     }
     socket.disconnect();
+    return ZerlegeHttpAntwort(empfangen, anfrage.nMaxKoerper);
+}
 
+HttpAntwort ZerlegeHttpAntwort(const std::string& empfangen, std::size_t nMaxKoerper)
+{
+    HttpAntwort antwort;
     // A connection closed without any reply counts as not reached.
     if (empfangen.empty())
         return antwort;
@@ -165,6 +170,6 @@ HttpAntwort SendeHttpPost(const HttpPost& anfrage)
         return antwort;
     }
     antwort.lStatus = status;
-    antwort.sKoerper = empfangen.substr(anfang, anfrage.nMaxKoerper);
+    antwort.sKoerper = empfangen.substr(anfang, nMaxKoerper);
     return antwort;
 }

@@ -33,6 +33,11 @@ struct HttpPost
 // The request bytes as they go over the wire.
 std::string HttpPostText(const HttpPost& anfrage);
 
+// Cuts a whole reply as received into its status and body (at most
+// nMaxKoerper bytes). Status 1001 for an empty reply (the connection closed
+// without one), 1000 when it does not begin with a status line.
+HttpAntwort ZerlegeHttpAntwort(const std::string& empfangen, std::size_t nMaxKoerper);
+
 // Sends the request and reads the reply until the server closes the
 // connection. Status 1001 when the host cannot be resolved or reached, or
 // the deadline runs out; 1000 when the reply does not begin with a status

@@ -6,6 +6,8 @@
 #include <SFML/Window/Cursor.hpp>
 #include <SFML/Window/Window.hpp>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -82,6 +84,96 @@ bool PngGroesseErlaubt(const std::vector<std::uint8_t>& d, std::size_t start, st
     const std::uint32_t hoehe = U32BigEndian(d, start + 20);
     return breite >= 1 && breite <= static_cast<std::uint32_t>(klMaxSeite) && hoehe >= 1 &&
            hoehe <= static_cast<std::uint32_t>(klMaxSeite);
+}
+
+// True when the PNG at start is whole: its chunks lie inside the file up to
+// "IEND", the header gives a pixel format PNG allows, and the picture data (the
+// "IDAT" chunks together) is one zlib stream that ends inside them and
+// unpacks to no more than the picture's rows can take. The library's
+// decoder reads a stream that does not end as if zeros followed, which can
+// make it unpack without end; such a file never reaches it.
+bool PngVollstaendig(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t laenge)
+{
+    const std::size_t ende = start + laenge;
+    std::size_t pos = start + 8;
+    std::uint32_t breite = 0, hoehe = 0, kanaele = 0, tiefe = 0;
+    bool kopf = false, schluss = false;
+    std::vector<std::uint8_t> gepackt;
+    while (!schluss && ende - pos >= 12)
+    {
+        const std::size_t n = U32BigEndian(d, pos);
+        if (n > ende - pos - 12)
+            return false;
+        const std::uint8_t* typ = d.data() + pos + 4;
+        const std::uint8_t* daten = d.data() + pos + 8;
+        if (std::equal(typ, typ + 4, "IHDR"))
+        {
+            if (n != 13 || kopf)
+                return false;
+            kopf = true;
+            breite = U32BigEndian(d, pos + 8);
+            hoehe = U32BigEndian(d, pos + 12);
+            tiefe = daten[8];
+            // Only the bit depths PNG allows for each colour type: the
+            // library's decoder stops the program on some of the others.
+            bool erlaubt = false;
+            switch (daten[9])
+            {
+            case 0:
+                kanaele = 1;
+                erlaubt = tiefe == 1 || tiefe == 2 || tiefe == 4 || tiefe == 8 || tiefe == 16;
+                break;
+            case 3:
+                kanaele = 1;
+                erlaubt = tiefe == 1 || tiefe == 2 || tiefe == 4 || tiefe == 8;
+                break;
+            case 2:
+            case 4:
+            case 6:
+                kanaele = daten[9] == 2 ? 3 : daten[9] == 4 ? 2 : 4;
+                erlaubt = tiefe == 8 || tiefe == 16;
+                break;
+            default: return false;
+            }
+            // Compression and filter method 0, no or Adam7 interlacing.
+            if (!erlaubt || daten[10] != 0 || daten[11] != 0 || daten[12] > 1)
+                return false;
+        }
+        else if (std::equal(typ, typ + 4, "IDAT"))
+            gepackt.insert(gepackt.end(), daten, daten + n);
+        else if (std::equal(typ, typ + 4, "IEND"))
+            schluss = true;
+        pos += 12 + n;
+    }
+    if (!kopf || !schluss || gepackt.empty() || breite < 1 || breite > static_cast<std::uint32_t>(klMaxSeite) ||
+        hoehe < 1 || hoehe > static_cast<std::uint32_t>(klMaxSeite))
+        return false;
+    // Every row starts with its filter byte; an interlaced picture's seven
+    // passes add at most one filter byte per pass row and a partly filled
+    // byte per pass row.
+    const std::size_t zeile = (static_cast<std::size_t>(breite) * kanaele * tiefe + 7) / 8 + 1;
+    const std::size_t grenze = static_cast<std::size_t>(hoehe) * zeile + 14 * static_cast<std::size_t>(hoehe) + 64;
+
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = gepackt.data();
+    z.avail_in = static_cast<uInt>(gepackt.size());
+    std::uint8_t puffer[16384];
+    std::size_t entpackt = 0;
+    int ergebnis = Z_OK;
+    while (ergebnis == Z_OK && entpackt <= grenze)
+    {
+        z.next_out = puffer;
+        z.avail_out = sizeof puffer;
+        ergebnis = inflate(&z, Z_NO_FLUSH);
+        entpackt += sizeof puffer - z.avail_out;
+        // No progress with input left over cannot happen on a good stream.
+        if (ergebnis == Z_OK && z.avail_in == 0 && z.avail_out != 0)
+            ergebnis = Z_BUF_ERROR;
+    }
+    inflateEnd(&z);
+    return ergebnis == Z_STREAM_END && entpackt <= grenze;
 }
 
 bool LiesDib(const std::vector<std::uint8_t>& d, std::size_t start, std::size_t laenge, CurBild& bild)
@@ -221,7 +313,8 @@ bool LiesCurDatei(const std::vector<std::uint8_t>& d, CurBild& bild)
     if (std::equal(png, png + 8, d.begin() + static_cast<std::ptrdiff_t>(start)))
     {
         sf::Image bildPng;
-        if (!PngGroesseErlaubt(d, start, laenge) || !bildPng.loadFromMemory(d.data() + start, laenge))
+        if (!PngGroesseErlaubt(d, start, laenge) || !PngVollstaendig(d, start, laenge) ||
+            !bildPng.loadFromMemory(d.data() + start, laenge))
             return false;
         bild.lBreite = bildPng.getSize().x;
         bild.lHoehe = bildPng.getSize().y;

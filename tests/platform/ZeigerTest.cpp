@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -199,6 +200,114 @@ TEST(ZeigerTest, PngPictureSizeIsCappedBeforeDecoding)
     std::vector<std::uint8_t> kurz(klein.begin(), klein.begin() + 20);
     CurBild b;
     EXPECT_FALSE(LiesCurDatei(CurDatei(0, 0, 0, 0, kurz), b));
+}
+
+// A PNG of a good picture's signature and header with other picture data:
+// one "IDAT" chunk (when given) and, when asked, the closing "IEND" chunk.
+std::vector<std::uint8_t> PngMitDaten(const std::vector<std::uint8_t>& gut, const std::vector<std::uint8_t>* daten,
+                                      bool mitEnde)
+{
+    std::vector<std::uint8_t> png(gut.begin(), gut.begin() + 33); // signature, IHDR chunk
+    auto chunk = [&png](const char* typ, const std::vector<std::uint8_t>& inhalt)
+    {
+        const std::size_t anfang = png.size();
+        png.resize(anfang + 4);
+        SetzeU32BigEndian(png, anfang, static_cast<std::uint32_t>(inhalt.size()));
+        png.insert(png.end(), typ, typ + 4);
+        png.insert(png.end(), inhalt.begin(), inhalt.end());
+        const uLong crc = crc32(0, png.data() + anfang + 4, static_cast<uInt>(inhalt.size() + 4));
+        png.resize(png.size() + 4);
+        SetzeU32BigEndian(png, png.size() - 4, static_cast<std::uint32_t>(crc));
+    };
+    if (daten)
+        chunk("IDAT", *daten);
+    if (mitEnde)
+        chunk("IEND", {});
+    return png;
+}
+
+std::vector<std::uint8_t> MitByte(std::vector<std::uint8_t> d, std::size_t i, std::uint8_t wert)
+{
+    d[i] = wert;
+    return d;
+}
+
+std::vector<std::uint8_t> Gepackt(const std::vector<std::uint8_t>& roh)
+{
+    uLongf n = compressBound(static_cast<uLong>(roh.size()));
+    std::vector<std::uint8_t> z(n);
+    compress(z.data(), &n, roh.data(), static_cast<uLong>(roh.size()));
+    z.resize(n);
+    return z;
+}
+
+// The library's decoder reads a picture stream that does not end as if
+// zeros followed and may unpack without end, and stops the program on some
+// bit depths PNG does not allow: such a PNG is refused before it gets there,
+// as are streams that are cut, corrupt or longer than the rows.
+TEST(ZeigerTest, PngWhosePictureDataIsNotOneWholeStreamIsRefused)
+{
+    // 4 x 4 RGBA: four rows of a filter byte and 16 bytes.
+    const std::vector<std::uint8_t> gut = PngBytes(4, 4);
+    ASSERT_GT(gut.size(), 33u);
+    std::vector<std::uint8_t> zeilen;
+    for (int y = 0; y < 4; ++y)
+    {
+        zeilen.push_back(0);
+        for (int x = 0; x < 4; ++x)
+            zeilen.insert(zeilen.end(), {9, 8, 7, 255});
+    }
+    const std::vector<std::uint8_t> strom = Gepackt(zeilen);
+    const std::vector<std::uint8_t> ohneSchluss(strom.begin(), strom.end() - 4);
+    const std::vector<std::uint8_t> halb(strom.begin(), strom.begin() + static_cast<std::ptrdiff_t>(strom.size() / 2));
+    std::vector<std::uint8_t> zuLang = zeilen;
+    zuLang.resize(zeilen.size() * 40, 0);
+    const std::vector<std::uint8_t> zuViel = Gepackt(zuLang);
+    // A stored block that is not the last one, and nothing after it.
+    std::vector<std::uint8_t> offen = {0x78, 0x01, 0x00, 0x44, 0x00, 0xBB, 0xFF};
+    offen.insert(offen.end(), zeilen.begin(), zeilen.end());
+    std::vector<std::uint8_t> kaputt = strom;
+    kaputt[2] ^= 0xFF;
+
+    CurBild b;
+    ASSERT_TRUE(LiesCurDatei(CurDatei(4, 4, 0, 0, PngMitDaten(gut, &strom, true)), b));
+    EXPECT_EQ(Pixel(b, 3, 3), (std::vector<std::uint8_t>{9, 8, 7, 255}));
+
+    struct Fall
+    {
+        const char* name;
+        std::vector<std::uint8_t> png;
+    } faelle[] = {
+        {"stream without its check sum", PngMitDaten(gut, &ohneSchluss, true)},
+        {"half a stream", PngMitDaten(gut, &halb, true)},
+        {"stream longer than the rows", PngMitDaten(gut, &zuViel, true)},
+        {"stream that never ends its last block", PngMitDaten(gut, &offen, true)},
+        {"corrupt stream", PngMitDaten(gut, &kaputt, true)},
+        {"no picture data", PngMitDaten(gut, nullptr, true)},
+        {"no closing chunk", PngMitDaten(gut, &strom, false)},
+        {"4-bit RGBA", PngMitDaten(MitByte(gut, 24, 4), &strom, true)},
+        {"16-bit palette", PngMitDaten(MitByte(MitByte(gut, 24, 16), 25, 3), &strom, true)},
+        {"colour type 5", PngMitDaten(MitByte(gut, 25, 5), &strom, true)},
+        {"compression method 1", PngMitDaten(MitByte(gut, 26, 1), &strom, true)},
+        {"interlace method 2", PngMitDaten(MitByte(gut, 28, 2), &strom, true)},
+    };
+    for (const Fall& f : faelle)
+    {
+        EXPECT_FALSE(LiesCurDatei(CurDatei(4, 4, 0, 0, f.png), b)) << f.name;
+        EXPECT_TRUE(b.pixel.empty()) << f.name;
+    }
+
+    // A cursor file whose picture stream made the library's decoder unpack
+    // until memory ran out.
+    const std::vector<std::uint8_t> ohneEnde = {
+        0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x04, 0x04, 0x00, 0x00, 0x03, 0x00, 0x04, 0x00, 0x64, 0x00, 0x00, 0x00,
+        0x16, 0x00, 0x00, 0x00, 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xa9, 0xf1, 0x9e,
+        0x7e, 0x00, 0x00, 0x00, 0x2b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x15, 0xc8, 0x31, 0x01, 0x00, 0x30, 0x0c,
+        0xc3, 0xb0, 0x20, 0x29, 0x12, 0x23, 0x09, 0x9a, 0x32, 0xdf, 0xdc, 0x43, 0x8f, 0x92, 0xec, 0x89, 0x50, 0xa5,
+        0xa5, 0xa5, 0xa5, 0xa5, 0xa5, 0x21, 0x54, 0x2e, 0x6a, 0x08, 0x55, 0x1f, 0xa6, 0x11, 0x1d, 0x91, 0x86, 0x1d,
+        0xcb, 0xaf, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    EXPECT_FALSE(LiesCurDatei(ohneEnde, b));
 }
 
 TEST(ZeigerTest, MalformedFilesAreRefused)
