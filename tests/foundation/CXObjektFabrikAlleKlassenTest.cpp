@@ -17,35 +17,6 @@
 namespace
 {
 
-// Names of the table whose classes are still being built on other branches
-// (ship commands and the jump record). Remove a name here when its class lands in the factory: a name
-// in this list that the factory knows fails the test, so the list cannot go
-// stale.
-const std::set<std::string> kNochOffen = {
-    "CXKmmndAddAreaMbl",
-    "CXKmmndAufgabeGehZumHandler",
-    "CXKmmndAufgabeGehZumZiel",
-    "CXKmmndAufgabeMachJagdAuf",
-    "CXKmmndAufgabeRakete",
-    "CXKmmndExodusMbl",
-    "CXKmmndExplosionMbl",
-    "CXKmmndFeuerMbl",
-    "CXKmmndFusionZuSchrottMbl",
-    "CXKmmndGravEnergieMbl",
-    "CXKmmndImplosionMbl",
-    "CXKmmndKollisionMbl",
-    "CXKmmndOriMbl",
-    "CXKmmndPosVekMbl",
-    "CXKmmndPosVekOriMbl",
-    "CXKmmndStartTreibWerkMbl",
-    "CXKmmndStoppTreibWerkMbl",
-    "CXKmmndZerstorungMbl",
-    "CXKmmndZuSchrottMbl",
-    "CXKmmndZustandMbl",
-    "CXKmmndZustandNeuMbl",
-    "CXSprung",
-};
-
 // The texture catalogue, the sprite manager and the two definition file
 // readers do not derive from CXObjekt: they have no tag and no archive form,
 // so an archive never names them and the factory does not make them.
@@ -69,11 +40,6 @@ TEST(CXObjektFabrikAlleKlassenTest, EveryNameMakesItsClassWhoseRecordReadsBackTo
             EXPECT_EQ(obj, nullptr) << "a class without archive form is not made by the factory";
             continue;
         }
-        if (kNochOffen.count(name) > 0)
-        {
-            EXPECT_EQ(obj, nullptr) << "the factory knows this class now: take it off the list of classes to come";
-            continue;
-        }
         ASSERT_NE(obj, nullptr) << "the factory does not know this name";
         EXPECT_TRUE(IstKlasse(*obj, name)) << "made a " << typeid(*obj).name();
         EXPECT_EQ(obj->sKlassenName, name);
@@ -95,14 +61,13 @@ TEST(CXObjektFabrikAlleKlassenTest, EveryNameMakesItsClassWhoseRecordReadsBackTo
     }
 }
 
-TEST(CXObjektFabrikAlleKlassenTest, TheListsNameOnlyClassesOfTheTableAndTheTableNoneTwice)
+TEST(CXObjektFabrikAlleKlassenTest, TheNamesWithoutArchiveFormAreOfTheTableAndTheTableHasNoneTwice)
 {
     std::set<std::string> tabelle;
     for (const char* name : kKlassenNamen)
         EXPECT_TRUE(tabelle.insert(name).second) << name << " stands twice in the table";
-    for (const std::set<std::string>* liste : {&kNochOffen, &kOhneArchivForm})
-        for (const std::string& name : *liste)
-            EXPECT_EQ(tabelle.count(name), 1u) << name << " is not a name of the table";
+    for (const std::string& name : kOhneArchivForm)
+        EXPECT_EQ(tabelle.count(name), 1u) << name << " is not a name of the table";
 }
 
 } // namespace

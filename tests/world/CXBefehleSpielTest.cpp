@@ -18,6 +18,7 @@
 #include "ships/CXWaffeKK.h"
 #include "ships/TeileListen.h"
 #include "support/MenueWelt.h"
+#include "support/SprungSchiff.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -753,6 +754,39 @@ TEST_F(CXBefehleSpielTest, JumpTargetNeedsTheShipsJumpRecord)
     // 185 resumes.
     Sende({185});
     EXPECT_FALSE(welt.IstPausiert());
+}
+
+TEST_F(CXBefehleSpielTest, JumpTargetPickArmsThePlayersJump)
+{
+    CXAreaMbl* s = SprungSchiff(area, CXPunkt(800.0, 600.0));
+    s->bSpielerMbl = 1;
+    CXAuswahl* wahl = Auswahl(*this);
+    Sende({184});
+    ASSERT_EQ(welt.lWeltModus, 10);
+    EXPECT_TRUE(welt.IstPausiert());
+    // The selection's point is still unset: the click only leaves the mode.
+    Sende({8});
+    EXPECT_EQ(s->pSprung->bScharf, 0);
+    EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
+
+    Sende({184});
+    wahl->pkSprungZiel.SetzeXY(1200.0, 900.0);
+    welt.lSchritte = 0;
+    Sende({8});
+    EXPECT_EQ(s->pSprung->bScharf, 1);
+    EXPECT_EQ(s->pSprung->pkZiel.dX, 1200.0);
+    EXPECT_EQ(s->pSprung->pkZiel.dY, 900.0);
+    EXPECT_EQ(s->pSprung->dZielWert, -1.0);
+    EXPECT_EQ(welt.lSchritte, 1);
+    EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
+
+    // The other click takes the target back and lets one step run.
+    welt.lSchritte = 0;
+    Sende({184});
+    Sende({10});
+    EXPECT_EQ(s->pSprung->bScharf, 0);
+    EXPECT_EQ(welt.lSchritte, 1);
+    EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
 }
 
 TEST_F(CXBefehleSpielTest, EveryCommandAtOnceOnABareWorldDoesNotCrash)

@@ -8,8 +8,10 @@
 #include "navigation/CXLeitLinie.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobile.h"
+#include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/BefehleHilfe.h"
 #include "world/main/CXYphorinWelt.h"
@@ -136,18 +138,39 @@ void CXBefehle::SprungZielBefehle()
     CXAuswahl* wahl = AuswahlBeginn(184, "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht möglich.");
     if (!wahl)
         return;
-    for (int n : {8, 10})
+    CXYphorinAreaObj* obj = AktiveArea(pWelt)->pObjekte;
+    auto verlasse = [&]
     {
-        if (!Aktiv(n))
-            continue;
-        Loesche(n);
-        if (n == 10)
-            Loesche(14);
-        // Handing the picked point to the ship's jump record (8) or taking
-        // back its target (10) waits for the jump record's class; both leave
-        // the mode.
         wahl->WaehleSprungZiel(0);
         pWelt->lWeltModus = CXYphorinWelt::klModusSpiel;
+    };
+    if (Aktiv(8))
+    {
+        Loesche(8);
+        // A picked point inside the field arms the player's jump toward it;
+        // its value is recomputed, and one step lets the ship see it.
+        CXAreaMbl* schiff = obj->FindeSpielerMbl();
+        if (wahl->pkSprungZiel.dX > 0.0 && wahl->pkSprungZiel.dY > 0.0 && schiff && schiff->pSprung)
+        {
+            schiff->pSprung->pkZiel.SetzePunkt(wahl->pkSprungZiel);
+            schiff->pSprung->dZielWert = -1.0;
+            schiff->pSprung->bScharf = 1;
+            pWelt->lSchritte = 1;
+        }
+        verlasse();
+    }
+    if (Aktiv(10))
+    {
+        Loesche(10);
+        Loesche(14);
+        for (CXAreaMbl* s : obj->lstMbl)
+            if (s && s->bSpielerMbl && s->pSprung)
+            {
+                s->pSprung->bScharf = 0;
+                pWelt->lSchritte = 1;
+                break;
+            }
+        verlasse();
     }
     ZoomBefehle();
     ScrollBefehle();

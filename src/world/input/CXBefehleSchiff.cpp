@@ -4,6 +4,7 @@
 #include "world/input/CXBefehle.h"
 
 #include "navigation/CXAuswahl.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblTreibWerk.h"
@@ -222,8 +223,8 @@ void CXBefehle::ObjektSchiffBefehle()
     {
         welt.lReserveWert = 0;
         welt.SetzePause(false);
-        // The jump itself is made by the ship's jump record, whose class is
-        // not built yet.
+        if (schiff->pSprung)
+            schiff->pSprung->Springe();
         Loesche(185);
     }
 }
