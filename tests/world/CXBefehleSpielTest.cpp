@@ -497,6 +497,24 @@ TEST_F(CXBefehleSpielTest, FireCommandsPickTheirWeapons)
     }
 }
 
+TEST_F(CXBefehleSpielTest, FireAllAlsoFiresTheMembersOfTheCompoundTheShipHeads)
+{
+    CXAreaMbl* s = Spieler(*this);
+    auto* mitglied = new CXAreaMbl(area, 1, "PINASSE");
+    mitglied->SetzeOrt(CXPunkt(820.0, 600.0));
+    delete mitglied->pWaffen;
+    mitglied->pWaffen = new CXAreaMblWaffen(mitglied, 4.0, 4.0, 1.0, new TeilPunkte{new CXPunkt(1.0, 0.0)},
+                                            CXString("WaffenWerk"), nullptr);
+    mitglied->pWaffen->BaueWaffe(0.0, 1, 1, CXPunkt(0.0, 0.0), 0.0, 12.0, 2.0, 1.0);
+    ASSERT_TRUE(s->ErzeugeKoppelung());
+    s->pKoppelung->FuegeHinzu(mitglied);
+    mitglied->lAnzeigeZeit = 0;
+    Sende({106});
+    EXPECT_EQ(mitglied->pWaffen->lWaffen.front()->bFeuern, 0) << "a single weapon leaves the compound alone";
+    Sende({105});
+    EXPECT_EQ(mitglied->pWaffen->lWaffen.front()->bFeuern, 1);
+}
+
 TEST_F(CXBefehleSpielTest, CompoundMemberTurnsClearItsPresetFlag)
 {
     CXAreaMbl* s = Spieler(*this);

@@ -55,21 +55,33 @@ void CXBefehle::ObjektSchiffBefehle()
         Loesche(109);
         loescheFeuer();
     }
-    // Probes and rockets (158, 156, 157) are launched by the ship's rocket
-    // launchers, which the ship does not have yet; the commands only clear.
-    for (int n : {158, 156, 157})
-        if (Aktiv(n))
-        {
-            welt.lReserveWert = 0;
-            Loesche(n);
-        }
+    // Probes and rockets.
+    if (Aktiv(158))
+    {
+        welt.lReserveWert = 0;
+        schiff->StarteSonde();
+        Loesche(158);
+    }
+    if (Aktiv(156))
+    {
+        welt.lReserveWert = 0;
+        schiff->StarteRaketeAufFeind();
+        Loesche(156);
+    }
+    if (Aktiv(157))
+    {
+        welt.lReserveWert = 0;
+        schiff->StarteRaketeAufFeindMit(2, 75);
+        Loesche(157);
+    }
     if (Aktiv(105))
     {
         welt.lReserveWert = 0;
         if (schiff->pWaffen)
             schiff->pWaffen->Feuer(0, 1);
-        // The members of a compound the ship heads fire with it once the
-        // compound can reach their weapon bays.
+        // The members of a compound the ship heads fire with it.
+        if (schiff->pKoppelung && schiff->pKoppelung->MitgliedNr(0) == schiff)
+            schiff->pKoppelung->FeuereMitglieder(0);
         loescheFeuer();
     }
     bool feuer23 = false;
