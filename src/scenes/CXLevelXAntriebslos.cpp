@@ -158,38 +158,12 @@ bool CXLevelX::BaueAntriebslosSzene(const int& lNr, CXYphorinArea* pArea, CXZufa
     CXZufall& z = *pZufall;
     const Antriebslos& s = kSzenen[lNr];
 
-    a.SetzeAnsichtZurueck();
-    if (a.pObjekte)
-        a.pObjekte->SetzeLevelZurueck();
-    if (s.bFolgeZuerst)
-    {
-        SetzeFolgeLevel(s.sFolge);
-        SetzeAktuellenLevelName(s.sName);
-    }
-    else
-    {
-        SetzeAktuellenLevelName(s.sName);
-        SetzeFolgeLevel(s.sFolge);
-    }
-    SetzeSzenenZeit(600);
-    SzenenBau::FuegeBedingungHinzu(a, 1);
-    SzenenBau::FuegeBedingungHinzu(a, 8);
-
-    CXGrvFlugbahn* flugbahn = a.pObjekte ? dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->ErzeugeGrvFlugbahn()) : nullptr;
+    SzenenBau::OeffneSzene(*this, a, s.sName, s.sFolge, s.bFolgeZuerst, 600);
+    CXGrvFlugbahn* flugbahn = SzenenBau::ZeigeFlugbahn(a);
     if (!flugbahn)
         return true;
-    flugbahn->bAnzeige = 1;
-
-    const CXPunkt bild = GibBildschirm();
-    const double W = bild.dX, H = bild.dY;
-    const double Wf = s.k * W, Hf = s.k * H;
-    SetzeWeltPause(&a, false);
-    a.SetzeGroesse(CXPunkt(Wf, Hf));
-    a.ZentriereAnsicht(CXPunkt(Wf / 2.0, Hf / 2.0), 0);
-    a.Zoome(W / Wf);
-    a.PasseAnsichtAn();
-
-    BereiteDemoAreaVor(&a, 5);
+    const CXPunkt feld = SzenenBau::SpanneFeld(*this, a, s.k, 5);
+    const double Wf = feld.dX, Hf = feld.dY;
     a.bLandungErlaubt = 1;
     a.bEinfang = 1;
     a.SetzeMarkenAktiv(1);

@@ -8,7 +8,6 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
-#include "physics/CXGrvFlugbahn.h"
 #include "scenes/SzenenBau.h"
 #include "ships/CXAreaMbl.h"
 #include "tasks/CXAufgaben.h"
@@ -120,40 +119,13 @@ bool CXLevelX::BaueBlindgedrehtSzene(const int& lNr, CXYphorinArea* pArea, CXZuf
     CXZufall& z = *pZufall;
     const Blindgedreht& s = kSzenen[lNr];
 
-    a.SetzeAnsichtZurueck();
-    if (a.pObjekte)
-        a.pObjekte->SetzeLevelZurueck();
-    if (s.bFolgeZuerst)
-    {
-        SetzeFolgeLevel(s.sFolge);
-        SetzeAktuellenLevelName(s.sName);
-    }
-    else
-    {
-        SetzeAktuellenLevelName(s.sName);
-        SetzeFolgeLevel(s.sFolge);
-    }
-    SetzeSzenenZeit(2400);
+    SzenenBau::OeffneSzene(*this, a, s.sName, s.sFolge, s.bFolgeZuerst, 2400);
     SetzeWeltLevel(0);
-    SzenenBau::FuegeBedingungHinzu(a, 1);
-    SzenenBau::FuegeBedingungHinzu(a, 8);
     SzenenBau::FuegeBedingungHinzu(a, 20, 2);
-
-    CXGrvFlugbahn* flugbahn = a.pObjekte ? dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->ErzeugeGrvFlugbahn()) : nullptr;
-    if (!flugbahn)
+    if (!SzenenBau::ZeigeFlugbahn(a))
         return true;
-    flugbahn->bAnzeige = 1;
-
-    const CXPunkt bild = GibBildschirm();
-    const double W = bild.dX, H = bild.dY;
-    const double Wf = 2.0 * W, Hf = 2.0 * H;
-    SetzeWeltPause(&a, false);
-    a.SetzeGroesse(CXPunkt(Wf, Hf));
-    a.ZentriereAnsicht(CXPunkt(Wf / 2.0, Hf / 2.0), 0);
-    a.Zoome(W / Wf);
-    a.PasseAnsichtAn();
-
-    BereiteDemoAreaVor(&a, 1);
+    const CXPunkt feld = SzenenBau::SpanneFeld(*this, a, 2.0, 1);
+    const double Wf = feld.dX, Hf = feld.dY;
     a.bTankReserve = 0;
     // Cannon rounds are always used up: the area has no unlimited-ammunition
     // switch to clear.

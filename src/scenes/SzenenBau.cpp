@@ -3,7 +3,9 @@
 #include "foundation/CXInfo.h"
 #include "foundation/LoescheObjektListe.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
+#include "scenes/CXLevelX.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXLevelFertig.h"
@@ -144,5 +146,52 @@ CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& s
         return nullptr;
     }
     return m;
+}
+}
+
+namespace SzenenBau
+{
+void OeffneSzene(CXLevelX& lx, CXYphorinArea& area, const char* sName, const char* sFolge, const bool& bFolgeZuerst,
+                 const int& lZeit)
+{
+    area.SetzeAnsichtZurueck();
+    if (area.pObjekte)
+        area.pObjekte->SetzeLevelZurueck();
+    if (bFolgeZuerst)
+    {
+        lx.SetzeFolgeLevel(sFolge);
+        lx.SetzeAktuellenLevelName(sName);
+    }
+    else
+    {
+        lx.SetzeAktuellenLevelName(sName);
+        lx.SetzeFolgeLevel(sFolge);
+    }
+    lx.SetzeSzenenZeit(lZeit);
+    FuegeBedingungHinzu(area, 1);
+    FuegeBedingungHinzu(area, 8);
+}
+
+CXGrvFlugbahn* ZeigeFlugbahn(CXYphorinArea& area)
+{
+    CXGrvFlugbahn* flugbahn =
+        area.pObjekte ? dynamic_cast<CXGrvFlugbahn*>(area.pObjekte->ErzeugeGrvFlugbahn()) : nullptr;
+    if (flugbahn)
+        flugbahn->bAnzeige = 1;
+    return flugbahn;
+}
+
+CXPunkt SpanneFeld(CXLevelX& lx, CXYphorinArea& area, const double& k, const int& lRandModus)
+{
+    const CXPunkt bild = lx.GibBildschirm();
+    const double W = bild.dX, H = bild.dY;
+    const double Wf = k * W, Hf = k * H;
+    CXLevelX::SetzeWeltPause(&area, false);
+    area.SetzeGroesse(CXPunkt(Wf, Hf));
+    area.ZentriereAnsicht(CXPunkt(Wf / 2.0, Hf / 2.0), 0);
+    area.Zoome(W / Wf);
+    area.PasseAnsichtAn();
+    BereiteDemoAreaVor(&area, lRandModus);
+    return CXPunkt(Wf, Hf);
 }
 }

@@ -80,3 +80,21 @@ CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName);
 // A craft of the party and type word; null and removed like the bodies.
 CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp);
 }
+
+class CXGrvFlugbahn;
+class CXLevelX;
+namespace SzenenBau
+{
+// The opening of a scene: view and level reset, the level names (the
+// follow-up first when bFolgeZuerst), the scene time and the level-finished
+// conditions 1 and 8.
+void OeffneSzene(CXLevelX& lx, CXYphorinArea& area, const char* sName, const char* sFolge, const bool& bFolgeZuerst,
+                 const int& lZeit);
+// The store's trail display, switched on; null when none was made (the
+// scene then stops there).
+CXGrvFlugbahn* ZeigeFlugbahn(CXYphorinArea& area);
+// A field k screens wide and high, shown whole around its centre, with the
+// world running and the demo area prepared with the edge mode. Returns the
+// field's width and height.
+CXPunkt SpanneFeld(CXLevelX& lx, CXYphorinArea& area, const double& k, const int& lRandModus);
+}

@@ -1,10 +1,8 @@
 #include "tasks/CXAfgb_AkkuUnfall.h"
 
-#include "foundation/CXBinOStream.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
-#include "tasks/AufgabenHilfen.h"
 #include "tasks/UnfallHilfen.h"
 
 namespace
@@ -22,66 +20,34 @@ double AkkuZustand(const CXAreaMbl* s)
 
 CXAfgb_AkkuUnfall::CXAfgb_AkkuUnfall() { SetzeVorgaben(); }
 
-void CXAfgb_AkkuUnfall::SetzeVorgaben()
-{
-    sKlassenName = "CXAfgb_AkkuUnfall";
-    sKurzName = "AkkuUnfall";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    dStaerke = 0.0;
-    bAufgabeAktiv = 1;
-}
+void CXAfgb_AkkuUnfall::SetzeVorgaben() { SetzeUnfallVorgaben("CXAfgb_AkkuUnfall", "AkkuUnfall", klTyp); }
 
-void CXAfgb_AkkuUnfall::Schreibe(CXBinOStream& ar)
+void CXAfgb_AkkuUnfall::Schade(CXAreaMbl* s, const double& k)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    ar.PutDouble(dStaerke);
-}
-
-void CXAfgb_AkkuUnfall::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    ar.GetDouble(dStaerke);
-}
-
-void CXAfgb_AkkuUnfall::FuehreAus(CXMobile* pBesitzer)
-{
-    CXMobile* pZiel = nullptr;
-    if (!BeginneUnfall(this, pBesitzer, sObjekt, pZiel))
+    if (s == nullptr || s->pKraftWerk == nullptr)
         return;
-    const double k = UnfallStaerke(dStaerke);
-    CXAreaMbl* s = AlsSchiff(pZiel);
-    if (s != nullptr && s->pKraftWerk != nullptr)
+    CXAreaMblKraftWerk* kw = s->pKraftWerk;
+    const double n = UnfallZustand(1.0 - 0.75 * k, kw->dAkkuZustand);
+    if (n > 0.01)
     {
-        CXAreaMblKraftWerk* kw = s->pKraftWerk;
-        const double n = UnfallZustand(1.0 - 0.75 * k, kw->dAkkuZustand);
-        if (n > 0.01)
-        {
-            kw->CXAreaMblAkku::SetzeZustand(n);
-            if (kw->bAkkuVorhanden != 0 && kw->dLadung < kw->dAkkuKapazitaet)
-                kw->dLadung *= 0.5;
-            BeschaedigeSchiff(s, k);
-        }
-        else
-            LegeSchiffStill(s);
+        kw->CXAreaMblAkku::SetzeZustand(n);
+        if (kw->bAkkuVorhanden != 0 && kw->dLadung < kw->dAkkuKapazitaet)
+            kw->dLadung *= 0.5;
+        BeschaedigeSchiff(s, k);
     }
+    else
+        LegeSchiffStill(s);
+}
+
+void CXAfgb_AkkuUnfall::Melde(CXMobile* pBesitzer, CXMobile* pZiel, const CXAreaMbl* s)
+{
     SpieleUnfallKlaenge(pZiel, {"ZerstorungMbl", "ExNachKlang"});
     ZeigeUnfallBericht(pZiel, UnfallKopf(pBesitzer, "00012", "Meldung von Brücke: "),
                        {"Spannungsspitzen in der Akkuanlage!", "Wir versuchen den Schaden zu beheben.",
                         "Akku's vorerst nur auf halber Leistung."},
                        UnfallStatus("Akku", AkkuZustand(s), pZiel->Zustand()));
-    BeendeStandard();
 }
 
-bool CXAfgb_AkkuUnfall::IstEingetreten(CXMobile* pBesitzer) const
-{
-    const CXAreaMbl* s = AlsSchiff(UnfallZiel(pBesitzer, sObjekt));
-    return s != nullptr && s->FindeKraftWerk() != nullptr && AkkuZustand(s) <= 1.0 - UnfallStaerke(dStaerke);
-}
+bool CXAfgb_AkkuUnfall::HatTeil(const CXAreaMbl* s) const { return s->FindeKraftWerk() != nullptr; }
 
-CXString CXAfgb_AkkuUnfall::GibDetailText(CXMobile* pBesitzer, const bool&) const
-{
-    return CXString(IstEingetreten(pBesitzer) ? "(SCHADEN)" : "(Alles OK!)");
-}
+double CXAfgb_AkkuUnfall::TeilZustand(const CXAreaMbl* s) const { return AkkuZustand(s); }

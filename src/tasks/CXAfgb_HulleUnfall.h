@@ -3,11 +3,9 @@
 // the strength, the ship a quarter of it; two sounds and the bridge report.
 // Ends in its frame.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/UnfallAufgabe.h"
 
-#include <cstdint>
-
-class CXAfgb_HulleUnfall : public CXAfgb
+class CXAfgb_HulleUnfall : public UnfallAufgabe
 {
 public:
     static constexpr int klTyp = 41;
@@ -15,17 +13,10 @@ public:
     CXAfgb_HulleUnfall();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
-    void FuehreAus(CXMobile* pBesitzer) override;
-    // Whether the accident has taken effect on its target (the part is at
-    // most at 1 - strength); false without owner, target or part.
-    bool IstEingetreten(CXMobile* pBesitzer) const;
-    // "(SCHADEN)" once the accident has taken effect, else "(Alles OK!)".
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    CXString sObjekt;
-    double dStaerke = 0.0;
+protected:
+    void Schade(CXAreaMbl* s, const double& k) override;
+    void Melde(CXMobile* pBesitzer, CXMobile* pZiel, const CXAreaMbl* s) override;
+    bool HatTeil(const CXAreaMbl* s) const override;
+    double TeilZustand(const CXAreaMbl* s) const override;
 };

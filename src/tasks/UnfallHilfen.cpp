@@ -4,6 +4,8 @@
 #include "physics/CXAreaBoj.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/FlugHilfen.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -51,6 +53,19 @@ void BeschaedigeSchiff(CXAreaMbl* s, const double& dStaerke)
 }
 
 void LegeSchiffStill(CXAreaMbl* s) { s->SetzeEntfernt(true); }
+
+double KraftWerkZustand(const CXAreaMbl* s)
+{
+    const CXAreaMblKraftWerk* kw = s != nullptr ? s->FindeKraftWerk() : nullptr;
+    return kw != nullptr ? kw->dZustand : 0.0;
+}
+
+double TreibWerkMittel(const CXAreaMbl* s)
+{
+    if (s == nullptr || s->pTreibWerk == nullptr)
+        return 0.0;
+    return (s->pTreibWerk->dZustand + s->pTreibWerk->dTankZustand) / 2.0;
+}
 
 void SpieleUnfallKlaenge(const CXMobile* p, std::initializer_list<const char*> klaenge)
 {

@@ -35,6 +35,12 @@ void BeschaedigeSchiff(CXAreaMbl* s, const double& dStaerke);
 // The part is wrecked: the ship is marked removed (which raises the store's
 // removal counter) and left to the scrapping of its next step.
 void LegeSchiffStill(CXAreaMbl* s);
+// The condition of the plant that serves the ship (its own, else its
+// compound owner's); 0 without ship or plant.
+double KraftWerkZustand(const CXAreaMbl* s);
+// The engine's mean of its own and its tank's condition; 0 without ship or
+// engine.
+double TreibWerkMittel(const CXAreaMbl* s);
 // The sounds, in order, through the world's sound set.
 void SpieleUnfallKlaenge(const CXMobile* p, std::initializer_list<const char*> klaenge);
 // The first line of a report: the world text of the key, else the built-in
