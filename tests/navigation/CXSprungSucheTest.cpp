@@ -119,7 +119,7 @@ TEST_F(CXSprungSucheTest, TargetOnOrInsideTheOrbitCircleIsInvalid)
     for (const CXPunkt& Z : {CXPunkt(5000.0, 5000.0), CXPunkt(6000.0, 5000.0)})
     {
         SCOPED_TRACE(Z.dX);
-        a.dienste.info.lstMeldungen.clear();
+        a.dienste.info.LoescheMeldungen();
         j->pkEintritt.SetzeXY(7.0, 8.0);
         j->pkAustritt.SetzeXY(9.0, 10.0);
         Suche(Z);
@@ -166,7 +166,7 @@ TEST_F(CXSprungSucheTest, TickerLinesOnlyWhenTheResultComesOrGoes)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(testing::Message() << f.dVorher << " " << f.bSchnell);
-        a.dienste.info.lstMeldungen.clear();
+        a.dienste.info.LoescheMeldungen();
         s->SetzeBetrag(f.bSchnell ? 1000.0 : 0.0);
         ASSERT_TRUE(j->SetzeZiel(CXPunkt(35000.0, 5000.0)));
         j->dZielWert = f.dVorher;
@@ -198,7 +198,7 @@ TEST_F(CXSprungSucheTest, NoSearchWithoutTargetGravitatorOrWithinReach)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.sName);
-        a.dienste.info.lstMeldungen.clear();
+        a.dienste.info.LoescheMeldungen();
         s->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, f.bOhneGravitator ? 0 : static_cast<int>(g->Id()), 0.0,
                                     0.0);
         j->pkZiel.SetzePunkt(f.ziel);

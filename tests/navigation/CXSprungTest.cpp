@@ -360,7 +360,7 @@ TEST_F(CXSprungTest, JumpIsRefusedUnlessTheLastStepComputedOne)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.sName);
-        a.dienste.info.lstMeldungen.clear();
+        a.dienste.info.LoescheMeldungen();
         Rechne(kGrv);
         ASSERT_EQ(j->bSprungBereit, 1);
         j->pkEintritt.SetzeXY(100.0, 100.0);
