@@ -9,6 +9,7 @@
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "graphics/PunktBild.h"
 #include "platform/CrtRand.h"
 #include "world/main/CXYphorinWelt.h"
 
@@ -63,6 +64,9 @@ void BM_BildMitPixeln(benchmark::State& state)
     const std::vector<sf::Vertex> pixel =
         Pixel(static_cast<std::size_t>(state.range(0)), pFenster->lBreite, pFenster->lHoehe, pFenster->GibPalette());
     std::vector<sf::Vertex>& ecken = pZeichnen->pMalen->pSammlung->GibPoints()->aEcken;
+    pZeichnen->Zeichne();
+    if (state.range(1) > 0 && pZeichnen->pMalen->pSammlung->GibPoints()->GibBild())
+        const_cast<PunktBild*>(pZeichnen->pMalen->pSammlung->GibPoints()->GibBild())->lKachelWunsch = state.range(1);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -73,11 +77,8 @@ void BM_BildMitPixeln(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BildMitPixeln)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(20000)
-    ->Arg(200000)
-    ->Arg(1000000)
+    ->ArgsProduct({{0, 1000, 20000, 200000, 1000000}, {8, 16, 32}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 }

@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 shift || true
 
-packages=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build pkg-config libsfml-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xdotool x11-utils imagemagick fonts-dejavu-core
           python3-ezdxf zlib1g-dev)
 missing=()

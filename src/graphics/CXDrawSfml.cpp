@@ -18,7 +18,10 @@ CXDrawSfml::~CXDrawSfml()
 void CXDrawSfml::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
 {
     if (pZiel && pZiel->pFenster && !aEcken.empty())
+    {
         pZiel->pFenster->draw(aEcken.data(), aEcken.size(), art, sf::RenderStates::Default);
+        pZiel->Bemalt();
+    }
     aEcken.clear();
 }
 
@@ -40,12 +43,12 @@ void CXDrawSfmlPoints::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
     {
         if (!pBild)
             pBild = std::make_unique<PunktBild>();
-        if (pBild->Zeichne(*pZiel->pFenster, aEcken.data(), aEcken.size(), lBildAb))
+        if (pBild->Zeichne(*pZiel->pFenster, aEcken.data(), aEcken.size(), lBildAb, pZiel->NurGrund()))
         {
+            pZiel->Bemalt();
             aEcken.clear();
             return;
         }
     }
     CXDrawSfml::Zeichne(pZiel, art);
 }
-

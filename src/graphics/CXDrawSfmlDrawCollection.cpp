@@ -5,6 +5,7 @@
 #include "graphics/CXDrawSfmlConvex.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
 #include "graphics/CXDrawSfmlPolygon.h"
+#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -58,12 +59,20 @@ void CXDrawSfmlDrawCollection::Zeichne(CXSfmlWindow* pZiel, const int& lEbene, c
         if (slot == SlotSprites)
         {
             if (pSprites)
+            {
+                if (pZiel && pSprites->AnzahlInstanzen() > 0)
+                    pZiel->Bemalt();
                 pSprites->ZeichneInstanzen(pZiel, lEbene, lLayer);
+            }
             continue;
         }
         CXDrawSfml* pBatch = apBatch[slot];
         if (!pBatch)
             continue;
+        // The points batch may copy into a window that holds only its clear
+        // colour; whatever the batches before it draw ends that.
+        if (pZiel && slot != SlotPoints && pBatch->Anzahl() > 0)
+            pZiel->Bemalt();
         switch (slot)
         {
         case SlotLines: pBatch->Zeichne(pZiel, sf::Lines); break;

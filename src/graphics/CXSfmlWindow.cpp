@@ -341,14 +341,20 @@ sf::Color CXSfmlWindow::GibLoeschFarbe() const
 
 void CXSfmlWindow::LoescheFenster()
 {
-    if (pFenster)
-        pFenster->clear(GibLoeschFarbe());
+    if (!pFenster)
+        return;
+    grund = GibLoeschFarbe();
+    pFenster->clear(grund);
+    bNurGrund = true;
 }
 
 void CXSfmlWindow::ZeichneBild(const Bildplatz& platz)
 {
     if (pFenster && platz.pSprite)
+    {
         pFenster->draw(*platz.pSprite, sf::RenderStates::Default);
+        Bemalt();
+    }
 }
 
 void CXSfmlWindow::BeginneBild()
@@ -388,6 +394,8 @@ void CXSfmlWindow::BeendeBild()
     }
     if (pFenster)
         pFenster->display();
+    // What the window holds after the swap is not known.
+    Bemalt();
 }
 
 bool CXSfmlWindow::SchalteHgBild(const bool& einpassen)

@@ -53,6 +53,11 @@ public:
     void LoescheFenster();
     void BeginneBild();
     void BeendeBild();
+    // The colour the whole window holds while nothing has been drawn since
+    // it was cleared; else null. Whoever draws into the window through this
+    // object or its batches calls Bemalt.
+    const sf::Color* NurGrund() const { return bNurGrund ? &grund : nullptr; }
+    void Bemalt() { bNurGrund = false; }
 
     // Store the fit flag, then load the picture of sHgBild (sVgBild); an empty
     // description frees the picture. True when a picture is loaded.
@@ -93,6 +98,8 @@ public:
     std::int32_t lBreite = 0;
     std::int32_t lHoehe = 0;
     std::uint32_t lBildZaehler = 0;
+    bool bNurGrund = false;
+    sf::Color grund;
     double dDiagonale = 0.0;
     double dKurzSeite6 = 0.0;
     CXString sSchirmBild;

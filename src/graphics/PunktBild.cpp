@@ -2,20 +2,34 @@
 
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 // Why the picture equals the points: blending works pixel by pixel, so only
 // the order of the vertices on one pixel matters. A fully transparent vertex
 // changes nothing and is left out; an opaque one replaces whatever lay below
-// it. The picture holds, per pixel, the colour of the first vertex on it or
-// of a later opaque one, unblended, and is drawn with the same alpha blending
-// the points use, so each pixel gets exactly the result its vertex would have
-// given. Partly transparent vertices that land on an already written pixel
-// are drawn afterwards, in their order, as a further layer or as points.
+// it. The picture holds, per pixel, the colour of its last opaque vertex, or
+// of its first vertex when none is opaque, unblended, and is drawn with the
+// same alpha blending the points use, so each pixel gets exactly the result
+// its vertex would have given. The vertices that come after that one on the
+// same pixel are drawn afterwards, in their order, as a further layer or as
+// points.
+
+namespace
+{
+// Tile sides are powers of two, so that a pixel finds its tile by shifting:
+// the largest one up to the wish, from 1 to 256.
+unsigned KachelBits(unsigned lWunsch)
+{
+    unsigned bits = 0;
+    while (bits < 8 && (2u << bits) <= lWunsch)
+        ++bits;
+    return bits;
+}
+}
 
 bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
 {
@@ -28,7 +42,7 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
     if (ansicht.getCenter() != mitte || ansicht.getSize() != sf::Vector2f(groesse) || ansicht.getRotation() != 0.f ||
         ansicht.getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f))
         return false;
-    if (groesse.x != lBreite || groesse.y != lHoehe)
+    if (groesse.x != lBreite || groesse.y != lHoehe || (1u << KachelBits(lKachelWunsch)) != lKachel)
     {
         if (!textur.create(groesse.x, groesse.y))
         {
@@ -37,56 +51,73 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         }
         lBreite = groesse.x;
         lHoehe = groesse.y;
+        lKachelBits = KachelBits(lKachelWunsch);
+        lKachel = 1u << lKachelBits;
         const std::size_t pixel = static_cast<std::size_t>(lBreite) * lHoehe;
         aBild.assign(pixel * 4, 0);
-        aBesitzer.assign(pixel, 0);
-        lKachelnX = (lBreite + klKachel - 1) / klKachel;
-        lKachelnY = (lHoehe + klKachel - 1) / klKachel;
+        lKachelnX = (lBreite + lKachel - 1) / lKachel;
+        lKachelnY = (lHoehe + lKachel - 1) / lKachel;
         aKachel.assign(static_cast<std::size_t>(lKachelnX) * lKachelnY, 0);
         aBenutzt.clear();
     }
     return true;
 }
 
-long long PunktBild::PixelVon(const sf::Vertex& e, bool& bMitte) const
+PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n, bool bKopie)
 {
-    const float fx = e.position.x;
-    const float fy = e.position.y;
-    bMitte = true;
-    // A point whose position lies outside the target draws nothing (NaN too).
-    if (!(fx >= 0.f && fx < static_cast<float>(lBreite) && fy >= 0.f && fy < static_cast<float>(lHoehe)))
-        return -1;
-    const unsigned x = static_cast<unsigned>(fx);
-    const unsigned y = static_cast<unsigned>(fy);
-    bMitte = fx == static_cast<float>(x) + 0.5f && fy == static_cast<float>(y) + 0.5f;
-    return static_cast<long long>(y) * lBreite + x;
-}
-
-PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n)
-{
-    aUeber.clear();
+    // The vertices are walked from the last to the first, so that a pixel
+    // whose picture colour is opaque is finished: every earlier vertex there
+    // lies below it. A partly transparent colour in the picture is only the
+    // earliest vertex met so far; when an earlier one comes, the later one
+    // moves to the left-over list, which thus collects each pixel's
+    // vertices after its picture colour in reverse order.
+    // A layer to be copied takes opaque vertices only, in the window's byte
+    // order B G R A; every partly transparent vertex not below an opaque one
+    // is left over, to be blended onto the copied picture.
+    aRest.clear();
     lGeschrieben = 0;
     y0 = lHoehe;
     y1 = 0;
-    for (std::size_t i = 0; i < n; ++i)
+    const float fBreite = static_cast<float>(lBreite);
+    const float fHoehe = static_cast<float>(lHoehe);
+    // Scattered vertices miss the cache on their pixel; the pixel of a vertex
+    // a little further on is fetched ahead meanwhile.
+    constexpr std::size_t klVoraus = 16;
+    for (std::size_t i = n; i-- > 0;)
     {
+        if (i >= klVoraus)
+        {
+            const sf::Vector2f& v = pEcken[i - klVoraus].position;
+            if (v.x >= 0.f && v.x < fBreite && v.y >= 0.f && v.y < fHoehe)
+                __builtin_prefetch(
+                    &aBild[(static_cast<std::size_t>(v.y) * lBreite + static_cast<std::size_t>(v.x)) * 4], 1);
+        }
         const sf::Vertex& e = pEcken[i];
         if (e.color.a == 0)
             continue;
-        bool bMitte = true;
-        const long long px = PixelVon(e, bMitte);
-        if (!bMitte)
-            return Fuellung::Abseits;
-        if (px < 0)
+        const float fx = e.position.x;
+        const float fy = e.position.y;
+        // A point whose position lies outside the target draws nothing (NaN
+        // too); one inside must sit on a pixel centre.
+        if (!(fx >= 0.f && fx < fBreite && fy >= 0.f && fy < fHoehe))
             continue;
-        std::uint8_t* z = &aBild[static_cast<std::size_t>(px) * 4];
+        const unsigned x = static_cast<unsigned>(fx);
+        const unsigned y = static_cast<unsigned>(fy);
+        if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
+            return Fuellung::Abseits;
+        std::uint8_t* z = &aBild[(static_cast<std::size_t>(y) * lBreite + x) * 4];
+        if (z[3] == 255)
+            continue;
+        if (bKopie && e.color.a != 255)
+        {
+            aRest.push_back(e);
+            continue;
+        }
         if (z[3] == 0)
         {
-            const unsigned x = static_cast<unsigned>(px % lBreite);
-            const unsigned y = static_cast<unsigned>(px / lBreite);
             y0 = y < y0 ? y : y0;
             y1 = y > y1 ? y : y1;
-            const std::uint32_t k = (y / klKachel) * lKachelnX + x / klKachel;
+            const std::uint32_t k = (y >> lKachelBits) * lKachelnX + (x >> lKachelBits);
             if (!aKachel[k])
             {
                 aKachel[k] = 1;
@@ -94,50 +125,27 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
             }
             ++lGeschrieben;
         }
-        else if (e.color.a != 255)
-        {
-            aUeber.push_back(static_cast<std::uint32_t>(i));
-            continue;
-        }
-        z[0] = e.color.r;
+        else
+            aRest.emplace_back(e.position, sf::Color(z[0], z[1], z[2], z[3]));
+        z[0] = bKopie ? e.color.b : e.color.r;
         z[1] = e.color.g;
-        z[2] = e.color.b;
+        z[2] = bKopie ? e.color.r : e.color.b;
         z[3] = e.color.a;
-        aBesitzer[static_cast<std::size_t>(px)] = static_cast<std::uint32_t>(i);
     }
+    std::reverse(aRest.begin(), aRest.end());
     return lGeschrieben > 0 ? Fuellung::Gefuellt : Fuellung::Leer;
 }
 
-void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
+void PunktBild::BaueRechtecke()
 {
-    // The whole rows of the drawn tiles go up in one piece (the texture
-    // still holds older layers elsewhere); pixels nobody wrote are
-    // transparent.
-    const unsigned oben = (y0 / klKachel) * klKachel;
-    const unsigned unten = std::min((y1 / klKachel + 1) * klKachel, lHoehe);
-    textur.update(&aBild[static_cast<std::size_t>(oben) * lBreite * 4], lBreite, unten - oben, 0, oben);
-    // One quad per run of written tiles in a tile row, runs that repeat in
-    // the rows below merged into one rectangle (the renderer fills large
-    // rectangles faster than many strips); all in one call.
-    struct Rechteck
-    {
-        unsigned kx, kEnde, ky, kyEnde;
-    };
-    aQuads.clear();
-    std::vector<Rechteck> offen, weiter;
-    auto gib = [&](const Rechteck& q)
-    {
-        const float l = static_cast<float>(q.kx * klKachel);
-        const float r = static_cast<float>(std::min(q.kEnde * klKachel, lBreite));
-        const float o = static_cast<float>(q.ky * klKachel);
-        const float u = static_cast<float>(std::min(q.kyEnde * klKachel, lHoehe));
-        const sf::Vertex lo(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o));
-        const sf::Vertex ro(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o));
-        const sf::Vertex lu(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u));
-        const sf::Vertex ru(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u));
-        aQuads.insert(aQuads.end(), {lo, ro, lu, lu, ro, ru});
-    };
-    for (unsigned ky = y0 / klKachel; ky <= y1 / klKachel; ++ky)
+    // Runs of written tiles in a tile row, runs that repeat in the rows below
+    // merged into one rectangle (the renderer fills large rectangles faster
+    // than many strips).
+    aRechtecke.clear();
+    std::vector<Rechteck>& offen = aOffen;
+    std::vector<Rechteck>& weiter = aWeiter;
+    offen.clear();
+    for (unsigned ky = y0 / lKachel; ky <= y1 / lKachel; ++ky)
     {
         const std::uint8_t* pZeile = &aKachel[static_cast<std::size_t>(ky) * lKachelnX];
         weiter.clear();
@@ -161,44 +169,165 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
         }
         for (const Rechteck& a : offen)
             if (a.kyEnde != 0)
-                gib(a);
+                aRechtecke.push_back(a);
         offen.swap(weiter);
     }
-    for (const Rechteck& a : offen)
-        gib(a);
+    aRechtecke.insert(aRechtecke.end(), offen.begin(), offen.end());
+    lOben = (y0 / lKachel) * lKachel;
+    lUnten = std::min((y1 / lKachel + 1) * lKachel, lHoehe);
+    lFlaeche = 0;
+    for (const Rechteck& q : aRechtecke)
+        lFlaeche += static_cast<std::size_t>(Rechts(q) - q.kx * lKachel) * (Unten(q) - q.ky * lKachel);
+}
+
+bool PunktBild::LohntBand() const { return lFlaeche * 4 >= static_cast<std::size_t>(lUnten - lOben) * lBreite * 3; }
+
+void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
+{
+    BaueRechtecke();
+    // Only the rectangles go up (the texture still holds older layers
+    // elsewhere; pixels nobody wrote are transparent). When they cover most
+    // of the rows between them, those whole rows go up in one piece instead.
+    if (LohntBand())
+        textur.update(&aBild[static_cast<std::size_t>(lOben) * lBreite * 4], lBreite, lUnten - lOben, 0, lOben);
+    else
+        for (const Rechteck& q : aRechtecke)
+        {
+            const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
+            const std::size_t zeile = static_cast<std::size_t>(r - l) * 4;
+            aPaket.resize(zeile * (u - o));
+            for (unsigned y = o; y < u; ++y)
+                std::memcpy(&aPaket[(y - o) * zeile], &aBild[(static_cast<std::size_t>(y) * lBreite + l) * 4], zeile);
+            textur.update(aPaket.data(), r - l, u - o, l, o);
+        }
+
+    // All rectangles in one call.
+    aQuads.clear();
+    for (const Rechteck& q : aRechtecke)
+    {
+        const float l = static_cast<float>(q.kx * lKachel);
+        const float r = static_cast<float>(Rechts(q));
+        const float o = static_cast<float>(q.ky * lKachel);
+        const float u = static_cast<float>(Unten(q));
+        const sf::Vertex lo(sf::Vector2f(l, o), sf::Color::White, sf::Vector2f(l, o));
+        const sf::Vertex ro(sf::Vector2f(r, o), sf::Color::White, sf::Vector2f(r, o));
+        const sf::Vertex lu(sf::Vector2f(l, u), sf::Color::White, sf::Vector2f(l, u));
+        const sf::Vertex ru(sf::Vector2f(r, u), sf::Color::White, sf::Vector2f(r, u));
+        aQuads.insert(aQuads.end(), {lo, ro, lu, lu, ro, ru});
+    }
     sf::RenderStates zustand(sf::BlendAlpha);
     zustand.texture = &textur;
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
+}
+
+void PunktBild::ZeichneKopie(const sf::Color& grund)
+{
+    BaueRechtecke();
+    // Pixels no opaque vertex wrote get the window's own colour, so that the
+    // copied rectangles change nothing there.
+    const std::uint8_t aGrund[4] = {grund.b, grund.g, grund.r, grund.a};
+    const std::uint8_t aDeckt[4] = {0, 0, 0, 255};
+    std::uint32_t lGrund = 0, lDeckt = 0;
+    std::memcpy(&lGrund, aGrund, 4);
+    std::memcpy(&lDeckt, aDeckt, 4);
+    auto fuelle = [lGrund, lDeckt](std::uint8_t* pZiel, const std::uint8_t* pQuelle, std::size_t lPixel)
+    {
+        for (std::size_t i = 0; i < lPixel; ++i)
+        {
+            std::uint32_t w = 0;
+            std::memcpy(&w, pQuelle + i * 4, 4);
+            w = (w & lDeckt) ? w : lGrund;
+            std::memcpy(pZiel + i * 4, &w, 4);
+        }
+    };
+    if (LohntBand())
+    {
+        // The whole rows between the first and the last written tile in one
+        // piece; the picture's rows are emptied on the way.
+        std::uint8_t* pBand = &aBild[static_cast<std::size_t>(lOben) * lBreite * 4];
+        const std::size_t lPixel = static_cast<std::size_t>(lUnten - lOben) * lBreite;
+        aPaket.resize(lPixel * 4);
+        fuelle(aPaket.data(), pBand, lPixel);
+        std::memset(pBand, 0, lPixel * 4);
+        bGeleert = true;
+        kopie.Lade(aPaket.data(), lBreite, lUnten - lOben, 0, lOben);
+        kopie.Kopiere(0, lOben, lBreite, lUnten - lOben);
+    }
+    else
+        for (const Rechteck& q : aRechtecke)
+        {
+            const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
+            const std::size_t zeile = static_cast<std::size_t>(r - l) * 4;
+            aPaket.resize(zeile * (u - o));
+            for (unsigned y = o; y < u; ++y)
+                fuelle(&aPaket[(y - o) * zeile], &aBild[(static_cast<std::size_t>(y) * lBreite + l) * 4], r - l);
+            kopie.Lade(aPaket.data(), r - l, u - o, l, o);
+            kopie.Kopiere(l, o, r - l, u - o);
+        }
 }
 
 void PunktBild::LeereKacheln()
 {
     for (const std::uint32_t k : aBenutzt)
     {
-        const unsigned x = (k % lKachelnX) * klKachel;
-        const unsigned y = (k / lKachelnX) * klKachel;
-        const std::size_t breite = static_cast<std::size_t>(std::min(klKachel, lBreite - x)) * 4;
-        const unsigned yEnde = std::min(y + klKachel, lHoehe);
+        aKachel[k] = 0;
+        if (bGeleert)
+            continue;
+        const unsigned x = (k % lKachelnX) * lKachel;
+        const unsigned y = (k / lKachelnX) * lKachel;
+        const std::size_t breite = static_cast<std::size_t>(std::min(lKachel, lBreite - x)) * 4;
+        const unsigned yEnde = std::min(y + lKachel, lHoehe);
         for (unsigned yi = y; yi < yEnde; ++yi)
             std::memset(&aBild[(static_cast<std::size_t>(yi) * lBreite + x) * 4], 0, breite);
-        aKachel[k] = 0;
     }
     aBenutzt.clear();
+    bGeleert = false;
 }
 
-bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle)
+bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
+                        const sf::Color* pGrund)
 {
     lSchichten = 0;
+    bKopiert = false;
     if (n == 0)
         return true;
-    // Vertex indices are kept in 32 bits.
-    if (!pEcken || n >= std::numeric_limits<std::uint32_t>::max() || !PasstZiel(ziel))
+    if (!pEcken || !PasstZiel(ziel))
         return false;
     const sf::Vertex* p = pEcken;
     std::size_t m = n;
+    // On a window that holds nothing but one colour, the opaque vertices go
+    // in by copy; the others are then blended on as below.
+    auto* pFenster = dynamic_cast<sf::RenderWindow*>(&ziel);
+    if (pGrund && pFenster)
+    {
+        const Fuellung f = FuelleSchicht(p, m, true);
+        if (f == Fuellung::Abseits)
+        {
+            LeereKacheln();
+            return false;
+        }
+        if (f == Fuellung::Gefuellt &&
+            static_cast<double>(aBenutzt.size()) * lKachel * lKachel <=
+                dPixelJePunkt * kdKopieJePixel * static_cast<double>(m) &&
+            kopie.Beginne(*pFenster, lBreite, lHoehe))
+        {
+            ZeichneKopie(*pGrund);
+            kopie.Ende(*pFenster);
+            LeereKacheln();
+            ++lSchichten;
+            bKopiert = true;
+            if (aRest.empty())
+                return true;
+            aSchicht.swap(aRest);
+            p = aSchicht.data();
+            m = aSchicht.size();
+        }
+        else
+            LeereKacheln();
+    }
     for (;;)
     {
-        const Fuellung f = FuelleSchicht(p, m);
+        const Fuellung f = FuelleSchicht(p, m, false);
         if (f == Fuellung::Abseits)
         {
             // Only the first layer can meet such a vertex: later layers hold
@@ -209,7 +338,7 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
         if (f == Fuellung::Leer)
             return true;
         // Points are cheaper while they are few for the area they cover.
-        if (static_cast<double>(aBenutzt.size()) * klKachel * klKachel > dPixelJePunkt * static_cast<double>(m))
+        if (static_cast<double>(aBenutzt.size()) * lKachel * lKachel > dPixelJePunkt * static_cast<double>(m))
         {
             LeereKacheln();
             if (lSchichten == 0)
@@ -219,16 +348,6 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
         }
         ZeichneSchicht(ziel);
         ++lSchichten;
-        // Vertices over a written pixel still count when they came after the
-        // vertex the picture holds there.
-        aRest.clear();
-        for (const std::uint32_t i : aUeber)
-        {
-            bool bMitte = true;
-            const long long px = PixelVon(p[i], bMitte);
-            if (i > aBesitzer[static_cast<std::size_t>(px)])
-                aRest.push_back(p[i]);
-        }
         LeereKacheln();
         if (aRest.empty())
             return true;

@@ -4,9 +4,13 @@
 // textured quad. On a software renderer this costs a fixed amount per frame
 // instead of a large amount per pixel, and the picture on screen is the same.
 
+#include "graphics/BildKopie.h"
+
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,6 +18,7 @@
 namespace sf
 {
 class RenderTarget;
+class RenderWindow;
 }
 
 class PunktBild
@@ -23,12 +28,14 @@ public:
     // as points.
     static constexpr int klMaxSchichten = 16;
     // Side of the square tiles the picture is drawn in; only tiles with a
-    // written pixel are drawn.
-    static constexpr unsigned klKachel = 32;
+    // written pixel are uploaded and drawn.
+    static constexpr unsigned klKachel = 16;
     // Picture pixels that cost as much to draw as one point on the software
     // renderer (measured on 2 cores: a point about 0.5 us, a picture pixel
     // with its upload about 8 ns).
     static constexpr double kdPixelJePunkt = 64.0;
+    // How many copied pixels cost as much as one drawn picture pixel.
+    static constexpr double kdKopieJePixel = 4.0;
 
     // Draws the vertices as one Points draw call with the default render
     // states would, and returns true. Returns false, having drawn nothing,
@@ -37,10 +44,18 @@ public:
     // would cost more than the points; the caller then draws the points.
     // lSchwelle: below this many vertices, what is left over after a picture
     // layer is drawn as points rather than as another layer.
-    bool Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle);
+    // pGrund: when the target is a window that holds nothing but this colour
+    // (just cleared), the first layer may be copied into it instead of drawn.
+    bool Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
+                 const sf::Color* pGrund = nullptr);
+
+    // Tile side (a power of two from 1 to 256) for the next call.
+    unsigned lKachelWunsch = klKachel;
 
     // Number of picture layers drawn by the last call (0: none).
     int GibSchichten() const { return lSchichten; }
+    // Whether the last call copied its first layer.
+    bool GibKopiert() const { return bKopiert; }
 
     // Cost ratio used to choose between picture and points; a huge value
     // always takes the picture.
@@ -56,31 +71,48 @@ private:
     };
 
     bool PasstZiel(const sf::RenderTarget& ziel);
-    Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n);
+    Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n, bool bKopie);
+    // The written tiles as rectangles, the rows they span and their area.
+    void BaueRechtecke();
+    // Whether the whole rows between the rectangles go up in one piece.
+    bool LohntBand() const;
     void ZeichneSchicht(sf::RenderTarget& ziel);
+    void ZeichneKopie(const sf::Color& grund);
     void LeereKacheln();
-    // Pixel index of a vertex inside the picture, or -1 when it is outside.
-    // bMitte is false for a vertex inside that misses every pixel centre.
-    long long PixelVon(const sf::Vertex& e, bool& bMitte) const;
+    // A rectangle of tiles: columns kx..kEnde-1, rows ky..kyEnde-1.
+    struct Rechteck
+    {
+        unsigned kx, kEnde, ky, kyEnde;
+    };
+    // Right and lower pixel edges of a rectangle, clipped to the picture.
+    unsigned Rechts(const Rechteck& q) const { return std::min(q.kEnde * lKachel, lBreite); }
+    unsigned Unten(const Rechteck& q) const { return std::min(q.kyEnde * lKachel, lHoehe); }
 
     unsigned lBreite = 0;
     unsigned lHoehe = 0;
+    unsigned lKachel = 0;
+    unsigned lKachelBits = 0;
     unsigned lKachelnX = 0;
     unsigned lKachelnY = 0;
     // RGBA bytes of every pixel; transparent black where no vertex went.
     std::vector<std::uint8_t> aBild;
-    // Per pixel: index of the vertex whose colour the picture holds.
-    std::vector<std::uint32_t> aBesitzer;
     // Per tile: 1 while it holds a written pixel; and the list of those.
     std::vector<std::uint8_t> aKachel;
     std::vector<std::uint32_t> aBenutzt;
-    // Indices of vertices that land on an already written pixel.
-    std::vector<std::uint32_t> aUeber;
     // Vertices left for the next layer, and the layer being drawn.
     std::vector<sf::Vertex> aRest;
     std::vector<sf::Vertex> aSchicht;
-    // The quads of the written tiles.
+    // The rectangles of the written tiles, their quads, and one rectangle's
+    // pixels packed for the upload.
+    std::vector<Rechteck> aRechtecke, aOffen, aWeiter;
     std::vector<sf::Vertex> aQuads;
+    std::vector<std::uint8_t> aPaket;
+    unsigned lOben = 0, lUnten = 0;
+    std::size_t lFlaeche = 0;
+    BildKopie kopie;
+    bool bKopiert = false;
+    // The written tiles were already emptied with their rows.
+    bool bGeleert = false;
     sf::Texture textur;
     // First and last row with a written pixel.
     unsigned y0 = 0, y1 = 0;

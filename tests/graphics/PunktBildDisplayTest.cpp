@@ -5,6 +5,7 @@
 #include "support/TestAnzeige.h"
 
 #include "graphics/CXDrawSfml.h"
+#include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXSfmlWindow.h"
 #include "platform/CrtRand.h"
 
@@ -286,4 +287,85 @@ TEST_F(PunktBildTest, PointsBatchUsesThePictureFromItsThreshold)
     // Something was drawn at all.
     Hintergrund();
     EXPECT_NE(Vergleich(Lies(), frames[1], W), "");
+}
+
+TEST_F(PunktBildTest, CopiesOntoAClearedWindowWithTheSamePixels)
+{
+    // On a window that holds only its clear colour the opaque vertices are
+    // copied in and the rest blended on: the same pixels as the points, with
+    // few tiles (rectangles one by one) and with many (whole rows), and with
+    // the smallest and largest tile sides.
+    const sf::Color grund(30, 60, 90, 140);
+    struct Fall
+    {
+        std::size_t n;
+        unsigned lKachel;
+    };
+    for (const Fall& f : {Fall{5, 16}, Fall{20000, 16}, Fall{500000, 16}, Fall{20000, 1}, Fall{20000, 256}})
+    {
+        SCOPED_TRACE("n = " + std::to_string(f.n) + ", tile " + std::to_string(f.lKachel));
+        const std::vector<sf::Vertex> v = Punkte(f.n, static_cast<unsigned>(f.n + f.lKachel));
+        rw.clear(grund);
+        rw.draw(v.data(), v.size(), sf::Points);
+        const std::vector<sf::Uint8> erwartet = Lies();
+
+        PunktBild bild;
+        bild.dPixelJePunkt = 1e12;
+        bild.lKachelWunsch = f.lKachel;
+        rw.clear(grund);
+        ASSERT_TRUE(bild.Zeichne(rw, v.data(), v.size(), 0, &grund));
+        EXPECT_TRUE(bild.GibKopiert());
+        EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
+        // Later library drawing still sees its own states.
+        const sf::Vertex ecke(sf::Vector2f(2.5f, 2.5f), sf::Color(9, 8, 7, 255));
+        rw.draw(&ecke, 1, sf::Points);
+        const std::vector<sf::Uint8> danach = Lies();
+        const std::size_t i = (2 * static_cast<std::size_t>(W) + 2) * 4;
+        EXPECT_EQ(danach[i], 9);
+        EXPECT_EQ(danach[i + 1], 8);
+        EXPECT_EQ(danach[i + 2], 7);
+    }
+}
+
+TEST_F(PunktBildTest, BatchCopiesOnlyWhileTheWindowHoldsItsClearColour)
+{
+    const std::vector<sf::Vertex> v = Punkte(200000, 11);
+    // A triangle drawn by an earlier slot of the same flush.
+    auto dreieck = [&](CXDrawSfmlDrawCollection& sammlung)
+    {
+        CXDrawSfml* p = sammlung.GibLines();
+        p->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(10.f, 10.f), sf::Color(250, 0, 0, 255)));
+        p->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(900.f, 700.f), sf::Color(250, 0, 0, 255)));
+    };
+    for (const bool bVorher : {false, true})
+    {
+        SCOPED_TRACE(bVorher ? "a line drawn first" : "points first");
+        // The reference: the same drawing, the points as points.
+        fenster->LoescheFenster();
+        if (bVorher)
+        {
+            CXDrawSfmlDrawCollection linie;
+            dreieck(linie);
+            linie.Zeichne(fenster.get(), -1, -1);
+        }
+        rw.draw(v.data(), v.size(), sf::Points);
+        const std::vector<sf::Uint8> erwartet = Lies();
+
+        CXDrawSfmlDrawCollection sammlung;
+        if (bVorher)
+            dreieck(sammlung);
+        for (const sf::Vertex& e : v)
+            sammlung.GibPoints()->FuegeEckeHinzu(e);
+        fenster->LoescheFenster();
+        ASSERT_NE(fenster->NurGrund(), nullptr);
+        sammlung.Zeichne(fenster.get(), -1, -1);
+        EXPECT_EQ(fenster->NurGrund(), nullptr);
+        ASSERT_NE(sammlung.GibPoints()->GibBild(), nullptr);
+        EXPECT_EQ(sammlung.GibPoints()->GibBild()->GibKopiert(), !bVorher);
+        EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
+    }
+    // The frame's end leaves the window unknown.
+    fenster->LoescheFenster();
+    fenster->BeendeBild();
+    EXPECT_EQ(fenster->NurGrund(), nullptr);
 }
