@@ -3,9 +3,16 @@
 // step down to the engine diagram, and the store resetting the corners
 // every frame.
 
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/SchiffArea.h"
+#include "support/TafelArea.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -118,6 +125,38 @@ TEST_F(CXAreaMblEckDiagrammeTest, TheLabelAsksForThemOnThePlayersShipWithLabelFl
         schiff->ZeichneStatusText(gezeigt, hervor, a1, a2, a3, a5, a4, e);
         EXPECT_EQ(Ecken(), f.lEcken) << "player " << int(f.bSpieler) << ", flag 3 " << int(f.bAnzeige3);
     }
+}
+
+// What the display list holds: type, text and first point of each primitive.
+std::vector<std::tuple<int, std::string, double, double>> Aufnahme(const TafelArea& a)
+{
+    std::vector<std::tuple<int, std::string, double, double>> v;
+    for (const CXZnObjekt* o : a.Objekte())
+        v.emplace_back(o->lTyp, o->pText != nullptr ? o->pText->Std() : std::string(),
+                       o->pPunkt1 != nullptr ? o->pPunkt1->dX : 0.0, o->pPunkt1 != nullptr ? o->pPunkt1->dY : 0.0);
+    return v;
+}
+
+TEST(CXAreaMblEckDiagrammeBildTest, PlantAtTheCornerAndEngine135PixelsBelow)
+{
+    TafelArea a;
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pKraftWerk, nullptr);
+    ASSERT_NE(s->pTreibWerk, nullptr);
+    a.area.pkBildGroesse = CXPunkt(1600.0, 1200.0);
+    a.area.pObjekte->lEreignisZaehler[0] = 1;
+    a.area.pObjekte->lEreignisZaehler[2] = 1; // the top right corner is next
+    const double x = 1600.0 - 77.0 - 309.0, y = 77.0;
+
+    s->pKraftWerk->StatusZeile(CXPunkt(x, y), 38, 98.0, CXString("^F"));
+    s->pTreibWerk->StatusZeile(CXPunkt(x, y + 135.0), 38, 81.0, CXString("^F"));
+    const auto erwartet = Aufnahme(a);
+    ASSERT_FALSE(erwartet.empty());
+    a.Leere();
+
+    s->ZeichneEckDiagramme();
+    EXPECT_EQ(Aufnahme(a), erwartet);
 }
 
 } // namespace
