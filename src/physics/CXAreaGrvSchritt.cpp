@@ -99,12 +99,17 @@ void CXAreaGrv::VerarbeiteTreffer()
         if (it == pObjekte->mapKug.end() || it->second.pObjekt == nullptr)
             continue;
         CXAreaKug* pKugel = it->second.pObjekt;
-        // The player's hit tally comes with the world's statistics.
+        // A ball fired by a ship earns the player 10 points while a level
+        // is played.
         if (pKugel->lUrheberId != 0)
         {
             CXMobile* m = pObjekte->FindeObjektNachId(static_cast<std::uint32_t>(pKugel->lUrheberId));
             if (m != nullptr && m->lArt == klArtMbl)
+            {
                 pSchuetze = m;
+                if (CXAreaDienste* d = GibDienste())
+                    d->AddiereBonus(10);
+            }
         }
         a = (1.0 + pKugel->dTrefferEffekt) * a;
         const double e = (3.0 * pKugel->dEinschlag + k) * 0.25 * (g + 1.0) * 10.0 * H * a;

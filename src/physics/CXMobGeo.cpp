@@ -419,6 +419,20 @@ void CXMobGeo::SetzeTeileFlag(const std::uint8_t& c)
             t->cFarbe2 = c;
 }
 
+void CXMobGeo::SchalteTeil(const CXString& sTeil, const std::uint8_t& c)
+{
+    if (pTeile == nullptr)
+        return;
+    for (CXMobPkL* t : *pTeile)
+    {
+        CXPkListe* q = t->pQuelle;
+        if (q == nullptr || !q->sName.EqualsNoCase(sTeil))
+            continue;
+        q->ucFarbe1 = c;
+        q->ucFarbe2 = c;
+    }
+}
+
 void CXMobGeo::SetzeZerstoert(const bool& b)
 {
     bZerstoert = b ? 1 : 0;

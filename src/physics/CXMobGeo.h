@@ -82,6 +82,10 @@ public:
     void SetzeLayer(const int& l);
     void SetzeFarbe(const std::uint8_t& c);
     void SetzeTeileFlag(const std::uint8_t& c);
+    // Every drawn part whose source list carries the name (case ignored)
+    // gets both colours of that list set to the byte: a damaged ship part
+    // shows in that palette colour.
+    void SchalteTeil(const CXString& sTeil, const std::uint8_t& c);
     virtual void SetzeZerstoert(const bool& b);
     virtual void SetzeEntfernt(const bool& b);
     void SetzeMaterieRegen(const std::uint8_t& b) { bMaterieRgn = b; }

@@ -165,6 +165,10 @@ public:
     void ZeichneDockVerbindung();
     // Approach rings around the ship toward its nearest object.
     void ZeichneDockAnflug(const std::int32_t& lPartner);
+    // The plant and engine history diagrams in the next free screen corner
+    // of the frame (top left, top right, bottom right, bottom left), while
+    // marked ships are counted and fewer than four corners are taken.
+    void ZeichneEckDiagramme();
     // The damage marks of a part's condition drawn with the ship: its draw
     // level, screen position and orientation, its drawn scale times the
     // area's zoom; pixels only with bNurPixel, coloured by the scheme.

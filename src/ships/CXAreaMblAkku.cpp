@@ -210,6 +210,7 @@ void CXAreaMblAkku::PruefeZellen()
             if (lAkkuZellen > 0)
                 dLadung -= dLadung / lAkkuZellen;
             z->dZustand = 0.0;
+            pSchiff->SchalteTeil(sAkkuName, 41);
             if (pSchiff->IstSpieler())
             {
                 pSchiff->SpieleKlang("Warnung", true);
@@ -256,6 +257,7 @@ double CXAreaMblAkku::AendereZustand(const double& aenderung)
         bAkkuVorhanden = 0;
         pSchiff->bEinschlagKlang = 1;
         pSchiff->bImplosion = 1;
+        pSchiff->SchalteTeil(sAkkuName, 248);
         if (pSchiff->IstSpieler())
         {
             pSchiff->SpieleKlang("Achtung", true);

@@ -77,10 +77,10 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                         pKraftWerk->Regle();
                     if (pWaffen != nullptr && pWaffen->bEntfernen != 0)
                     {
-                        // The drawn part of the bay's name is greyed by the
-                        // ship drawing.
+                        const CXString sBucht = pWaffen->sBuchtName;
                         delete pWaffen;
                         pWaffen = nullptr;
+                        SchalteTeil(sBucht, 248);
                     }
                     else if (pWaffen != nullptr)
                     {

@@ -75,10 +75,15 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     if (dRadarReichweite > 0.0)
         ZeichneRadarKreis(P, dRadarReichweite, S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
 
-    // The player's corner diagrams and travel diagram with the plant and
-    // engine histories come with the history panels and the travel diagram.
-    if (IstSpieler() && bAnzeige3 == 0 && bAnzeige5 == 0 && bAnzeige4 != 0)
-        ZeichneInfoTafel();
+    if (IstSpieler())
+    {
+        if (bAnzeige3 != 0)
+            ZeichneEckDiagramme();
+        // The travel diagram with the plant and engine histories below the
+        // ship comes with the travel diagram.
+        else if (bAnzeige5 == 0 && bAnzeige4 != 0)
+            ZeichneInfoTafel();
+    }
 
     CXString sText;
     if (bKasten)

@@ -269,6 +269,7 @@ double CXAreaMblTank::AendereZustand(const double& aenderung)
     if (mittel < 0.015)
     {
         dInhalt = 0.0;
+        pSchiff->SchalteTeil(sTankName, 248);
         ExplodiereZellen(-1);
         bVorhanden = 0;
         if (pSchiff->IstSpieler())
@@ -277,8 +278,6 @@ double CXAreaMblTank::AendereZustand(const double& aenderung)
             pSchiff->MeldeTicker("TreibWerk an K: Alle Tanks wurden zerstört!");
             pSchiff->PausiereWelt();
         }
-        // The outline part of the tank turns to the wreck colour once parts
-        // can be recoloured by name.
     }
     return mittel;
 }
@@ -302,6 +301,7 @@ void CXAreaMblTank::PruefeZellen()
             z->dZustand = 0.0;
             if (lZellen > 0)
                 dInhalt -= dInhalt / lZellen;
+            pSchiff->SchalteTeil(sTankName, 217);
             ExplodiereZellen(i);
             if (pSchiff->IstSpieler())
             {

@@ -313,9 +313,9 @@ double CXAreaMblTreibWerk::AendereZustand(const double& aenderung)
     if (dZustand < 0.015)
     {
         StoppeKlaenge();
+        pSchiff->SchalteTeil(sTreibWerkName, 248);
+        // The stern explosions come with the area's effects.
         bTreibWerkVorhanden = 0;
-        // The stern explosions and the wreck colour of the engine's outline
-        // part come with the area's effects and part recolouring.
         if (pSchiff->IstSpieler())
         {
             pSchiff->SpieleKlang("Achtung", true);
@@ -345,6 +345,7 @@ void CXAreaMblTreibWerk::PruefeDuesen()
             z->dZustand = 0.0;
             dAstmMMin -= dAstmMMin / n;
             dAstmMMax -= dAstmMMax / n;
+            pSchiff->SchalteTeil(sTreibWerkName, 255);
             if (pSchiff->IstSpieler())
             {
                 pSchiff->SpieleKlang("Warnung", true);

@@ -439,7 +439,12 @@ void CXAreaMblWaffen::MeldeWaffenAusfall(CXWaffeKK* pWaffe, const int& p)
 {
     if (pWaffe == nullptr)
         return;
-    // The ship's drawn part of the bay is recoloured by the ship drawing.
+    if (pSchiff != nullptr)
+    {
+        // The bay's drawn part takes the colour of the failed cannon's family.
+        static constexpr std::uint8_t kFarben[] = {248, 37, 41, 53};
+        pSchiff->SchalteTeil(sBuchtName, kFarben[pWaffe->Familie()]);
+    }
     pWaffe->Explodiere(pSchiff);
     const int nummer = pWaffe->lWaffenNummer;
     EntferneWaffe(p);

@@ -32,6 +32,10 @@ namespace
 {
 constexpr int klEbeneMbl = 500;
 constexpr int klLayerTreibWerk = 2400;
+// Event counters of the object store: marked ships of the frame and the
+// corner places handed out in it.
+constexpr int klZaehlerMarkiertMbl = 0;
+constexpr int klZaehlerEcke = 2;
 
 bool IstKampfTurm(const int& t) { return t >= 1028 && t <= 1033; }
 
@@ -262,6 +266,32 @@ void CXAreaMbl::ZeichneInfoMarke(const CXPunkt& A, const CXPunkt& B, const doubl
     else
         P = CXPunkt(A.dX + (a + 25.0), A.dY - 70.0);
     pZ->FuegeTextHinzuMitModus(true, 900, 0, static_cast<int>(lId), sInfo1, CXString(sAusrichtung), P, 13, 169, 3);
+}
+
+void CXAreaMbl::ZeichneEckDiagramme()
+{
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    if (pObjekte == nullptr || pArea == nullptr)
+        return;
+    std::int32_t& lEcke = pObjekte->lEreignisZaehler[klZaehlerEcke];
+    if (pObjekte->lEreignisZaehler[klZaehlerMarkiertMbl] < 1 || lEcke < 0 || lEcke >= 4)
+        return;
+    const int k = lEcke++;
+    CXAreaDienste* pDienste = GibDienste();
+    const double m = pDienste != nullptr && pDienste->IstLevelSpiel() ? 7.0 : 77.0;
+    const double W = pArea->pkBildGroesse.dX, H = pArea->pkBildGroesse.dY;
+    // Each diagram pair is 305 + 4 pixels wide and 262 + 4 high.
+    const double rechts = W - m - 305.0 - 4.0, unten = H - m - 262.0 - 4.0;
+    const double x[4] = {m, rechts, rechts, m};
+    const double y[4] = {m, m, unten, unten};
+    CXPunkt& P = pObjekte->pkBezug;
+    P = CXPunkt(x[k], y[k]);
+    P.lArt = k;
+    if (pKraftWerk != nullptr)
+        pKraftWerk->StatusZeile(P, 38, 98.0, CXString("^F"));
+    P.AddiereXY(0.0, 98.0 + 33.0 + 4.0);
+    if (pTreibWerk != nullptr)
+        pTreibWerk->StatusZeile(P, 38, 81.0, CXString("^F"));
 }
 
 void CXAreaMbl::ZeichneDockVerbindung()

@@ -10,6 +10,7 @@
 #include "physics/CXAreaBoj.h"
 #include "physics/CXMobPkL.h"
 #include "support/KoerperArea.h"
+#include "support/TeilFarben.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +419,30 @@ TEST_F(CXMobGeoTest, OutlinePartsTakeTheBodysPlacementAndFollowItsSetters)
 
     k->LoescheTeile();
     EXPECT_EQ(k->pTeile, nullptr);
+}
+
+TEST_F(CXMobGeoTest, SwitchingAPartByNameRecoloursEveryPartOfThatNameOnly)
+{
+    auto k = Koerper(CXMobGeo::klArtMbl);
+    k->SchalteTeil(CXString("Tank"), 248); // no parts yet: nothing to do
+    EXPECT_EQ(k->pTeile, nullptr);
+    NenneTeil(*k, "Tank");
+    NenneTeil(*k, "Hulle");
+    NenneTeil(*k, "TANK");
+    NenneTeil(*k, "Tank2");
+    NenneTeil(*k, "");
+    const auto farben = TeilFarben(*k);
+    k->SchalteTeil(CXString("tAnK"), 217);
+    EXPECT_EQ(TeilFarben(*k), MitFarbe(MitFarbe(farben, "Tank", 217), "TANK", 217));
+    k->SchalteTeil(CXString("Motor"), 41);
+    EXPECT_EQ(TeilFarben(*k), MitFarbe(MitFarbe(farben, "Tank", 217), "TANK", 217))
+        << "an unknown name changes nothing";
+    // The body's own colours and the parts' stay.
+    for (const CXMobPkL* t : *k->pTeile)
+    {
+        EXPECT_EQ(t->cFarbe, k->cFarbe);
+        EXPECT_EQ(t->cFarbe2, k->cFarbe2);
+    }
 }
 
 TEST_F(CXMobGeoTest, RecordOrderAndRoundTrip)

@@ -4,16 +4,22 @@
 #include "foundation/CXPkListe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "graphics/CXZnEbene.h"
+#include "graphics/CXZnLayer.h"
+#include "graphics/CXZnObjekt.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
 #include "support/KoerperArea.h"
+#include "support/TeilFarben.h"
 
 #include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -103,6 +109,24 @@ TEST_F(CXMobGeoZeichnenTest, PartsAndDefinitionPoints)
     k->lFormArt = 0;
     k->bAktiv = 0;
     EXPECT_EQ(Gezeichnet(*k), 3 + 2);
+}
+
+TEST_F(CXMobGeoZeichnenTest, ASwitchedPartIsDrawnInItsNewColour)
+{
+    auto k = Koerper();
+    NenneTeil(*k, "Tank");
+    NenneTeil(*k, "Hulle");
+    k->SchalteTeil(CXString("TANK"), 248);
+    k->SchrittGeo(0, 1);
+    ASSERT_EQ(Gezeichnet(*k), 2);
+    std::vector<std::pair<int, int>> farben;
+    const CXZnEbene* e = dienste.pZeichnen->FindeEbene(400, false);
+    const CXZnLayer* l = e != nullptr ? e->FindeLayer(1003, false) : nullptr;
+    ASSERT_NE(l, nullptr);
+    for (const CXZnObjekt* o : l->Objekte)
+        farben.emplace_back(o->ucFarbe1, o->ucFarbe2);
+    const std::vector<std::pair<int, int>> erwartet{{248, 248}, {10, 20}};
+    EXPECT_EQ(farben, erwartet);
 }
 
 TEST_F(CXMobGeoZeichnenTest, MembersStandBehindAnOwnerDrawnAsAPixel)

@@ -2,6 +2,7 @@
 
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
+#include "support/TeilFarben.h"
 
 #include <gtest/gtest.h>
 
@@ -122,14 +123,19 @@ TEST_F(CXAreaMblAkkuTest, SelfDischargeAndFullMark)
 TEST_F(CXAreaMblAkkuTest, DamageLowersTheChargeByTheSameShare)
 {
     auto b = Akku(1, 73);
+    NenneTeil(*schiff, "akku");
+    NenneTeil(*schiff, "Tank");
+    const auto farben = TeilFarben(*schiff);
     const double C = b->dLadung;
     EXPECT_NEAR(b->AendereZustand(-0.4), 0.6, 1e-12);
     EXPECT_NEAR(b->dLadung, 0.6 * C, 1e-9 * C);
     b->AendereZustand(0.4);
     EXPECT_NEAR(b->dLadung, 0.6 * C, 1e-9 * C);
     // Below the floor the battery is gone.
+    EXPECT_EQ(TeilFarben(*schiff), farben);
     b->AendereZustand(-1.0);
     EXPECT_EQ(b->bAkkuVorhanden, 0);
+    EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "akku", 248));
     EXPECT_DOUBLE_EQ(b->dLadung, 0.0);
     EXPECT_DOUBLE_EQ(b->EntnehmeEnergie(1.0), 0.0);
 }
@@ -146,6 +152,9 @@ TEST_F(CXAreaMblAkkuTest, WithoutMatterTheBatteryStaysIntact)
 TEST_F(CXAreaMblAkkuTest, LostCellsCostTheirShareOfTheCharge)
 {
     auto b = Akku(1, 73);
+    NenneTeil(*schiff, "Akku");
+    NenneTeil(*schiff, "Hulle");
+    const auto farben = TeilFarben(*schiff);
     schiff->bZeigen = schiff->bImBild = 1;
     auto it = b->pAkkuZustaende->begin();
     (*it++)->dZustand = 0.012;
@@ -153,6 +162,7 @@ TEST_F(CXAreaMblAkkuTest, LostCellsCostTheirShareOfTheCharge)
     const double C = b->dLadung;
     b->PruefeZellen();
     EXPECT_NEAR(b->dLadung, C * 0.75 * 0.75, 1e-9 * C);
+    EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "Akku", 41));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
+#include "support/TeilFarben.h"
 
 #include <gtest/gtest.h>
 
@@ -110,9 +111,14 @@ TEST_F(CXAreaMblTankTest, ReserveLockKeepsTheLastTenthAndFillsOnlyBelowIt)
 TEST_F(CXAreaMblTankTest, DamageBelowTheFloorDestroysTheTank)
 {
     auto t = Tank(1, 26, 10.0);
+    NenneTeil(*schiff, "TANK");
+    NenneTeil(*schiff, "Hulle");
+    const auto farben = TeilFarben(*schiff);
     EXPECT_NEAR(t->AendereZustand(-0.5), 0.5, 1e-12);
+    EXPECT_EQ(TeilFarben(*schiff), farben) << "a damaged tank keeps its look";
     EXPECT_NEAR(t->AendereZustand(-1.0), 0.01, 1e-12);
     EXPECT_EQ(t->bVorhanden, 0);
+    EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "TANK", 248)) << "the tank's part, found without regard to case";
     EXPECT_DOUBLE_EQ(t->dInhalt, 0.0);
     EXPECT_DOUBLE_EQ(t->AendereZustand(0.5), 0.0);
     EXPECT_DOUBLE_EQ(t->Entnehme(1.0, 0.0), 0.0);
@@ -121,12 +127,16 @@ TEST_F(CXAreaMblTankTest, DamageBelowTheFloorDestroysTheTank)
 TEST_F(CXAreaMblTankTest, LostCellTakesItsShareOfTheContent)
 {
     auto t = Tank(1, 26, 10.0, false, 3);
+    NenneTeil(*schiff, "Tank");
+    NenneTeil(*schiff, "Akku");
+    const auto farben = TeilFarben(*schiff);
     schiff->bZeigen = schiff->bImBild = 1;
     t->pZellZustaende->front()->dZustand = 0.012;
     const double vorher = t->dInhalt;
     t->PruefeZellen();
     EXPECT_DOUBLE_EQ(t->pZellZustaende->front()->dZustand, 0.0);
     EXPECT_NEAR(t->dInhalt, vorher * 2.0 / 3.0, 1e-9);
+    EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "Tank", 217));
     EXPECT_NEAR(t->BerechneZustand(), 2.0 / 3.0, 1e-12);
 }
 

@@ -1,7 +1,9 @@
 #include "ships/CXAreaMblTreibWerk.h"
 
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
+#include "support/TeilFarben.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,27 @@ TEST_F(CXAreaMblTreibWerkTest, EngineDamageAndDestruction)
     EXPECT_DOUBLE_EQ(tw->AendereZustand(0.5), 0.0);
     tw->Starte(1000);
     EXPECT_EQ(tw->bLaeuft, 0);
+}
+
+TEST_F(CXAreaMblTreibWerkTest, LostNozzleAndWreckedEngineRecolourTheirParts)
+{
+    CXAreaMbl* s = Schiff(1);
+    ASSERT_NE(s, nullptr);
+    CXAreaMblTreibWerk* tw = s->pTreibWerk;
+    const auto farben = TeilFarben(*s);
+    ASSERT_NE(MitFarbe(farben, "TreibWerk", 0), farben) << "the pinnace shows its engine as a part";
+    ASSERT_NE(MitFarbe(farben, "Tank", 0), farben) << "and the engine's tank";
+
+    s->bZeigen = s->bImBild = 1;
+    tw->pDuesenZustaende->front()->dZustand = 0.012;
+    tw->PruefeDuesen();
+    EXPECT_DOUBLE_EQ(tw->pDuesenZustaende->front()->dZustand, 0.0);
+    EXPECT_EQ(TeilFarben(*s), MitFarbe(farben, "TreibWerk", 255));
+
+    // Wrecking the engine wears its tank down to the floor as well.
+    tw->AendereZustand(-0.995);
+    EXPECT_EQ(tw->bTreibWerkVorhanden, 0);
+    EXPECT_EQ(TeilFarben(*s), MitFarbe(MitFarbe(farben, "TreibWerk", 248), "Tank", 248));
 }
 
 TEST_F(CXAreaMblTreibWerkTest, RecordReadsBackWithEmptyHistories)

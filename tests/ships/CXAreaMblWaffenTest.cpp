@@ -6,6 +6,7 @@
 #include "foundation/CXBinOStream.h"
 #include "ships/CXWaffeKK.h"
 #include "support/SchiffArea.h"
+#include "support/TeilFarben.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,27 @@ TEST_F(CXAreaMblWaffenTest, VeryLowConditionFailsEveryCannonWithReportsOnThePlay
     EXPECT_DOUBLE_EQ(bucht->dZustandMittel, 1.0);
 }
 
+TEST_F(CXAreaMblWaffenTest, FailedCannonColoursTheBaysPartByItsFamily)
+{
+    NenneTeil(*schiff, "WAFFENWERK");
+    NenneTeil(*schiff, "Hulle");
+    const auto farben = TeilFarben(*schiff);
+    struct Fall
+    {
+        int lTyp;
+        int lFarbe;
+    };
+    // Type 5 is no known cannon type; such a cannon counts as no family.
+    for (const Fall f : {Fall{1, 37}, Fall{20, 41}, Fall{30, 53}, Fall{5, 248}})
+    {
+        CXWaffeKK* w = Baue(f.lTyp == 5 ? 3 : f.lTyp, 1);
+        w->lTyp = f.lTyp;
+        bucht->SetzeZustand(0.01);
+        ASSERT_TRUE(bucht->lWaffen.empty()) << f.lTyp;
+        EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "WAFFENWERK", f.lFarbe)) << "cannon type " << f.lTyp;
+    }
+}
+
 TEST_F(CXAreaMblWaffenTest, ConditionSpreadsOverCannonsAndTheMeanCountsTheBay)
 {
     Baue(1, 1);
@@ -215,6 +237,9 @@ TEST_F(CXAreaMblWaffenTest, WreckedStructureFoundByARepairIsRemovedInTheNextStep
     CXAreaMbl* s = a.Schiff("AUFKLARER", 1);
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->pWaffen, nullptr);
+    const std::string sBucht = s->pWaffen->sBuchtName.GetBuffer();
+    const auto farben = TeilFarben(*s);
+    ASSERT_NE(MitFarbe(farben, sBucht, 0), farben) << "the scout shows its bay as a part";
     s->pWaffen->dZustandBucht = 0.012;
     s->Repariere(-0.001);
     EXPECT_DOUBLE_EQ(s->pWaffen->dZustandBucht, 0.0);
@@ -223,4 +248,5 @@ TEST_F(CXAreaMblWaffenTest, WreckedStructureFoundByARepairIsRemovedInTheNextStep
     s->Schritt(0);
     EXPECT_EQ(s->pWaffen, nullptr);
     EXPECT_LT(s->dMasse, mitBucht);
+    EXPECT_EQ(TeilFarben(*s), MitFarbe(farben, sBucht, 248));
 }

@@ -70,6 +70,8 @@ public:
     // Adds points to the player's bonus counter while a numbered level is
     // played and there is a player.
     virtual void AddiereBonus(const int& lPunkte) { (void)lPunkte; }
+    // A game was started: a numbered level is being played.
+    virtual bool IstLevelSpiel() const { return false; }
     // The world's cursor-visible flag.
     virtual bool IstZeigerSichtbar() const { return false; }
     // The in-game mouse's pointer is shown; showing or hiding it (and the

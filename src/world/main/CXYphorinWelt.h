@@ -80,6 +80,7 @@ public:
     void LoescheTasten() override;
     bool IstZeigerSichtbar() const override { return bMausZeigerSichtbar != 0; }
     void AddiereBonus(const int& lPunkte) override;
+    bool IstLevelSpiel() const override { return bSpielGestartet != 0; }
     bool IstSpielZeigerSichtbar() const override;
     void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;

@@ -5,6 +5,7 @@
 
 #include "foundation/CXZeit.h"
 #include "foundation/CXZufall.h"
+#include "foundation/Konstanten.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
@@ -703,7 +704,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
     bEreignis[klFlaggeKeinZielKreisAktiv] = bEreignis[klFlaggeAlleZielKreiseSignal] =
         bEreignis[klFlaggeAlleNamenKreiseSignal] = 1;
     lEreignisZaehler[klZaehlerAnzeige] = 0;
-    pkBezug = CXPunkt();
+    pkBezug.KopierePunkt(gpkUngesetzt);
     pkBezug.lArt = 0;
 
     std::int32_t nMbl = 0, nZielKreise = 0, nKoppelMbl = 0, nGezeichnet = 0, nBoj = 0, nKug = 0;
