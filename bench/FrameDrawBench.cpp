@@ -2,14 +2,15 @@
 // display, overlay, ticker, rings) plus N further pixels in the Points batch,
 // half in horizontal runs like filled bodies, half scattered like particles,
 // with some overlap. Times the display list's frame (rasterise, flush,
-// display) as the statistics overlay does. Skipped without a display; run it
-// under Xvfb, once as it is and once under `taskset -c 0-1`.
+// display) as the statistics overlay does, in real time, with the processor
+// time of all the process's threads (the software renderer's included) beside
+// it. Skipped without a display; run it under Xvfb, once as it is and once
+// under `taskset -c 0-1`.
 
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
-#include "graphics/PunktBild.h"
 #include "platform/CrtRand.h"
 #include "world/main/CXYphorinWelt.h"
 
@@ -64,9 +65,6 @@ void BM_BildMitPixeln(benchmark::State& state)
     const std::vector<sf::Vertex> pixel =
         Pixel(static_cast<std::size_t>(state.range(0)), pFenster->lBreite, pFenster->lHoehe, pFenster->GibPalette());
     std::vector<sf::Vertex>& ecken = pZeichnen->pMalen->pSammlung->GibPoints()->aEcken;
-    pZeichnen->Zeichne();
-    if (state.range(1) > 0 && pZeichnen->pMalen->pSammlung->GibPoints()->GibBild())
-        const_cast<PunktBild*>(pZeichnen->pMalen->pSammlung->GibPoints()->GibBild())->lKachelWunsch = state.range(1);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -77,7 +75,11 @@ void BM_BildMitPixeln(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BildMitPixeln)
-    ->ArgsProduct({{0, 1000, 20000, 200000, 1000000}, {8, 16, 32}})
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

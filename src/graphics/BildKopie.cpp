@@ -87,10 +87,12 @@ bool BildKopie::Beginne(sf::RenderWindow& fenster, unsigned w, unsigned h)
     return true;
 }
 
-void BildKopie::Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned x, unsigned y)
+void BildKopie::Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned x, unsigned y, unsigned lZeile)
 {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(lZeile));
     glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(w),
                     static_cast<GLsizei>(h), kBgra, GL_UNSIGNED_BYTE, pBgra);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void BildKopie::Kopiere(unsigned x, unsigned y, unsigned w, unsigned h)

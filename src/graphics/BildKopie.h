@@ -23,9 +23,9 @@ public:
     // framebuffer blit or the texture cannot be made; nothing is then
     // changed that Ende would have to undo.
     bool Beginne(sf::RenderWindow& fenster, unsigned w, unsigned h);
-    // Loads w x h pixels, B G R A bytes per pixel, tightly packed, to (x, y)
-    // of the texture (rows counted from the top).
-    void Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned x, unsigned y);
+    // Loads w x h pixels, B G R A bytes per pixel, rows lZeile pixels apart,
+    // to (x, y) of the texture (rows counted from the top).
+    void Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned x, unsigned y, unsigned lZeile);
     // Copies the texture's rectangle at (x, y), w x h, to the same place of
     // the window (rows counted from the top).
     void Kopiere(unsigned x, unsigned y, unsigned w, unsigned h);

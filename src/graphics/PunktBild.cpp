@@ -17,6 +17,10 @@
 // its vertex would have given. The vertices that come after that one on the
 // same pixel are drawn afterwards, in their order, as a further layer or as
 // points.
+// On a window that holds only its clear colour, the first layer is copied in
+// instead: it holds the last opaque vertex of each pixel and the clear colour
+// elsewhere, and every partly transparent vertex after that (or on a pixel
+// without an opaque one) is then blended on as above.
 
 namespace
 {
@@ -55,6 +59,9 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         lKachel = 1u << lKachelBits;
         const std::size_t pixel = static_cast<std::size_t>(lBreite) * lHoehe;
         aBild.assign(pixel * 4, 0);
+        aKopie.assign(pixel, 0);
+        aFertig.assign((pixel + 63) / 64, 0);
+        bGrund = false;
         lKachelnX = (lBreite + lKachel - 1) / lKachel;
         lKachelnY = (lHoehe + lKachel - 1) / lKachel;
         aKachel.assign(static_cast<std::size_t>(lKachelnX) * lKachelnY, 0);
@@ -63,7 +70,36 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
     return true;
 }
 
-PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n, bool bKopie)
+PunktBild::Ort PunktBild::OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const
+{
+    const float fx = e.position.x;
+    const float fy = e.position.y;
+    // A point whose position lies outside the target draws nothing (NaN
+    // too); one inside must sit on a pixel centre.
+    if (e.color.a == 0 ||
+        !(fx >= 0.f && fx < static_cast<float>(lBreite) && fy >= 0.f && fy < static_cast<float>(lHoehe)))
+        return Ort::Aussen;
+    x = static_cast<unsigned>(fx);
+    y = static_cast<unsigned>(fy);
+    if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
+        return Ort::Abseits;
+    return Ort::Pixel;
+}
+
+void PunktBild::Markiere(unsigned x, unsigned y)
+{
+    y0 = y < y0 ? y : y0;
+    y1 = y > y1 ? y : y1;
+    const std::uint32_t k = (y >> lKachelBits) * lKachelnX + (x >> lKachelBits);
+    if (!aKachel[k])
+    {
+        aKachel[k] = 1;
+        aBenutzt.push_back(k);
+    }
+    ++lGeschrieben;
+}
+
+PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n)
 {
     // The vertices are walked from the last to the first, so that a pixel
     // whose picture colour is opaque is finished: every earlier vertex there
@@ -71,66 +107,67 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
     // earliest vertex met so far; when an earlier one comes, the later one
     // moves to the left-over list, which thus collects each pixel's
     // vertices after its picture colour in reverse order.
-    // A layer to be copied takes opaque vertices only, in the window's byte
-    // order B G R A; every partly transparent vertex not below an opaque one
-    // is left over, to be blended onto the copied picture.
     aRest.clear();
     lGeschrieben = 0;
     y0 = lHoehe;
     y1 = 0;
-    const float fBreite = static_cast<float>(lBreite);
-    const float fHoehe = static_cast<float>(lHoehe);
-    // Scattered vertices miss the cache on their pixel; the pixel of a vertex
-    // a little further on is fetched ahead meanwhile.
-    constexpr std::size_t klVoraus = 16;
     for (std::size_t i = n; i-- > 0;)
     {
-        if (i >= klVoraus)
-        {
-            const sf::Vector2f& v = pEcken[i - klVoraus].position;
-            if (v.x >= 0.f && v.x < fBreite && v.y >= 0.f && v.y < fHoehe)
-                __builtin_prefetch(
-                    &aBild[(static_cast<std::size_t>(v.y) * lBreite + static_cast<std::size_t>(v.x)) * 4], 1);
-        }
         const sf::Vertex& e = pEcken[i];
-        if (e.color.a == 0)
+        unsigned x = 0, y = 0;
+        const Ort ort = OrtVon(e, x, y);
+        if (ort == Ort::Aussen)
             continue;
-        const float fx = e.position.x;
-        const float fy = e.position.y;
-        // A point whose position lies outside the target draws nothing (NaN
-        // too); one inside must sit on a pixel centre.
-        if (!(fx >= 0.f && fx < fBreite && fy >= 0.f && fy < fHoehe))
-            continue;
-        const unsigned x = static_cast<unsigned>(fx);
-        const unsigned y = static_cast<unsigned>(fy);
-        if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
+        if (ort == Ort::Abseits)
             return Fuellung::Abseits;
         std::uint8_t* z = &aBild[(static_cast<std::size_t>(y) * lBreite + x) * 4];
         if (z[3] == 255)
             continue;
-        if (bKopie && e.color.a != 255)
+        if (z[3] == 0)
+            Markiere(x, y);
+        else
+            aRest.emplace_back(e.position, sf::Color(z[0], z[1], z[2], z[3]));
+        z[0] = e.color.r;
+        z[1] = e.color.g;
+        z[2] = e.color.b;
+        z[3] = e.color.a;
+    }
+    std::reverse(aRest.begin(), aRest.end());
+    return lGeschrieben > 0 ? Fuellung::Gefuellt : Fuellung::Leer;
+}
+
+PunktBild::Fuellung PunktBild::FuelleKopie(const sf::Vertex* pEcken, std::size_t n)
+{
+    // As above, but only opaque vertices are written, and a written pixel is
+    // known by its bit: every partly transparent vertex not below an opaque
+    // one is left over, to be blended onto the copied picture.
+    aRest.clear();
+    lGeschrieben = 0;
+    y0 = lHoehe;
+    y1 = 0;
+    for (std::size_t i = n; i-- > 0;)
+    {
+        const sf::Vertex& e = pEcken[i];
+        unsigned x = 0, y = 0;
+        const Ort ort = OrtVon(e, x, y);
+        if (ort == Ort::Aussen)
+            continue;
+        if (ort == Ort::Abseits)
+            return Fuellung::Abseits;
+        const std::size_t px = static_cast<std::size_t>(y) * lBreite + x;
+        std::uint64_t& bits = aFertig[px / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (px % 64);
+        if (bits & bit)
+            continue;
+        if (e.color.a != 255)
         {
             aRest.push_back(e);
             continue;
         }
-        if (z[3] == 0)
-        {
-            y0 = y < y0 ? y : y0;
-            y1 = y > y1 ? y : y1;
-            const std::uint32_t k = (y >> lKachelBits) * lKachelnX + (x >> lKachelBits);
-            if (!aKachel[k])
-            {
-                aKachel[k] = 1;
-                aBenutzt.push_back(k);
-            }
-            ++lGeschrieben;
-        }
-        else
-            aRest.emplace_back(e.position, sf::Color(z[0], z[1], z[2], z[3]));
-        z[0] = bKopie ? e.color.b : e.color.r;
-        z[1] = e.color.g;
-        z[2] = bKopie ? e.color.r : e.color.b;
-        z[3] = e.color.a;
+        bits |= bit;
+        Markiere(x, y);
+        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, 255};
+        std::memcpy(&aKopie[px], bgra, 4);
     }
     std::reverse(aRest.begin(), aRest.end());
     return lGeschrieben > 0 ? Fuellung::Gefuellt : Fuellung::Leer;
@@ -180,7 +217,12 @@ void PunktBild::BaueRechtecke()
         lFlaeche += static_cast<std::size_t>(Rechts(q) - q.kx * lKachel) * (Unten(q) - q.ky * lKachel);
 }
 
-bool PunktBild::LohntBand() const { return lFlaeche * 4 >= static_cast<std::size_t>(lUnten - lOben) * lBreite * 3; }
+bool PunktBild::LohntBand() const
+{
+    // Each rectangle costs a call of its own besides its pixels.
+    const std::size_t rechtecke = lFlaeche + aRechtecke.size() * lPixelJeAufruf;
+    return rechtecke * 4 >= static_cast<std::size_t>(lUnten - lOben) * lBreite * 3;
+}
 
 void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
 {
@@ -220,50 +262,53 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
 }
 
-void PunktBild::ZeichneKopie(const sf::Color& grund)
+void PunktBild::SetzeGrund(const sf::Color& grund)
+{
+    const std::uint8_t bgra[4] = {grund.b, grund.g, grund.r, grund.a};
+    std::uint32_t w = 0;
+    std::memcpy(&w, bgra, 4);
+    if (bGrund && w == lGrund)
+        return;
+    lGrund = w;
+    bGrund = true;
+    std::fill(aKopie.begin(), aKopie.end(), lGrund);
+}
+
+void PunktBild::ZeichneKopie()
 {
     BaueRechtecke();
-    // Pixels no opaque vertex wrote get the window's own colour, so that the
-    // copied rectangles change nothing there.
-    const std::uint8_t aGrund[4] = {grund.b, grund.g, grund.r, grund.a};
-    const std::uint8_t aDeckt[4] = {0, 0, 0, 255};
-    std::uint32_t lGrund = 0, lDeckt = 0;
-    std::memcpy(&lGrund, aGrund, 4);
-    std::memcpy(&lDeckt, aDeckt, 4);
-    auto fuelle = [lGrund, lDeckt](std::uint8_t* pZiel, const std::uint8_t* pQuelle, std::size_t lPixel)
-    {
-        for (std::size_t i = 0; i < lPixel; ++i)
-        {
-            std::uint32_t w = 0;
-            std::memcpy(&w, pQuelle + i * 4, 4);
-            w = (w & lDeckt) ? w : lGrund;
-            std::memcpy(pZiel + i * 4, &w, 4);
-        }
-    };
+    // The picture's rows go up straight from where they lie; a pixel no
+    // opaque vertex wrote holds the window's colour, so copying it changes
+    // nothing.
+    const auto* pPixel = reinterpret_cast<const std::uint8_t*>(aKopie.data());
     if (LohntBand())
     {
-        // The whole rows between the first and the last written tile in one
-        // piece; the picture's rows are emptied on the way.
-        std::uint8_t* pBand = &aBild[static_cast<std::size_t>(lOben) * lBreite * 4];
-        const std::size_t lPixel = static_cast<std::size_t>(lUnten - lOben) * lBreite;
-        aPaket.resize(lPixel * 4);
-        fuelle(aPaket.data(), pBand, lPixel);
-        std::memset(pBand, 0, lPixel * 4);
-        bGeleert = true;
-        kopie.Lade(aPaket.data(), lBreite, lUnten - lOben, 0, lOben);
+        kopie.Lade(pPixel + static_cast<std::size_t>(lOben) * lBreite * 4, lBreite, lUnten - lOben, 0, lOben, lBreite);
         kopie.Kopiere(0, lOben, lBreite, lUnten - lOben);
+        return;
     }
-    else
-        for (const Rechteck& q : aRechtecke)
-        {
-            const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
-            const std::size_t zeile = static_cast<std::size_t>(r - l) * 4;
-            aPaket.resize(zeile * (u - o));
-            for (unsigned y = o; y < u; ++y)
-                fuelle(&aPaket[(y - o) * zeile], &aBild[(static_cast<std::size_t>(y) * lBreite + l) * 4], r - l);
-            kopie.Lade(aPaket.data(), r - l, u - o, l, o);
-            kopie.Kopiere(l, o, r - l, u - o);
-        }
+    for (const Rechteck& q : aRechtecke)
+    {
+        const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
+        kopie.Lade(pPixel + (static_cast<std::size_t>(o) * lBreite + l) * 4, r - l, u - o, l, o, lBreite);
+        kopie.Kopiere(l, o, r - l, u - o);
+    }
+}
+
+void PunktBild::LeereKopie()
+{
+    for (const std::uint32_t k : aBenutzt)
+    {
+        const unsigned x = (k % lKachelnX) * lKachel;
+        const unsigned y = (k / lKachelnX) * lKachel;
+        const std::size_t breite = std::min(lKachel, lBreite - x);
+        const unsigned yEnde = std::min(y + lKachel, lHoehe);
+        for (unsigned yi = y; yi < yEnde; ++yi)
+            std::fill_n(&aKopie[static_cast<std::size_t>(yi) * lBreite + x], breite, lGrund);
+        aKachel[k] = 0;
+    }
+    aBenutzt.clear();
+    std::fill(aFertig.begin(), aFertig.end(), 0);
 }
 
 void PunktBild::LeereKacheln()
@@ -271,8 +316,6 @@ void PunktBild::LeereKacheln()
     for (const std::uint32_t k : aBenutzt)
     {
         aKachel[k] = 0;
-        if (bGeleert)
-            continue;
         const unsigned x = (k % lKachelnX) * lKachel;
         const unsigned y = (k / lKachelnX) * lKachel;
         const std::size_t breite = static_cast<std::size_t>(std::min(lKachel, lBreite - x)) * 4;
@@ -281,7 +324,6 @@ void PunktBild::LeereKacheln()
             std::memset(&aBild[(static_cast<std::size_t>(yi) * lBreite + x) * 4], 0, breite);
     }
     aBenutzt.clear();
-    bGeleert = false;
 }
 
 bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
@@ -300,10 +342,11 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
     auto* pFenster = dynamic_cast<sf::RenderWindow*>(&ziel);
     if (pGrund && pFenster)
     {
-        const Fuellung f = FuelleSchicht(p, m, true);
+        SetzeGrund(*pGrund);
+        const Fuellung f = FuelleKopie(p, m);
         if (f == Fuellung::Abseits)
         {
-            LeereKacheln();
+            LeereKopie();
             return false;
         }
         if (f == Fuellung::Gefuellt &&
@@ -311,9 +354,9 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
                 dPixelJePunkt * kdKopieJePixel * static_cast<double>(m) &&
             kopie.Beginne(*pFenster, lBreite, lHoehe))
         {
-            ZeichneKopie(*pGrund);
+            ZeichneKopie();
             kopie.Ende(*pFenster);
-            LeereKacheln();
+            LeereKopie();
             ++lSchichten;
             bKopiert = true;
             if (aRest.empty())
@@ -323,11 +366,11 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             m = aSchicht.size();
         }
         else
-            LeereKacheln();
+            LeereKopie();
     }
     for (;;)
     {
-        const Fuellung f = FuelleSchicht(p, m, false);
+        const Fuellung f = FuelleSchicht(p, m);
         if (f == Fuellung::Abseits)
         {
             // Only the first layer can meet such a vertex: later layers hold

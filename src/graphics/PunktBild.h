@@ -49,6 +49,8 @@ public:
     bool Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
                  const sf::Color* pGrund = nullptr);
 
+    // Pixels that cost as much to upload as one upload call.
+    std::size_t lPixelJeAufruf = 4096;
     // Tile side (a power of two from 1 to 256) for the next call.
     unsigned lKachelWunsch = klKachel;
 
@@ -69,16 +71,30 @@ private:
         Gefuellt, // pixels written, tiles known
         Abseits // a vertex off a pixel centre: nothing usable
     };
+    // Where a vertex lands.
+    enum class Ort
+    {
+        Aussen, // outside the target, or invisible: draws nothing
+        Abseits, // inside, off every pixel centre
+        Pixel // on the pixel (x, y)
+    };
 
     bool PasstZiel(const sf::RenderTarget& ziel);
-    Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n, bool bKopie);
+    Ort OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const;
+    // Marks the tile of a newly written pixel.
+    void Markiere(unsigned x, unsigned y);
+    Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n);
+    Fuellung FuelleKopie(const sf::Vertex* pEcken, std::size_t n);
     // The written tiles as rectangles, the rows they span and their area.
     void BaueRechtecke();
     // Whether the whole rows between the rectangles go up in one piece.
     bool LohntBand() const;
     void ZeichneSchicht(sf::RenderTarget& ziel);
-    void ZeichneKopie(const sf::Color& grund);
+    void ZeichneKopie();
     void LeereKacheln();
+    void LeereKopie();
+    // Sets the copy picture to the window's colour where nothing is written.
+    void SetzeGrund(const sf::Color& grund);
     // A rectangle of tiles: columns kx..kEnde-1, rows ky..kyEnde-1.
     struct Rechteck
     {
@@ -96,6 +112,14 @@ private:
     unsigned lKachelnY = 0;
     // RGBA bytes of every pixel; transparent black where no vertex went.
     std::vector<std::uint8_t> aBild;
+    // The picture to copy: one word of B G R A bytes per pixel, the window's
+    // colour where no opaque vertex went, and one bit per pixel that is
+    // written (small enough to stay in the cache while the vertices are
+    // walked).
+    std::vector<std::uint32_t> aKopie;
+    std::vector<std::uint64_t> aFertig;
+    std::uint32_t lGrund = 0;
+    bool bGrund = false;
     // Per tile: 1 while it holds a written pixel; and the list of those.
     std::vector<std::uint8_t> aKachel;
     std::vector<std::uint32_t> aBenutzt;
@@ -103,7 +127,7 @@ private:
     std::vector<sf::Vertex> aRest;
     std::vector<sf::Vertex> aSchicht;
     // The rectangles of the written tiles, their quads, and one rectangle's
-    // pixels packed for the upload.
+    // pixels packed for the library's texture upload.
     std::vector<Rechteck> aRechtecke, aOffen, aWeiter;
     std::vector<sf::Vertex> aQuads;
     std::vector<std::uint8_t> aPaket;
@@ -111,8 +135,6 @@ private:
     std::size_t lFlaeche = 0;
     BildKopie kopie;
     bool bKopiert = false;
-    // The written tiles were already emptied with their rows.
-    bool bGeleert = false;
     sf::Texture textur;
     // First and last row with a written pixel.
     unsigned y0 = 0, y1 = 0;
