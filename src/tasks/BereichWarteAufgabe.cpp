@@ -49,23 +49,14 @@ void BereichWarteAufgabe::FuehreAus(CXMobile* pBesitzer)
     if (pBesitzer == nullptr || pBesitzer->bAktiv != 1)
         return;
     LoescheEigenesSignal(pBesitzer);
-    bBedingung =
-        GiltBedingung(pBesitzer, ObjekteVon(pBesitzer), pBesitzer->dRadiusKontrahiert, pBesitzer->Ort()) ? 1 : 0;
+    const bool bGilt = GiltBedingung(pBesitzer, ObjekteVon(pBesitzer), pBesitzer->dRadiusKontrahiert, pBesitzer->Ort());
+    // The flag shows the condition only in the frame that ends the wait.
+    bBedingung = ZaehleFrist(bGilt, lRestZahl, lStartZahl) ? 1 : 0;
     if (bBedingung == 1)
     {
-        if (lRestZahl >= 1)
-        {
-            --lRestZahl;
-            bBedingung = 0;
-        }
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-        }
+        BeendeStandard();
+        MeldeErfolg(pBesitzer, bErfolg);
     }
-    else
-        lRestZahl = lStartZahl;
     if (lRestZahl != 0)
         sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);
 }

@@ -54,19 +54,12 @@ void CXAfgb_WartenAufAusserhalb::FuehreAus(CXMobile* pBesitzer)
     CXMobile* o = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId);
     if (o == nullptr)
         return;
-    if (pBesitzer->Ort().Abstand(o->Ort()) > pBesitzer->Radius() + o->Radius())
+    if (ZaehleFrist(pBesitzer->Ort().Abstand(o->Ort()) > pBesitzer->Radius() + o->Radius(), lRestZahl, lStartZahl))
     {
-        if (lRestZahl >= 1)
-            --lRestZahl;
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-            MerkeGefunden(pBesitzer, 2, pBesitzer);
-        }
+        BeendeStandard();
+        MeldeErfolg(pBesitzer, bErfolg);
+        MerkeGefunden(pBesitzer, 2, pBesitzer);
     }
-    else
-        lRestZahl = lStartZahl;
     if (lRestZahl != 0)
         sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);
 }

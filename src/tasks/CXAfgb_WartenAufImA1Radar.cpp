@@ -53,17 +53,10 @@ void CXAfgb_WartenAufImA1Radar::FuehreAus(CXMobile* pBesitzer)
     LoescheEigenesSignal(pBesitzer);
     if (CXMobile* o = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId))
     {
-        if (pBesitzer->bAktiv == 1 && o->IstErfasst())
+        if (ZaehleFrist(pBesitzer->bAktiv == 1 && o->IstErfasst(), lRestZahl, lStartZahl))
         {
-            if (lRestZahl >= 1)
-                --lRestZahl;
-            else
-            {
-                BeendeStandard();
-                MeldeErfolg(pBesitzer, bErfolg);
-            }
+            BeendeStandard();
+            MeldeErfolg(pBesitzer, bErfolg);
         }
-        else
-            lRestZahl = lStartZahl;
     }
 }

@@ -118,20 +118,14 @@ void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
             bBedingung = 0;
         pBesitzer->bAktiv = bBedingung;
     }
-    if (pBesitzer->bAktiv == 1 &&
-        pBesitzer->Ort().Abstand(o->Ort()) <= pBesitzer->Radius() + 0.5 * o->Geschwindigkeit())
+    const bool bDrin = pBesitzer->bAktiv == 1 &&
+                       pBesitzer->Ort().Abstand(o->Ort()) <= pBesitzer->Radius() + 0.5 * o->Geschwindigkeit();
+    if (ZaehleFrist(bDrin, lRestZahl, lStartZahl))
     {
-        if (lRestZahl >= 1)
-            --lRestZahl;
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-            MerkeGefunden(pBesitzer, 1, o);
-        }
+        BeendeStandard();
+        MeldeErfolg(pBesitzer, bErfolg);
+        MerkeGefunden(pBesitzer, 1, o);
     }
-    else
-        lRestZahl = lStartZahl;
     sStatus = lRestZahl > 0 ? ZaehlerText(lRestZahl, pBesitzer->sName) : pBesitzer->sName;
     if (lTreibWerkProzent != 0)
         Zeile(sStatus, "TreibWerkTank", tw, lTreibWerkProzent);
