@@ -16,6 +16,7 @@ void ObjektAufgabe::SetzeObjektVorgaben(const char* szKlasse, const char* szKurz
 void ObjektAufgabe::Schreibe(CXBinOStream& ar)
 {
     CXAfgb::Schreibe(ar);
+    SchreibeZusatz(ar);
     sObjekt.Schreibe(ar);
     ar.PutUInt(lObjektId);
 }
@@ -23,6 +24,7 @@ void ObjektAufgabe::Schreibe(CXBinOStream& ar)
 void ObjektAufgabe::Lies(CXBinOStream& ar)
 {
     CXAfgb::Lies(ar);
+    LiesZusatz(ar);
     sObjekt.Lies(ar);
     ar.GetUInt(lObjektId);
 }
@@ -31,6 +33,13 @@ CXString ObjektAufgabe::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
     s.Format("(%s)", sObjekt.GetBuffer());
+    return s;
+}
+
+CXString ObjektAufgabe::DetailMitZahl(const std::int32_t& l) const
+{
+    CXString s;
+    s.Format("(%s, %d)", sObjekt.GetBuffer(), l);
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared form of the tasks that act on one object named by sObjekt, whose id
-// is kept once found: the record is the base record, the name and the id;
-// the detail text is "(sObjekt)".
+// is kept once found: the record is the base record, the class's own
+// fields, the name and the id; the detail text is "(sObjekt)".
 
 #include "tasks/CXAfgb.h"
 
@@ -25,4 +25,10 @@ protected:
     // Clears the owner's own signal and finds the object (its id kept once
     // found); null without owner or object.
     CXMobile* SucheObjekt(CXMobile* pBesitzer);
+    // "(sObjekt, l)", the detail text of the classes with a number.
+    CXString DetailMitZahl(const std::int32_t& l) const;
+
+    // The class's own fields, stored before the name. None by default.
+    virtual void SchreibeZusatz(CXBinOStream& ar) { (void)ar; }
+    virtual void LiesZusatz(CXBinOStream& ar) { (void)ar; }
 };
