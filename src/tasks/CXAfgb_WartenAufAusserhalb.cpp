@@ -9,42 +9,13 @@ CXAfgb_WartenAufAusserhalb::CXAfgb_WartenAufAusserhalb() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufAusserhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufAusserhalb";
-    sKurzName = "WartenAufAusserhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufAusserhalb", "WartenAufAusserhalb", klTyp);
     lStartZahl = lRestZahl = 1;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufAusserhalb::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-}
+void CXAfgb_WartenAufAusserhalb::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lStartZahl).PutInt(lRestZahl); }
 
-void CXAfgb_WartenAufAusserhalb::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-}
-
-CXString CXAfgb_WartenAufAusserhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
-}
+void CXAfgb_WartenAufAusserhalb::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lStartZahl).GetInt(lRestZahl); }
 
 void CXAfgb_WartenAufAusserhalb::FuehreAus(CXMobile* pBesitzer)
 {

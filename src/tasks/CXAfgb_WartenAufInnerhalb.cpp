@@ -35,51 +35,30 @@ CXAfgb_WartenAufInnerhalb::CXAfgb_WartenAufInnerhalb() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufInnerhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufInnerhalb";
-    sKurzName = "WartenAufInnerhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufInnerhalb", "WartenAufInnerhalb", klTyp);
     bBedingung = 0;
     lStartZahl = lRestZahl = 1;
     lTreibWerkProzent = lKraftWerkProzent = lMunitionMin = 0;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufInnerhalb::Schreibe(CXBinOStream& ar)
+void CXAfgb_WartenAufInnerhalb::SchreibeZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-    ar.PutInt(lTreibWerkProzent);
-    ar.PutInt(lKraftWerkProzent);
-    ar.PutInt(lMunitionMin);
-    ar.PutByte(bBedingung);
+    ar.PutInt(lStartZahl)
+        .PutInt(lRestZahl)
+        .PutInt(lTreibWerkProzent)
+        .PutInt(lKraftWerkProzent)
+        .PutInt(lMunitionMin)
+        .PutByte(bBedingung);
 }
 
-void CXAfgb_WartenAufInnerhalb::Lies(CXBinOStream& ar)
+void CXAfgb_WartenAufInnerhalb::LiesZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-    ar.GetInt(lTreibWerkProzent);
-    ar.GetInt(lKraftWerkProzent);
-    ar.GetInt(lMunitionMin);
-    ar.GetByte(bBedingung);
-}
-
-CXString CXAfgb_WartenAufInnerhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
+    ar.GetInt(lStartZahl)
+        .GetInt(lRestZahl)
+        .GetInt(lTreibWerkProzent)
+        .GetInt(lKraftWerkProzent)
+        .GetInt(lMunitionMin)
+        .GetByte(bBedingung);
 }
 
 void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
