@@ -4,6 +4,7 @@
 #include "tasks/BereichWarteAufgabe.h"
 
 #include "foundation/CXBinOStream.h"
+#include "support/AufgabenArten.h"
 #include "tasks/CXAfgb_WartenAufKeineObjekteInnerhalb.h"
 #include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
 #include "tasks/CXAfgb_WartenAufObjekteInnerhalb.h"
@@ -26,10 +27,7 @@ struct Art
 };
 
 template <class T>
-std::unique_ptr<BereichWarteAufgabe> Neu()
-{
-    return std::make_unique<T>();
-}
+constexpr auto Neu = NeueAufgabe<BereichWarteAufgabe, T>;
 
 TEST(BereichWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrder)
 {
@@ -45,10 +43,7 @@ TEST(BereichWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsField
     {
         SCOPED_TRACE(art.klasse);
         std::unique_ptr<BereichWarteAufgabe> t = art.neu();
-        EXPECT_EQ(t->sKlassenName, art.klasse);
-        EXPECT_EQ(t->sKurzName, CXString(art.kurz));
-        EXPECT_EQ(t->lAufgabenTyp, art.typ);
-        EXPECT_TRUE(t->IstAktiv());
+        PruefeNamen(*t, art.klasse, art.kurz, art.typ);
         EXPECT_EQ(t->lKategorie, -1);
         EXPECT_EQ(t->lTypFilter, -1);
         EXPECT_EQ(t->lStartZahl, 1);
@@ -67,9 +62,7 @@ TEST(BereichWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsField
         t->Schreibe(ms);
 
         CXMemoryL roh(ms.Bytes());
-        CXAfgb basis;
-        basis.Lies(roh);
-        EXPECT_EQ(basis.sKurzName, CXString(art.kurz));
+        LiesBasis(roh, art.kurz);
         CXString s;
         s.Lies(roh);
         EXPECT_EQ(s, CXString("FELD"));
@@ -87,13 +80,10 @@ TEST(BereichWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsField
         EXPECT_EQ(roh.BytesLeft(), 0);
         EXPECT_FALSE(roh.Failed());
 
-        std::unique_ptr<BereichWarteAufgabe> u = art.neu();
-        CXMemoryL ml(ms.Bytes());
-        u->Lies(ml);
+        std::unique_ptr<BereichWarteAufgabe> u = LiesZurueck(art.neu, ms);
         EXPECT_EQ(u->sStatus, CXString("STAND"));
         EXPECT_EQ(u->lTypFilter, 1020);
         EXPECT_EQ(u->bBedingung, 1);
-        EXPECT_EQ(ml.BytesLeft(), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tasks/ObjektAufgabe.h"
 
 #include "foundation/CXBinOStream.h"
+#include "support/AufgabenArten.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SchiffArea.h"
@@ -35,10 +36,7 @@ struct Art
 };
 
 template <class T>
-std::unique_ptr<ObjektAufgabe> Neu()
-{
-    return std::make_unique<T>();
-}
+constexpr auto Neu = NeueAufgabe<ObjektAufgabe, T>;
 
 TEST(ObjektAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrder)
 {
@@ -56,10 +54,7 @@ TEST(ObjektAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrd
     {
         SCOPED_TRACE(art.klasse);
         std::unique_ptr<ObjektAufgabe> t = art.neu();
-        EXPECT_EQ(t->sKlassenName, art.klasse);
-        EXPECT_EQ(t->sKurzName, CXString(art.kurz));
-        EXPECT_EQ(t->lAufgabenTyp, art.typ);
-        EXPECT_TRUE(t->IstAktiv());
+        PruefeNamen(*t, art.klasse, art.kurz, art.typ);
         EXPECT_TRUE(t->sObjekt.IsEmpty());
         EXPECT_EQ(t->lObjektId, 0u);
 
@@ -69,9 +64,7 @@ TEST(ObjektAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrd
         t->Schreibe(ms);
 
         CXMemoryL roh(ms.Bytes());
-        CXAfgb basis;
-        basis.Lies(roh);
-        EXPECT_EQ(basis.sKurzName, CXString(art.kurz));
+        LiesBasis(roh, art.kurz);
         for (int i = 0; i < art.lZusatz; ++i)
         {
             std::int32_t l = 0;
@@ -87,12 +80,9 @@ TEST(ObjektAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrd
         EXPECT_EQ(roh.BytesLeft(), 0);
         EXPECT_FALSE(roh.Failed());
 
-        std::unique_ptr<ObjektAufgabe> u = art.neu();
-        CXMemoryL ml(ms.Bytes());
-        u->Lies(ml);
+        std::unique_ptr<ObjektAufgabe> u = LiesZurueck(art.neu, ms);
         EXPECT_EQ(u->sObjekt, CXString("ZIEL"));
         EXPECT_EQ(u->lObjektId, 77u);
-        EXPECT_EQ(ml.BytesLeft(), 0);
     }
 }
 

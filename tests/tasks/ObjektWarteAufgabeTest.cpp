@@ -4,6 +4,7 @@
 #include "tasks/ObjektWarteAufgabe.h"
 
 #include "foundation/CXBinOStream.h"
+#include "support/AufgabenArten.h"
 #include "tasks/CXAfgb_WartenAufAusserhalb.h"
 #include "tasks/CXAfgb_WartenAufImA1Radar.h"
 #include "tasks/CXAfgb_WartenAufInnerhalb.h"
@@ -28,10 +29,7 @@ struct Art
 };
 
 template <class T>
-std::unique_ptr<ObjektWarteAufgabe> Neu()
-{
-    return std::make_unique<T>();
-}
+constexpr auto Neu = NeueAufgabe<ObjektWarteAufgabe, T>;
 
 TEST(ObjektWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrder)
 {
@@ -46,10 +44,7 @@ TEST(ObjektWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFields
     {
         SCOPED_TRACE(art.klasse);
         std::unique_ptr<ObjektWarteAufgabe> t = art.neu();
-        EXPECT_EQ(t->sKlassenName, art.klasse);
-        EXPECT_EQ(t->sKurzName, CXString(art.kurz));
-        EXPECT_EQ(t->lAufgabenTyp, art.typ);
-        EXPECT_TRUE(t->IstAktiv());
+        PruefeNamen(*t, art.klasse, art.kurz, art.typ);
         EXPECT_TRUE(t->sObjekt.IsEmpty());
         EXPECT_TRUE(t->sStatus.IsEmpty());
         EXPECT_EQ(t->lObjektId, 0u);
@@ -63,9 +58,7 @@ TEST(ObjektWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFields
         t->Schreibe(ms);
 
         CXMemoryL roh(ms.Bytes());
-        CXAfgb basis;
-        basis.Lies(roh);
-        EXPECT_EQ(basis.sKurzName, CXString(art.kurz));
+        LiesBasis(roh, art.kurz);
         CXString s;
         s.Lies(roh);
         EXPECT_EQ(s, CXString("ZIEL"));
@@ -77,12 +70,9 @@ TEST(ObjektWarteAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFields
         EXPECT_EQ(roh.BytesLeft(), art.lZusatzBytes);
         EXPECT_FALSE(roh.Failed());
 
-        std::unique_ptr<ObjektWarteAufgabe> u = art.neu();
-        CXMemoryL ml(ms.Bytes());
-        u->Lies(ml);
+        std::unique_ptr<ObjektWarteAufgabe> u = LiesZurueck(art.neu, ms);
         EXPECT_EQ(u->sStatus, CXString("STAND"));
         EXPECT_EQ(u->lObjektId, 77u);
-        EXPECT_EQ(ml.BytesLeft(), 0);
     }
 }
 
