@@ -1,14 +1,12 @@
 #pragma once
-// For the scene tests: a window-less 1000 x 800 world in a fresh working
-// folder that holds the shipped body definition file, as the screen saver's
-// own folder does; its scripted random pool, ticker lines and level-finished
-// conditions.
+// For the scene tests: a window-less 1000 x 800 world (in the working
+// folder of SzenenOrdner.h), its scripted random pool, ticker lines and
+// level-finished conditions.
 
 #include "foundation/CXInfo.h"
 #include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
@@ -20,24 +18,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// The whole test program runs in the working folder szName; register one
-// with ::testing::AddGlobalTestEnvironment.
-class SzenenOrdner : public ::testing::Environment
-{
-public:
-    explicit SzenenOrdner(const char* szName) : szName(szName) {}
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, szName);
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-
-private:
-    const char* szName;
-    std::unique_ptr<TempOrdner> pOrdner;
-};
 
 inline std::unique_ptr<CXYphorinWelt> NeueWelt()
 {
