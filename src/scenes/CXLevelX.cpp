@@ -48,15 +48,7 @@ void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus)
     // The overview window is renewed here once it exists as a class of its
     // own; until then an area has none.
 
-    area.bStatusZeile = 0;
-    area.bGitter = 0;
-    area.bLandungErlaubt = 0;
-    area.bRadar = 0;
-    area.bHudAnzeige1 = area.bHudAnzeige2 = 0;
-    area.bMassenTransfer = area.bAuswurf = area.bEinfang = area.bZMarkTransfer = 0;
-    area.bRelativitaet = 1;
-    area.bRelMasse = 1;
-    area.bRelImpuls = 1;
+    SzenenBau::SetzeDemoSchalter(area);
 
     area.SetzeMarkenAktiv(0);
     area.SetzeStatistikAktiv(1);

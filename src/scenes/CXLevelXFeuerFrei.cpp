@@ -9,7 +9,6 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaGrv.h"
-#include "physics/CXGrvFlugbahn.h"
 #include "scenes/SzenenBau.h"
 #include "ships/CXAreaMbl.h"
 #include "tasks/CXAufgaben.h"
@@ -181,46 +180,25 @@ bool CXLevelX::BaueFeuerFreiSzene(const int& lNr, CXYphorinArea* pArea, CXZufall
     const FeuerFrei& s = kSzenen[lNr];
     const bool bRambo = lNr == 3;
 
-    a.SetzeAnsichtZurueck();
-    if (a.pObjekte)
-        a.pObjekte->SetzeLevelZurueck();
-    if (bRambo)
-    {
-        SetzeFolgeLevel(s.sFolge);
-        SetzeAktuellenLevelName(s.sName);
-    }
-    else
-    {
-        SetzeAktuellenLevelName(s.sName);
-        SetzeFolgeLevel(s.sFolge);
-    }
-    SetzeSzenenZeit(2400);
+    SzenenBau::OeffneSzene(*this, a, s.sName, s.sFolge, bRambo, 2400);
     if (lNr == 0)
         SetzeWeltLevel(0);
-    SzenenBau::FuegeBedingungHinzu(a, 1);
-    SzenenBau::FuegeBedingungHinzu(a, 8);
 
-    CXGrvFlugbahn* flugbahn = a.pObjekte ? dynamic_cast<CXGrvFlugbahn*>(a.pObjekte->ErzeugeGrvFlugbahn()) : nullptr;
-    if (!flugbahn)
+    if (!SzenenBau::ZeigeFlugbahn(a))
         return true;
-    flugbahn->bAnzeige = 1;
     const int K = bRambo ? GanzTeil(z.Wert(6.0, 6.0)) : 0;
 
     const CXPunkt bild = GibBildschirm();
     const double W = bild.dX, H = bild.dY;
-    SetzeWeltPause(&a, false);
-    a.SetzeGroesse(CXPunkt(2.0 * W, 2.0 * H));
-    a.ZentriereAnsicht(CXPunkt(W, H), 0);
-    a.Zoome(W / (2.0 * W));
-
     CXMarks* vorgabe = a.pObjekte->GibMarks();
     if (!bRambo)
-    {
-        a.PasseAnsichtAn();
-        BereiteDemoAreaVor(&a, 4);
-    }
+        SzenenBau::SpanneFeld(*this, a, 2.0, 4);
     else
     {
+        SetzeWeltPause(&a, false);
+        a.SetzeGroesse(CXPunkt(2.0 * W, 2.0 * H));
+        a.ZentriereAnsicht(CXPunkt(W, H), 0);
+        a.Zoome(W / (2.0 * W));
         // The area prepared by hand: as for the other scenes but with
         // matter rings and mass transfer on, and the landing, statistics
         // detail, view values and element constants left as they are.

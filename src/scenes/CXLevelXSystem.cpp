@@ -11,7 +11,6 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXNaheObjekte.h"
-#include "physics/CXSpielPhysik.h"
 #include "scenes/SzenenBau.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -226,21 +225,6 @@ void BaueSchwarm(const System& s, CXZufall& z, const int& lSzene, int& nA, int& 
     }
 }
 
-double Kreisbahn(const CXYphorinArea& a, const double& M, const double& R)
-{
-    return a.GibPhysik() ? SzenenBau::Endlich(a.GibPhysik()->KreisbahnGeschwindigkeit(M, R)) : 0.0;
-}
-
-// Places a body at P moved by d in direction w with heading h and speed v.
-void Setze(CXAreaGrv& g, const CXPunkt& P, const double& w, const double& d, const double& h, const double& v)
-{
-    CXPunkt ort(P);
-    ort.BewegePolar(w, d);
-    g.SetzeOrt(ort);
-    g.SetzeRichtung(h);
-    g.SetzeBetrag(v);
-}
-
 void MeldeSystem(CXInfo* pInfo, const int& lModus, const char* sZeile2, const int& nP, const int& nA)
 {
     if (!pInfo)
@@ -331,7 +315,7 @@ bool CXLevelX::BaueSystemSzene1(CXYphorinArea* pArea, CXZufall* pZufall, const i
                 continue;
             p->sName.Format("%s%d", "PLANET_", j);
             const double R = z.Wert(0.18 * s.Fy, 0.29 * s.Fy);
-            Setze(*p, s.C, phi, R, phi + delta, Kreisbahn(a, M, R));
+            SzenenBau::SetzeKoerper(*p, s.C, phi, R, phi + delta, SzenenBau::Kreisbahn(a, M, R));
             Vollende(s, *p, 1);
             // In modes 8 and 9 planet 1 gets the Z-mark at tick 600 through
             // the area's centre-mark command, once that command exists.
@@ -382,11 +366,11 @@ bool CXLevelX::BaueSystemSzene2(CXYphorinArea* pArea, CXZufall* pZufall, const i
         const bool f = z.Wert(0.0, 1.0) <= 0.7;
         const double q = 3.0 * (g[0]->dRadius + g[1]->dRadius);
         const double D = std::min(z.Wert(2.3 * q, 2.7 * q), 6750.0);
-        const double v = Kreisbahn(a, m, D);
+        const double v = SzenenBau::Kreisbahn(a, m, D);
         const double delta = f ? gdPiHalbe : -gdPiHalbe;
-        Setze(*g[0], s.C, phi, D / 4.0, phi + delta, v);
+        SzenenBau::SetzeKoerper(*g[0], s.C, phi, D / 4.0, phi + delta, v);
         g[0]->BerechneRelativitaet(0.0);
-        Setze(*g[1], s.C, phi + gdPi, D / 4.0, phi + gdPi + delta, v);
+        SzenenBau::SetzeKoerper(*g[1], s.C, phi + gdPi, D / 4.0, phi + gdPi + delta, v);
         g[1]->BerechneRelativitaet(0.0);
 
         const double M = g[0]->dMasse + g[1]->dMasse;
@@ -406,7 +390,7 @@ bool CXLevelX::BaueSystemSzene2(CXYphorinArea* pArea, CXZufall* pZufall, const i
             if (p->dRadius > 90.0)
                 p->SetzeRadius(90.0);
             p->sName.Format("%s%d", "PLANET_", j);
-            Setze(*p, s.C, beta, R, beta + delta, Kreisbahn(a, M, R));
+            SzenenBau::SetzeKoerper(*p, s.C, beta, R, beta + delta, SzenenBau::Kreisbahn(a, M, R));
             Vollende(s, *p, 0);
             R = 1.15 * R + 2.5 * p->dRadius;
         }
@@ -455,17 +439,17 @@ bool CXLevelX::BaueSystemSzene3(CXYphorinArea* pArea, CXZufall* pZufall, const i
         const bool f = z.Wert(0.0, 1.0) <= 0.7;
         const double q = 3.5 * (g[0]->dRadius + g[1]->dRadius);
         const double D = std::min(z.Wert(4.6 * q, 5.4 * q), 9000.0);
-        const double v = Kreisbahn(a, m, D);
+        const double v = SzenenBau::Kreisbahn(a, m, D);
         const double delta = f ? gdPiDreiHalbe : gdPiHalbe;
         const double alpha = z.Wert(0.0, gdZweiPi);
         CXPunkt P(s.C);
         P.BewegePolar(alpha - delta, 0.333 * Y);
         P.BewegePolar(alpha, 0.25 * Y);
-        Setze(*g[0], P, alpha, D / 4.0, alpha + delta, v);
+        SzenenBau::SetzeKoerper(*g[0], P, alpha, D / 4.0, alpha + delta, v);
         g[0]->BerechneRelativitaet(0.0);
-        Setze(*g[1], P, alpha + gdPi, D / 4.0, alpha + gdPi + delta, v);
+        SzenenBau::SetzeKoerper(*g[1], P, alpha + gdPi, D / 4.0, alpha + gdPi + delta, v);
         g[1]->BerechneRelativitaet(0.0);
-        Setze(*g[2], P, alpha, 0.0, alpha + delta, 3.0 * v);
+        SzenenBau::SetzeKoerper(*g[2], P, alpha, 0.0, alpha + delta, 3.0 * v);
         g[2]->BerechneRelativitaet(0.0);
 
         const double M = g[0]->dMasse + g[1]->dMasse + g[2]->dMasse;
@@ -482,7 +466,7 @@ bool CXLevelX::BaueSystemSzene3(CXYphorinArea* pArea, CXZufall* pZufall, const i
                 continue;
             }
             p->sName.Format("%s%d", "PLANET_", j);
-            Setze(*p, P, beta, R, beta + versatz, Kreisbahn(a, M, R));
+            SzenenBau::SetzeKoerper(*p, P, beta, R, beta + versatz, SzenenBau::Kreisbahn(a, M, R));
             Vollende(s, *p, 0);
             R = 1.05 * R + p->dRadius;
         }

@@ -13,7 +13,6 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXNaheObjekte.h"
-#include "physics/CXSpielPhysik.h"
 #include "scenes/SzenenBau.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -22,22 +21,6 @@
 
 namespace
 {
-double Kreisbahn(const CXYphorinArea& a, const double& M, const double& r)
-{
-    return a.GibPhysik() ? SzenenBau::Endlich(a.GibPhysik()->KreisbahnGeschwindigkeit(M, r)) : 0.0;
-}
-
-// Places the body at P moved by d along w, heading h, speed v; then its
-// relativistic values.
-void Setze(CXAreaGrv& g, const CXPunkt& P, const double& w, const double& d, const double& h, const double& v)
-{
-    CXPunkt ort(P);
-    ort.BewegePolar(w, d);
-    g.SetzeOrt(ort);
-    g.SetzeRichtung(h);
-    g.SetzeBetrag(v);
-}
-
 // The trail of a body holds one orbit of the path length at the speed.
 void SpurEinerBahn(CXAreaGrv& g, const double& dWeg, const double& v)
 {
@@ -105,8 +88,8 @@ bool CXLevelX::BaueVermessungSzene(const double& f, CXYphorinArea* pArea, CXZufa
 
     planet->SetzeName("Mars");
     const double dM = z.Wert(28.0 * H, 8.0 * H);
-    const double vM = Kreisbahn(a, sonne->dMasse, dM);
-    Setze(*planet, C, 0.0, dM, delta, vM);
+    const double vM = SzenenBau::Kreisbahn(a, sonne->dMasse, dM);
+    SzenenBau::SetzeKoerper(*planet, C, 0.0, dM, delta, vM);
     planet->BerechneRelativitaet(0.0);
     SpurEinerBahn(*planet, gdZweiPi * dM, vM);
     if (planet->pMark)
@@ -118,16 +101,16 @@ bool CXLevelX::BaueVermessungSzene(const double& f, CXYphorinArea* pArea, CXZufa
     const CXPunkt P(planet->pkOrg);
     mond1->SetzeName("Phobos");
     const double rP = 2.0 * planet->dRadius;
-    const double vP = Kreisbahn(a, planet->dMasse, rP);
-    Setze(*mond1, P, gdPi, rP, delta, vM + vP);
+    const double vP = SzenenBau::Kreisbahn(a, planet->dMasse, rP);
+    SzenenBau::SetzeKoerper(*mond1, P, gdPi, rP, delta, vM + vP);
     mond1->SetzeDichte(mond1->Dichte() * f);
     mond1->BerechneRelativitaet(0.0);
     SpurEinerBahn(*mond1, gdZweiPi * rP, vP);
 
     mond2->SetzeName("Deimos");
     const double rD = 5.0 * planet->dRadius;
-    const double vD = Kreisbahn(a, planet->dMasse, rD);
-    Setze(*mond2, P, 0.0, rD, delta, vM + vD);
+    const double vD = SzenenBau::Kreisbahn(a, planet->dMasse, rD);
+    SzenenBau::SetzeKoerper(*mond2, P, 0.0, rD, delta, vM + vD);
     mond2->SetzeDichte(mond2->Dichte() * f);
     mond2->BerechneRelativitaet(0.0);
     SpurEinerBahn(*mond2, gdZweiPi * rD, vD);

@@ -5,6 +5,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
+#include "physics/CXSpielPhysik.h"
 #include "scenes/CXLevelX.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
@@ -151,6 +152,20 @@ CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& s
 
 namespace SzenenBau
 {
+double Kreisbahn(const CXYphorinArea& area, const double& M, const double& R)
+{
+    return area.GibPhysik() ? Endlich(area.GibPhysik()->KreisbahnGeschwindigkeit(M, R)) : 0.0;
+}
+
+void SetzeKoerper(CXAreaGrv& g, const CXPunkt& P, const double& w, const double& d, const double& h, const double& v)
+{
+    CXPunkt ort(P);
+    ort.BewegePolar(w, d);
+    g.SetzeOrt(ort);
+    g.SetzeRichtung(h);
+    g.SetzeBetrag(v);
+}
+
 void OeffneSzene(CXLevelX& lx, CXYphorinArea& area, const char* sName, const char* sFolge, const bool& bFolgeZuerst,
                  const int& lZeit)
 {

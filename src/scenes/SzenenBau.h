@@ -79,6 +79,12 @@ void SetzeDemoSchalter(CXYphorinArea& area);
 CXAreaGrv* ErzeugeGrv(CXYphorinArea& area, const CXString& sDefName);
 // A craft of the party and type word; null and removed like the bodies.
 CXAreaMbl* ErzeugeMbl(CXYphorinArea& area, const int& lPartei, const CXString& sTyp);
+
+// The circular-orbit speed at distance R around the mass M, kept finite; 0
+// without physics.
+double Kreisbahn(const CXYphorinArea& area, const double& M, const double& R);
+// Places the body at P moved by d along w, with heading h and speed v.
+void SetzeKoerper(CXAreaGrv& g, const CXPunkt& P, const double& w, const double& d, const double& h, const double& v);
 }
 
 class CXGrvFlugbahn;

@@ -89,6 +89,21 @@ CXString ZaehlerText(const std::int32_t& n, const CXString& sName)
     return s;
 }
 
+bool ZaehleFrist(const bool& bGilt, std::int32_t& lRestZahl, const std::int32_t& lStartZahl)
+{
+    if (!bGilt)
+    {
+        lRestZahl = lStartZahl;
+        return false;
+    }
+    if (lRestZahl >= 1)
+    {
+        --lRestZahl;
+        return false;
+    }
+    return true;
+}
+
 void SchalteZusatzAn(const CXMobile* pBesitzer)
 {
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);

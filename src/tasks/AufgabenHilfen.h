@@ -35,6 +35,10 @@ void MerkeGefunden(const CXMobile* pBesitzer, const int& lSlot, const CXMobile* 
 CXMobile* GibGefunden(const CXMobile* pBesitzer, const int& lSlot);
 // The waits' counter text: the number twice and a name.
 CXString ZaehlerText(const std::int32_t& n, const CXString& sName);
+// One frame of the waits' grace count: while bGilt the rest counts down by
+// one a frame, and a frame that finds it at 0 (or below) ends the wait
+// (true); a frame without the condition sets the rest back to the start.
+bool ZaehleFrist(const bool& bGilt, std::int32_t& lRestZahl, const std::int32_t& lStartZahl);
 // Switches the extra switch of the store's default markings on (a value
 // that is not 0 stays).
 void SchalteZusatzAn(const CXMobile* pBesitzer);

@@ -9,38 +9,15 @@ CXAfgb_Bonus::CXAfgb_Bonus() { SetzeVorgaben(); }
 
 void CXAfgb_Bonus::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_Bonus";
-    sKurzName = "Bonus";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    lObjektId = 0;
+    SetzeObjektVorgaben("CXAfgb_Bonus", "Bonus", klTyp);
     lWert = -1;
-    bAufgabeAktiv = 1;
 }
 
-// The record layout shared with the mark task: the value, then the object.
-void CXAfgb_Bonus::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    ar.PutInt(lWert);
-    sObjekt.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-}
+void CXAfgb_Bonus::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lWert); }
 
-void CXAfgb_Bonus::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    ar.GetInt(lWert);
-    sObjekt.Lies(ar);
-    ar.GetUInt(lObjektId);
-}
+void CXAfgb_Bonus::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lWert); }
 
-CXString CXAfgb_Bonus::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s, %d)", sObjekt.GetBuffer(), lWert);
-    return s;
-}
+CXString CXAfgb_Bonus::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lWert); }
 
 void CXAfgb_Bonus::FuehreAus(CXMobile* pBesitzer)
 {

@@ -2,11 +2,9 @@
 // Requests the explosion effect of its object (of the owner while no name
 // finds one) and ends; waits while a stored object has gone.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/ObjektAufgabe.h"
 
-#include <cstdint>
-
-class CXAfgb_Explosion : public CXAfgb
+class CXAfgb_Explosion : public ObjektAufgabe
 {
 public:
     static constexpr int klTyp = 54;
@@ -14,13 +12,5 @@ public:
     CXAfgb_Explosion();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
     void FuehreAus(CXMobile* pBesitzer) override;
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
-
-    CXString sObjekt;
-    std::uint32_t lObjektId = 0;
 };

@@ -9,38 +9,16 @@ CXAfgb_LeitLinie::CXAfgb_LeitLinie() { SetzeVorgaben(); }
 
 void CXAfgb_LeitLinie::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_LeitLinie";
-    sKurzName = "LeitLinie";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    lObjektId = 0;
+    SetzeObjektVorgaben("CXAfgb_LeitLinie", "LeitLinie", klTyp);
     lLinienOption = -1;
     lLinienDauer = -1;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_LeitLinie::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    ar.PutInt(lLinienOption).PutInt(lLinienDauer);
-    sObjekt.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-}
+void CXAfgb_LeitLinie::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lLinienOption).PutInt(lLinienDauer); }
 
-void CXAfgb_LeitLinie::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    ar.GetInt(lLinienOption).GetInt(lLinienDauer);
-    sObjekt.Lies(ar);
-    ar.GetUInt(lObjektId);
-}
+void CXAfgb_LeitLinie::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lLinienOption).GetInt(lLinienDauer); }
 
-CXString CXAfgb_LeitLinie::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s, %d)", sObjekt.GetBuffer(), lLinienDauer);
-    return s;
-}
+CXString CXAfgb_LeitLinie::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lLinienDauer); }
 
 void CXAfgb_LeitLinie::FuehreAus(CXMobile* pBesitzer)
 {

@@ -10,38 +10,15 @@ CXAfgb_MarkObjekt::CXAfgb_MarkObjekt() { SetzeVorgaben(); }
 
 void CXAfgb_MarkObjekt::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_MarkObjekt";
-    sKurzName = "MarkObjekt";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    lObjektId = 0;
+    SetzeObjektVorgaben("CXAfgb_MarkObjekt", "MarkObjekt", klTyp);
     lEigenschaft = -1;
-    bAufgabeAktiv = 1;
 }
 
-// The record layout shared with the bonus task: the value, then the object.
-void CXAfgb_MarkObjekt::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    ar.PutInt(lEigenschaft);
-    sObjekt.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-}
+void CXAfgb_MarkObjekt::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lEigenschaft); }
 
-void CXAfgb_MarkObjekt::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    ar.GetInt(lEigenschaft);
-    sObjekt.Lies(ar);
-    ar.GetUInt(lObjektId);
-}
+void CXAfgb_MarkObjekt::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lEigenschaft); }
 
-CXString CXAfgb_MarkObjekt::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s, %d)", sObjekt.GetBuffer(), lEigenschaft);
-    return s;
-}
+CXString CXAfgb_MarkObjekt::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lEigenschaft); }
 
 void CXAfgb_MarkObjekt::FuehreAus(CXMobile* pBesitzer)
 {

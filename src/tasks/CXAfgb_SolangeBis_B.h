@@ -4,11 +4,11 @@
 // by sVergleich2 with dSchwelle2, sampled on the ship sObjekt (empty: the
 // owner).
 
-#include "tasks/CXAfgb_TestAuf.h"
+#include "tasks/BedingungsAufgabe.h"
 
 #include <cstdint>
 
-class CXAfgb_SolangeBis_B : public CXAfgb_TestAuf
+class CXAfgb_SolangeBis_B : public BedingungsAufgabe
 {
 public:
     static constexpr int klTyp = 8;
@@ -20,24 +20,9 @@ public:
                         const CXString& sOp2, const double& dS2, const CXString& sObjektNeu);
 
     void SetzeVorgaben();
-    // The task base record and the condition; the captions are not written.
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
     void Erledige() override { BeendePlain(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
-    // Samples the condition for the owner.
-    bool Gilt(CXMobile* pBesitzer)
-    {
-        return Pruefe(pBesitzer, lBedingung, sVergleich1, dSchwelle1, sVergleich2, dSchwelle2, sObjekt);
-    }
     CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    std::int32_t lBedingung = 0;
-    double dReserve = 0.0;
-    double dSchwelle1 = 0.0;
-    double dSchwelle2 = 0.0;
-    CXString sVergleich1;
-    CXString sVergleich2;
-    CXString sMarke;
-    CXString sObjekt;
+protected:
+    std::array<CXString*, 4> Texte() override { return {&sVergleich1, &sVergleich2, &sMarke, &sObjekt}; }
 };

@@ -9,42 +9,13 @@ CXAfgb_WartenAufAusserhalb::CXAfgb_WartenAufAusserhalb() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufAusserhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufAusserhalb";
-    sKurzName = "WartenAufAusserhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufAusserhalb", "WartenAufAusserhalb", klTyp);
     lStartZahl = lRestZahl = 1;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufAusserhalb::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-}
+void CXAfgb_WartenAufAusserhalb::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lStartZahl).PutInt(lRestZahl); }
 
-void CXAfgb_WartenAufAusserhalb::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-}
-
-CXString CXAfgb_WartenAufAusserhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
-}
+void CXAfgb_WartenAufAusserhalb::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lStartZahl).GetInt(lRestZahl); }
 
 void CXAfgb_WartenAufAusserhalb::FuehreAus(CXMobile* pBesitzer)
 {
@@ -54,19 +25,12 @@ void CXAfgb_WartenAufAusserhalb::FuehreAus(CXMobile* pBesitzer)
     CXMobile* o = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId);
     if (o == nullptr)
         return;
-    if (pBesitzer->Ort().Abstand(o->Ort()) > pBesitzer->Radius() + o->Radius())
+    if (ZaehleFrist(pBesitzer->Ort().Abstand(o->Ort()) > pBesitzer->Radius() + o->Radius(), lRestZahl, lStartZahl))
     {
-        if (lRestZahl >= 1)
-            --lRestZahl;
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-            MerkeGefunden(pBesitzer, 2, pBesitzer);
-        }
+        BeendeStandard();
+        MeldeErfolg(pBesitzer, bErfolg);
+        MerkeGefunden(pBesitzer, 2, pBesitzer);
     }
-    else
-        lRestZahl = lStartZahl;
     if (lRestZahl != 0)
         sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);
 }

@@ -200,39 +200,16 @@ void CXAfgb_WartenAufHandelMit::ZeigeAnflug(CXAreaMbl* o, CXAreaMbl* p)
     o->sInfo1.Format(IstLager(o) ? "Anflug an Munitionslager\n%s" : "Anflug an Lagerhaus\n%s", p->sName.GetBuffer());
 }
 
-void CXAfgb_WartenAufHandelMit::MeldeStufe(const int& lStufe, CXAreaMbl* o, CXAreaMbl* p)
+const char* CXAfgb_WartenAufHandelMit::VorbereitungsText(const CXAreaMbl* o) const
 {
-    if (!SpielerBeteiligt(o, p))
-        return;
-    CXString s;
-    if (lStufe == 2)
-        s = Kopf(o, p) + CXString(IstLager(o) ? " Nachschublieferung wird vorbereitet!" : " Handel wird vorbereitet!");
-    else if (lStufe == 1)
-        s = Kopf(o, p) + CXString(" Willkommen!");
-    if (!s.IsEmpty())
-        o->Melde(s);
+    return IstLager(o) ? " Nachschublieferung wird vorbereitet!" : " Handel wird vorbereitet!";
 }
 
 void CXAfgb_WartenAufHandelMit::Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstand& a)
 {
-    const bool bSpieler = SpielerBeteiligt(o, p);
-    CXString s;
-    if (a.dLuecke > 15.0 * a.R)
-    {
-        if (bSpieler && o->bAngedockt == 1)
-        {
-            if (o->IstSpieler())
-                s.Format("Achtung %s: Handel abgebrochen!", p->sName.GetBuffer());
-            else
-                s.Format("Meldung %s: Handel abgebrochen!", o->sName.GetBuffer());
-            o->Melde(s);
-        }
-        lMeldeStufe = 0;
-        GibFrei(o, p);
-        Beende(o);
+    if (BrichAbWennFern(o, p, a, "Achtung %s: Handel abgebrochen!", "Meldung %s: Handel abgebrochen!"))
         return;
-    }
-    lMeldeStufe = 0;
+    const bool bSpieler = SpielerBeteiligt(o, p);
     if (!o->IstTaktVielfaches(2u * static_cast<std::uint32_t>(a.n)))
         return;
     --lRestMenge;
@@ -241,17 +218,8 @@ void CXAfgb_WartenAufHandelMit::Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstan
         // The unit in hand and the rest of the service go back.
         ++lRestMenge;
         GibZurueck(o);
-        if (bSpieler)
-        {
-            if (!o->IstSpieler())
-                s.Format("Meldung von %s: Handel/Nachschub beendet!", o->sName.GetBuffer());
-            else
-                s.Format(IstLager(o) ? "Achtung %s: Nachschub beendet!" : "Achtung %s: Handel beendet!",
-                         p->sName.GetBuffer());
-            o->Melde(s);
-        }
-        GibFrei(o, p);
-        Beende(o);
+        SchliesseAb(o, p, bSpieler, IstLager(o) ? "Achtung %s: Nachschub beendet!" : "Achtung %s: Handel beendet!",
+                    "Meldung von %s: Handel/Nachschub beendet!");
         return;
     }
     if (lRestMenge > 0)
@@ -267,53 +235,8 @@ void CXAfgb_WartenAufHandelMit::Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstan
         SpieleTanken(o, a.dLuecke, 15.0 * a.R);
         return;
     }
-    if (bSpieler && o->bAngedockt == 1)
-    {
-        if (!o->IstSpieler())
-            s.Format("%s an K: Handel/Nachschub ist abgeschlossen!", o->sName.GetBuffer());
-        else
-            s.Format(IstLager(o) ? "KOMMANDANT an %s: Nachschub ist abgeschlossen!"
-                                 : "KOMMANDANT an %s: Handel ist abgeschlossen!",
-                     p->sName.GetBuffer());
-        o->Melde(s);
-    }
-    GibFrei(o, p);
-    Beende(o);
-}
-
-void CXAfgb_WartenAufHandelMit::FuehreAus(CXMobile* pBesitzer)
-{
-    BeginneBild();
-    CXAreaMbl* o = AlsSchiff(pBesitzer);
-    if (o == nullptr || o->bAktiv != 1 || o->pSilo == nullptr)
-    {
-        PruefeSofortEnde();
-        return;
-    }
-    LoescheEigenesSignal(o);
-    if (o->bAngedockt == 0 && lRestMenge == 0)
-        Bereite(o);
-    if (lRestMenge <= 0)
-    {
-        PruefeSofortEnde();
-        return;
-    }
-    CXAreaMbl* p = Partner(o);
-    if (p == nullptr)
-    {
-        // The partner is gone: the goods in hand go back to the owner.
-        GibZurueck(o);
-        lMeldeStufe = 0;
-        o->lAndockPartnerId = 0;
-        o->bAngedockt = 0;
-        Beende(o);
-        PruefeSofortEnde();
-        return;
-    }
-    const Abstand a = Miss(o, p, std::max(15.0, KollisionsRadius(p)));
-    if (o->lAndockPartnerId == 0)
-        Anflug(o, p, a);
-    else
-        Bediene(o, p, a);
-    PruefeSofortEnde();
+    SchliesseAb(o, p, bSpieler && o->bAngedockt == 1,
+                IstLager(o) ? "KOMMANDANT an %s: Nachschub ist abgeschlossen!"
+                            : "KOMMANDANT an %s: Handel ist abgeschlossen!",
+                "%s an K: Handel/Nachschub ist abgeschlossen!");
 }

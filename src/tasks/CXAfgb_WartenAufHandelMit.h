@@ -6,14 +6,14 @@
 // are taken out and not handed over go back into the owner's silo; a
 // partner that draws away keeps the rest for the next run.
 
-#include "tasks/AndockAufgabe.h"
+#include "tasks/UebergabeAufgabe.h"
 
 #include <cstdint>
 
 class CXAreaMbl;
 class CXAreaMblWaffen;
 
-class CXAfgb_WartenAufHandelMit : public AndockAufgabe
+class CXAfgb_WartenAufHandelMit : public UebergabeAufgabe
 {
 public:
     static constexpr int klTyp = 12;
@@ -33,7 +33,6 @@ public:
     void SetzeVorgaben();
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
-    void FuehreAus(CXMobile* pBesitzer) override;
 
     // The balls the partner's cannons of a weapon type miss (whole balls
     // per cannon, summed); 0 without a bay.
@@ -50,15 +49,14 @@ public:
     CXString sWare;
 
 protected:
+    std::int32_t& Rest() override { return lRestMenge; }
+    // Preparation: the goods are taken out of the owner's silo.
+    void Bereite(CXAreaMbl* o) override;
+    void GibZurueck(CXAreaMbl* o) override;
+    void Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstand& a) override;
     void ZeigeAnflug(CXAreaMbl* o, CXAreaMbl* p) override;
-    void MeldeStufe(const int& lStufe, CXAreaMbl* o, CXAreaMbl* p) override;
+    const char* VorbereitungsText(const CXAreaMbl* o) const override;
 
 private:
-    // Preparation: the goods are taken out of the owner's silo.
-    void Bereite(CXAreaMbl* o);
-    // The units in hand go back into the owner's silo.
-    void GibZurueck(CXAreaMbl* o);
-    // One docked frame.
-    void Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstand& a);
     bool IstLager(const CXAreaMbl* o) const;
 };

@@ -9,42 +9,13 @@ CXAfgb_WartenAufImA1Radar::CXAfgb_WartenAufImA1Radar() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufImA1Radar::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufImA1Radar";
-    sKurzName = "WartenAufImA1Radar";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufImA1Radar", "WartenAufImA1Radar", klTyp);
     lStartZahl = lRestZahl = 1;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufImA1Radar::Schreibe(CXBinOStream& ar)
-{
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-}
+void CXAfgb_WartenAufImA1Radar::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lStartZahl).PutInt(lRestZahl); }
 
-void CXAfgb_WartenAufImA1Radar::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-}
-
-CXString CXAfgb_WartenAufImA1Radar::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
-}
+void CXAfgb_WartenAufImA1Radar::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lStartZahl).GetInt(lRestZahl); }
 
 void CXAfgb_WartenAufImA1Radar::FuehreAus(CXMobile* pBesitzer)
 {
@@ -53,17 +24,10 @@ void CXAfgb_WartenAufImA1Radar::FuehreAus(CXMobile* pBesitzer)
     LoescheEigenesSignal(pBesitzer);
     if (CXMobile* o = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId))
     {
-        if (pBesitzer->bAktiv == 1 && o->IstErfasst())
+        if (ZaehleFrist(pBesitzer->bAktiv == 1 && o->IstErfasst(), lRestZahl, lStartZahl))
         {
-            if (lRestZahl >= 1)
-                --lRestZahl;
-            else
-            {
-                BeendeStandard();
-                MeldeErfolg(pBesitzer, bErfolg);
-            }
+            BeendeStandard();
+            MeldeErfolg(pBesitzer, bErfolg);
         }
-        else
-            lRestZahl = lStartZahl;
     }
 }

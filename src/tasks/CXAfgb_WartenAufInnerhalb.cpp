@@ -35,51 +35,30 @@ CXAfgb_WartenAufInnerhalb::CXAfgb_WartenAufInnerhalb() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufInnerhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufInnerhalb";
-    sKurzName = "WartenAufInnerhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufInnerhalb", "WartenAufInnerhalb", klTyp);
     bBedingung = 0;
     lStartZahl = lRestZahl = 1;
     lTreibWerkProzent = lKraftWerkProzent = lMunitionMin = 0;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufInnerhalb::Schreibe(CXBinOStream& ar)
+void CXAfgb_WartenAufInnerhalb::SchreibeZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-    ar.PutInt(lTreibWerkProzent);
-    ar.PutInt(lKraftWerkProzent);
-    ar.PutInt(lMunitionMin);
-    ar.PutByte(bBedingung);
+    ar.PutInt(lStartZahl)
+        .PutInt(lRestZahl)
+        .PutInt(lTreibWerkProzent)
+        .PutInt(lKraftWerkProzent)
+        .PutInt(lMunitionMin)
+        .PutByte(bBedingung);
 }
 
-void CXAfgb_WartenAufInnerhalb::Lies(CXBinOStream& ar)
+void CXAfgb_WartenAufInnerhalb::LiesZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-    ar.GetInt(lTreibWerkProzent);
-    ar.GetInt(lKraftWerkProzent);
-    ar.GetInt(lMunitionMin);
-    ar.GetByte(bBedingung);
-}
-
-CXString CXAfgb_WartenAufInnerhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
+    ar.GetInt(lStartZahl)
+        .GetInt(lRestZahl)
+        .GetInt(lTreibWerkProzent)
+        .GetInt(lKraftWerkProzent)
+        .GetInt(lMunitionMin)
+        .GetByte(bBedingung);
 }
 
 void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
@@ -118,20 +97,14 @@ void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
             bBedingung = 0;
         pBesitzer->bAktiv = bBedingung;
     }
-    if (pBesitzer->bAktiv == 1 &&
-        pBesitzer->Ort().Abstand(o->Ort()) <= pBesitzer->Radius() + 0.5 * o->Geschwindigkeit())
+    const bool bDrin = pBesitzer->bAktiv == 1 &&
+                       pBesitzer->Ort().Abstand(o->Ort()) <= pBesitzer->Radius() + 0.5 * o->Geschwindigkeit();
+    if (ZaehleFrist(bDrin, lRestZahl, lStartZahl))
     {
-        if (lRestZahl >= 1)
-            --lRestZahl;
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-            MerkeGefunden(pBesitzer, 1, o);
-        }
+        BeendeStandard();
+        MeldeErfolg(pBesitzer, bErfolg);
+        MerkeGefunden(pBesitzer, 1, o);
     }
-    else
-        lRestZahl = lStartZahl;
     sStatus = lRestZahl > 0 ? ZaehlerText(lRestZahl, pBesitzer->sName) : pBesitzer->sName;
     if (lTreibWerkProzent != 0)
         Zeile(sStatus, "TreibWerkTank", tw, lTreibWerkProzent);

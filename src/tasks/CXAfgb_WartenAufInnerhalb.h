@@ -6,11 +6,11 @@
 // balls carried; 0 = not tested) also switch the owner inactive while O
 // falls short of them, and set the fill targets of the refuelling service.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/ObjektWarteAufgabe.h"
 
 #include <cstdint>
 
-class CXAfgb_WartenAufInnerhalb : public CXAfgb
+class CXAfgb_WartenAufInnerhalb : public ObjektWarteAufgabe
 {
 public:
     static constexpr int klTyp = 43;
@@ -18,21 +18,16 @@ public:
     CXAfgb_WartenAufInnerhalb();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
     void FuehreAus(CXMobile* pBesitzer) override;
-    const CXString* GibStatusText() const override { return &sStatus; }
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    CXString sObjekt;
-    CXString sStatus;
-    std::uint32_t lObjektId = 0;
     std::uint8_t bBedingung = 0;
     std::int32_t lStartZahl = 1;
     std::int32_t lRestZahl = 1;
     std::int32_t lTreibWerkProzent = 0;
     std::int32_t lKraftWerkProzent = 0;
     std::int32_t lMunitionMin = 0;
+
+protected:
+    void SchreibeZusatz(CXBinOStream& ar) override;
+    void LiesZusatz(CXBinOStream& ar) override;
 };

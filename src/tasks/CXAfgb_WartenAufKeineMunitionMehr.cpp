@@ -59,19 +59,12 @@ void CXAfgb_WartenAufKeineMunitionMehr::FuehreAus(CXMobile* pBesitzer)
         return;
     int anzahl = 0, geladen = 0, vorrat = 0;
     s->pWaffen->MunitionsStand(anzahl, geladen, vorrat);
-    if (geladen + vorrat <= 0)
+    if (ZaehleFrist(geladen + vorrat <= 0, lRestZahl, lStartZahl))
     {
-        if (lRestZahl >= 1)
-            --lRestZahl;
-        else
-        {
-            BeendeStandard();
-            if (bErfolg == 0)
-                MeldeMisserfolg(n);
-        }
+        BeendeStandard();
+        if (bErfolg == 0)
+            MeldeMisserfolg(n);
     }
-    else
-        lRestZahl = lStartZahl;
     if (lRestZahl != 0)
         sStatus = ZaehlerText(lRestZahl, n->sName);
 }

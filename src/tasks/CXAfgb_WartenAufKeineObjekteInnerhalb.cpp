@@ -1,6 +1,5 @@
 #include "tasks/CXAfgb_WartenAufKeineObjekteInnerhalb.h"
 
-#include "foundation/CXBinOStream.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "physics/CXMobile.h"
@@ -47,75 +46,15 @@ CXAfgb_WartenAufKeineObjekteInnerhalb::CXAfgb_WartenAufKeineObjekteInnerhalb() {
 
 void CXAfgb_WartenAufKeineObjekteInnerhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufKeineObjekteInnerhalb";
-    sKurzName = "WartenAufKeineObjekteInnerhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    bBedingung = 0;
-    lKategorie = lTypFilter = -1;
-    lStartZahl = lRestZahl = 1;
-    bAufgabeAktiv = 1;
+    SetzeBereichVorgaben("CXAfgb_WartenAufKeineObjekteInnerhalb", "WartenAufKeineObjekteInnerhalb", klTyp);
 }
 
-void CXAfgb_WartenAufKeineObjekteInnerhalb::Schreibe(CXBinOStream& ar)
+// A found object goes into the store's second found-object slot.
+bool CXAfgb_WartenAufKeineObjekteInnerhalb::GiltBedingung(CXMobile* pBesitzer, CXYphorinAreaObj* pObj, const double& r,
+                                                          const CXPunkt& pk)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-    ar.PutInt(lKategorie);
-    ar.PutInt(lTypFilter);
-    ar.PutByte(bBedingung);
-}
-
-void CXAfgb_WartenAufKeineObjekteInnerhalb::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-    ar.GetInt(lKategorie);
-    ar.GetInt(lTypFilter);
-    ar.GetByte(bBedingung);
-}
-
-CXString CXAfgb_WartenAufKeineObjekteInnerhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
-}
-
-void CXAfgb_WartenAufKeineObjekteInnerhalb::FuehreAus(CXMobile* pBesitzer)
-{
-    if (pBesitzer == nullptr || pBesitzer->bAktiv != 1)
-        return;
-    LoescheEigenesSignal(pBesitzer);
-    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    const double r = pBesitzer->dRadiusKontrahiert;
-    const CXPunkt pk = pBesitzer->Ort();
     const CXMobile* gefunden = pObj != nullptr ? SucheInnerhalb(*pObj, lKategorie, lTypFilter, r, pk) : nullptr;
     if (gefunden != nullptr)
         MerkeGefunden(pBesitzer, 2, gefunden);
-    bBedingung = gefunden == nullptr ? 1 : 0;
-    if (bBedingung == 1)
-    {
-        if (lRestZahl >= 1)
-        {
-            --lRestZahl;
-            bBedingung = 0;
-        }
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-        }
-    }
-    else
-        lRestZahl = lStartZahl;
-    if (lRestZahl != 0)
-        sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);
+    return gefunden == nullptr;
 }

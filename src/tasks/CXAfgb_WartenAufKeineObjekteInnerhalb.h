@@ -4,11 +4,9 @@
 // with the task's success flag. Category 1 gravitational bodies, 2 ships,
 // -1 both; type filter -1 any.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/BereichWarteAufgabe.h"
 
-#include <cstdint>
-
-class CXAfgb_WartenAufKeineObjekteInnerhalb : public CXAfgb
+class CXAfgb_WartenAufKeineObjekteInnerhalb : public BereichWarteAufgabe
 {
 public:
     static constexpr int klTyp = 49;
@@ -16,19 +14,7 @@ public:
     CXAfgb_WartenAufKeineObjekteInnerhalb();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
-    void FuehreAus(CXMobile* pBesitzer) override;
-    const CXString* GibStatusText() const override { return &sStatus; }
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    CXString sObjekt;
-    CXString sStatus;
-    std::uint8_t bBedingung = 0;
-    std::int32_t lKategorie = -1;
-    std::int32_t lTypFilter = -1;
-    std::int32_t lStartZahl = 1;
-    std::int32_t lRestZahl = 1;
+protected:
+    bool GiltBedingung(CXMobile* pBesitzer, CXYphorinAreaObj* pObj, const double& r, const CXPunkt& pk) override;
 };

@@ -59,14 +59,9 @@ const char* CXAfgb_WartenAufMachAktiv::ZonenKlang(const int& lStufe) const
     return lStufe == 3 ? "Diingg1" : lStufe == 2 ? "Diingg2" : "Diingg3";
 }
 
-void CXAfgb_WartenAufMachAktiv::MeldeStufe(const int& lStufe, CXAreaMbl* o, CXAreaMbl* p)
+const char* CXAfgb_WartenAufMachAktiv::VorbereitungsText(const CXAreaMbl*) const
 {
-    if (!SpielerBeteiligt(o, p))
-        return;
-    if (lStufe == 2)
-        o->Melde(Kopf(o, p) + CXString(" Programmierung wird vorbereitet!"));
-    else if (lStufe == 1)
-        o->Melde(Kopf(o, p) + CXString(" Willkommen!"));
+    return " Programmierung wird vorbereitet!";
 }
 
 void CXAfgb_WartenAufMachAktiv::GibZurueck(CXAreaMbl* o)
@@ -78,97 +73,50 @@ void CXAfgb_WartenAufMachAktiv::GibZurueck(CXAreaMbl* o)
 
 void CXAfgb_WartenAufMachAktiv::Bediene(CXAreaMbl* o, CXAreaMbl* p, const Abstand& a)
 {
-    const bool bSpieler = SpielerBeteiligt(o, p);
-    const double zone = 15.0 * a.R;
-    CXString s;
-    if (a.dLuecke > zone)
-    {
-        if (bSpieler && o->bAngedockt == 1)
-        {
-            if (o->IstSpieler())
-                s.Format("Achtung %s: Programmierung abgebrochen!", p->sName.GetBuffer());
-            else
-                s.Format("Meldung von %s: Programmierung abgebrochen!", o->sName.GetBuffer());
-            o->Melde(s);
-        }
-        lMeldeStufe = 0;
-        GibFrei(o, p);
-        Beende(o);
+    if (BrichAbWennFern(o, p, a, "Achtung %s: Programmierung abgebrochen!",
+                        "Meldung von %s: Programmierung abgebrochen!"))
         return;
-    }
-    lMeldeStufe = 0;
+    const bool bSpieler = SpielerBeteiligt(o, p);
     if (lRestZeilen > 1)
     {
         --lRestZeilen;
         if (bSpieler)
             o->sInfo1.Format("Programmierung\n(%d)", lRestZeilen);
-        SpieleTanken(o, a.dLuecke, zone);
+        SpieleTanken(o, a.dLuecke, 15.0 * a.R);
         return;
     }
     // The last line switches the partner.
     lRestZeilen = 0;
     p->bAktiv = lZielZustand == 1 ? 1 : 0;
-    if (bSpieler && o->bAngedockt == 1)
-    {
-        if (o->IstSpieler())
-            s.Format("Achtung %s: Programmierung ist abgeschlossen!", p->sName.GetBuffer());
-        else
-            s.Format("Meldung von %s: Programmierung ist abgeschlossen!", o->sName.GetBuffer());
-        o->Melde(s);
-    }
-    GibFrei(o, p);
-    Beende(o);
+    SchliesseAb(o, p, bSpieler && o->bAngedockt == 1, "Achtung %s: Programmierung ist abgeschlossen!",
+                "Meldung von %s: Programmierung ist abgeschlossen!");
 }
 
-void CXAfgb_WartenAufMachAktiv::FuehreAus(CXMobile* pBesitzer)
+void CXAfgb_WartenAufMachAktiv::Bereite(CXAreaMbl* o)
 {
-    BeginneBild();
-    CXAreaMbl* o = AlsSchiff(pBesitzer);
-    if (o == nullptr || o->bAktiv != 1 || o->pSilo == nullptr)
+    lRestZeilen = std::max(0, GanzTeil(o->pSilo->Entnimm(klElementZeile, kdZeilenMax)));
+    if (lRestZeilen > 0 && o->sInfo2.Left(2) != "NP")
     {
-        PruefeSofortEnde();
-        return;
+        sInfo1Alt = o->sInfo1;
+        sInfo2Alt = o->sInfo2;
+        o->sInfo1.Format("Programmierung(%s)", o->sName.GetBuffer());
+        o->sInfo2.Format("NP(%s)", o->sName.GetBuffer());
     }
-    LoescheEigenesSignal(o);
-    if (o->bAngedockt == 0 && lRestZeilen == 0)
-    {
-        lRestZeilen = std::max(0, GanzTeil(o->pSilo->Entnimm(klElementZeile, kdZeilenMax)));
-        if (lRestZeilen > 0 && o->sInfo2.Left(2) != "NP")
-        {
-            sInfo1Alt = o->sInfo1;
-            sInfo2Alt = o->sInfo2;
-            o->sInfo1.Format("Programmierung(%s)", o->sName.GetBuffer());
-            o->sInfo2.Format("NP(%s)", o->sName.GetBuffer());
-        }
-    }
-    if (lRestZeilen <= 0)
-    {
-        PruefeSofortEnde();
-        return;
-    }
+}
+
+bool CXAfgb_WartenAufMachAktiv::HatPartner(CXAreaMbl* o)
+{
     LoesePartnerAuf(o);
-    if (lPartnerId == 0)
-    {
-        PruefeSofortEnde();
-        return;
-    }
-    CXAreaMbl* p = Partner(o);
-    const std::uint8_t bZiel = lZielZustand == 1 ? 1 : 0;
-    if (p == nullptr || p->bAktiv == bZiel)
-    {
-        // Nothing to program: the lines go back into the silo.
-        GibZurueck(o);
-        lMeldeStufe = 0;
-        o->lAndockPartnerId = 0;
-        o->bAngedockt = 0;
-        Beende(o);
-        PruefeSofortEnde();
-        return;
-    }
-    const Abstand a = Miss(o, p, 1.5 * std::max(15.0, KollisionsRadius(p)));
-    if (o->lAndockPartnerId == 0)
-        Anflug(o, p, a);
-    else
-        Bediene(o, p, a);
-    PruefeSofortEnde();
+    return lPartnerId != 0;
+}
+
+// Nothing to program when the partner is in the target state already.
+bool CXAfgb_WartenAufMachAktiv::IstBedienbar(const CXAreaMbl* p) const
+{
+    return p != nullptr && p->bAktiv != (lZielZustand == 1 ? 1 : 0);
+}
+
+double CXAfgb_WartenAufMachAktiv::ZonenEinheit(const CXAreaMbl* p) const
+{
+    return 1.5 * UebergabeAufgabe::ZonenEinheit(p);
 }

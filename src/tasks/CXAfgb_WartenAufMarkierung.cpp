@@ -10,38 +10,20 @@ CXAfgb_WartenAufMarkierung::CXAfgb_WartenAufMarkierung() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufMarkierung::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufMarkierung";
-    sKurzName = "WartenAufMarkierung";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    lObjektId = 0;
+    SetzeWarteVorgaben("CXAfgb_WartenAufMarkierung", "WartenAufMarkierung", klTyp);
     lEigenschaft = 0;
     bSollWert = 0;
     lRestZeit = 0;
-    bAufgabeAktiv = 1;
 }
 
-void CXAfgb_WartenAufMarkierung::Schreibe(CXBinOStream& ar)
+void CXAfgb_WartenAufMarkierung::SchreibeZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutUInt(lObjektId);
-    ar.PutInt(lEigenschaft);
-    ar.PutByte(bSollWert);
-    ar.PutInt(lRestZeit);
+    ar.PutInt(lEigenschaft).PutByte(bSollWert).PutInt(lRestZeit);
 }
 
-void CXAfgb_WartenAufMarkierung::Lies(CXBinOStream& ar)
+void CXAfgb_WartenAufMarkierung::LiesZusatz(CXBinOStream& ar)
 {
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetUInt(lObjektId);
-    ar.GetInt(lEigenschaft);
-    ar.GetByte(bSollWert);
-    ar.GetInt(lRestZeit);
+    ar.GetInt(lEigenschaft).GetByte(bSollWert).GetInt(lRestZeit);
 }
 
 CXString CXAfgb_WartenAufMarkierung::GibDetailText(CXMobile*, const bool&) const

@@ -5,11 +5,11 @@
 // marked; any other code never holds). A time-out lRestZeit (0: none) that
 // runs out fails the level.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/ObjektWarteAufgabe.h"
 
 #include <cstdint>
 
-class CXAfgb_WartenAufMarkierung : public CXAfgb
+class CXAfgb_WartenAufMarkierung : public ObjektWarteAufgabe
 {
 public:
     static constexpr int klTyp = 64;
@@ -17,18 +17,14 @@ public:
     CXAfgb_WartenAufMarkierung();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
     void FuehreAus(CXMobile* pBesitzer) override;
-    const CXString* GibStatusText() const override { return &sStatus; }
     CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
-    CXString sObjekt;
-    std::uint32_t lObjektId = 0;
     std::int32_t lEigenschaft = 0;
     std::uint8_t bSollWert = 0;
     std::int32_t lRestZeit = 0;
-    CXString sStatus;
+
+protected:
+    void SchreibeZusatz(CXBinOStream& ar) override;
+    void LiesZusatz(CXBinOStream& ar) override;
 };

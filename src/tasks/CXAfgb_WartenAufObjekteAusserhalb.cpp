@@ -1,80 +1,16 @@
 #include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
 
-#include "foundation/CXBinOStream.h"
-#include "physics/CXMobile.h"
-#include "tasks/AufgabenHilfen.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 CXAfgb_WartenAufObjekteAusserhalb::CXAfgb_WartenAufObjekteAusserhalb() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufObjekteAusserhalb::SetzeVorgaben()
 {
-    sKlassenName = "CXAfgb_WartenAufObjekteAusserhalb";
-    sKurzName = "WartenAufObjekteAusserhalb";
-    lAufgabenTyp = klTyp;
-    sObjekt.Empty();
-    sStatus.Empty();
-    bBedingung = 0;
-    lKategorie = lTypFilter = -1;
-    lStartZahl = lRestZahl = 1;
-    bAufgabeAktiv = 1;
+    SetzeBereichVorgaben("CXAfgb_WartenAufObjekteAusserhalb", "WartenAufObjekteAusserhalb", klTyp);
 }
 
-void CXAfgb_WartenAufObjekteAusserhalb::Schreibe(CXBinOStream& ar)
+bool CXAfgb_WartenAufObjekteAusserhalb::GiltBedingung(CXMobile*, CXYphorinAreaObj* pObj, const double& r,
+                                                      const CXPunkt& pk)
 {
-    CXAfgb::Schreibe(ar);
-    sObjekt.Schreibe(ar);
-    sStatus.Schreibe(ar);
-    ar.PutInt(lStartZahl);
-    ar.PutInt(lRestZahl);
-    ar.PutInt(lKategorie);
-    ar.PutInt(lTypFilter);
-    ar.PutByte(bBedingung);
-}
-
-void CXAfgb_WartenAufObjekteAusserhalb::Lies(CXBinOStream& ar)
-{
-    CXAfgb::Lies(ar);
-    sObjekt.Lies(ar);
-    sStatus.Lies(ar);
-    ar.GetInt(lStartZahl);
-    ar.GetInt(lRestZahl);
-    ar.GetInt(lKategorie);
-    ar.GetInt(lTypFilter);
-    ar.GetByte(bBedingung);
-}
-
-CXString CXAfgb_WartenAufObjekteAusserhalb::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%s)", sObjekt.GetBuffer());
-    return s;
-}
-
-void CXAfgb_WartenAufObjekteAusserhalb::FuehreAus(CXMobile* pBesitzer)
-{
-    if (pBesitzer == nullptr || pBesitzer->bAktiv != 1)
-        return;
-    LoescheEigenesSignal(pBesitzer);
-    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    const double r = pBesitzer->dRadiusKontrahiert;
-    const CXPunkt pk = pBesitzer->Ort();
-    bBedingung = pObj != nullptr && pObj->FindeObjektAusserhalb(lKategorie, lTypFilter, r, pk) ? 1 : 0;
-    if (bBedingung == 1)
-    {
-        if (lRestZahl >= 1)
-        {
-            --lRestZahl;
-            bBedingung = 0;
-        }
-        else
-        {
-            BeendeStandard();
-            MeldeErfolg(pBesitzer, bErfolg);
-        }
-    }
-    else
-        lRestZahl = lStartZahl;
-    if (lRestZahl != 0)
-        sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);
+    return pObj != nullptr && pObj->FindeObjektAusserhalb(lKategorie, lTypFilter, r, pk);
 }

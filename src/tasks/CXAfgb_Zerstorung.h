@@ -2,11 +2,9 @@
 // Marks its object removed and ends; waits while the object is missing.
 // The object is named by sObjekt; its id is kept once found.
 
-#include "tasks/CXAfgb.h"
+#include "tasks/ObjektAufgabe.h"
 
-#include <cstdint>
-
-class CXAfgb_Zerstorung : public CXAfgb
+class CXAfgb_Zerstorung : public ObjektAufgabe
 {
 public:
     static constexpr int klTyp = 58;
@@ -14,13 +12,5 @@ public:
     CXAfgb_Zerstorung();
 
     void SetzeVorgaben();
-    void Schreibe(CXBinOStream& ar) override;
-    void Lies(CXBinOStream& ar) override;
-    void Erledige() override { BeendeStandard(); }
-    void Aktiviere() override { bAufgabeAktiv = 1; }
     void FuehreAus(CXMobile* pBesitzer) override;
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
-
-    CXString sObjekt;
-    std::uint32_t lObjektId = 0;
 };

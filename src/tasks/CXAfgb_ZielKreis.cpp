@@ -2,10 +2,8 @@
 
 #include "foundation/CXBinOStream.h"
 #include "physics/CXMobile.h"
+#include "tasks/BereichWarteAufgabe.h"
 #include "tasks/CXAfgb_WartenAufInnerhalb.h"
-#include "tasks/CXAfgb_WartenAufKeineObjekteInnerhalb.h"
-#include "tasks/CXAfgb_WartenAufObjekteAusserhalb.h"
-#include "tasks/CXAfgb_WartenAufObjekteInnerhalb.h"
 #include "tasks/CXAufgaben.h"
 #include "tasks/FlugHilfen.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -22,17 +20,6 @@ std::int32_t KleinererZaehler(const std::int32_t& a, const std::int32_t& b, cons
     return static_cast<std::int32_t>(std::min(summe, static_cast<std::uint32_t>(grenze)));
 }
 
-// The area waits raise their start count up to their type filter.
-template <class Warten>
-bool ErhoeheBereichsWarten(CXAfgb* p, const std::int32_t& lZuwachs)
-{
-    auto* w = dynamic_cast<Warten*>(p);
-    if (w == nullptr)
-        return false;
-    w->lStartZahl = KleinererZaehler(w->lStartZahl, lZuwachs, w->lTypFilter);
-    return true;
-}
-
 void ErhoeheZaehler(CXMobile* pKreis, const std::int32_t& lTyp, const std::int32_t& lZuwachs)
 {
     if (pKreis->pAufgaben == nullptr)
@@ -43,9 +30,9 @@ void ErhoeheZaehler(CXMobile* pKreis, const std::int32_t& lTyp, const std::int32
             continue;
         if (auto* w = dynamic_cast<CXAfgb_WartenAufInnerhalb*>(p))
             w->lRestZahl = KleinererZaehler(w->lRestZahl, lZuwachs, w->lStartZahl);
-        else if (!ErhoeheBereichsWarten<CXAfgb_WartenAufObjekteInnerhalb>(p, lZuwachs) &&
-                 !ErhoeheBereichsWarten<CXAfgb_WartenAufKeineObjekteInnerhalb>(p, lZuwachs))
-            ErhoeheBereichsWarten<CXAfgb_WartenAufObjekteAusserhalb>(p, lZuwachs);
+        // The area waits raise their start count up to their type filter.
+        else if (auto* b = dynamic_cast<BereichWarteAufgabe*>(p))
+            b->lStartZahl = KleinererZaehler(b->lStartZahl, lZuwachs, b->lTypFilter);
         return;
     }
 }

@@ -25,6 +25,7 @@
 #include "physics/CXKmmndTemperaturGrv.h"
 #include "physics/CXKmmndZerstorungGrv.h"
 #include "physics/CXKmmndZustandGrv.h"
+#include "support/KmmndFaelle.h"
 #include "support/KoerperArea.h"
 #include "support/XploAufnahme.h"
 #include "world/commands/CXaKmmnds.h"
@@ -57,23 +58,6 @@ struct CXaKmmndKoerperTest : ::testing::Test
     }
 
     std::int32_t Id() const { return static_cast<std::int32_t>(koerper->Id()); }
-
-    // Writes the command, reads it into a fresh object of its class and
-    // writes that again: both records must agree byte for byte.
-    static std::string Rundreise(CXKmmnd& k, std::size_t& laenge)
-    {
-        CXMemoryS aus;
-        k.Schreibe(aus);
-        laenge = aus.Bytes().size();
-        std::unique_ptr<CXObjekt> neu(CXObjekt::CreateByName(k.sKlassenName));
-        if (!neu)
-            return "no class " + k.sKlassenName;
-        CXMemoryL ein(aus.Bytes());
-        neu->Lies(ein);
-        CXMemoryS wieder;
-        neu->Schreibe(wieder);
-        return wieder.Bytes() == aus.Bytes() && ein.BytesLeft() == 0 ? "" : "record differs";
-    }
 };
 }
 
@@ -100,13 +84,7 @@ TEST_F(CXaKmmndKoerperTest, RecordsByLayout)
     CXMemoryS punkt;
     CXPunkt().Schreibe(punkt);
     const std::size_t p = punkt.Bytes().size();
-    struct Fall
-    {
-        CXKmmnd* k;
-        int lArt;
-        std::size_t laenge;
-    };
-    const Fall faelle[] = {
+    PruefeRecords({
         {&a, 4005, 8 + 4},
         {&c, 4015, 8 + 12},
         {&d, 4011, 8 + 4 + 8},
@@ -114,131 +92,53 @@ TEST_F(CXaKmmndKoerperTest, RecordsByLayout)
         {&f, 4019, 8 + 4 + 2},
         {&add, 4000, 8 + 1 + 8 + 6 * 8 + (4 + 15) + (4 + 4) + p},
         {&kug, 1000, 8 + 4 + 5 * 8 + 8 + p},
-    };
-    for (const Fall& fall : faelle)
-    {
-        SCOPED_TRACE(fall.k->sKlassenName);
-        EXPECT_EQ(fall.k->lArt, fall.lArt);
-        std::size_t laenge = 0;
-        EXPECT_EQ(Rundreise(*fall.k, laenge), "");
-        EXPECT_EQ(laenge, fall.laenge);
-    }
+    });
     EXPECT_EQ(a.lFaellig, 7);
 }
 
 TEST_F(CXaKmmndKoerperTest, SimpleActionsOnTheBody)
 {
-    struct Fall
-    {
-        const char* name;
-        std::function<CXKmmnd*(std::int32_t)> mache;
-        std::function<bool(const CXAreaGrv&)> pruefe;
-    };
-    const Fall faelle[] = {
-        {"removed",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndZerstorungGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bEntfernt == 1; }},
-        {"gravity energy",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndGravEnergieGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bGravEnergie == 1; }},
-        {"relativity",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndCheckRelativGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bRelativNeu == 1; }},
-        {"contact",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndKollisionGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bBeruehrung == 1; }},
-        {"temperature",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndTemperaturGrv();
-             k->lId = id, k->lWert1 = 17, k->lWert2 = -4;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.lTmp1 == 17 && g.lTmp2 == -4; }},
-        {"condition",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndZustandGrv();
-             k->lId = id, k->dZustand = -0.4;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.dZustand == 0.4 && g.dZustandAnzeige == 0.4; }},
-        {"regeneration now",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndRegenGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bRegenSofort == 1; }},
-        {"shape with the body's own type",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndNeueForm1Grv();
-             k->lId = id, k->dRadius = 40.0, k->dDichte = 2.0;
-             return k;
-         },
-         [](const CXAreaGrv& g)
-         {
-             return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klAsteroid && g.dRadius == 40.0 && g.Dichte() == 2.0 &&
-                    g.dMasse == g.dVolumen * 2.0;
-         }},
-        {"shape, type, generation and condition",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndNeueForm2Grv();
-             k->lId = id, k->lTyp = CXAreaGrv::klPlanet, k->lGeneration = 3;
-             k->dRadius = 50.0, k->dDichte = 3.0, k->dZustand = 0.6;
-             return k;
-         },
-         [](const CXAreaGrv& g)
-         {
-             return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klPlanet && g.dRadius == 50.0 && g.Dichte() == 3.0 &&
-                    g.lBruchStufe == 3 && g.dZustand == 0.6;
-         }},
-        // Last: the body stays destroyed.
-        {"exodus",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndExodusGrv();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaGrv& g) { return g.bZerstoert == 1; }},
-    };
-    for (const Fall& f : faelle)
-    {
-        SCOPED_TRACE(f.name);
-        koerper->bEntfernt = koerper->bGravEnergie = koerper->bBeruehrung = 0;
-        koerper->bRelativNeu = koerper->bRegenSofort = 0;
-        std::unique_ptr<CXKmmnd> k(f.mache(Id()));
-        k->FuehreAusArea(area.Objekte());
-        EXPECT_TRUE(f.pruefe(*koerper));
-        // A missing body changes nothing and does not fail.
-        std::unique_ptr<CXKmmnd> fehl(f.mache(Id() + 1));
-        fehl->FuehreAusArea(area.Objekte());
-        fehl->FuehreAusArea(nullptr);
-    }
+    // Each command also runs for a missing body and without a store, which
+    // changes nothing and does not fail.
+    PruefeAktionen<CXAreaGrv>(
+        {
+            {"removed", MitId<CXKmmndZerstorungGrv>(), [](const CXAreaGrv& g) { return g.bEntfernt == 1; }},
+            {"gravity energy", MitId<CXKmmndGravEnergieGrv>(), [](const CXAreaGrv& g) { return g.bGravEnergie == 1; }},
+            {"relativity", MitId<CXKmmndCheckRelativGrv>(), [](const CXAreaGrv& g) { return g.bRelativNeu == 1; }},
+            {"contact", MitId<CXKmmndKollisionGrv>(), [](const CXAreaGrv& g) { return g.bBeruehrung == 1; }},
+            {"temperature", MitId<CXKmmndTemperaturGrv>([](CXKmmndTemperaturGrv& k) { k.lWert1 = 17, k.lWert2 = -4; }),
+             [](const CXAreaGrv& g) { return g.lTmp1 == 17 && g.lTmp2 == -4; }},
+            {"condition", MitId<CXKmmndZustandGrv>([](CXKmmndZustandGrv& k) { k.dZustand = -0.4; }),
+             [](const CXAreaGrv& g) { return g.dZustand == 0.4 && g.dZustandAnzeige == 0.4; }},
+            {"regeneration now", MitId<CXKmmndRegenGrv>(), [](const CXAreaGrv& g) { return g.bRegenSofort == 1; }},
+            {"shape with the body's own type",
+             MitId<CXKmmndNeueForm1Grv>([](CXKmmndNeueForm1Grv& k) { k.dRadius = 40.0, k.dDichte = 2.0; }),
+             [](const CXAreaGrv& g)
+             {
+                 return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klAsteroid && g.dRadius == 40.0 &&
+                        g.Dichte() == 2.0 && g.dMasse == g.dVolumen * 2.0;
+             }},
+            {"shape, type, generation and condition",
+             MitId<CXKmmndNeueForm2Grv>(
+                 [](CXKmmndNeueForm2Grv& k)
+                 {
+                     k.lTyp = CXAreaGrv::klPlanet, k.lGeneration = 3;
+                     k.dRadius = 50.0, k.dDichte = 3.0, k.dZustand = 0.6;
+                 }),
+             [](const CXAreaGrv& g)
+             {
+                 return g.bGravEnergie == 1 && g.lTyp == CXAreaGrv::klPlanet && g.dRadius == 50.0 &&
+                        g.Dichte() == 3.0 && g.lBruchStufe == 3 && g.dZustand == 0.6;
+             }},
+            // Last: the body stays destroyed.
+            {"exodus", MitId<CXKmmndExodusGrv>(), [](const CXAreaGrv& g) { return g.bZerstoert == 1; }},
+        },
+        *koerper, area.Objekte(), Id(), Id() + 1,
+        [](CXAreaGrv& g)
+        {
+            g.bEntfernt = g.bGravEnergie = g.bBeruehrung = 0;
+            g.bRelativNeu = g.bRegenSofort = 0;
+        });
 }
 
 TEST_F(CXaKmmndKoerperTest, MotionIsCarriedForwardFromTheDueTick)

@@ -9,8 +9,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblWaffen.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenOrdner.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/CXAfgb_BremsAuf.h"
 #include "tasks/CXAfgb_Dreh.h"
@@ -37,18 +36,7 @@
 
 namespace
 {
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_programme");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_programme"));
 
 // Fillers after the scripted values: 60.000, 60.001, ... so the front value
 // afterwards tells how many values were taken beyond the script.

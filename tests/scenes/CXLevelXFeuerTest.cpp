@@ -8,8 +8,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "ships/CXAreaMbl.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -22,18 +21,7 @@
 
 namespace
 {
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_feuer");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_feuer"));
 
 bool IstKanonenKugel(const CXAreaKug* k) { return k->lTyp >= 101 && k->lTyp <= 103; }
 } // namespace

@@ -7,8 +7,7 @@
 #include "graphics/CXZeichnen.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -21,20 +20,7 @@
 
 namespace
 {
-// The whole program runs in a fresh working folder holding the shipped body
-// definition file, as the screen saver's own folder does.
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_szenen");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_szenen"));
 
 bool IstEndlich(const CXMobile& m)
 {

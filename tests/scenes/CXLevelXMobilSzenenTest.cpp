@@ -14,8 +14,7 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "scenes/SzenenBau.h"
 #include "ships/CXAreaMbl.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenWelt.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
@@ -37,53 +36,9 @@
 
 namespace
 {
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_mobilszenen");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_mobilszenen"));
 
 constexpr double kW = 1000.0, kH = 800.0;
-
-std::unique_ptr<CXYphorinWelt> NeueWelt()
-{
-    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-    welt->dTakt = 40.0;
-    return welt;
-}
-
-CXYphorinArea& Area(CXYphorinWelt& welt) { return *dynamic_cast<CXYphorinArea*>(welt.pAktivesFeld); }
-
-// The pool hands out the given values first, then v.
-void SetzePool(CXYphorinWelt& welt, std::vector<double> erste, double v)
-{
-    auto werte = std::make_unique<std::deque<double>>(erste.begin(), erste.end());
-    werte->insert(werte->end(), 200000, v);
-    welt.pZufall->pWerte = std::move(werte);
-}
-
-std::vector<std::string> Zeilen(const CXYphorinWelt& welt)
-{
-    std::vector<std::string> z;
-    for (auto it = welt.pInfo->lstMeldungen.rbegin(); it != welt.pInfo->lstMeldungen.rend(); ++it)
-        z.emplace_back((*it)->GetBuffer());
-    return z;
-}
-
-std::vector<std::pair<int, int>> Bedingungen(CXYphorinWelt& welt)
-{
-    std::vector<std::pair<int, int>> b;
-    for (const CXLvlFtg* f : *welt.pAktivesFeld->pLevelFertig->pBedingungen)
-        b.emplace_back(f->lArt, f->lWert);
-    return b;
-}
 
 bool Baue(CXYphorinWelt& welt, int id)
 {

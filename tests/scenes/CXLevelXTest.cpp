@@ -9,8 +9,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenWelt.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
@@ -28,54 +27,7 @@
 
 namespace
 {
-// The whole program runs in a fresh working folder holding the shipped body
-// definition file, as the screen saver's own folder does.
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_szenen");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
-
-std::unique_ptr<CXYphorinWelt> NeueWelt()
-{
-    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-    welt->dTakt = 40.0;
-    return welt;
-}
-
-CXYphorinArea& Area(CXYphorinWelt& welt) { return *dynamic_cast<CXYphorinArea*>(welt.pAktivesFeld); }
-
-// The pool hands out the given values first, then v for a long time.
-void SetzePool(CXYphorinWelt& welt, std::vector<double> erste, double v = 50.0)
-{
-    auto werte = std::make_unique<std::deque<double>>(erste.begin(), erste.end());
-    werte->insert(werte->end(), 200000, v);
-    welt.pZufall->pWerte = std::move(werte);
-}
-
-// The ticker's lines in the order they were posted.
-std::vector<std::string> Zeilen(const CXYphorinWelt& welt)
-{
-    std::vector<std::string> z;
-    for (auto it = welt.pInfo->lstMeldungen.rbegin(); it != welt.pInfo->lstMeldungen.rend(); ++it)
-        z.emplace_back((*it)->GetBuffer());
-    return z;
-}
-
-std::vector<std::pair<int, int>> Bedingungen(CXYphorinWelt& welt)
-{
-    std::vector<std::pair<int, int>> b;
-    for (const CXLvlFtg* f : *welt.pAktivesFeld->pLevelFertig->pBedingungen)
-        b.emplace_back(f->lArt, f->lWert);
-    return b;
-}
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_szenen"));
 
 std::size_t AnzahlObjekte(CXYphorinWelt& welt)
 {

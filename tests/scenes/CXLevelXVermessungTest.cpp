@@ -15,8 +15,7 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXSpielPhysik.h"
 #include "scenes/SzenenBau.h"
-#include "support/ProjektDaten.h"
-#include "support/TempOrdner.h"
+#include "support/SzenenOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
@@ -35,18 +34,7 @@
 
 namespace
 {
-class DatenOrdner : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        pOrdner = std::make_unique<TempOrdner>(true, "yp_vermessung");
-        ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    }
-    void TearDown() override { pOrdner.reset(); }
-    std::unique_ptr<TempOrdner> pOrdner;
-};
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new DatenOrdner);
+::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_vermessung"));
 
 constexpr double kH = 800.0;
 

@@ -22,6 +22,7 @@
 #include "ships/CXKmmndZustandMbl.h"
 #include "ships/CXKmmndZustandNeuMbl.h"
 #include "ships/CXWaffeKK.h"
+#include "support/KmmndFaelle.h"
 #include "support/SchiffArea.h"
 #include "tasks/CXAufgaben.h"
 
@@ -50,23 +51,6 @@ protected:
     SchiffArea a;
     CXAreaMbl* s = nullptr;
 };
-
-// Writes the command, reads it into a fresh object of its class and writes
-// that again; the record's length, or a text saying what went wrong.
-std::string Rundreise(CXKmmnd& k, std::size_t& laenge)
-{
-    CXMemoryS aus;
-    k.Schreibe(aus);
-    laenge = aus.Bytes().size();
-    std::unique_ptr<CXObjekt> neu(CXObjekt::CreateByName(k.sKlassenName));
-    if (!neu)
-        return "no class " + k.sKlassenName;
-    CXMemoryL ein(aus.Bytes());
-    neu->Lies(ein);
-    CXMemoryS wieder;
-    neu->Schreibe(wieder);
-    return wieder.Bytes() == aus.Bytes() && ein.BytesLeft() == 0 ? "" : "record differs";
-}
 }
 
 TEST_F(CXaKmmndSchiffTest, RecordsByClass)
@@ -99,13 +83,7 @@ TEST_F(CXaKmmndSchiffTest, RecordsByClass)
     zust.dZustand = 0.5;
     CXKmmndZustandNeuMbl zustNeu;
     CXKmmndExodusMbl exodus;
-    struct Fall
-    {
-        CXKmmnd* k;
-        int lArt;
-        std::size_t laenge;
-    };
-    const Fall faelle[] = {
+    PruefeRecords({
         {&ori, 3001, 8 + 4 + 16 + 8},
         {&pv, 3002, 8 + 4 + 16 + p},
         {&pvo, 3003, 8 + 4 + 32 + 4 + p},
@@ -122,105 +100,30 @@ TEST_F(CXaKmmndSchiffTest, RecordsByClass)
         {&zust, 3019, 8 + 4 + 8},
         {&zustNeu, 3020, 8 + 4 + 8},
         {&exodus, 3021, 8 + 4},
-    };
-    for (const Fall& f : faelle)
-    {
-        SCOPED_TRACE(f.k->sKlassenName);
-        EXPECT_EQ(f.k->lArt, f.lArt);
-        std::size_t laenge = 0;
-        EXPECT_EQ(Rundreise(*f.k, laenge), "");
-        EXPECT_EQ(laenge, f.laenge);
-    }
+    });
     EXPECT_EQ(ori.lFaellig, 9);
 }
 
 TEST_F(CXaKmmndSchiffTest, SimpleActionsOnTheShip)
 {
-    struct Fall
-    {
-        const char* name;
-        std::function<CXKmmnd*(std::int32_t)> mache;
-        std::function<bool(const CXAreaMbl&)> pruefe;
-    };
-    const Fall faelle[] = {
-        {"gravity energy",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndGravEnergieMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bGravEnergie == 1; }},
-        {"contact",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndKollisionMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bBeruehrung == 1; }},
-        {"implosion",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndImplosionMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bImplosion == 1; }},
-        {"explosion",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndExplosionMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bEinschlagKlang == 1; }},
-        {"condition",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndZustandMbl();
-             k->lId = id, k->dZustand = 0.4;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.dZustand == 0.4; }},
-        {"condition again",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndZustandNeuMbl();
-             k->lId = id, k->dZustand = 0.7;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.dZustand == 0.7; }},
-        {"removed",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndZerstorungMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bEntfernt == 1; }},
-        // Last: the ship stays destroyed.
-        {"exodus",
-         [](std::int32_t id)
-         {
-             auto* k = new CXKmmndExodusMbl();
-             k->lId = id;
-             return k;
-         },
-         [](const CXAreaMbl& m) { return m.bZerstoert == 1; }},
-    };
-    for (const Fall& f : faelle)
-    {
-        SCOPED_TRACE(f.name);
-        s->bGravEnergie = s->bBeruehrung = s->bImplosion = s->bEinschlagKlang = 0;
-        std::unique_ptr<CXKmmnd> k(f.mache(Id()));
-        k->FuehreAusArea(a.Objekte());
-        EXPECT_TRUE(f.pruefe(*s));
-        // A missing ship changes nothing and does not fail.
-        std::unique_ptr<CXKmmnd> fehl(f.mache(Id() + 1000));
-        fehl->FuehreAusArea(a.Objekte());
-        fehl->FuehreAusArea(nullptr);
-    }
+    // Each command also runs for a missing ship and without a store, which
+    // changes nothing and does not fail.
+    PruefeAktionen<CXAreaMbl>(
+        {
+            {"gravity energy", MitId<CXKmmndGravEnergieMbl>(), [](const CXAreaMbl& m) { return m.bGravEnergie == 1; }},
+            {"contact", MitId<CXKmmndKollisionMbl>(), [](const CXAreaMbl& m) { return m.bBeruehrung == 1; }},
+            {"implosion", MitId<CXKmmndImplosionMbl>(), [](const CXAreaMbl& m) { return m.bImplosion == 1; }},
+            {"explosion", MitId<CXKmmndExplosionMbl>(), [](const CXAreaMbl& m) { return m.bEinschlagKlang == 1; }},
+            {"condition", MitId<CXKmmndZustandMbl>([](CXKmmndZustandMbl& k) { k.dZustand = 0.4; }),
+             [](const CXAreaMbl& m) { return m.dZustand == 0.4; }},
+            {"condition again", MitId<CXKmmndZustandNeuMbl>([](CXKmmndZustandNeuMbl& k) { k.dZustand = 0.7; }),
+             [](const CXAreaMbl& m) { return m.dZustand == 0.7; }},
+            {"removed", MitId<CXKmmndZerstorungMbl>(), [](const CXAreaMbl& m) { return m.bEntfernt == 1; }},
+            // Last: the ship stays destroyed.
+            {"exodus", MitId<CXKmmndExodusMbl>(), [](const CXAreaMbl& m) { return m.bZerstoert == 1; }},
+        },
+        *s, a.Objekte(), Id(), Id() + 1000,
+        [](CXAreaMbl& m) { m.bGravEnergie = m.bBeruehrung = m.bImplosion = m.bEinschlagKlang = 0; });
 }
 
 TEST_F(CXaKmmndSchiffTest, OrientationTurnsAndSetsThePowerByCode)

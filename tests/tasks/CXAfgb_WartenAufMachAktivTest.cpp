@@ -169,6 +169,36 @@ TEST_F(CXAfgb_WartenAufMachAktivTest, ABreakOffKeepsTheLinesAndEarlierTextsAreNo
     EXPECT_EQ(o->sInfo2, "NP(alt)");
 }
 
+TEST_F(CXAfgb_WartenAufMachAktivTest, AnOwnerThatIsThePlayerNamesThePartnerInItsEndReports)
+{
+    o->bSpielerMbl = 1;
+    struct Fall
+    {
+        double dLuecke;
+        const char* szMeldung;
+    };
+    const Fall faelle[] = {
+        {338.0, "Achtung Sonde: Programmierung abgebrochen!"},
+        {0.0, "Achtung Sonde: Programmierung ist abgeschlossen!"},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szMeldung);
+        p->bAktiv = 0;
+        o->pSilo->Lagere(klZeile, 2.0);
+        auto t = Programm();
+        AndockArea::Stelle(o, p, 0.0, 0.0);
+        t->FuehreAus(o);
+        ASSERT_NE(o->lAndockPartnerId, 0);
+        AndockArea::Stelle(o, p, f.dLuecke, 0.0);
+        for (int n = 0; t->IstAktiv() && n < 10; ++n)
+            t->FuehreAus(o);
+        EXPECT_FALSE(t->IstAktiv());
+        EXPECT_TRUE(a.HatMeldung(f.szMeldung));
+        EXPECT_EQ(o->lAndockPartnerId, 0);
+    }
+}
+
 TEST_F(CXAfgb_WartenAufMachAktivTest, WithoutLinesOrPartnerTheTaskWaits)
 {
     auto t = Programm();
