@@ -70,7 +70,8 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
     return true;
 }
 
-PunktBild::Ort PunktBild::OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const
+// Both run once per vertex: kept inline.
+[[gnu::always_inline]] inline PunktBild::Ort PunktBild::OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const
 {
     const float fx = e.position.x;
     const float fy = e.position.y;
@@ -86,7 +87,7 @@ PunktBild::Ort PunktBild::OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) 
     return Ort::Pixel;
 }
 
-void PunktBild::Markiere(unsigned x, unsigned y)
+[[gnu::always_inline]] inline void PunktBild::Markiere(unsigned x, unsigned y)
 {
     y0 = y < y0 ? y : y0;
     y1 = y > y1 ? y : y1;
@@ -297,6 +298,20 @@ void PunktBild::ZeichneKopie()
 
 void PunktBild::LeereKopie()
 {
+    // Many tiles: their whole rows at once, which is faster than tile by tile.
+    if (!aBenutzt.empty())
+    {
+        const std::size_t oben = static_cast<std::size_t>(y0 / lKachel) * lKachel;
+        const std::size_t unten = std::min<std::size_t>((y1 / lKachel + 1) * lKachel, lHoehe);
+        if (aBenutzt.size() * lKachel * lKachel * 2 >= (unten - oben) * lBreite)
+        {
+            std::fill(aKopie.begin() + static_cast<std::ptrdiff_t>(oben * lBreite),
+                      aKopie.begin() + static_cast<std::ptrdiff_t>(unten * lBreite), lGrund);
+            for (const std::uint32_t k : aBenutzt)
+                aKachel[k] = 0;
+            aBenutzt.clear();
+        }
+    }
     for (const std::uint32_t k : aBenutzt)
     {
         const unsigned x = (k % lKachelnX) * lKachel;

@@ -301,7 +301,12 @@ TEST_F(PunktBildTest, CopiesOntoAClearedWindowWithTheSamePixels)
         std::size_t n;
         unsigned lKachel;
     };
-    for (const Fall& f : {Fall{5, 16}, Fall{20000, 16}, Fall{500000, 16}, Fall{20000, 1}, Fall{20000, 256}})
+    // One picture for all, so that each call also shows the previous one
+    // left nothing behind (a small frame after a full one, too).
+    PunktBild bild;
+    bild.dPixelJePunkt = 1e12;
+    for (const Fall& f : {Fall{5, 16}, Fall{20000, 16}, Fall{500000, 16}, Fall{5, 16}, Fall{20000, 1},
+                          Fall{20000, 256}})
     {
         SCOPED_TRACE("n = " + std::to_string(f.n) + ", tile " + std::to_string(f.lKachel));
         const std::vector<sf::Vertex> v = Punkte(f.n, static_cast<unsigned>(f.n + f.lKachel));
@@ -309,8 +314,6 @@ TEST_F(PunktBildTest, CopiesOntoAClearedWindowWithTheSamePixels)
         rw.draw(v.data(), v.size(), sf::Points);
         const std::vector<sf::Uint8> erwartet = Lies();
 
-        PunktBild bild;
-        bild.dPixelJePunkt = 1e12;
         bild.lKachelWunsch = f.lKachel;
         rw.clear(grund);
         ASSERT_TRUE(bild.Zeichne(rw, v.data(), v.size(), 0, &grund));
