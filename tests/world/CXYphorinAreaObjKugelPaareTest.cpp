@@ -40,6 +40,9 @@ public:
         a.dienste.zufall.Fuelle();
         a->dDetail = dDetail;
         a->bGravitation = bGravitation;
+        // A field wide enough for the pull's whole reach around each body.
+        a->SetzeGeometrie(CXPunkt(-250000.0, -250000.0), CXPunkt(500000.0, 500000.0), CXPunkt(0.0, 0.0),
+                          CXPunkt(1000.0, 800.0));
 
         struct Koerper
         {
@@ -89,6 +92,24 @@ public:
                 }
                 k->SchrittGeo(0, 0);
             }
+        // Particles just inside and just outside the reach of each pull that
+        // has one, straight and slanted away from the body.
+        for (CXMobile* m : mitten)
+        {
+            const double reichweite = m->lArt == CXMobGeo::klArtMbl        ? 15000.0
+                                      : m->lTyp == CXAreaGrv::klAsteroid   ? 15000.0
+                                      : m->lTyp == CXAreaGrv::klPlanet     ? 60000.0
+                                      : m->lTyp == CXAreaGrv::klGravitator ? 180000.0
+                                                                           : 0.0;
+            for (const double anteil : {0.99, 1.01})
+                for (const double winkel : {0.0, 0.3, gdPi / 4.0})
+                {
+                    CXPunkt ort(m->pkOrg.dX, m->pkOrg.dY);
+                    ort.BewegePolar(winkel, anteil * dDetail * reichweite);
+                    auto* k = new CXAreaKug(a.Zeiger(), 10001, ort, winkel, 0.5, 300);
+                    k->SchrittGeo(0, 0);
+                }
+        }
     }
 
     // The pair handlers met one pair after the other in the pass's order;
