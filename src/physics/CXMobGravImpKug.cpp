@@ -321,7 +321,9 @@ bool FernesPartikel(const KugelVorlauf& v, const CXMobile* pB, CXAreaKug* k)
         return true;
     const double a = v.pPhysik->GravBeschleunigung(v.dMasse, D);
     const double w = k->pkOrg.RichtungZu(pB->pkOrg);
-    k->AddiereGeschwindigkeit(a * CosExakt(w), a * SinExakt(w));
+    double sw = 0.0, cw = 0.0;
+    SinCosExakt(w, sw, cw);
+    k->AddiereGeschwindigkeit(a * cw, a * sw);
     return true;
 }
 } // namespace
