@@ -7,7 +7,9 @@
 
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -27,6 +29,7 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     CXString name;
     name.Format("%d:SZENE", static_cast<int>(state.range(0)));
     std::vector<double> ms;
+    std::size_t kugelnMax = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -44,6 +47,9 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
             else
                 welt.pZeichnen->LoescheAlleObjekte();
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            // Balls and particles at their peak, outside the timed frame.
+            if (const auto* area = dynamic_cast<const CXYphorinArea*>(welt.pAktivesFeld); area && area->pObjekte)
+                kugelnMax = std::max(kugelnMax, area->pObjekte->lstKug.size());
         }
     }
     if (ms.empty())
@@ -53,6 +59,7 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     state.counters["P99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["Max_ms"] = ms.back();
     state.counters["Frames"] = static_cast<double>(ms.size());
+    state.counters["Kugeln_max"] = static_cast<double>(kugelnMax);
 }
 
 void SzeneOhneFenster(benchmark::State& state)

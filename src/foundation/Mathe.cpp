@@ -79,6 +79,17 @@ double SinExakt(const double& winkel)
     return std::sin(winkel);
 }
 
+void SinCosExakt(const double& winkel, double& dSin, double& dCos)
+{
+    // Both from the same argument: the compiler takes them from one sincos.
+    dSin = std::sin(winkel);
+    dCos = std::cos(winkel);
+    if (StriktNahe(winkel, 0.0, 1e-9) || StriktNahe(winkel, gdPi, 1e-9) || StriktNahe(winkel, gdZweiPi, 1e-9))
+        dSin = 0.0;
+    if (StriktNahe(winkel, gdPiHalbe, 1e-9) || StriktNahe(winkel, gdPiDreiHalbe, 1e-9))
+        dCos = 0.0;
+}
+
 double NormiereWinkel(const double& a)
 {
     double w = a;

@@ -21,6 +21,8 @@ int GanzTeil(const double& x);
 double CosExakt(const double& winkel);
 // sin(winkel), but exactly 0 strictly within 1e-9 of 0, pi and 2pi.
 double SinExakt(const double& winkel);
+// SinExakt and CosExakt of one angle in one go, to the last bit the same.
+void SinCosExakt(const double& winkel, double& dSin, double& dCos);
 
 // Whole turns removed, result in [0, 2pi].
 double NormiereWinkel(const double& a);

@@ -12,6 +12,7 @@
 #include "physics/CXNahEintrag.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -262,12 +263,11 @@ void CXAreaGrv::UebertrageMasse()
             pEigen->ZaehleEinfang(true);
             bGezaehlt = true;
             // The store counts the frame's tails; the tail thins out with
-            // their number.
+            // their number. It points away from the partner.
             if (CXYphorinAreaObj* pObjekte = GibObjekte())
                 ++pObjekte->lKometenSchweife;
-            // The comet tail of the transfer is left out for now: with tens
-            // of captured bodies its particles make a frame many times
-            // slower than the frame budget allows.
+            if (pArea->pXploCo != nullptr)
+                pArea->pXploCo->KometenSchweif(this, A, pPartner->pkOrg.RichtungZu(pkOrg));
             const double r = SetzeDichteGleicheMasse(dDichte);
             const double o = std::fabs(A - 1.0) < 1e-6 ? 1e-4 : std::pow(0.1 * A, 4.0);
             const double t = std::sqrt(std::max(0.0, dMasse * o * pArea->dFaktorA));

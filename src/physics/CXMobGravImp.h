@@ -12,6 +12,7 @@
 #include "foundation/CXPunkt.h"
 
 #include <cstdint>
+#include <vector>
 
 class CXBinOStream;
 class CXMobile;
@@ -70,6 +71,12 @@ public:
     // a ship); the result is always 0.
     int WechselwirkungGrvKug(CXAreaKug* pKugel);
     int WechselwirkungMblKug(CXAreaKug* pKugel);
+    // The owner against each live ball of the list in turn, exactly as
+    // Wechselwirkung with each of them: an effect particle beyond the pair's
+    // contact reach only feels the pull, which is computed without the
+    // contact geometry, and one beyond the pull's reach is skipped before
+    // any square root.
+    void WechselwirkungKugeln(const std::vector<CXAreaKug*>& vKugeln);
     // Bounce of a ball off a body or ship at C; returns the impact value.
     double StossKug(CXMobile* pKoerper, CXAreaKug* pKugel, const CXPunkt& C, const double& dFaktor);
 

@@ -240,6 +240,111 @@ int CXMobGravImp::WechselwirkungMblKug(CXAreaKug* k)
     return klNichts;
 }
 
+namespace
+{
+// What the ball pairs of one owner share, taken again after every pair that
+// went through the full handler (a bounce changes the owner's motion).
+struct KugelVorlauf
+{
+    bool bGrv = false;
+    // A ship too light to matter meets no ball at all.
+    bool bWirkt = false;
+    bool bSchnell = false;
+    double vB = 0.0;
+    double R1Basis = 0.0;
+    double dMasse = 0.0;
+    // Pull reach for effect particles; 1e300 where it is unlimited.
+    double dReichweite = 0.0;
+    const CXSpielPhysik* pPhysik = nullptr;
+};
+
+KugelVorlauf Vorlauf(const CXMobile* pB)
+{
+    KugelVorlauf v;
+    v.bGrv = pB->lArt == CXMobGeo::klArtGrv;
+    v.dMasse = pB->WirksameMasse();
+    v.bWirkt = v.bGrv || v.dMasse > 1e-9;
+    v.bSchnell = pB->dGeschwindigkeit > pB->dAnzeigeAusdehnung;
+    v.vB = pB->dGeschwindigkeit;
+    v.R1Basis = v.bSchnell ? pB->dGeschwindigkeit : pB->dAnzeigeAusdehnung;
+    const CXYphorinArea* pArea = pB->pArea;
+    if (pArea != nullptr && pArea->bGravitation != 0)
+        v.pPhysik = pArea->GibPhysik();
+    const double q = pArea != nullptr ? pArea->dDetail : 1.0;
+    v.dReichweite = 1e300;
+    if (!v.bGrv)
+        v.dReichweite = q * 15000.0;
+    else
+        switch (pB->lTyp)
+        {
+        case CXAreaGrv::klAsteroid: v.dReichweite = q * 15000.0; break;
+        case CXAreaGrv::klPlanet: v.dReichweite = q * 60000.0; break;
+        case CXAreaGrv::klGravitator: v.dReichweite = q * 180000.0; break;
+        default: break;
+        }
+    return v;
+}
+
+// An effect particle k against the owner pB: true when the pair is settled
+// here (beyond the contact reach, so at most the pull acts), false when the
+// full handler has to decide it. Every value is computed as the handler
+// computes it.
+bool FernesPartikel(const KugelVorlauf& v, const CXMobile* pB, CXAreaKug* k)
+{
+    if (!v.bWirkt)
+        return true;
+    double R1 = v.R1Basis;
+    double R2 = std::max(k->dAnzeigeRadius, 1.5);
+    if (!v.bSchnell)
+    {
+        const double s = v.vB + k->dGeschwindigkeit;
+        R1 += s;
+        R2 += s;
+    }
+    R1 = std::max(R1, 15.0);
+    R2 = std::max(R2, 15.0);
+    const double S = R1 + R2;
+    const double dx = std::fabs(k->pkOrg.dX - pB->pkOrg.dX);
+    const double dy = std::fabs(k->pkOrg.dY - pB->pkOrg.dY);
+    // The distance is at least the larger offset: beyond both the contact
+    // and the pull reach nothing happens.
+    const double m = std::max(dx, dy);
+    if (m >= S && (v.pPhysik == nullptr || m >= v.dReichweite))
+        return true;
+    const double d = std::hypot(dx, dy);
+    if (d < S)
+        return false;
+    if (v.pPhysik == nullptr)
+        return true;
+    const double D = v.bGrv ? std::max(R1, d) : std::max({R1, d, 15.0});
+    if (!(D < v.dReichweite))
+        return true;
+    const double a = v.pPhysik->GravBeschleunigung(v.dMasse, D);
+    const double w = k->pkOrg.RichtungZu(pB->pkOrg);
+    double sw = 0.0, cw = 0.0;
+    SinCosExakt(w, sw, cw);
+    k->AddiereGeschwindigkeit(a * cw, a * sw);
+    return true;
+}
+} // namespace
+
+void CXMobGravImp::WechselwirkungKugeln(const std::vector<CXAreaKug*>& vKugeln)
+{
+    CXMobile* pB = pBesitzer;
+    if (pB == nullptr || (pB->lArt != CXMobGeo::klArtGrv && pB->lArt != CXMobGeo::klArtMbl))
+        return;
+    KugelVorlauf v = Vorlauf(pB);
+    for (CXAreaKug* k : vKugeln)
+    {
+        if (!k->IstLebendig())
+            continue;
+        if (k->lArt == CXMobGeo::klArtKugel && k->IstEffekt() && FernesPartikel(v, pB, k))
+            continue;
+        Wechselwirkung(k);
+        v = Vorlauf(pB);
+    }
+}
+
 double CXMobGravImp::StossKug(CXMobile* pB, CXAreaKug* k, const CXPunkt& C, const double& dFaktor)
 {
     dStoss = 0.0;

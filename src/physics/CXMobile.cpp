@@ -242,8 +242,10 @@ void CXMobile::SetzeBewegungAusVektoren(const double& a, const double& ha, const
 
 void CXMobile::AddiereGeschwindigkeit(const double& dx, const double& dy)
 {
-    const double x = dGeschwindigkeit * CosExakt(dRichtung) + dx;
-    const double y = dGeschwindigkeit * SinExakt(dRichtung) + dy;
+    double s = 0.0, c = 0.0;
+    SinCosExakt(dRichtung, s, c);
+    const double x = dGeschwindigkeit * c + dx;
+    const double y = dGeschwindigkeit * s + dy;
     const double vmax = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : std::numeric_limits<double>::max();
     dGeschwindigkeit = std::min(std::hypot(x, y), vmax);
     dRichtung = RichtungAusXY(x, y);

@@ -84,6 +84,22 @@ TEST(MatheTest, ExactTrigonometryNearTheAxes)
             EXPECT_EQ(wert, 0.0) << (f.cosinus ? "cos " : "sin ") << f.winkel;
         else
             EXPECT_EQ(wert, bibliothek) << (f.cosinus ? "cos " : "sin ") << f.winkel;
+        double s = 1.0, c = 1.0;
+        SinCosExakt(f.winkel, s, c);
+        EXPECT_EQ(f.cosinus ? c : s, wert) << "both at once " << f.winkel;
+    }
+    // Both at once give the single values to the last bit, over every
+    // range of angles the bodies use and beyond.
+    for (int i = -200000; i <= 200000; ++i)
+    {
+        const double w = i * 1.2345678901e-4 + (i % 7) * 1e-11;
+        for (const double winkel : {w, w * 997.0})
+        {
+            double s = 0.0, c = 0.0;
+            SinCosExakt(winkel, s, c);
+            ASSERT_EQ(s, SinExakt(winkel)) << winkel;
+            ASSERT_EQ(c, CosExakt(winkel)) << winkel;
+        }
     }
     // The library value at -pi/2 is tiny but not zero: the angle is not
     // normalised first.

@@ -7,11 +7,14 @@
 
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrvMtrie.h"
+#include "physics/CXAreaKug.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
 
@@ -166,6 +169,65 @@ TEST_F(CXAreaGrvSchrittTest, MassTransferMovesExactlyWhatTheAsteroidLoses)
     EXPECT_LT(k->dMasse, mk);
     // A = 1 inside the inner ring: o = 1e-4.
     EXPECT_GT(k->pEigen->lEinfangZaehler, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, MassTransferStartsACometTailPointingAwayFromThePartner)
+{
+    a->pXploCo = new CXXploCo(a.Zeiger());
+    a->dDetail = 1.0;
+    // A field around the gravitator's rings; particles die outside it.
+    a->SetzeGeometrie(CXPunkt(-20000.0, -20000.0), CXPunkt(40000.0, 40000.0), CXPunkt(0.0, 0.0),
+                      CXPunkt(1000.0, 800.0));
+    struct Fall
+    {
+        double richtung; // from the gravitator to the asteroid
+    };
+    for (const Fall& f : {Fall{0.0}, Fall{0.75 * gdPi}, Fall{1.5 * gdPi}})
+    {
+        SCOPED_TRACE(f.richtung);
+        CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 500.0, 400.0, 200.0, Kat().dDichteGravitator);
+        // Inside the inner ring: the full share, A = 1.
+        CXPunkt ort(500.0, 400.0);
+        ort.BewegePolar(f.richtung, 0.5 * g->dRingRadius1);
+        CXAreaGrv* k = Koerper("ASTEROID.NORMAL", ort.dX, ort.dY, 30.0, Kat().dDichteAsteroid);
+        k->SetzeBetrag(0.0);
+        k->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, static_cast<std::int32_t>(g->Id()), 0.0, 0.0);
+        CXYphorinAreaObj* o = a.Objekte();
+        const std::set<const CXAreaKug*> vorher(o->lstKug.begin(), o->lstKug.end());
+        // A new frame: no tail and no ball spawned yet.
+        o->lKometenSchweife = 0;
+        o->lKugelnNeu = 0;
+        k->lTakt = 6u;
+        const double m = k->dMasse;
+        k->UebertrageMasse();
+        ASSERT_LT(k->dMasse, m) << "the transfer took place";
+        EXPECT_EQ(o->lKometenSchweife, 1);
+
+        // The tail's particles: the fans of random effect types and of type
+        // 10001, and three loose ones of type 10001 along the tail.
+        std::map<int, int> typen;
+        int entlang = 0;
+        for (const CXAreaKug* p : o->lstKug)
+        {
+            if (vorher.count(p) != 0)
+                continue;
+            ++typen[p->lTyp];
+            EXPECT_EQ(p->lUrheberId, static_cast<std::int32_t>(k->Id()));
+            // Each flies within the quarter circle around the tail
+            // direction, away from the gravitator.
+            EXPECT_GE(std::cos(p->dRichtung - f.richtung), std::cos(gdPi / 4.0) - 1e-9) << p->lTyp;
+            entlang += std::fabs(std::sin(p->dRichtung - f.richtung)) < 1e-9 ? 1 : 0;
+        }
+        EXPECT_GE(typen[10001], 4);
+        int zufallsTypen = 0;
+        for (int t = 10003; t <= 10006; ++t)
+            zufallsTypen += typen[t];
+        EXPECT_GT(zufallsTypen, 0);
+        EXPECT_EQ(typen[10001] + zufallsTypen, static_cast<int>(o->lstKug.size() - vorher.size()));
+        EXPECT_GE(entlang, 3);
+        k->ZerstoereMitMarken(true);
+        g->ZerstoereMitMarken(true);
+    }
 }
 
 TEST_F(CXAreaGrvSchrittTest, RegenerationNeedsWearAndTurnsDenseAsteroidsIntoPlanets)

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -390,16 +391,16 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
     if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr)
         pEmitter->TruemmerGravitation(&lstGrv);
 
-    // Bodies with balls.
-    if (!lstKug.empty())
+    // Bodies with balls. The pairs leave the ball list as it is, so each
+    // body walks one copy of it.
+    std::vector<CXAreaKug*> vKugeln;
+    if (!lstKug.empty() && !lstGrv.empty())
+    {
+        vKugeln.assign(lstKug.begin(), lstKug.end());
         for (CXAreaGrv* A : lstGrv)
-        {
-            if (!NimmtTeil(A) || A->pGravImp == nullptr)
-                continue;
-            for (CXAreaKug* k : lstKug)
-                if (k->IstLebendig())
-                    A->pGravImp->Wechselwirkung(k);
-        }
+            if (NimmtTeil(A) && A->pGravImp != nullptr)
+                A->pGravImp->WechselwirkungKugeln(vKugeln);
+    }
     ZeitAbschnitt(pUhrB, dAbschnittZeit[2], bMessen);
 
     // Ships with ships.
@@ -435,16 +436,14 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
     }
     ZeitAbschnitt(pUhrB, dAbschnittZeit[3], bMessen);
 
-    // Ships with balls.
-    if (!lstKug.empty())
+    // Ships with balls; the ship pairs may have added particles.
+    if (!lstKug.empty() && !lstMbl.empty())
+    {
+        vKugeln.assign(lstKug.begin(), lstKug.end());
         for (CXAreaMbl* S : lstMbl)
-        {
-            if (!schiffNimmtTeil(S))
-                continue;
-            for (CXAreaKug* k : lstKug)
-                if (k->IstLebendig())
-                    S->pGravImp->Wechselwirkung(k);
-        }
+            if (schiffNimmtTeil(S))
+                S->pGravImp->WechselwirkungKugeln(vKugeln);
+    }
     ZeitAbschnitt(pUhrB, dAbschnittZeit[4], bMessen);
     BerechneGravFeldImTakt();
     ZeitAbschnitt(pUhrB, dAbschnittZeit[5], bMessen);
