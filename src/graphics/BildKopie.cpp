@@ -52,12 +52,30 @@ bool BildKopie::Beginne(sf::RenderWindow& fenster, unsigned w, unsigned h)
         return false;
     }
     const std::uint64_t kontext = sf::Context::getActiveContextId();
-    const bool bNeu = w != lBreite || h != lHoehe;
-    if (bNeu)
+    if (lFramebuffer == 0 || kontext != lKontext)
+    {
+        // A blit into a multisampled window is not allowed; such a window
+        // (a driver may force it) keeps the drawn path.
+        GLint lMehrfach = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &lMehrfach);
+        if (lMehrfach != 0)
+        {
+            bFehlt = true;
+            return false;
+        }
+        GLuint name = 0;
+        reinterpret_cast<GenFramebuffers>(pGen)(1, &name);
+        lFramebuffer = name;
+        lKontext = kontext;
+    }
+    if (w != lBreite || h != lHoehe)
     {
         lBreite = lHoehe = 0;
         if (!textur.create(w, h))
+        {
+            fenster.resetGLStates();
             return false;
+        }
         // Stored as B G R A, the window's own layout, so that the blit is a
         // plain copy.
         glBindTexture(GL_TEXTURE_2D, textur.getNativeHandle());
@@ -65,13 +83,6 @@ bool BildKopie::Beginne(sf::RenderWindow& fenster, unsigned w, unsigned h)
                      GL_UNSIGNED_BYTE, nullptr);
         lBreite = w;
         lHoehe = h;
-    }
-    if (lFramebuffer == 0 || kontext != lKontext)
-    {
-        GLuint name = 0;
-        reinterpret_cast<GenFramebuffers>(pGen)(1, &name);
-        lFramebuffer = name;
-        lKontext = kontext;
     }
     reinterpret_cast<BindFramebuffer>(pBind)(kLeseFramebuffer, lFramebuffer);
     reinterpret_cast<FramebufferTexture2D>(pTextur)(kLeseFramebuffer, kFarbAnschluss0, GL_TEXTURE_2D,
