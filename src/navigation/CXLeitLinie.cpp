@@ -3,7 +3,9 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXMobGeo.h"
+#include "ships/CXAreaMbl.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -115,6 +117,17 @@ std::uint8_t CXLeitLinie::Zeichne(CXYphorinArea* pFeld)
     CXPunkt pos(sL);
     pos.dX += s * m;
     z->FuegeTextHinzu(ebene, layer, prio, text, CXString("LM"), pos, 9, 185, 3);
-    // The tractor range rings of a ship's power plant come with the ships.
+    // A ship with a power plant tests its tractor on an asteroid or a ship
+    // of type 0; the test draws the tractor's range rings.
+    CXAreaMbl* pSchiff = pA->lArt == CXMobGeo::klArtMbl ? pObj->FindeMblNachId(pA->lId) : nullptr;
+    if (pSchiff != nullptr && pSchiff->FindeKraftWerk() != nullptr && pB->lTyp == 0)
+    {
+        CXMobile* pZiel = pB->lArt == CXMobGeo::klArtGrv   ? static_cast<CXMobile*>(pObj->FindeGrvNachId(pB->lId))
+                          : pB->lArt == CXMobGeo::klArtMbl ? static_cast<CXMobile*>(pObj->FindeMblNachId(pB->lId))
+                                                           : nullptr;
+        double griff = 0.0, reichweite = 0.0, aussen = 0.0, maxRel = 0.0, rel = 0.0, energie = 0.0;
+        if (pZiel != nullptr)
+            pSchiff->PruefeTraktor(pZiel, griff, reichweite, aussen, maxRel, rel, energie);
+    }
     return 1;
 }

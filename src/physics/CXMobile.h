@@ -67,6 +67,9 @@ public:
     // and comes back once the alert falls below 3; then the program in
     // place runs one frame.
     void SchrittAufgaben();
+    // True while the body's task program exists and ran a task in its last
+    // frame (it has a current task).
+    bool AufgabeLaeuft() const;
     // A markings flag by its property code (122 first label, 123 second
     // label, 127 trail, 131 and 133 the two trail kinds, 206 marked): 0 or 1,
     // or -1 for an unknown code or no markings.

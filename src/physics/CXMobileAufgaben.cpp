@@ -64,6 +64,8 @@ void CXMobile::SchrittAufgaben()
     pAufgaben->FuehreAus();
 }
 
+bool CXMobile::AufgabeLaeuft() const { return pAufgaben != nullptr && pAufgaben->pAktuelleAufgabe != nullptr; }
+
 int CXMobile::MarkenFlagge(const CXMark* p, const int& lCode)
 {
     if (p == nullptr)

@@ -338,8 +338,21 @@ CXPunkt CXMobile::InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLi
         pZ->FuegeLinieHinzu(f.lEbene, f.lLayer, 127, CXPunkt(P.dX - off, P.dY), CXPunkt(P.dX + off, P.dY), cLinie, 2,
                             1);
     }
-    // The braking-distance pointers of the player's ship need its engine
-    // and the world's feature switch; they come with the ships.
+    // Braking-distance pointers of the player's ship: full thrust always,
+    // then the current thrust and the current speed change unless they
+    // would cover the pointer before.
+    if (bSpieler == 1 && (pDienste == nullptr || pDienste->IstFunktionFrei(2)))
+    {
+        const double b0 = dBremsWeg, b1 = dBremsWegSchub, b2 = std::fabs(dBremsWegVollSchub);
+        ZeichneAbstandsZeiger(b2, 0.25, 173, 2, 237, 3, 2);
+        if (b2 > 1.15 * dRadius)
+        {
+            if (!(b2 > b1 - 1.5 && b2 < b1 + 1.5))
+                ZeichneAbstandsZeiger(b1, 0.35, 222, 2, 232, 3, 2);
+            if (!(b1 > b0 - 1.5 && b1 < b0 + 1.5))
+                ZeichneAbstandsZeiger(b0, 0.5, 217, 2, 227, 3, 2);
+        }
+    }
 
     const double c = pArea->dC;
     if (v > 0.0005 && c > 0.0)

@@ -8,6 +8,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXSprache.h"
+#include "navigation/CXReiseDiag.h"
 #include "navigation/CXSprung.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMblAkku.h"
@@ -109,7 +110,8 @@ void CXAreaMbl::SetzeVorgaben()
     pKraftWerk = nullptr;
     pTreibWerk = nullptr;
     pWaffen = nullptr;
-    pReiseDiag = pSprung = nullptr;
+    pReiseDiag = nullptr;
+    pSprung = nullptr;
     pSilo = nullptr;
     lUeberhitzt = lEinflugWarten = 0;
     bSpielerMbl = 0;

@@ -28,6 +28,7 @@ class CXElemente;
 class CXPkListe;
 class CXSilo;
 class CXSpielPhysik;
+class CXReiseDiag;
 class CXSprung;
 class CXZufall;
 class CXZustand;
@@ -287,9 +288,8 @@ public:
     CXAreaMblKraftWerk* pKraftWerk = nullptr;
     CXAreaMblTreibWerk* pTreibWerk = nullptr;
     CXAreaMblWaffen* pWaffen = nullptr;
-    // Travel diagram and jump record: owned, archived as owned objects;
-    // their classes come with navigation.
-    CXObjekt* pReiseDiag = nullptr;
+    // Travel diagram and jump record: owned, archived as owned objects.
+    CXReiseDiag* pReiseDiag = nullptr;
     CXSilo* pSilo = nullptr;
     CXSprung* pSprung = nullptr;
     std::int32_t lUeberhitzt = 0;

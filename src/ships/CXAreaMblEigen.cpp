@@ -3,10 +3,13 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/Mathe.h"
+#include "graphics/CXZeichnen.h"
 #include "physics/CXKoppelung.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblWaffen.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
@@ -131,15 +134,52 @@ void CXAreaMblEigen::RepariereAmDock(const bool& pausiert)
     if (S == nullptr || S->bAngedockt != 0 || S->bGekoppelt == 0 || S->pKoppelung == nullptr ||
         S->pKoppelung->pMitglieder == nullptr)
         return;
-    // The progress text and circles come with the ship's drawing.
+    CXAreaDienste* pDienste = S->GibDienste();
+    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+    CXXploCo* pEffekte = S->pArea != nullptr ? S->pArea->pXploCo : nullptr;
+    const double z = S->pArea != nullptr ? S->pArea->GibMassstab() : 1.0;
+    const int prio = static_cast<int>(S->lId);
+    bool erster = true;
     for (CXKoppl* k : *S->pKoppelung->pMitglieder)
     {
-        auto* M = k != nullptr ? dynamic_cast<CXAreaMbl*>(k->pMobil) : nullptr;
+        CXMobile* M = k != nullptr ? k->pMobil : nullptr;
         if (M == nullptr || M == S)
             continue;
         const double C = M->Zustand();
-        const double zu = M->Ort().RichtungZu(S->Ort());
-        M->DreheZu(pausiert, C < 1.0 ? zu : NormiereWinkel(zu + gdPi), 1.0, true);
+        // The first member is the ship served: its repair progress and
+        // three rings around the yard.
+        if (erster && pZ != nullptr)
+        {
+            CXString sText;
+            sText.Format("Werft::Reparatur(%d%%)", GanzTeil(C * 100.0));
+            CXPunkt T(M->pkBild);
+            const double dy = 2.0 * z * M->dAnzeigeRadius;
+            T.dY += S->pkBild.dY > M->pkBild.dY ? -dy : dy;
+            pZ->FuegeTextHinzuMitModus(true, 20, 10001, prio, sText, CXString("MM"), T, 13, 217, 3);
+            const double d = 2.0 * z * S->dRadiusKontrahiert;
+            const bool fertig = !(C < 1.0);
+            const unsigned char farben[3] = {static_cast<unsigned char>(fertig ? 237 : 222),
+                                             static_cast<unsigned char>(fertig ? 201 : 177),
+                                             static_cast<unsigned char>(fertig ? 53 : 41)};
+            const double faktoren[3] = {1.0, 1.25, 1.5};
+            for (int i = 0; i < 3; ++i)
+                pZ->FuegeKreisHinzu(S->lEbene, S->lLayer, prio, S->pkBild, GanzTeil(faktoren[i] * d), farben[i], 3,
+                                    127);
+        }
+        auto* schiff = M->lArt == CXMobGeo::klArtMbl ? dynamic_cast<CXAreaMbl*>(M) : nullptr;
+        if (schiff != nullptr)
+        {
+            const double zu = schiff->Ort().RichtungZu(S->Ort());
+            if (C < 1.0)
+            {
+                schiff->DreheZu(pausiert, zu, 1.0, true);
+                if (erster && pEffekte != nullptr)
+                    pEffekte->AusstossMbl(schiff);
+            }
+            else
+                schiff->DreheZu(pausiert, NormiereWinkel(zu + gdPi), 1.0, true);
+        }
+        erster = false;
     }
 }
 

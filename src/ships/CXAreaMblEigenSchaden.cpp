@@ -421,9 +421,11 @@ void CXAreaMblEigen::ZerstoereTeile(CXAreaMbl* S)
 {
     if (S == nullptr)
         return;
-    // The engine's own destruction explosions come with its drawing.
     if (S->pTreibWerk != nullptr)
+    {
+        S->pTreibWerk->ExplodiereHeck();
         S->pTreibWerk->ExplodiereZellen(-1);
+    }
     if (S->pWaffen != nullptr)
         S->pWaffen->MeldeZerstoerung();
     if (CXAreaMblKraftWerk* kw = S->FindeKraftWerk())

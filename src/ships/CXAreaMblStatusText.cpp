@@ -7,6 +7,7 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXReiseDiag.h"
 #include "navigation/CXSprung.h"
 #include "ships/CXAreaMblAkku.h"
 #include "ships/CXAreaMblHulle.h"
@@ -79,9 +80,20 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     {
         if (bAnzeige3 != 0)
             ZeichneEckDiagramme();
-        // The travel diagram with the plant and engine histories below the
-        // ship comes with the travel diagram.
-        else if (bAnzeige5 == 0 && bAnzeige4 != 0)
+        else if (bAnzeige5 != 0)
+        {
+            if (pReiseDiag == nullptr)
+                pReiseDiag = new CXReiseDiag(this);
+            pReiseDiag->Zeichne(this);
+            // The plant's and the engine's histories side by side below the
+            // ship.
+            const double unten = D * S + 10.0;
+            if (pKraftWerk != nullptr)
+                pKraftWerk->StatusZeile(CXPunkt(P.dX - 247.0, P.dY + unten), 29, 97.0, CXString("^L"));
+            if (pTreibWerk != nullptr)
+                pTreibWerk->StatusZeile(CXPunkt(P.dX + 10.0, P.dY + unten), 29, 97.0, CXString("^R"));
+        }
+        else if (bAnzeige4 != 0)
             ZeichneInfoTafel();
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXZustand.h"
@@ -320,16 +321,44 @@ void CXAreaMblTank::PruefeZellen()
 
 void CXAreaMblTank::ExplodiereZellen(const int& zelle)
 {
-    // The explosion sprays come with the area's effects; the cells are
-    // wrecked in any case.
     if (pZellZustaende == nullptr)
         return;
+    const double g = pSchiff != nullptr && pSchiff->dKontraktion > 0.0 ? pSchiff->dKontraktion : 1.0;
+    auto itPunkt = pZellen != nullptr ? pZellen->begin() : TeilPunkte::iterator();
     int i = 0;
     for (CXZustand* z : *pZellZustaende)
     {
+        const CXPunkt* pPunkt = nullptr;
+        if (pZellen != nullptr && itPunkt != pZellen->end())
+            pPunkt = *itPunkt++;
         if (z != nullptr && (zelle == -1 || zelle == i))
+        {
+            if (pSchiff != nullptr && pPunkt != nullptr)
+            {
+                CXPunkt P(*pPunkt);
+                P.DreheRelativ(pSchiff->Winkel(), pSchiff->Ort());
+                const double r = pPunkt->dRadius * g;
+                ExplodiereAn(P, 2.5 * r, false);
+                ExplodiereAn(P, r, true);
+            }
             z->dZustand = 0.0;
+        }
         ++i;
+    }
+}
+
+void CXAreaMblTank::ExplodiereAn(const CXPunkt& ort, const double& groesse, const bool& gross)
+{
+    CXXploCo* pEffekte = pSchiff != nullptr && pSchiff->pArea != nullptr ? pSchiff->pArea->pXploCo : nullptr;
+    if (pEffekte == nullptr)
+        return;
+    const int n = gross ? 6 : 3;
+    double d = 0.0;
+    for (int i = 0; i < n; ++i)
+    {
+        pEffekte->ExplosionXb(pSchiff, ort, groesse + d, -1, -1, -1, 1000.0, 1000.0, pSchiff->Winkel(),
+                              pSchiff->Geschwindigkeit(), 0.0, 0.0, gross ? 1 : 0, 1);
+        d += 0.25 * groesse;
     }
 }
 

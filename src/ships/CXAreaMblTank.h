@@ -58,8 +58,12 @@ public:
     // Per-frame cell check of a damaged tank: cells below 0.015 are lost
     // with their share of the content; the others renew their marks.
     void PruefeZellen();
-    // The cell of that index, or all for -1, is wrecked (condition 0).
+    // The cell of that index, or all for -1, explodes (a wide and a large
+    // burst at the cell) and is wrecked (condition 0).
     void ExplodiereZellen(const int& zelle);
+    // Three sprays (six when gross) of growing radius all around ort,
+    // carried with the ship; nothing without the area's effects.
+    void ExplodiereAn(const CXPunkt& ort, const double& groesse, const bool& gross);
     // Leak of a damaged tank, each drawn frame while it holds more than one
     // take: every cell below 0.99 may lose an effect particle backwards,
     // the more likely the worse the cell; leaking costs no fuel.

@@ -4,10 +4,12 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblHulle.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXZustand.h"
+#include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,11 +131,7 @@ void CXAreaMblTreibWerk::LoescheVerlaeufe()
         LoescheVerlauf(*pp);
 }
 
-bool CXAreaMblTreibWerk::AufgabeLaeuft() const
-{
-    // Task programs come with their own subsystem; until then no task runs.
-    return false;
-}
+bool CXAreaMblTreibWerk::AufgabeLaeuft() const { return pSchiff != nullptr && pSchiff->AufgabeLaeuft(); }
 
 void CXAreaMblTreibWerk::Zuende(const int& promille)
 {
@@ -314,7 +312,7 @@ double CXAreaMblTreibWerk::AendereZustand(const double& aenderung)
     {
         StoppeKlaenge();
         pSchiff->SchalteTeil(sTreibWerkName, 248);
-        // The stern explosions come with the area's effects.
+        ExplodiereHeck();
         bTreibWerkVorhanden = 0;
         if (pSchiff->IstSpieler())
         {
@@ -346,6 +344,12 @@ void CXAreaMblTreibWerk::PruefeDuesen()
             dAstmMMin -= dAstmMMin / n;
             dAstmMMax -= dAstmMMax / n;
             pSchiff->SchalteTeil(sTreibWerkName, 255);
+            if (pPunkt != nullptr)
+            {
+                CXPunkt P(*pPunkt);
+                P.DreheRelativ(pSchiff->dSollAusrichtung, pSchiff->Ort());
+                ExplodiereAn(P, dDuesenLaenge, false);
+            }
             if (pSchiff->IstSpieler())
             {
                 pSchiff->SpieleKlang("Warnung", true);
@@ -407,4 +411,34 @@ void CXAreaMblTreibWerk::Lies(CXBinOStream& ar)
     ar.GetInt(lFlammenZaehler).GetInt(lVerlaufLaenge).GetInt(lArt).GetInt(lDuesen);
     ar.GetByte(bTreibWerkVorhanden).GetByte(bLaeuft).GetByte(bRauch).GetByte(bUeberlast);
     ErzeugeVerlaeufe();
+}
+
+void CXAreaMblTreibWerk::ExplodiereAn(const CXPunkt& ort, const double& groesse, const bool& gross)
+{
+    CXXploCo* pEffekte = pSchiff != nullptr && pSchiff->pArea != nullptr ? pSchiff->pArea->pXploCo : nullptr;
+    if (pEffekte == nullptr)
+        return;
+    // A negative count asks the spray for a random count of that size. A
+    // wrecked tank (mean condition 0) with fuel left leaves the count to
+    // the spray's default.
+    const double zustand = CXAreaMblTank::BerechneZustand();
+    const double anteil = FuellAnteil();
+    const int k = zustand > 0.0 ? -GanzTeil(anteil / zustand * dZellRadiusMax) : anteil > 0.0 ? -1 : 0;
+    double d = 0.0;
+    for (int i = 0; i < (gross ? 2 : 1); ++i)
+    {
+        pEffekte->ExplosionXb(pSchiff, ort, groesse + d, k, -1, -1, 1000.0, 1000.0, pSchiff->Winkel(),
+                              pSchiff->Geschwindigkeit(), 0.0, 0.0, gross ? 1 : 0, 1);
+        d += 0.25 * groesse;
+    }
+}
+
+void CXAreaMblTreibWerk::ExplodiereHeck()
+{
+    if (pSchiff == nullptr)
+        return;
+    CXPunkt P(pSchiff->Ort());
+    P.BewegePolar(pSchiff->dSollAusrichtung + gdPi, pSchiff->dAnzeigeRadius + dDuesenLaenge);
+    ExplodiereAn(P, 2.5 * dDuesenLaenge, false);
+    ExplodiereAn(P, dDuesenLaenge, true);
 }

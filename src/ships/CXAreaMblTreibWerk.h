@@ -48,6 +48,13 @@ public:
     // The engine's share of a repair or damage; sqrt(engine) x sqrt(tank).
     double AendereZustand(const double& aenderung);
     void PruefeDuesen();
+    // One spray (two when gross) of growing radius all around ort, carried
+    // with the ship; its ray count grows with the fill and the cell radius
+    // of the tank part and shrinks with its condition. Nothing without the
+    // area's effects.
+    void ExplodiereAn(const CXPunkt& ort, const double& groesse, const bool& gross);
+    // A wide and a large burst behind the ship's stern.
+    void ExplodiereHeck();
 
     // ---- step (CXAreaMblTreibWerkSchritt.cpp)
     void Schritt();

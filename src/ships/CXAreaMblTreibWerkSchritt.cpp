@@ -91,7 +91,18 @@ void CXAreaMblTreibWerk::Schritt()
     else
         dLeistungSchritt = dLeistung = 0.0;
     ZeichneVerlaufAuf(pSchiff->ZeigtVerlauf(), r);
-    // Smoke puffs at the stern come with the area's explosion effects.
+    if (bRauch != 0)
+    {
+        CXZufall* pZufall = pSchiff->Zufall();
+        const int n = pZufall != nullptr ? pZufall->GanzZahl(12, 25) : 12;
+        if (pSchiff->IstTaktPhase(static_cast<std::uint32_t>(std::max(n, 1)), 0))
+        {
+            const double s = dDuesenLaenge * pSchiff->dKontraktion;
+            CXPunkt P(pSchiff->Ort());
+            P.BewegePolar(pSchiff->dSollAusrichtung + gdPi, pSchiff->dAnzeigeRadius - 0.15 * s);
+            ExplodiereAn(P, s, false);
+        }
+    }
 
     double dv = BerechneSchub();
     if (!(r && dv > 1e-6))

@@ -4,6 +4,8 @@
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
+#include "tasks/CXAfgb.h"
+#include "tasks/CXAufgaben.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,22 @@ TEST_F(CXAreaMblTreibWerkTest, RecordReadsBackWithEmptyHistories)
     CXMemoryS zurueck;
     gelesen.Schreibe(zurueck);
     EXPECT_TRUE(zurueck.Bytes() == ms.Bytes());
+}
+
+TEST_F(CXAreaMblTreibWerkTest, TaskRunsWhileTheShipsProgramHasACurrentTask)
+{
+    // The engine keeps its start and stop sounds quiet while this holds.
+    CXAreaMbl* s = Schiff(1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->AufgabeLaeuft()) << "no program";
+    CXAufgaben* p = s->HoleAufgaben();
+    p->FuegeWartenHinzu(1000);
+    EXPECT_FALSE(s->AufgabeLaeuft()) << "the program has not run yet";
+    p->FuehreAus();
+    EXPECT_TRUE(s->AufgabeLaeuft());
+    p->lstAufgaben.front()->BeendePlain();
+    p->FuehreAus();
+    EXPECT_FALSE(s->AufgabeLaeuft()) << "no task left active";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ships/CXAreaMbl.h"
 
 #include "foundation/Mathe.h"
+#include "navigation/CXLeitLinie.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -552,6 +553,30 @@ TEST_F(CXAreaMblTraktorTest, RangeRingsAroundTheAsteroid)
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0]->ucFarbe1, 251);
     EXPECT_TRUE(Kreise(10, 101).empty());
+}
+
+TEST_F(CXAreaMblTraktorTest, GuideLineFromTheShipDrawsTheRings)
+{
+    // From the ship to an asteroid the guide line runs the tractor test;
+    // from the asteroid to the ship it does not.
+    struct Fall
+    {
+        bool vomSchiff;
+        std::size_t ringe;
+    };
+    for (const Fall f : {Fall{true, 3}, Fall{false, 0}})
+    {
+        Baue(100.0);
+        Leere();
+        CXMobGeo* von = f.vomSchiff ? static_cast<CXMobGeo*>(schiff) : stein;
+        CXMobGeo* nach = f.vomSchiff ? static_cast<CXMobGeo*>(stein) : schiff;
+        von->ErzeugeLeitLinie(von, nach, 0, 3, 1, 2);
+        ASSERT_NE(von->pLeitLinie, nullptr);
+        EXPECT_EQ(von->pLeitLinie->Zeichne(a.Zeiger()), 1);
+        EXPECT_EQ(Kreise(20, 10001).size(), f.ringe) << f.vomSchiff;
+        schiff->SetzeZerstoert(true);
+        stein->SetzeZerstoert(true);
+    }
 }
 
 TEST_F(CXAreaMblTraktorTest, KeyGrabsReleasesAndHoldsOff)

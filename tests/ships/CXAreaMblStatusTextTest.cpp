@@ -1,0 +1,111 @@
+// What the player's ship shows below itself by its label flags: label flag 5
+// brings the travel diagram with the plant's and the engine's histories
+// side by side, flag 4 alone the info panel.
+
+#include "navigation/CXReiseDiag.h"
+#include "ships/CXAreaMblKraftWerk.h"
+#include "ships/CXAreaMblTreibWerk.h"
+#include "support/TafelArea.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+class CXAreaMblStatusTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a.area.pkBildGroesse = CXPunkt(1600.0, 1200.0);
+        schiff = a.Schiff("AUFKLARER", 1);
+        ASSERT_NE(schiff, nullptr);
+        ASSERT_NE(schiff->pKraftWerk, nullptr);
+        ASSERT_NE(schiff->pTreibWerk, nullptr);
+        schiff->bSpielerMbl = 1;
+        schiff->pkBild = CXPunkt(700.0, 400.0);
+    }
+
+    void Zeichne(std::uint8_t a4, std::uint8_t a5)
+    {
+        a.Leere();
+        std::uint8_t gezeigt = 1, hervor = 0, a1 = 0, a2 = 0, a3 = 0, e = 0;
+        schiff->ZeichneStatusText(gezeigt, hervor, a1, a2, a3, a5, a4, e);
+    }
+
+    // The first text object that starts with the text, or null.
+    const CXZnObjekt* Text(const std::string& s) const
+    {
+        for (CXZnObjekt* o : a.Objekte("Text"))
+            if (o->pText != nullptr && o->pText->Std().rfind(s, 0) == 0)
+                return o;
+        return nullptr;
+    }
+
+    // A window frame with its top-left corner there.
+    bool HatFenster(double x, double y) const
+    {
+        for (CXZnObjekt* o : a.Objekte("RechtEck"))
+            if (o->pPunkt1 != nullptr && std::fabs(o->pPunkt1->dX - x) < 1e-9 && std::fabs(o->pPunkt1->dY - y) < 1e-9)
+                return true;
+        return false;
+    }
+
+    // Start of the title of a history diagram: the part's short name under
+    // its text key, its kind, the ship and the efficiency.
+    std::string Titel(const char* schluessel, int art, double wirkung) const
+    {
+        CXString t;
+        t.Format("%s%d(%s) #%0.3f", schiff->Text(schluessel).GetBuffer(), art, schiff->sKurzName.GetBuffer(), wirkung);
+        return t.Std();
+    }
+
+    TafelArea a;
+    CXAreaMbl* schiff = nullptr;
+};
+
+TEST_F(CXAreaMblStatusTextTest, LabelFlagFiveDrawsTheTravelDiagramAndBothHistories)
+{
+    CXAreaMblKraftWerk* kw = schiff->pKraftWerk;
+    CXAreaMblTreibWerk* tw = schiff->pTreibWerk;
+    Zeichne(0, 1);
+    ASSERT_NE(schiff->pReiseDiag, nullptr);
+    const CXReiseDiag* diagramm = schiff->pReiseDiag;
+    EXPECT_EQ(diagramm->pMbl, schiff);
+    EXPECT_TRUE(a.HatText("ReiseDiagramm"));
+
+    // The plant's diagram window starts 247 pixels left of the ship, the
+    // engine's 10 to its right, both 10 pixels below the ship's drawn rim.
+    ASSERT_NE(Text(Titel("00011", kw->lArt, kw->dWirkgGrd)), nullptr);
+    ASSERT_NE(Text(Titel("00100", tw->lArt, tw->dWirkgGrd)), nullptr);
+    const CXPunkt P = schiff->pkBild;
+    const double unten =
+        P.dY + std::max(schiff->dRadius, schiff->dAnzeigeAusdehnung) * schiff->dBildMassstab * a->GibMassstab() + 10.0;
+    EXPECT_TRUE(HatFenster(P.dX - 247.0, unten));
+    EXPECT_TRUE(HatFenster(P.dX + 10.0, unten));
+
+    // The diagram is made once and kept.
+    Zeichne(0, 1);
+    EXPECT_EQ(schiff->pReiseDiag, diagramm);
+}
+
+TEST_F(CXAreaMblStatusTextTest, FlagFourAloneOrAnotherShipDrawsNoTravelDiagram)
+{
+    struct Fall
+    {
+        std::uint8_t spieler, a4, a5;
+    };
+    for (const Fall f : {Fall{1, 1, 0}, Fall{1, 0, 0}, Fall{0, 0, 1}})
+    {
+        schiff->bSpielerMbl = f.spieler;
+        Zeichne(f.a4, f.a5);
+        EXPECT_EQ(schiff->pReiseDiag, nullptr) << int(f.spieler) << int(f.a4) << int(f.a5);
+        EXPECT_FALSE(a.HatText("ReiseDiagramm"));
+    }
+}
+
+} // namespace
