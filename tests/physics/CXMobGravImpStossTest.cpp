@@ -9,6 +9,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXLandung.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
@@ -17,9 +18,28 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace
 {
+
+// Records the collision explosions asked for, with their kind.
+class StossAufnahme : public CXXploCo
+{
+public:
+    using CXXploCo::CXXploCo;
+    void StossExplosion(const CXMobile* pA, const CXMobile* pB, const int& lArt) override
+    {
+        explosionen.push_back({pA, pB, lArt});
+    }
+    struct Explosion
+    {
+        const CXMobile* pA;
+        const CXMobile* pB;
+        int lArt;
+    };
+    std::vector<Explosion> explosionen;
+};
 
 class CXMobGravImpStossTest : public ::testing::Test
 {
@@ -65,10 +85,12 @@ protected:
         double stoss;
     };
     // Outcome of a fresh pair: body 1 from the left, body 2 from the right.
-    Ergebnis GrvGrv(const char* n1, double r1, double v1, const char* n2, double r2, double v2)
+    // A touch time of 5 or more makes the contact a lasting one.
+    Ergebnis GrvGrv(const char* n1, double r1, double v1, const char* n2, double r2, double v2, int beruehrt = 0)
     {
         CXAreaGrv* k1 = Koerper(n1, 400.0 - r1 + 0.5, r1, v1, 0.0);
         CXAreaGrv* k2 = Koerper(n2, 400.0 + r2 - 0.5, r2, v2, gdPi);
+        k1->lBeruehrZeit = k2->lBeruehrZeit = beruehrt;
         CXMobGravImp imp(k1);
         const int code = imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -1.0, 1.0);
         const Ergebnis e{code, imp.dStoss};
@@ -147,6 +169,41 @@ TEST_F(CXMobGravImpStossTest, ABounceSeparatesAndReversesTheApproach)
     // Now moving apart: body 1 to the left, body 2 to the right.
     EXPECT_LT(std::cos(k1->dRichtung) * k1->dGeschwindigkeit, 0.0);
     EXPECT_GT(std::cos(k2->dRichtung) * k2->dGeschwindigkeit, 0.0);
+}
+
+TEST_F(CXMobGravImpStossTest, GravitationalContactsExplodeWhenFreshOrByChance)
+{
+    const double i = GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0).stoss;
+    auto* xplo = new StossAufnahme(a.Zeiger());
+    a->pXploCo = xplo;
+    struct Fall
+    {
+        double anteil; // impact value / v_ref
+        int beruehrt;
+        double zug; // the pool's value
+        int art; // 0: no explosion
+    };
+    const Fall faelle[] = {
+        {0.1, 0, 10.0, 1}, {1.0, 0, 10.0, 2}, // fresh: always
+        {0.1, 8, 49.0, 0}, {1.0, 8, 49.0, 0}, // lasting: only with a draw of 50 or more
+        {0.1, 8, 50.0, 2}, {1.0, 8, 80.0, 4}, {3.5, 0, 80.0, 0}, // a break explodes elsewhere
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " touch " << f.beruehrt << " draw " << f.zug);
+        SetzeVRef(i / f.anteil);
+        a.dienste.Ziehungen({f.zug});
+        xplo->explosionen.clear();
+        GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0, f.beruehrt);
+        if (f.art == 0)
+            EXPECT_TRUE(xplo->explosionen.empty());
+        else
+        {
+            ASSERT_EQ(xplo->explosionen.size(), 1u);
+            EXPECT_EQ(xplo->explosionen[0].lArt, f.art);
+            EXPECT_NE(xplo->explosionen[0].pA, xplo->explosionen[0].pB);
+        }
+    }
 }
 
 TEST_F(CXMobGravImpStossTest, OutlineContactOfTwoRoundBodies)
