@@ -264,6 +264,68 @@ TEST_F(CXMobGravImpStossTest, ShipsAreGradedByTheirSpeedAfterTheBounce)
     EXPECT_EQ(stoss(u / 1.2, u), CXMobGravImp::klAbprall);
 }
 
+TEST_F(CXMobGravImpStossTest, ShipContactsExplodeByTheirGradeWhenFreshOrByChance)
+{
+    auto* xplo = new StossAufnahme(a.Zeiger());
+    a->pXploCo = xplo;
+    // The ship runs into a far heavier planet; the grade follows v_ref.
+    auto stoss = [&](double vRef, int beruehrt, double zug, double& u)
+    {
+        SetzeVRef(vRef);
+        a.dienste.Ziehungen({zug});
+        xplo->explosionen.clear();
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+        s->lTyp = 1001;
+        s->CXMobGeo::SetzeRadius(10.0);
+        s->dMasse = s->dRelMasse = 1e3;
+        s->SetzeOrt(CXPunkt(459.5, 400.0));
+        s->SetzeBetrag(0.4);
+        s->SetzeRichtung(gdPi);
+        s->SchrittGeo(0, 0);
+        k->lBeruehrZeit = s->lBeruehrZeit = beruehrt;
+        CXMobGravImp imp(k);
+        const int code = imp.StossGrvMbl(k, s, CXPunkt(450.0, 400.0), -0.5, 1.0);
+        u = s->dGeschwindigkeit;
+        k->ZerstoereMitMarken(true);
+        s->SetzeZerstoert(true);
+        return code;
+    };
+    double u = 0.0;
+    stoss(1000.0, 0, 10.0, u);
+    ASSERT_GT(u, 0.0);
+    struct Fall
+    {
+        double anteil; // u / v_ref
+        int beruehrt;
+        double zug;
+        int code;
+        int art; // 0: no explosion
+    };
+    const Fall faelle[] = {
+        {1.02, 0, 10.0, CXMobGravImp::klSchwererEinschlag, 4}, {0.5, 0, 10.0, CXMobGravImp::klEinschlag, 3},
+        {0.5, 8, 66.0, CXMobGravImp::klEinschlag, 0},          {0.5, 8, 67.0, CXMobGravImp::klEinschlag, 3},
+        {1.2, 0, 10.0, CXMobGravImp::klZweiterWeg, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " touch " << f.beruehrt << " draw " << f.zug);
+        double w = 0.0;
+        EXPECT_EQ(stoss(u / f.anteil, f.beruehrt, f.zug, w), f.code);
+        if (f.art == 0)
+            EXPECT_TRUE(xplo->explosionen.empty());
+        else
+        {
+            ASSERT_EQ(xplo->explosionen.size(), 1u);
+            EXPECT_EQ(xplo->explosionen[0].lArt, f.art);
+        }
+    }
+    // A gentle touch explodes with kind 1.
+    EXPECT_EQ(stoss(1000.0, 0, 10.0, u), CXMobGravImp::klAbprall);
+    ASSERT_EQ(xplo->explosionen.size(), 1u);
+    EXPECT_EQ(xplo->explosionen[0].lArt, 1);
+}
+
 TEST_F(CXMobGravImpStossTest, ShipLandsOnlyWithItsNosePointingAway)
 {
     struct Fall
