@@ -3,6 +3,7 @@
 #include "foundation/CXBinOStream.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 CXKmmndZentrumAktiv::CXKmmndZentrumAktiv() { Init(0); }
@@ -39,4 +40,16 @@ void CXKmmndZentrumAktiv::FuehreAusArea(CXYphorinAreaObj* pObjekte)
         mark->bEMark = 1;
         mark->SetzeZMark(1);
     }
+}
+
+int CXaKmmnds::FuegeZentrumAktivHinzu(const std::int32_t& lFaelligNeu, const std::int32_t& lId)
+{
+    if (pListe == nullptr)
+        return 0;
+    auto* k = new CXKmmndZentrumAktiv();
+    k->Init(lFaelligNeu);
+    // Queued by the scene builders with a kind of its own.
+    k->lArt = 1002;
+    k->lId = lId;
+    return FuegeHinzu(k);
 }

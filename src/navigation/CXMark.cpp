@@ -7,6 +7,7 @@
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXMobGeo.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
@@ -116,11 +117,17 @@ void CXMark::KopiereWerte(const CXMark* pQuelle)
     lZielModus = q.lZielModus;
     GibSpurLaengeWeiter();
 
-    // Only gravitational bodies observe their orbits. Their observation
-    // record, dropped when the observation is off, comes with the bodies'
-    // path graphics.
-    if (pKoerper != nullptr && pKoerper->lArt != CXMobGeo::klArtGrv)
+    // Only gravitational bodies observe their orbits; with the observation
+    // off a body drops what it has observed so far.
+    if (pKoerper == nullptr)
+        return;
+    if (pKoerper->lArt != CXMobGeo::klArtGrv)
         bSystemerkennung = bSystemerkennungAn = bApsidenAchse = bJahreszeiten = bBahnEllipse = 0;
+    else if (auto* g = dynamic_cast<CXAreaGrv*>(pKoerper); g != nullptr && bSystemerkennung == 0 && g->pEigen)
+    {
+        delete g->pEigen->pGeoSys;
+        g->pEigen->pGeoSys = nullptr;
+    }
 }
 
 void CXMark::GibSpurLaengeWeiter()

@@ -13,6 +13,7 @@
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXUbsFenster.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
@@ -283,12 +284,18 @@ void CXPeilMess::ZeigePeilBereich(CXYphorinArea* pFeld)
             x0 = std::min(x0, p->dX), x1 = std::max(x1, p->dX);
             y0 = std::min(y0, p->dY), y1 = std::max(y1, p->dY);
         }
-    const double w = (x1 - x0) * 1.25 + 480.0;
-    const double h = (y1 - y0) * 1.25 + 480.0;
+    double w = (x1 - x0) * 1.25 + 480.0;
+    double h = (y1 - y0) * 1.25 + 480.0;
     const double s = std::min(pFeld->pkBildGroesse.dY / h, pFeld->pkBildGroesse.dX / w);
-    // The overview window's share of the view comes with the overview window.
-    if (s > pFeld->GibMassstab())
-        pFeld->ZeigeBereich(w, h, (x0 + x1) / 2.0, (y0 + y1) / 2.0);
+    if (!(s > pFeld->GibMassstab()))
+        return;
+    // A shown overview window covers part of the view: leave room for it.
+    if (const CXUbsFenster* u = pFeld->pUebersicht; u != nullptr && u->bGezeigt == 1)
+    {
+        w += u->pkBildGroesse.dX * 2.5 / s;
+        h += u->pkBildGroesse.dY * 2.5 / s;
+    }
+    pFeld->ZeigeBereich(w, h, (x0 + x1) / 2.0, (y0 + y1) / 2.0);
 }
 
 void CXPeilMess::ZeichneLandeAnflug(CXYphorinAreaObj* pObjekte)

@@ -4,6 +4,7 @@
 // its nearest neighbours, and read by the trajectory previews.
 
 #include "foundation/CXObjekt.h"
+#include "world/store/PeilZiele.h"
 
 #include <cstdint>
 #include <list>
@@ -13,7 +14,7 @@ class CXMobile;
 class CXPeilMess;
 class CXYphorinAreaObj;
 
-class CXPeilMessung : public CXObjekt
+class CXPeilMessung : public CXObjekt, public PeilZiele
 {
 public:
     CXPeilMessung();
@@ -37,7 +38,8 @@ public:
     bool PeileNachbarn(const std::int32_t& lArt, const std::int32_t& lTyp, const std::uint8_t& bAutomatisch);
     // Appends every body that has a bearing with the id and is not yet in
     // the preview's list; the number appended.
-    std::int32_t SammleZiele(const std::int32_t& lId, std::list<std::int32_t>& liste, const CXFlgbahn* pVorschau);
+    std::int32_t SammleZiele(const std::int32_t& lId, std::list<std::int32_t>& liste,
+                             const CXFlgbahn* pVorschau) override;
     void SchalteDetails() { bPeilDetails = bPeilDetails != 0 ? 0 : 1; }
     // Kind 1 gravitational bodies, kind 2 ships; type -1 or below any.
     CXMobile* FindeKoerper(const std::int32_t& lId, const std::int32_t& lArt, const std::int32_t& lTyp) const;

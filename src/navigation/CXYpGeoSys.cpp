@@ -10,6 +10,7 @@
 #include "physics/CXMobile.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -308,8 +309,9 @@ bool CXYpGeoSys::Beobachte(CXAreaGrv* pZentrum, const bool& voll)
             SetzeZurueck();
             return false;
         }
-        // The comet tail that greets a new observation comes with the effect
-        // store.
+        // A comet tail pointing away from the centre greets the observation.
+        if (pArea->pXploCo != nullptr)
+            pArea->pXploCo->KometenSchweif(pKoerper, 1.0, dRichtung);
         bSinnPruefen = 0;
     }
     WerteAus();

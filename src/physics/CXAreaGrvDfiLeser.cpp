@@ -84,7 +84,7 @@ bool CXAreaGrvDfiLeser::LiesAbschnitt(CXAreaGrv* k)
             k->SetzeZustand(sWert.ToDouble());
         else if (BeginntMit(s, "lGeoWoherMax="))
         {
-            // The path graphics' trails come with the navigation instruments.
+            // The markings hand the length on to the path graphics' trails.
             if (k->pMark != nullptr)
                 k->pMark->SetzeSpurLaenge(sWert.ToInt());
         }

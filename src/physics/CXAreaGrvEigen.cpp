@@ -162,3 +162,13 @@ void CXAreaGrvEigen::AktualisiereDarstellung()
                               k->dAnzeigeRadius, false, nullptr, k);
     }
 }
+
+int CXAreaGrvEigen::ZeichneSchaden() const
+{
+    if (pZustand == nullptr || pKoerper == nullptr)
+        return 0;
+    const CXYphorinArea* pArea = pKoerper->pArea;
+    const double dSkala = pArea != nullptr ? pArea->GibMassstab() : 1.0;
+    return pZustand->ZeichneSchaden(pKoerper, pArea, pKoerper->lEbene, pKoerper->pkBild, pKoerper->dWinkel, dSkala,
+                                    false, 0);
+}

@@ -36,6 +36,9 @@ public:
     void ZaehleEinfang(const bool& b);
     // Display kind and colours of the body for this frame.
     void AktualisiereDarstellung();
+    // The damage marks of the condition part on the body's picture, at the
+    // area's scale; the first colour drawn, 0 when nothing was drawn.
+    int ZeichneSchaden() const;
 
     // The variant a definition name gives: 5 registered, 4 ".ZUFALL",
     // 3 ".MAXMAL", 2 ".NORMAL", 1 ".MINMAL", else 0.
@@ -46,7 +49,8 @@ public:
     CXAreaGrv* pKoerper = nullptr; // not owned
     CXDefAreaGrv* pDefinition = nullptr; // not owned; only during initialisation
     CXZustand* pZustand = nullptr;
-    // The orbit observation comes with the navigation instruments.
+    // The orbit observation (a CXYpGeoSys), made and dropped by the body's
+    // orbit step.
     CXObjekt* pGeoSys = nullptr;
     std::int32_t lEinfangZaehler = 0;
     std::int32_t lAuswurfZaehler = 0;

@@ -58,7 +58,7 @@ bool CXAreaGrv::PruefeKollaps()
     dGeschwindigkeitDelta = 0.0;
     SetzeBetrag(0.0);
     dDrehDx = 0.0;
-    // The path graphics come with the navigation instruments.
+    GibGeoSprFrei(1);
     const double m = dMasse;
     const double G = pArea->GravitationsKonstante();
     const double a = G * m / (c * c);

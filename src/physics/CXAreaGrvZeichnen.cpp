@@ -58,7 +58,8 @@ bool CXAreaGrv::Zeichne()
     case klMegaGravitator: ZeichneKoerperEffekte(1); break;
     default: break;
     }
-    // The damage marks of the condition part come with the ships' damage.
+    if (pEigen != nullptr)
+        pEigen->ZeichneSchaden();
     return ok;
 }
 

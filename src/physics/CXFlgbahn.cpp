@@ -12,6 +12,7 @@
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
+#include "world/store/PeilZiele.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +168,8 @@ void CXFlgbahn::SammleAnzieher(CXYphorinAreaObj* pObjekte)
                 pAnzieher->push_back(id);
         }
     }
-    // The bodies that bear on this one join once the bearing list exists.
+    if (auto* pPeilung = dynamic_cast<PeilZiele*>(pObjekte->GibPeilMessung()))
+        pPeilung->SammleZiele(lMobId, *pAnzieher, this);
 }
 
 bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)

@@ -13,6 +13,7 @@
 #include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -75,6 +76,14 @@ int Zufall100(const CXMobile* p)
     CXAreaDienste* pDienste = p->GibDienste();
     CXZufall* pZufall = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
     return pZufall != nullptr ? pZufall->NaechsterGanz() : 0;
+}
+
+// The collision explosion of a pair; nothing without the area's effect store.
+void Explosion(CXMobile* p1, CXMobile* p2, const int& lArt)
+{
+    CXYphorinArea* pArea = p1->pArea;
+    if (CXXploCo* pXplo = pArea != nullptr ? pArea->pXploCo : nullptr)
+        pXplo->StossExplosion(p1, p2, lArt);
 }
 
 double Schnapp(const double& x, const double& grenze) { return std::fabs(x) < grenze ? 0.0 : x; }
@@ -384,9 +393,15 @@ int CXMobGravImp::StossGrvGrv(CXMobile* a, CXMobile* b, const CXPunkt& C, const 
             if (IstGrv(q))
                 static_cast<CXAreaGrv*>(q)->bDichteNeu = 1;
     }
-    // Ending. The collision explosion comes with the area's effect store;
-    // the draw that decides it is taken all the same.
-    Zufall100(p1);
+    // Ending: a fresh contact always explodes, a lasting one by chance.
+    const int z = Zufall100(p1);
+    if (p.bFrisch || z >= 50)
+    {
+        if (r == klEinschlag)
+            Explosion(p1, p2, p.bFrisch ? 2 : 4);
+        else if (r == klAbprall)
+            Explosion(p1, p2, p.bFrisch ? 1 : 2);
+    }
     if (r > 0 && !bMaterie)
         return klNichts;
     if (r != 0 && (p1->bGefangen != 0 || p2->bGefangen != 0))
@@ -477,8 +492,7 @@ int CXMobGravImp::StossGrvMbl(CXMobile* pK, CXMobile* pS, const CXPunkt& C, cons
     p1->BerechneRelativitaet(0.0);
     p2->BerechneRelativitaet(0.0);
 
-    // Damage, with a fresh contact or by chance; the collision explosion
-    // comes with the area's effect store.
+    // Damage and the collision explosion, with a fresh contact or by chance.
     if (p.bFrisch || Zufall100(p1) >= 67)
     {
         const double dKosten = r == klSchwererEinschlag ? 0.23
@@ -486,7 +500,10 @@ int CXMobGravImp::StossGrvMbl(CXMobile* pK, CXMobile* pS, const CXPunkt& C, cons
                                : r == klAbprall         ? 0.0115
                                                         : 0.0;
         if (dKosten > 0.0)
+        {
             Beschaedige(p2, dKosten);
+            Explosion(p1, p2, r == klSchwererEinschlag ? 4 : r == klEinschlag ? 3 : 1);
+        }
     }
     if (r > 0 && !bMaterie)
         r = klNichts;
@@ -541,11 +558,16 @@ int CXMobGravImp::StossMblMbl(CXMobile* a, CXMobile* b, const CXPunkt& C, const 
     p1->BerechneRelativitaet(0.0);
     p2->BerechneRelativitaet(0.0);
     if (r == klAbprall)
-        Zufall100(p1);
+    {
+        const int z = Zufall100(p1);
+        if (p.bFrisch || z >= 50)
+            Explosion(p1, p2, 1);
+    }
     else if (r == klEinschlag)
     {
         Beschaedige(p1, 0.115);
         Beschaedige(p2, 0.115);
+        Explosion(p1, p2, 3);
     }
     if (r > 0 && !bMaterie)
         r = klNichts;

@@ -57,14 +57,14 @@ public:
     // Sparks squeezed sideways out of the contact of two bodies.
     void StossEnergie(const CXMobile* pA, const CXMobile* pB, const int& lWiederholungen);
     // Two spray-B bursts from the contact point of two bodies.
-    void StossExplosion(const CXMobile* pA, const CXMobile* pB, const int& lAnzahl);
+    virtual void StossExplosion(const CXMobile* pA, const CXMobile* pB, const int& lAnzahl);
     // A burst around a body with jets toward its nearest gravitational body.
     void GravEnergie(const CXMobile* pK);
     // A particle thrown off the rim of a craft (or a spent cannon ball) and
     // a second one from the opposite side.
     void AusstossMbl(const CXMobile* pK);
     // Three fans and three loose particles pointing away from the sun.
-    void KometenSchweif(const CXMobile* pK, const double& dIntensitaet, const double& dRichtung);
+    virtual void KometenSchweif(const CXMobile* pK, const double& dIntensitaet, const double& dRichtung);
 
     // Ball impacts: ship-hit or body-hit emitters at the hit point; the sign
     // of the impact tells from which side the ball came.

@@ -45,8 +45,7 @@ void BereiteDemoAreaVor(CXYphorinArea* pArea, const int& lRandModus)
         return;
     CXYphorinArea& area = *pArea;
     CXLevelX::SetzeWeltPause(pArea, false);
-    // The overview window is renewed here once it exists as a class of its
-    // own; until then an area has none.
+    SzenenBau::ErneuereUebersicht(area);
 
     SzenenBau::SetzeDemoSchalter(area);
 

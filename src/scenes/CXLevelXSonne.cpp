@@ -169,7 +169,7 @@ bool CXLevelX::BaueSonnensystem(const int& lPlaneten, CXYphorinArea* pArea, CXZu
         a.Zoome(H / (r[klFokusBahn[lPlaneten - 1]] * kdFokusFaktor[lPlaneten - 1]));
     else
         a.Zoome(1.0);
-    // The overview window is renewed here once it exists as a class.
+    SzenenBau::ErneuereUebersicht(a);
 
     CXAreaGrv* sonne = SzenenBau::ErzeugeGrv(a, "GRAVITATOR.BS_SONNE");
     if (!sonne)

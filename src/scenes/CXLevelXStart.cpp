@@ -68,7 +68,7 @@ void Oeffne(CXLevelX& lx, CXYphorinArea& a, CXZufall& z, const bool& bSolo, cons
     a.ZentriereAnsicht(CXPunkt(o.dK * W / 2.0, o.dK * H / 2.0), 0);
     a.Zoome(W / (o.dK * W));
     a.PasseAnsichtAn();
-    // The overview window is renewed here once it exists as a class.
+    SzenenBau::ErneuereUebersicht(a);
 
     SzenenBau::SetzeDemoSchalter(a);
     if (o.bFrieden)

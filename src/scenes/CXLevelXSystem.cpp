@@ -7,12 +7,14 @@
 #include "foundation/CXInfo.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
+#include "navigation/CXGravFeld.h"
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXNaheObjekte.h"
 #include "scenes/SzenenBau.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
@@ -85,10 +87,14 @@ bool Oeffne(CXLevelX& lx, CXYphorinArea& a, const int& lModus, const int& lSzene
     if (lModus == 3)
     {
         a.SetzeGravFeldAnzeige(1);
-        // The map's grid of 1 + W / 50 by 1 + H / 50 cells, recomputed every
-        // frame, is set once the map exists as a class of its own.
-        if (a.pObjekte)
-            a.pObjekte->ErzeugeGravFeld();
+        // A grid cell every 50 screen pixels, recomputed every frame.
+        auto* feld = a.pObjekte ? dynamic_cast<CXGravFeld*>(a.pObjekte->ErzeugeGravFeld()) : nullptr;
+        if (feld)
+        {
+            feld->lAnzahlX = 1 + GanzTeil(W / 50.0);
+            feld->lAnzahlY = 1 + GanzTeil(H / 50.0);
+            feld->lIntervall = 1;
+        }
     }
     if (lModus >= 4)
     {
@@ -234,6 +240,14 @@ void MeldeSystem(CXInfo* pInfo, const int& lModus, const char* sZeile2, const in
     SzenenBau::Melde(pInfo, sZeile2, nP);
     SzenenBau::Melde(pInfo, ":und von einem Schwarm aus %d Asteroiden tangiert.", nA);
 }
+
+// Modes 8 and 9 hand the body the centre mark at the given world tick.
+void ZentrumMarke(CXYphorinArea& a, const int& lModus, const std::int32_t& lFaellig, const CXAreaGrv& k)
+{
+    if ((lModus == 8 || lModus == 9) && a.pObjekte && a.pObjekte->pKommandos)
+        a.pObjekte->pKommandos->FuegeZentrumAktivHinzu(lFaellig, static_cast<std::int32_t>(k.Id()));
+}
+
 // Names the gravitators and stops them at the centre (bErsterRechnet: the
 // first one's relativity is computed right away). A dead one is removed and
 // its slot cleared; false then. When all live they take the mean mass m and
@@ -317,8 +331,8 @@ bool CXLevelX::BaueSystemSzene1(CXYphorinArea* pArea, CXZufall* pZufall, const i
             const double R = z.Wert(0.18 * s.Fy, 0.29 * s.Fy);
             SzenenBau::SetzeKoerper(*p, s.C, phi, R, phi + delta, SzenenBau::Kreisbahn(a, M, R));
             Vollende(s, *p, 1);
-            // In modes 8 and 9 planet 1 gets the Z-mark at tick 600 through
-            // the area's centre-mark command, once that command exists.
+            if (j == 1)
+                ZentrumMarke(a, lModus, 600, *p);
         }
     }
     MeldeSystem(GibInfo(), lModus, ":1 Gravitator wird von %d Planeten umkreist,", nP, nA);
@@ -360,9 +374,7 @@ bool CXLevelX::BaueSystemSzene2(CXYphorinArea* pArea, CXZufall* pZufall, const i
     const double m = (g[0]->dMasse + g[1]->dMasse) / 2.0;
     if (RichteGravitatorenEin(a, s, g, m, lModus, true))
     {
-        // Modes 8 and 9: the centre-mark command for GRAVITATOR1 at tick 400
-        // is queued here once that command exists.
-
+        ZentrumMarke(a, lModus, 400, *g[0]);
         const bool f = z.Wert(0.0, 1.0) <= 0.7;
         const double q = 3.0 * (g[0]->dRadius + g[1]->dRadius);
         const double D = std::min(z.Wert(2.3 * q, 2.7 * q), 6750.0);
@@ -433,9 +445,7 @@ bool CXLevelX::BaueSystemSzene3(CXYphorinArea* pArea, CXZufall* pZufall, const i
     const double m = (g[0]->dMasse + g[1]->dMasse + g[2]->dMasse) / 3.0;
     if (RichteGravitatorenEin(a, s, g, m, lModus, false))
     {
-        // Modes 8 and 9: the centre-mark command for GRAVITATOR1 at tick 300
-        // is queued here once that command exists.
-
+        ZentrumMarke(a, lModus, 300, *g[0]);
         const bool f = z.Wert(0.0, 1.0) <= 0.7;
         const double q = 3.5 * (g[0]->dRadius + g[1]->dRadius);
         const double D = std::min(z.Wert(4.6 * q, 5.4 * q), 9000.0);

@@ -101,6 +101,12 @@ void LoescheBeschriftung(CXMark* pMark)
 
 namespace SzenenBau
 {
+void ErneuereUebersicht(CXYphorinArea& area)
+{
+    if (area.pUebersicht != nullptr)
+        area.ErzeugeUebersicht();
+}
+
 void SetzeDemoSchalter(CXYphorinArea& area)
 {
     area.bStatusZeile = 0;

@@ -72,6 +72,9 @@ namespace SzenenBau
 // The area switches every scene opening sets: status line, grid, landing
 // and radar off, relativity and relativistic mass on.
 void SetzeDemoSchalter(CXYphorinArea& area);
+// Makes an existing overview window anew at its default place and size (it
+// starts visible with its body display on); an area without one keeps none.
+void ErneuereUebersicht(CXYphorinArea& area);
 
 // A gravitational body of the definition, radius and density from the
 // definition. Null when none was made; one that comes out destroyed,

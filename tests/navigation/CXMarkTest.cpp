@@ -7,7 +7,9 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXMobGeo.h"
 #include "sound/CXKlangEintrag.h"
 #include "sound/CXYpKrach.h"
@@ -539,6 +541,22 @@ TEST_F(CXMarkRegisterTest, LimitWarningWithoutSoundsOrTickerStillMarks)
     area.pDienste = &dienste;
     CXMark n;
     EXPECT_EQ(n.SetzeMarkiert(1, obj), 1);
+}
+
+TEST_F(CXMarkRegisterTest, CopyingWithObservationOffDropsTheBodysObservedOrbit)
+{
+    CXAreaGrv* koerper = new CXAreaGrv(&area, CXString("PLANET.NORMAL"), 30.0, 1.0);
+    ASSERT_NE(koerper->pEigen, nullptr);
+    koerper->pEigen->pGeoSys = new CXYpGeoSys(koerper->pEigen, koerper);
+    CXMarks d;
+    CXMark m;
+    m.pKoerper = koerper;
+    d.bSystemerkennung = 1;
+    m.KopiereWerte(&d);
+    EXPECT_NE(koerper->pEigen->pGeoSys, nullptr);
+    d.bSystemerkennung = 0;
+    m.KopiereWerte(&d);
+    EXPECT_EQ(koerper->pEigen->pGeoSys, nullptr);
 }
 
 TEST_F(CXMarkRegisterTest, ZMarkOfABodyDrivesTheFieldsFreeView)

@@ -8,12 +8,14 @@
 #include "foundation/Konstanten.h"
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXUbsFenster.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXSpielPhysik.h"
 #include "support/KoerperArea.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -211,4 +213,43 @@ TEST_F(CXPeilMessTest, RecordReadsBack)
     CXMemoryS wieder;
     q.Schreibe(wieder);
     EXPECT_EQ(wieder.Bytes(), aus.Bytes());
+}
+
+TEST_F(CXPeilMessTest, TheBearingsAreaLeavesRoomForAShownOverviewWindow)
+{
+    enum Fenster
+    {
+        Keins,
+        Verborgen,
+        Gezeigt
+    };
+    for (Fenster f : {Keins, Verborgen, Gezeigt})
+    {
+        SCOPED_TRACE(f);
+        a->SetzeGeometrie(CXPunkt(0.0, 0.0), CXPunkt(100000.0, 80000.0), CXPunkt(0.0, 0.0), CXPunkt(1000.0, 800.0));
+        delete a->pUebersicht;
+        a->pUebersicht = nullptr;
+        if (f != Keins)
+        {
+            a->ErzeugeUebersicht();
+            ASSERT_NE(a->pUebersicht, nullptr);
+            a->pUebersicht->bGezeigt = f == Gezeigt ? 1 : 0;
+        }
+        a->dPassMassstab = 0.0;
+        a->dMassstab = 0.01;
+        CXPeilMess p = Peilung();
+        p.pkVon = CXPunkt(1000.0, 1000.0);
+        p.pkNach = CXPunkt(1400.0, 1000.0);
+        p.ZeigePeilBereich(a.Zeiger());
+        // The box of 400 x 0 with its margins, seen at s; a shown window of a
+        // fifth of the screen widens it by 2.5 window sizes at that scale.
+        double w = 400.0 * 1.25 + 480.0, h = 480.0;
+        const double s = std::min(800.0 / h, 1000.0 / w);
+        if (f == Gezeigt)
+        {
+            w += 200.0 * 2.5 / s;
+            h += 160.0 * 2.5 / s;
+        }
+        EXPECT_NEAR(a->GibMassstab(), std::min(1000.0 / w, 800.0 / h), 1e-9);
+    }
 }

@@ -159,6 +159,26 @@ TEST_F(CXPeilMessungTest, CollectsEachBearingPartnerOnce)
     EXPECT_EQ(*vorschau.pAnzieher, (std::list<std::int32_t>{Id(b1), Id(b2)}));
 }
 
+TEST_F(CXPeilMessungTest, APreviewAddsItsBodysBearingPartnersAfterItsNeighbours)
+{
+    CXAreaGrv* k = Grv(1, 0, 0);
+    CXAreaGrv* b1 = Grv(1, 10, 0);
+    CXAreaGrv* b2 = Grv(1, 20, 0);
+    for (CXAreaGrv* g : {k, b1, b2})
+    {
+        g->ErzeugeMark();
+        g->ErzeugeGeoSpr();
+    }
+    k->pNaheObjekte->lPlatzId[CXNaheObjekte::Gravitator] = Id(b1);
+    liste->SchaltePeilung(Id(k), 1, Id(b1), 1);
+    liste->SchaltePeilung(Id(b2), 1, Id(k), 1);
+    CXFlgbahn vorschau;
+    vorschau.lMobId = Id(k);
+    vorschau.lKoerperArt = 1;
+    vorschau.SammleAnzieher(a.Objekte());
+    EXPECT_EQ(*vorschau.pAnzieher, (std::list<std::int32_t>{Id(b1), Id(b2)}));
+}
+
 TEST_F(CXPeilMessungTest, RecordReadsBack)
 {
     liste->SchaltePeilung(1, 1, 2, 2);

@@ -13,11 +13,13 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "support/KoerperArea.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -46,6 +48,24 @@ Zustand Kepler(double a, double e, double w, double mu, double t, int sinn = 1)
     const double c = std::cos(w), s = std::sin(w);
     return {c * px - s * py, s * px + c * py, c * qx - s * qy, s * qx + c * qy};
 }
+
+// Records the comet tails asked for.
+class SchweifAufnahme : public CXXploCo
+{
+public:
+    using CXXploCo::CXXploCo;
+    void KometenSchweif(const CXMobile* pK, const double& dIntensitaet, const double& dRichtung) override
+    {
+        schweife.push_back({pK, dIntensitaet, dRichtung});
+    }
+    struct Schweif
+    {
+        const CXMobile* pK;
+        double dIntensitaet;
+        double dRichtung;
+    };
+    std::vector<Schweif> schweife;
+};
 
 class CXYpGeoSysTest : public ::testing::Test
 {
@@ -190,6 +210,44 @@ TEST_F(CXYpGeoSysTest, YearsOnACircularOrbitInBothSenses)
         EXPECT_EQ(beob->lMessungen, -1) << "sampling stops after two years";
         EXPECT_NEAR(beob->dAbstandMittel, R, 1e-6);
     }
+}
+
+TEST_F(CXYpGeoSysTest, AgreeingSenseGreetsTheObservationWithOneCometTail)
+{
+    auto* xplo = new SchweifAufnahme(a.Zeiger());
+    a->pXploCo = xplo;
+    const double mu = G * zentrum->WirksameMasse();
+    for (int sinn : {1, -1})
+    {
+        SCOPED_TRACE(sinn);
+        beob = std::make_unique<CXYpGeoSys>(nullptr, koerper);
+        xplo->schweife.clear();
+        int erster = -1;
+        double richtung = 0.0;
+        for (int t = 0; t < 20; ++t)
+        {
+            Setze(Kepler(200.0, 0.0, 0.3, mu, t, sinn));
+            beob->BeobachteZentrum(2);
+            if (erster < 0 && !xplo->schweife.empty())
+            {
+                erster = t;
+                richtung = beob->dRichtung;
+            }
+        }
+        // Clockwise the first observation disagrees and resets; the next
+        // one agrees.
+        EXPECT_EQ(erster, sinn == 1 ? 0 : 1);
+        ASSERT_EQ(xplo->schweife.size(), 1u);
+        EXPECT_EQ(xplo->schweife[0].pK, koerper);
+        EXPECT_EQ(xplo->schweife[0].dIntensitaet, 1.0);
+        EXPECT_DOUBLE_EQ(xplo->schweife[0].dRichtung, richtung);
+    }
+    // Without the effect store the observation runs all the same.
+    a->pXploCo = nullptr;
+    delete xplo;
+    beob = std::make_unique<CXYpGeoSys>(nullptr, koerper);
+    Setze(Kepler(200.0, 0.0, 0.3, mu, 0.0));
+    EXPECT_TRUE(beob->BeobachteZentrum(2));
 }
 
 TEST_F(CXYpGeoSysTest, RangeLimitByTheCentresType)

@@ -6,6 +6,9 @@
 
 #include "definitions/CXElemente.h"
 #include "foundation/CXPkListe.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "physics/CXMobPkL.h"
@@ -74,6 +77,23 @@ TEST_F(CXAreaGrvDfiLeserTest, MissingSectionOrFileDestroysTheBody)
     CXAreaGrvDfiLeser leser;
     EXPECT_FALSE(leser.LiesAbschnitt(nullptr));
     EXPECT_FALSE(leser.LiesAbschnitt(m));
+}
+
+TEST_F(CXAreaGrvDfiLeserTest, TrailKeysReachTheMarkingsAndBothTrailsOfThePathGraphics)
+{
+    Datei("[ASTEROID.Z]\nlGeoWoherMax=77\nlGeoWoherZeit=3\n[]\n");
+    CXAreaGrv* k = Koerper("ASTEROID.Z");
+    if (k->pMark == nullptr)
+        k->ErzeugeMark();
+    k->ErzeugeGeoSpr();
+    ASSERT_NE(k->pGeoSpr, nullptr);
+    ASSERT_NE(k->pGeoSpr->pSpur, nullptr);
+    ASSERT_NE(k->pGeoSpr->pRelSpur, nullptr);
+    ASSERT_TRUE(CXAreaGrvDfiLeser().LiesAbschnitt(k));
+    EXPECT_EQ(k->pMark->lSpurLaenge, 77);
+    EXPECT_EQ(k->pMark->lSpurIntervall, 3);
+    EXPECT_EQ(k->pGeoSpr->pSpur->lKapazitaet, 77);
+    EXPECT_EQ(k->pGeoSpr->pRelSpur->lKapazitaet, 77);
 }
 
 TEST_F(CXAreaGrvDfiLeserTest, KeysSetTheBodyAndZufallKeepsTheDrawnValue)

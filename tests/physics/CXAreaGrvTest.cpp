@@ -8,6 +8,7 @@
 #include "definitions/CXDefAreaGrv.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "navigation/CXMark.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrvForm.h"
 #include "physics/CXSpielPhysik.h"
@@ -246,7 +247,15 @@ TEST_F(CXAreaGrvTest, CollapseHalvesTheMassAndShrinksTheRadius)
         k->SetzeBetrag(10.0);
         k->dDrehDx = 0.01;
         k->SetzeZustand(-0.5);
+        if (k->pMark == nullptr)
+            k->ErzeugeMark();
+        k->ErzeugeGeoSpr();
+        ASSERT_NE(k->pGeoSpr, nullptr);
+        const int laenge = k->pMark->lSpurLaenge;
         ASSERT_TRUE(k->PruefeKollaps());
+        // The path graphics are released and the trail keeps half its length.
+        EXPECT_EQ(k->pGeoSpr, nullptr);
+        EXPECT_EQ(k->pMark->lSpurLaenge, laenge / 2);
         const double c = a->dC, G = a->GravitationsKonstante();
         const double R = std::min({G * f.masse / (c * c), std::sqrt(G * f.masse / c), 2.0 * G * f.masse / (c * c)});
         EXPECT_EQ(k->lTyp, CXAreaGrv::klMegaGravitator);

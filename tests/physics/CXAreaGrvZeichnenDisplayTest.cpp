@@ -4,11 +4,14 @@
 // needs the test display.
 
 #include "definitions/CXElemente.h"
+#include "foundation/CXPkListe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXSpielPhysik.h"
+#include "ships/CXZustand.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
 #include "support/TestAnzeige.h"
@@ -130,6 +133,30 @@ TEST_F(CXAreaGrvZeichnenTest, EMarkFrameHasEightLines)
     EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
     k->pMark->bZMark = 1;
     EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
+    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    ASSERT_NE(k->pEigen, nullptr);
+    CXZustand* z = k->pEigen->pZustand;
+    ASSERT_NE(z, nullptr);
+    delete z->pSchaden;
+    z->pSchaden = new CXPkListe(0);
+    if (z->pSchaden->pListe == nullptr)
+        z->pSchaden->pListe = new CXPkListe::Punkte;
+    for (double x : {-20.0, 0.0, 20.0})
+    {
+        auto* p = new CXPunkt(x, 10.0);
+        p->dMasse = 4.0;
+        p->dRadius = 3.0;
+        z->pSchaden->pListe->push_front(p);
+    }
+    z->dZustand = 1.0;
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }), ohne) << "an intact part shows no marks";
+    z->dZustand = 0.3;
+    EXPECT_GT(Gezeichnet([&] { k->Zeichne(); }), ohne);
 }
 
 TEST_F(CXAreaGrvZeichnenTest, GlowOfMassiveBodies)

@@ -9,6 +9,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXLandung.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
@@ -17,9 +18,28 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace
 {
+
+// Records the collision explosions asked for, with their kind.
+class StossAufnahme : public CXXploCo
+{
+public:
+    using CXXploCo::CXXploCo;
+    void StossExplosion(const CXMobile* pA, const CXMobile* pB, const int& lArt) override
+    {
+        explosionen.push_back({pA, pB, lArt});
+    }
+    struct Explosion
+    {
+        const CXMobile* pA;
+        const CXMobile* pB;
+        int lArt;
+    };
+    std::vector<Explosion> explosionen;
+};
 
 class CXMobGravImpStossTest : public ::testing::Test
 {
@@ -65,10 +85,12 @@ protected:
         double stoss;
     };
     // Outcome of a fresh pair: body 1 from the left, body 2 from the right.
-    Ergebnis GrvGrv(const char* n1, double r1, double v1, const char* n2, double r2, double v2)
+    // A touch time of 5 or more makes the contact a lasting one.
+    Ergebnis GrvGrv(const char* n1, double r1, double v1, const char* n2, double r2, double v2, int beruehrt = 0)
     {
         CXAreaGrv* k1 = Koerper(n1, 400.0 - r1 + 0.5, r1, v1, 0.0);
         CXAreaGrv* k2 = Koerper(n2, 400.0 + r2 - 0.5, r2, v2, gdPi);
+        k1->lBeruehrZeit = k2->lBeruehrZeit = beruehrt;
         CXMobGravImp imp(k1);
         const int code = imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -1.0, 1.0);
         const Ergebnis e{code, imp.dStoss};
@@ -149,6 +171,41 @@ TEST_F(CXMobGravImpStossTest, ABounceSeparatesAndReversesTheApproach)
     EXPECT_GT(std::cos(k2->dRichtung) * k2->dGeschwindigkeit, 0.0);
 }
 
+TEST_F(CXMobGravImpStossTest, GravitationalContactsExplodeWhenFreshOrByChance)
+{
+    const double i = GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0).stoss;
+    auto* xplo = new StossAufnahme(a.Zeiger());
+    a->pXploCo = xplo;
+    struct Fall
+    {
+        double anteil; // impact value / v_ref
+        int beruehrt;
+        double zug; // the pool's value
+        int art; // 0: no explosion
+    };
+    const Fall faelle[] = {
+        {0.1, 0, 10.0, 1}, {1.0, 0, 10.0, 2}, // fresh: always
+        {0.1, 8, 49.0, 0}, {1.0, 8, 49.0, 0}, // lasting: only with a draw of 50 or more
+        {0.1, 8, 50.0, 2}, {1.0, 8, 80.0, 4}, {3.5, 0, 80.0, 0}, // a break explodes elsewhere
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " touch " << f.beruehrt << " draw " << f.zug);
+        SetzeVRef(i / f.anteil);
+        a.dienste.Ziehungen({f.zug});
+        xplo->explosionen.clear();
+        GrvGrv("ASTEROID.NORMAL", 40.0, 2.0, "ASTEROID.NORMAL", 40.0, 1.0, f.beruehrt);
+        if (f.art == 0)
+            EXPECT_TRUE(xplo->explosionen.empty());
+        else
+        {
+            ASSERT_EQ(xplo->explosionen.size(), 1u);
+            EXPECT_EQ(xplo->explosionen[0].lArt, f.art);
+            EXPECT_NE(xplo->explosionen[0].pA, xplo->explosionen[0].pB);
+        }
+    }
+}
+
 TEST_F(CXMobGravImpStossTest, OutlineContactOfTwoRoundBodies)
 {
     CXAreaGrv* k1 = Koerper("PLANET.NORMAL", 300.0, 50.0, 0.0, 0.0);
@@ -205,6 +262,68 @@ TEST_F(CXMobGravImpStossTest, ShipsAreGradedByTheirSpeedAfterTheBounce)
     }
     a->bMaterie = 0;
     EXPECT_EQ(stoss(u / 1.2, u), CXMobGravImp::klAbprall);
+}
+
+TEST_F(CXMobGravImpStossTest, ShipContactsExplodeByTheirGradeWhenFreshOrByChance)
+{
+    auto* xplo = new StossAufnahme(a.Zeiger());
+    a->pXploCo = xplo;
+    // The ship runs into a far heavier planet; the grade follows v_ref.
+    auto stoss = [&](double vRef, int beruehrt, double zug, double& u)
+    {
+        SetzeVRef(vRef);
+        a.dienste.Ziehungen({zug});
+        xplo->explosionen.clear();
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+        s->lTyp = 1001;
+        s->CXMobGeo::SetzeRadius(10.0);
+        s->dMasse = s->dRelMasse = 1e3;
+        s->SetzeOrt(CXPunkt(459.5, 400.0));
+        s->SetzeBetrag(0.4);
+        s->SetzeRichtung(gdPi);
+        s->SchrittGeo(0, 0);
+        k->lBeruehrZeit = s->lBeruehrZeit = beruehrt;
+        CXMobGravImp imp(k);
+        const int code = imp.StossGrvMbl(k, s, CXPunkt(450.0, 400.0), -0.5, 1.0);
+        u = s->dGeschwindigkeit;
+        k->ZerstoereMitMarken(true);
+        s->SetzeZerstoert(true);
+        return code;
+    };
+    double u = 0.0;
+    stoss(1000.0, 0, 10.0, u);
+    ASSERT_GT(u, 0.0);
+    struct Fall
+    {
+        double anteil; // u / v_ref
+        int beruehrt;
+        double zug;
+        int code;
+        int art; // 0: no explosion
+    };
+    const Fall faelle[] = {
+        {1.02, 0, 10.0, CXMobGravImp::klSchwererEinschlag, 4}, {0.5, 0, 10.0, CXMobGravImp::klEinschlag, 3},
+        {0.5, 8, 66.0, CXMobGravImp::klEinschlag, 0},          {0.5, 8, 67.0, CXMobGravImp::klEinschlag, 3},
+        {1.2, 0, 10.0, CXMobGravImp::klZweiterWeg, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.anteil << " touch " << f.beruehrt << " draw " << f.zug);
+        double w = 0.0;
+        EXPECT_EQ(stoss(u / f.anteil, f.beruehrt, f.zug, w), f.code);
+        if (f.art == 0)
+            EXPECT_TRUE(xplo->explosionen.empty());
+        else
+        {
+            ASSERT_EQ(xplo->explosionen.size(), 1u);
+            EXPECT_EQ(xplo->explosionen[0].lArt, f.art);
+        }
+    }
+    // A gentle touch explodes with kind 1.
+    EXPECT_EQ(stoss(1000.0, 0, 10.0, u), CXMobGravImp::klAbprall);
+    ASSERT_EQ(xplo->explosionen.size(), 1u);
+    EXPECT_EQ(xplo->explosionen[0].lArt, 1);
 }
 
 TEST_F(CXMobGravImpStossTest, ShipLandsOnlyWithItsNosePointingAway)

@@ -7,10 +7,14 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
+#include "navigation/CXGravFeld.h"
+#include "navigation/CXKmmndZentrumAktiv.h"
+#include "navigation/CXUbsFenster.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SzenenWelt.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/commands/CXaKmmnds.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -442,6 +446,93 @@ TEST(CXLevelXTest, SystemScenesNarrateAndNameTheirBodies)
         EXPECT_EQ(zeilen[2], ":und von einem Schwarm aus 21 Asteroiden tangiert.");
         for (const char* name : f.namen)
             EXPECT_NE(Area(*welt).pObjekte->FindeObjektNachName(name), nullptr) << f.id << " " << name;
+    }
+}
+
+TEST(CXLevelXTest, AbsoluteAndPreviewSeriesQueueTheCentreMark)
+{
+    struct Fall
+    {
+        int id;
+        int faellig; // 0: no centre mark
+        const char* name;
+    };
+    const Fall faelle[] = {{1080, 600, "PLANET_1"},    {1081, 400, "GRAVITATOR1"}, {1092, 300, "GRAVITATOR1"},
+                           {1091, 400, "GRAVITATOR1"}, {1020, 0, nullptr},         {1031, 0, nullptr}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.id);
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        ASSERT_TRUE(Baue(*welt, f.id, false));
+        std::vector<const CXKmmndZentrumAktiv*> marken;
+        for (const CXKmmnd* k : *Area(*welt).pObjekte->pKommandos->pListe)
+            if (const auto* z = dynamic_cast<const CXKmmndZentrumAktiv*>(k))
+                marken.push_back(z);
+        if (f.faellig == 0)
+        {
+            EXPECT_TRUE(marken.empty());
+            continue;
+        }
+        ASSERT_EQ(marken.size(), 1u);
+        const CXMobGeo* k = Area(*welt).pObjekte->FindeObjektNachName(f.name);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(marken[0]->lArt, 1002);
+        EXPECT_EQ(marken[0]->lFaellig, f.faellig);
+        EXPECT_EQ(marken[0]->lId, static_cast<std::int32_t>(k->Id()));
+    }
+}
+
+TEST(CXLevelXTest, GravityFieldSeriesSamplesEveryFiftyPixelsEveryFrame)
+{
+    for (int id : {1030, 1031, 1032})
+    {
+        SCOPED_TRACE(id);
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        ASSERT_TRUE(Baue(*welt, id, false));
+        const CXPunkt bild = CXLevelX(welt.get()).GibBildschirm();
+        const auto* feld = dynamic_cast<const CXGravFeld*>(Area(*welt).pObjekte->pGravFeld);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->lAnzahlX, 1 + static_cast<int>(bild.dX / 50.0));
+        EXPECT_EQ(feld->lAnzahlY, 1 + static_cast<int>(bild.dY / 50.0));
+        EXPECT_EQ(feld->lIntervall, 1);
+    }
+}
+
+TEST(CXLevelXTest, ScenesRenewAnOverviewWindowOnlyWhereThereIsOne)
+{
+    // A system scene, the start scene and the solar scene.
+    for (int id : {1020, 1002, 1050})
+    {
+        SCOPED_TRACE(id);
+        for (bool fenster : {true, false})
+        {
+            auto welt = NeueWelt();
+            SetzePool(*welt, {}, 50.0);
+            CXYphorinArea& a = Area(*welt);
+            delete a.pUebersicht;
+            a.pUebersicht = nullptr;
+            if (fenster)
+            {
+                a.ErzeugeUebersicht();
+                ASSERT_NE(a.pUebersicht, nullptr);
+                // A window the player has hidden and set to another interval.
+                a.pUebersicht->bSichtbar = 0;
+                a.pUebersicht->lUebersichtWert = 77;
+            }
+            ASSERT_TRUE(Baue(*welt, id, id == 1002));
+            if (!fenster)
+            {
+                EXPECT_EQ(a.pUebersicht, nullptr);
+                continue;
+            }
+            ASSERT_NE(a.pUebersicht, nullptr);
+            EXPECT_EQ(a.pUebersicht->bSichtbar, 1);
+            EXPECT_EQ(a.pUebersicht->bZeigeKoerper, 1);
+            EXPECT_EQ(a.pUebersicht->lUebersichtWert, a.lUebersichtIntervall);
+            EXPECT_EQ(a.pUebersicht->pArea, &a);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/EingabeWelt.h"
 #include "support/FakeEingabe.h"
+#include "navigation/CXUbsFenster.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
 
@@ -269,6 +270,39 @@ TEST(CXMausImSpielTest, FieldCommandsInGameMode)
         a.Spiele(f.bilder);
         EXPECT_EQ(a.FeldBefehle(), f.befehle);
         EXPECT_EQ(a.maus.bImFeld, 1);
+    }
+}
+
+TEST(CXMausImSpielTest, OverAVisibleOverviewWindowClickAndWheelTakeItsCommands)
+{
+    struct Fall
+    {
+        const char* name;
+        std::vector<Bild> bilder;
+        int sichtbar;
+        std::set<int> befehle;
+    };
+    const std::vector<Fall> faelle = {
+        {"middle click", Halten(M, 1) + Halten(0, 1), 1, {76}},
+        {"wheel away", {Bild{0, 0, 0, 1}}, 1, {88}},
+        {"wheel toward", {Bild{0, 0, 0, -1}}, 1, {84}},
+        {"hidden: middle click", Halten(M, 1) + Halten(0, 1), 0, {75}},
+        {"hidden: wheel away", {Bild{0, 0, 0, 1}}, 0, {87}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        Aufbau a(CXYphorinWelt::klModusSpiel);
+        a.t.area->ErzeugeUebersicht();
+        CXUbsFenster* u = a.t.area->pUebersicht;
+        ASSERT_NE(u, nullptr);
+        // The window's screen rectangle round the pointer at (800, 600).
+        u->pkBildOrg = CXPunkt(700.0, 500.0);
+        u->pkBildGroesse = CXPunkt(200.0, 200.0);
+        u->bSichtbar = static_cast<std::uint8_t>(f.sichtbar);
+        a.Spiele(f.bilder);
+        EXPECT_EQ(a.FeldBefehle(), f.befehle);
+        EXPECT_EQ(a.maus.bUeberUebersicht, f.sichtbar);
     }
 }
 

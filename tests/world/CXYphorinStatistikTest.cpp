@@ -2,6 +2,7 @@
 // recorded text primitives, and the title lines of timed levels.
 
 #include "foundation/CXZeit.h"
+#include "physics/CXAnimCo.h"
 #include "support/EingabeWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -200,6 +201,19 @@ TEST_F(CXYphorinStatistikTest, DisplayListCountAndItsRunningMaximum)
     EXPECT_EQ(Zeile(z, "Z(").substr(37), "Objekte =     7/    7 :: Anims =     0/    0.");
     z = Bild();
     EXPECT_EQ(Zeile(z, "Z(").substr(37), "Objekte =     2/    7 :: Anims =     0/    0.");
+}
+
+TEST_F(CXYphorinStatistikTest, EmitterCountAndItsRunningMaximum)
+{
+    auto* anims = dynamic_cast<CXAnimCo*>(O().pAnimCo);
+    ASSERT_NE(anims, nullptr);
+    for (int i = 0; i < 3; ++i)
+        anims->FuegeKugTrfrGrvHinzu(1, 0, 2, 1, 4, CXPunkt(), CXPunkt(), 0.0, 0.1, 1.0, 20, 10007, 0.0, 0.0);
+    ASSERT_EQ(anims->GibAnzahl(), 3);
+    EXPECT_EQ(Zeile(Bild(), "Z(").substr(62), "Anims =     3/    3.");
+    anims->LoescheAlle();
+    anims->Init(&O());
+    EXPECT_EQ(Zeile(Bild(), "Z(").substr(62), "Anims =     0/    3.");
 }
 
 TEST_F(CXYphorinStatistikTest, PointerLineNamesTheFieldPointInsideTheField)

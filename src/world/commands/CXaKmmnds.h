@@ -33,6 +33,8 @@ public:
     // each makes, fills and appends its command and returns the new number
     // of commands, or 0 and queues nothing when the list is missing.
 
+    // A body that takes the centre mark (CXKmmndZentrumAktiv, kind 1002).
+    int FuegeZentrumAktivHinzu(const std::int32_t& lFaelligNeu, const std::int32_t& lId);
     // A ship to spawn (CXKmmndAddAreaMbl, kind 3000).
     int FuegeAddAreaMblHinzu(const std::int32_t& lFaelligNeu, const int& lPartei, const CXString& sTypName,
                              const CXString& sName, const std::uint8_t& bRelativ, const CXPunkt& pkOrt,

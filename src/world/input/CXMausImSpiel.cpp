@@ -4,6 +4,7 @@
 #include "world/input/CXMausImSpiel.h"
 
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXUbsFenster.h"
 #include "platform/Eingabe.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
@@ -150,9 +151,9 @@ void CXMausImSpiel::FeldBefehle(CXBefehle& befehle)
     const int modus = pWelt->lWeltModus;
     const bool berechtigt =
         (bImFeld && modus == CXYphorinWelt::klModusSpiel) || modus == 8 || modus == 9 || modus == 10;
-    // The overview window's hit test joins once the overview window exists;
-    // until then the pointer is never over it.
-    bUeberUebersicht = 0;
+    const auto* area = dynamic_cast<const CXYphorinArea*>(feld);
+    const CXUbsFenster* uebersicht = area != nullptr ? area->pUebersicht : nullptr;
+    bUeberUebersicht = uebersicht != nullptr && uebersicht->EnthaeltPunkt(pkBild) ? 1 : 0;
     if (!berechtigt)
         return;
 

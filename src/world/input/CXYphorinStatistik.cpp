@@ -7,6 +7,7 @@
 #include "foundation/CXZeit.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "physics/CXAnimCo.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/input/CXMausImSpiel.h"
@@ -145,8 +146,8 @@ void CXYphorinStatistik::ZeichneUebersicht(CXYphorinArea* area)
 
     CXYphorinAreaObj* obj = area->pObjekte;
     lMaxObjekte = std::max(lMaxObjekte, static_cast<std::int32_t>(z.lAnzahlObjekte));
-    // The debris emitters are counted once their store exists.
-    const std::int32_t anims = 0;
+    const CXAnimCo* pAnims = obj != nullptr ? dynamic_cast<const CXAnimCo*>(obj->pAnimCo) : nullptr;
+    const std::int32_t anims = pAnims != nullptr ? pAnims->GibAnzahl() : 0;
     lMaxAnims = std::max(lMaxAnims, anims);
     t.Format("Z(%7.3f :%7.3f /%7.3f) [ms] :: Objekte = %5d/%5d :: Anims = %5d/%5d.", dSumme[klZeichnen] / bilder,
              dMin[klZeichnen], dMax[klZeichnen], z.lAnzahlObjekte, lMaxObjekte, anims, lMaxAnims);
