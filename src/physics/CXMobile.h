@@ -223,6 +223,9 @@ public:
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }
+    // Exhaust particles from the front rim of a fast body, in pairs either
+    // side of its direction of motion; they carry its velocity plus their own.
+    void ErzeugeAbgas();
 
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.

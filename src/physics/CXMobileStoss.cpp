@@ -9,6 +9,7 @@
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,4 +131,50 @@ bool CXMobile::PruefeSchnellenKontakt(const CXMobile* pB) const
     };
     return kreuzen(PB, rB, pB->dRichtung, pB->dGeschwindigkeit, PA, rA, dRichtung) ||
            kreuzen(PA, rA, dRichtung, dGeschwindigkeit, PB, rB, pB->dRichtung);
+}
+
+void CXMobile::ErzeugeAbgas()
+{
+    CXYphorinAreaObj* pObjekte = GibObjekte();
+    CXAreaDienste* pDienste = GibDienste();
+    CXZufall* pZufall = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
+    if (pObjekte == nullptr || pZufall == nullptr)
+        return;
+    const double h = dRichtung;
+    const double v = dGeschwindigkeit;
+    const double r = dRadius;
+    const int n = std::max(1, GanzTeil(std::sqrt(dGeschwindigkeitDelta > 0.0 ? v : v / 2.0)));
+    int f = pZufall->GanzZahl(19, 95);
+    const double detail = pArea != nullptr ? pArea->dDetail : 1.0;
+    if (detail < 1.0)
+        f = GanzTeil(f * detail);
+    int paare = n, leben = f;
+    double vMin = 0.15 * v, vSpanne = 0.35 * v, abstand = 1.25 * r + 0.15 * v;
+    if (lArt == klArtKugel)
+    {
+        paare = n / 2;
+        leben = GanzTeil(0.35 * f);
+        vMin = -0.2 * v, vSpanne = 0.3 * v, abstand = 1.15 * r + 0.75 * v;
+    }
+    else if (lArt == klArtGrv)
+    {
+        leben = GanzTeil(0.7 * f);
+        vMin = 0.1 * v, vSpanne = 0.25 * v, abstand = 1.05 * r + 0.25 * v;
+    }
+    const double D = abstand * dKontraktion;
+    const std::uint32_t urheber = pKoppelHerr != nullptr ? pKoppelHerr->lId : lId;
+    // Half the opening angle of the fan about the direction of motion.
+    constexpr double kdHalb = 0.9032078879070654;
+    for (int i = 0; i < paare; ++i)
+    {
+        const double w = pZufall->Wert(0.0, 1.0) * 2.0 * kdHalb;
+        const double s = pZufall->Wert(vMin, vSpanne);
+        const int typ = (i <= paare / 2 || s >= (vMin + vSpanne) / 2.0) ? 10007 : 10000;
+        for (const double a : {h + kdHalb - w, h - kdHalb + w})
+        {
+            CXPunkt pk = pkOrg;
+            pk.BewegePolar(a, D);
+            pObjekte->ErzeugeKug(pk, a - WinkelDifferenz(h, a), s, 1.0, leben, typ, urheber, h, v, 0.0, 0.0);
+        }
+    }
 }

@@ -165,10 +165,10 @@ double CXAreaMbl::SammleGas(const double& v)
     }
     if (!std::isfinite(ergebnis) || ergebnis >= DBL_MAX)
         ergebnis = 0.0;
-    // Exhaust particles of the scoop come with the area's effects; the pool
-    // value that decides them is drawn all the same.
+    // The faster the scoop, the likelier its exhaust.
     if (CXZufall* pZufall = Zufall())
-        pZufall->Naechster();
+        if (pZufall->Naechster() < 0.4 * v)
+            ErzeugeAbgas();
     if (pTreibWerk != nullptr)
     {
         CXAreaMblKraftWerk* pKw = FindeKraftWerk();
