@@ -100,14 +100,14 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
     ++lGeschrieben;
 }
 
-PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n)
+template <class Schreibe>
+PunktBild::Fuellung PunktBild::Fuelle(const sf::Vertex* pEcken, std::size_t n, Schreibe schreibe)
 {
     // The vertices are walked from the last to the first, so that a pixel
     // whose picture colour is opaque is finished: every earlier vertex there
-    // lies below it. A partly transparent colour in the picture is only the
-    // earliest vertex met so far; when an earlier one comes, the later one
-    // moves to the left-over list, which thus collects each pixel's
-    // vertices after its picture colour in reverse order.
+    // lies below it. What a layer keeps of each vertex on a pixel is up to
+    // schreibe; what it leaves over collects in reverse order and is turned
+    // round at the end.
     aRest.clear();
     lGeschrieben = 0;
     y0 = lHoehe;
@@ -121,57 +121,56 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
             continue;
         if (ort == Ort::Abseits)
             return Fuellung::Abseits;
-        std::uint8_t* z = &aBild[(static_cast<std::size_t>(y) * lBreite + x) * 4];
-        if (z[3] == 255)
-            continue;
-        if (z[3] == 0)
-            Markiere(x, y);
-        else
-            aRest.emplace_back(e.position, sf::Color(z[0], z[1], z[2], z[3]));
-        z[0] = e.color.r;
-        z[1] = e.color.g;
-        z[2] = e.color.b;
-        z[3] = e.color.a;
+        schreibe(e, x, y);
     }
     std::reverse(aRest.begin(), aRest.end());
     return lGeschrieben > 0 ? Fuellung::Gefuellt : Fuellung::Leer;
 }
 
+PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size_t n)
+{
+    // A partly transparent colour in the picture is only the earliest vertex
+    // met so far; when an earlier one comes, the later one is left over.
+    return Fuelle(pEcken, n,
+                  [this](const sf::Vertex& e, unsigned x, unsigned y)
+                  {
+                      std::uint8_t* z = &aBild[(static_cast<std::size_t>(y) * lBreite + x) * 4];
+                      if (z[3] == 255)
+                          return;
+                      if (z[3] == 0)
+                          Markiere(x, y);
+                      else
+                          aRest.emplace_back(e.position, sf::Color(z[0], z[1], z[2], z[3]));
+                      z[0] = e.color.r;
+                      z[1] = e.color.g;
+                      z[2] = e.color.b;
+                      z[3] = e.color.a;
+                  });
+}
+
 PunktBild::Fuellung PunktBild::FuelleKopie(const sf::Vertex* pEcken, std::size_t n)
 {
-    // As above, but only opaque vertices are written, and a written pixel is
-    // known by its bit: every partly transparent vertex not below an opaque
-    // one is left over, to be blended onto the copied picture.
-    aRest.clear();
-    lGeschrieben = 0;
-    y0 = lHoehe;
-    y1 = 0;
-    for (std::size_t i = n; i-- > 0;)
-    {
-        const sf::Vertex& e = pEcken[i];
-        unsigned x = 0, y = 0;
-        const Ort ort = OrtVon(e, x, y);
-        if (ort == Ort::Aussen)
-            continue;
-        if (ort == Ort::Abseits)
-            return Fuellung::Abseits;
-        const std::size_t px = static_cast<std::size_t>(y) * lBreite + x;
-        std::uint64_t& bits = aFertig[px / 64];
-        const std::uint64_t bit = std::uint64_t(1) << (px % 64);
-        if (bits & bit)
-            continue;
-        if (e.color.a != 255)
-        {
-            aRest.push_back(e);
-            continue;
-        }
-        bits |= bit;
-        Markiere(x, y);
-        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, 255};
-        std::memcpy(&aKopie[px], bgra, 4);
-    }
-    std::reverse(aRest.begin(), aRest.end());
-    return lGeschrieben > 0 ? Fuellung::Gefuellt : Fuellung::Leer;
+    // Only opaque vertices are written, and a written pixel is known by its
+    // bit: every partly transparent vertex not below an opaque one is left
+    // over, to be blended onto the copied picture.
+    return Fuelle(pEcken, n,
+                  [this](const sf::Vertex& e, unsigned x, unsigned y)
+                  {
+                      const std::size_t px = static_cast<std::size_t>(y) * lBreite + x;
+                      std::uint64_t& bits = aFertig[px / 64];
+                      const std::uint64_t bit = std::uint64_t(1) << (px % 64);
+                      if (bits & bit)
+                          return;
+                      if (e.color.a != 255)
+                      {
+                          aRest.push_back(e);
+                          return;
+                      }
+                      bits |= bit;
+                      Markiere(x, y);
+                      const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, 255};
+                      std::memcpy(&aKopie[px], bgra, 4);
+                  });
 }
 
 void PunktBild::BaueRechtecke()

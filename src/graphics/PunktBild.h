@@ -83,6 +83,8 @@ private:
     Ort OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const;
     // Marks the tile of a newly written pixel.
     void Markiere(unsigned x, unsigned y);
+    template <class Schreibe>
+    Fuellung Fuelle(const sf::Vertex* pEcken, std::size_t n, Schreibe schreibe);
     Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n);
     Fuellung FuelleKopie(const sf::Vertex* pEcken, std::size_t n);
     // The written tiles as rectangles, the rows they span and their area.
