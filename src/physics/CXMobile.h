@@ -223,6 +223,14 @@ public:
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }
+    // The engine's share of the body's label: false for a body without an
+    // engine; else whether it runs, its status text and the frames that
+    // text is still to be shown.
+    virtual bool TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit) const
+    {
+        (void)bLaeuft, (void)sText, (void)lTextZeit;
+        return false;
+    }
 
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.
