@@ -226,6 +226,14 @@ public:
     // Exhaust particles from the front rim of a fast body, in pairs either
     // side of its direction of motion; they carry its velocity plus their own.
     void ErzeugeAbgas();
+    // The engine's share of the body's label: false for a body without an
+    // engine; else whether it runs, its status text and the frames that
+    // text is still to be shown.
+    virtual bool TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit) const
+    {
+        (void)bLaeuft, (void)sText, (void)lTextZeit;
+        return false;
+    }
 
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.

@@ -326,10 +326,27 @@ CXPunkt CXMobile::InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLi
     const bool bMarkiert = pMark != nullptr && pMark->bMarkiert != 0;
     const std::uint8_t cLinie = bHervor != 1 ? f.cLinie : bMarkiert ? f.cMarkLinie : f.cHellLinie;
     const std::uint8_t cText = bHervor != 1 ? 1 : bMarkiert ? f.cMarkText : f.cHellText;
-    // A ship's engine colours the arrow once ships carry engines.
-    const std::uint8_t cPfeil = 1;
-    if (lArt == klArtMbl && bBeruehrung == 1)
-        lKontakt = 150;
+    // A ship's engine colours the arrow while it runs; a fresh engine
+    // report keeps the name shown and becomes the label's status line.
+    std::uint8_t cPfeil = 1;
+    CXString sStatus;
+    if (lArt == klArtMbl)
+    {
+        if (bBeruehrung == 1)
+            lKontakt = 150;
+        bool bLaeuft = false;
+        CXString sText;
+        int lTextZeit = 0;
+        if (TreibWerkEtikett(bLaeuft, sText, lTextZeit))
+        {
+            if ((pDienste == nullptr || pDienste->IstFunktionFrei(2)) && lTextZeit > 0)
+            {
+                lKontakt = std::max(lKontakt, static_cast<std::int32_t>(lTextZeit));
+                sStatus = sText;
+            }
+            cPfeil = bLaeuft ? 242 : cLinie;
+        }
+    }
 
     if (bAktiv == 1)
     {
@@ -424,7 +441,10 @@ CXPunkt CXMobile::InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLi
             T = L;
         else if (bKurz == 1)
         {
-            T.Format("%s\n%s%s", L.GetBuffer(), sV.GetBuffer(), sAnhang.GetBuffer());
+            if (!sStatus.IsEmpty())
+                T.Format("%s\n%s\n%s%s", L.GetBuffer(), sStatus.GetBuffer(), sV.GetBuffer(), sAnhang.GetBuffer());
+            else
+                T.Format("%s\n%s%s", L.GetBuffer(), sV.GetBuffer(), sAnhang.GetBuffer());
             lZeilen = 2;
         }
         else

@@ -220,6 +220,8 @@ public:
     double WaffenReichweite() const override;
     // The weapon bay's fire request; false without a bay.
     bool FeuereWaffen(const int& lWaffenNr, const int& lModus) override;
+    // The engine's running flag, status text and its display time.
+    bool TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit) const override;
 
     // ---- rockets and probes (CXAreaMblRaketen.cpp)
     // A probe ("SATELLITKLEIN") beside the ship, on alternating sides; false

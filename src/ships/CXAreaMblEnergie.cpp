@@ -36,6 +36,16 @@ CXAreaMblKraftWerk* CXAreaMbl::FindeKraftWerk() const
 
 bool CXAreaMbl::IstTreibWerkAn() const { return pTreibWerk != nullptr && pTreibWerk->bLaeuft != 0; }
 
+bool CXAreaMbl::TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit) const
+{
+    if (pTreibWerk == nullptr)
+        return false;
+    bLaeuft = pTreibWerk->bLaeuft != 0;
+    sText = pTreibWerk->sStatusText;
+    lTextZeit = pTreibWerk->lStatusTextZeit;
+    return true;
+}
+
 void CXAreaMbl::FordereEnergie(const double& e)
 {
     if (CXAreaMblKraftWerk* pKw = FindeKraftWerk())

@@ -106,7 +106,7 @@ void CXAreaMblTreibWerk::SetzeVorgaben()
     dLeistungSoll = dLeistungSchritt = dLeistung = dBeschlMax = 0.0;
     dPartikelFaktor = 0.35;
     dAStromVg = dAstmMMin = dAstmMMax = dAstmMGrenze = dAstmM = dAstmMSumme = dEnBedarf = dEn = dTemperatur = 0.0;
-    lFlammenZaehler = lVerlaufLaenge = 0;
+    lFlammenZaehler = lVerlaufLaenge = lStatusTextZeit = 0;
     lArt = 1;
     lDuesen = 0;
     bTreibWerkVorhanden = 1;
