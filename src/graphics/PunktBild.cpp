@@ -297,6 +297,15 @@ void PunktBild::ZeichneKopie()
 
 void PunktBild::LeereKopie()
 {
+    Leere(aKopie, 1, lGrund);
+    std::fill(aFertig.begin(), aFertig.end(), 0);
+}
+
+void PunktBild::LeereKacheln() { Leere(aBild, 4, std::uint8_t(0)); }
+
+template <class T>
+void PunktBild::Leere(std::vector<T>& bild, std::size_t lJePixel, T wert)
+{
     // Many tiles: their whole rows at once, which is faster than tile by tile.
     if (!aBenutzt.empty())
     {
@@ -304,38 +313,23 @@ void PunktBild::LeereKopie()
         const std::size_t unten = std::min<std::size_t>((y1 / lKachel + 1) * lKachel, lHoehe);
         if (aBenutzt.size() * lKachel * lKachel * 2 >= (unten - oben) * lBreite)
         {
-            std::fill(aKopie.begin() + static_cast<std::ptrdiff_t>(oben * lBreite),
-                      aKopie.begin() + static_cast<std::ptrdiff_t>(unten * lBreite), lGrund);
+            std::fill(bild.begin() + static_cast<std::ptrdiff_t>(oben * lBreite * lJePixel),
+                      bild.begin() + static_cast<std::ptrdiff_t>(unten * lBreite * lJePixel), wert);
             for (const std::uint32_t k : aBenutzt)
                 aKachel[k] = 0;
             aBenutzt.clear();
+            return;
         }
     }
     for (const std::uint32_t k : aBenutzt)
     {
-        const unsigned x = (k % lKachelnX) * lKachel;
-        const unsigned y = (k / lKachelnX) * lKachel;
-        const std::size_t breite = std::min(lKachel, lBreite - x);
-        const unsigned yEnde = std::min(y + lKachel, lHoehe);
-        for (unsigned yi = y; yi < yEnde; ++yi)
-            std::fill_n(&aKopie[static_cast<std::size_t>(yi) * lBreite + x], breite, lGrund);
-        aKachel[k] = 0;
-    }
-    aBenutzt.clear();
-    std::fill(aFertig.begin(), aFertig.end(), 0);
-}
-
-void PunktBild::LeereKacheln()
-{
-    for (const std::uint32_t k : aBenutzt)
-    {
         aKachel[k] = 0;
         const unsigned x = (k % lKachelnX) * lKachel;
         const unsigned y = (k / lKachelnX) * lKachel;
-        const std::size_t breite = static_cast<std::size_t>(std::min(lKachel, lBreite - x)) * 4;
+        const std::size_t breite = std::min(lKachel, lBreite - x) * lJePixel;
         const unsigned yEnde = std::min(y + lKachel, lHoehe);
         for (unsigned yi = y; yi < yEnde; ++yi)
-            std::memset(&aBild[(static_cast<std::size_t>(yi) * lBreite + x) * 4], 0, breite);
+            std::fill_n(&bild[(static_cast<std::size_t>(yi) * lBreite + x) * lJePixel], breite, wert);
     }
     aBenutzt.clear();
 }

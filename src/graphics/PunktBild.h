@@ -95,6 +95,10 @@ private:
     void ZeichneKopie();
     void LeereKacheln();
     void LeereKopie();
+    // Resets the written tiles of a picture (lJePixel elements a pixel) to
+    // wert and forgets them.
+    template <class T>
+    void Leere(std::vector<T>& bild, std::size_t lJePixel, T wert);
     // Sets the copy picture to the window's colour where nothing is written.
     void SetzeGrund(const sf::Color& grund);
     // A rectangle of tiles: columns kx..kEnde-1, rows ky..kyEnde-1.
