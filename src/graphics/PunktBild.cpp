@@ -24,6 +24,10 @@
 
 namespace
 {
+// From this many vertices on, the copy sorts its batch in two parts side by
+// side (below it, handing work over costs more than it saves).
+constexpr std::size_t klTeilenAb = 32768;
+
 // Tile sides are powers of two, so that a pixel finds its tile by shifting:
 // the largest one up to the wish, from 1 to 256.
 unsigned KachelBits(unsigned lWunsch)
@@ -59,12 +63,24 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         lKachel = 1u << lKachelBits;
         const std::size_t pixel = static_cast<std::size_t>(lBreite) * lHoehe;
         aBild.assign(pixel * 4, 0);
-        aKopie.assign(pixel, 0);
-        aFertig.assign((pixel + 63) / 64, 0);
-        bGrund = false;
         lKachelnX = (lBreite + lKachel - 1) / lKachel;
         lKachelnY = (lHoehe + lKachel - 1) / lKachel;
-        aKachel.assign(static_cast<std::size_t>(lKachelnX) * lKachelnY, 0);
+        const std::size_t kacheln = static_cast<std::size_t>(lKachelnX) * lKachelnY;
+        // Bands of whole tile rows, at least 64 rows high.
+        lStreifenBits = std::max(6u, lKachelBits);
+        const std::size_t streifen = std::size_t(1) << lStreifenBits;
+        for (Sortierung& t : aTeil)
+        {
+            t.aEimer.assign((lHoehe + streifen - 1) >> lStreifenBits, {});
+            t.aKachel.assign(kacheln, 0);
+            t.aBenutzt.clear();
+        }
+        for (Streifen& st : aStreifen)
+        {
+            st.aBild.assign(streifen * lBreite, 0);
+            st.aBits.assign((streifen * lBreite + 63) / 64, 0);
+        }
+        aKachel.assign(kacheln, 0);
         aBenutzt.clear();
     }
     return true;
@@ -148,41 +164,17 @@ PunktBild::Fuellung PunktBild::FuelleSchicht(const sf::Vertex* pEcken, std::size
                   });
 }
 
-PunktBild::Fuellung PunktBild::FuelleKopie(const sf::Vertex* pEcken, std::size_t n)
-{
-    // Only opaque vertices are written, and a written pixel is known by its
-    // bit: every partly transparent vertex not below an opaque one is left
-    // over, to be blended onto the copied picture.
-    return Fuelle(pEcken, n,
-                  [this](const sf::Vertex& e, unsigned x, unsigned y)
-                  {
-                      const std::size_t px = static_cast<std::size_t>(y) * lBreite + x;
-                      std::uint64_t& bits = aFertig[px / 64];
-                      const std::uint64_t bit = std::uint64_t(1) << (px % 64);
-                      if (bits & bit)
-                          return;
-                      if (e.color.a != 255)
-                      {
-                          aRest.push_back(e);
-                          return;
-                      }
-                      bits |= bit;
-                      Markiere(x, y);
-                      const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, 255};
-                      std::memcpy(&aKopie[px], bgra, 4);
-                  });
-}
-
-void PunktBild::BaueRechtecke()
+void PunktBild::BaueRechtecke(unsigned kyAnfang, unsigned kyEnde, Rechtecke& r) const
 {
     // Runs of written tiles in a tile row, runs that repeat in the rows below
     // merged into one rectangle (the renderer fills large rectangles faster
     // than many strips).
-    aRechtecke.clear();
-    std::vector<Rechteck>& offen = aOffen;
-    std::vector<Rechteck>& weiter = aWeiter;
+    r.aListe.clear();
+    std::vector<Rechteck>& offen = r.aOffen;
+    std::vector<Rechteck>& weiter = r.aWeiter;
     offen.clear();
-    for (unsigned ky = y0 / lKachel; ky <= y1 / lKachel; ++ky)
+    unsigned kyErste = kyEnde, kyLetzte = kyAnfang;
+    for (unsigned ky = kyAnfang; ky < kyEnde; ++ky)
     {
         const std::uint8_t* pZeile = &aKachel[static_cast<std::size_t>(ky) * lKachelnX];
         weiter.clear();
@@ -193,6 +185,8 @@ void PunktBild::BaueRechtecke()
             unsigned kEnde = kx + 1;
             while (kEnde < lKachelnX && pZeile[kEnde])
                 ++kEnde;
+            kyErste = std::min(kyErste, ky);
+            kyLetzte = ky;
             Rechteck q{kx, kEnde, ky, ky + 1};
             for (Rechteck& a : offen)
                 if (a.kx == kx && a.kEnde == kEnde && a.kyEnde == ky)
@@ -206,34 +200,39 @@ void PunktBild::BaueRechtecke()
         }
         for (const Rechteck& a : offen)
             if (a.kyEnde != 0)
-                aRechtecke.push_back(a);
+                r.aListe.push_back(a);
         offen.swap(weiter);
     }
-    aRechtecke.insert(aRechtecke.end(), offen.begin(), offen.end());
-    lOben = (y0 / lKachel) * lKachel;
-    lUnten = std::min((y1 / lKachel + 1) * lKachel, lHoehe);
-    lFlaeche = 0;
-    for (const Rechteck& q : aRechtecke)
-        lFlaeche += static_cast<std::size_t>(Rechts(q) - q.kx * lKachel) * (Unten(q) - q.ky * lKachel);
+    r.aListe.insert(r.aListe.end(), offen.begin(), offen.end());
+    if (r.aListe.empty())
+        kyErste = kyLetzte = kyAnfang;
+    else
+        ++kyLetzte;
+    r.lOben = std::min(kyErste * lKachel, lHoehe);
+    r.lUnten = std::min(kyLetzte * lKachel, lHoehe);
+    r.lFlaeche = 0;
+    for (const Rechteck& q : r.aListe)
+        r.lFlaeche += static_cast<std::size_t>(Rechts(q) - q.kx * lKachel) * (Unten(q) - q.ky * lKachel);
 }
 
-bool PunktBild::LohntBand() const
+bool PunktBild::LohntBand(const Rechtecke& r) const
 {
     // Each rectangle costs a call of its own besides its pixels.
-    const std::size_t rechtecke = lFlaeche + aRechtecke.size() * lPixelJeAufruf;
-    return rechtecke * 4 >= static_cast<std::size_t>(lUnten - lOben) * lBreite * 3;
+    const std::size_t kosten = r.lFlaeche + r.aListe.size() * lPixelJeAufruf;
+    return kosten * 4 >= static_cast<std::size_t>(r.lUnten - r.lOben) * lBreite * 3;
 }
 
 void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
 {
-    BaueRechtecke();
+    BaueRechtecke(y0 / lKachel, y1 / lKachel + 1, rechtecke);
     // Only the rectangles go up (the texture still holds older layers
     // elsewhere; pixels nobody wrote are transparent). When they cover most
     // of the rows between them, those whole rows go up in one piece instead.
-    if (LohntBand())
-        textur.update(&aBild[static_cast<std::size_t>(lOben) * lBreite * 4], lBreite, lUnten - lOben, 0, lOben);
+    if (LohntBand(rechtecke))
+        textur.update(&aBild[static_cast<std::size_t>(rechtecke.lOben) * lBreite * 4], lBreite,
+                      rechtecke.lUnten - rechtecke.lOben, 0, rechtecke.lOben);
     else
-        for (const Rechteck& q : aRechtecke)
+        for (const Rechteck& q : rechtecke.aListe)
         {
             const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
             const std::size_t zeile = static_cast<std::size_t>(r - l) * 4;
@@ -245,7 +244,7 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
 
     // All rectangles in one call.
     aQuads.clear();
-    for (const Rechteck& q : aRechtecke)
+    for (const Rechteck& q : rechtecke.aListe)
     {
         const float l = static_cast<float>(q.kx * lKachel);
         const float r = static_cast<float>(Rechts(q));
@@ -262,43 +261,200 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
 }
 
-void PunktBild::SetzeGrund(const sf::Color& grund)
+void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const
+{
+    // Every vertex on a pixel goes into its band's list, walking from the
+    // last to the first; its tile is marked, whether it will be written or
+    // not. The sizes are held locally: the lists' growth writes memory, which
+    // would otherwise make the compiler read them again for every vertex.
+    const float w = static_cast<float>(lBreite), h = static_cast<float>(lHoehe);
+    const unsigned breite = lBreite, streifenBits = lStreifenBits, kachelBits = lKachelBits, kachelnX = lKachelnX;
+    std::vector<Eintrag>* pEimer = s.aEimer.data();
+    std::uint8_t* pKachel = s.aKachel.data();
+    std::size_t deckend = 0;
+    s.bAbseits = false;
+    for (std::size_t i = bis; i-- > von;)
+    {
+        const sf::Vertex& e = pEcken[i];
+        const float fx = e.position.x, fy = e.position.y;
+        if (e.color.a == 0 || !(fx >= 0.f && fx < w && fy >= 0.f && fy < h))
+            continue;
+        const unsigned x = static_cast<unsigned>(fx), y = static_cast<unsigned>(fy);
+        if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
+        {
+            s.bAbseits = true;
+            break;
+        }
+        const std::uint32_t k = (y >> kachelBits) * kachelnX + (x >> kachelBits);
+        if (!pKachel[k])
+        {
+            pKachel[k] = 1;
+            s.aBenutzt.push_back(k);
+        }
+        deckend += e.color.a == 255;
+        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, e.color.a};
+        std::uint32_t farbe = 0;
+        std::memcpy(&farbe, bgra, 4);
+        const unsigned band = y >> streifenBits;
+        pEimer[band].push_back(Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe});
+    }
+    s.lDeckend = deckend;
+}
+
+PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
+{
+    // A large batch is cut in two: the worker sorts the earlier half while
+    // this thread sorts the later one.
+    const std::size_t teilung = n >= klTeilenAb ? n / 2 : 0;
+    const bool neben =
+        teilung > 0 && nebenlauf.Starte([this, pEcken, teilung] { SortiereTeil(pEcken, 0, teilung, aTeil[1]); });
+    SortiereTeil(pEcken, neben ? teilung : 0, n, aTeil[0]);
+    if (neben)
+        nebenlauf.Warte();
+    else
+    {
+        aTeil[1].lDeckend = 0;
+        aTeil[1].bAbseits = false;
+    }
+    // The parts' tiles, marked once in the picture's own table.
+    lDeckend = 0;
+    bool abseits = false;
+    for (Sortierung& t : aTeil)
+    {
+        for (const std::uint32_t k : t.aBenutzt)
+        {
+            t.aKachel[k] = 0;
+            if (!aKachel[k])
+            {
+                aKachel[k] = 1;
+                aBenutzt.push_back(k);
+            }
+        }
+        t.aBenutzt.clear();
+        lDeckend += t.lDeckend;
+        abseits = abseits || t.bAbseits;
+    }
+    if (abseits)
+        return Fuellung::Abseits;
+    return aBenutzt.empty() ? Fuellung::Leer : Fuellung::Gefuellt;
+}
+
+void PunktBild::BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) const
+{
+    const unsigned o = b << lStreifenBits;
+    const unsigned u = std::min(o + (1u << lStreifenBits), lHoehe);
+    s.lErsteZeile = o;
+    s.aRest.clear();
+    s.lGeschrieben = 0;
+    // The window's colour wherever the band goes up: the whole rows, or the
+    // rectangles of its tiles (every vertex lies in one of them).
+    BaueRechtecke(o / lKachel, (u + lKachel - 1) / lKachel, s.rechtecke);
+    const Rechtecke& r = s.rechtecke;
+    if (LohntBand(r))
+        std::fill(s.aBild.begin() + static_cast<std::ptrdiff_t>((r.lOben - o) * lBreite),
+                  s.aBild.begin() + static_cast<std::ptrdiff_t>((r.lUnten - o) * lBreite), lGrund);
+    else
+        for (const Rechteck& q : r.aListe)
+        {
+            const unsigned l = q.kx * lKachel, rechts = Rechts(q);
+            for (unsigned y = q.ky * lKachel; y < Unten(q); ++y)
+                std::fill_n(&s.aBild[static_cast<std::size_t>(y - o) * lBreite + l], rechts - l, lGrund);
+        }
+    std::fill_n(s.aBits.begin(), (static_cast<std::size_t>(u - o) * lBreite + 63) / 64, 0);
+    // Only opaque vertices are written, and a written pixel is known by its
+    // bit: every partly transparent vertex not below an opaque one is left
+    // over, to be blended onto the copied picture. The later part's list
+    // comes first.
+    for (const Sortierung& t : aTeil)
+        for (const Eintrag& e : t.aEimer[b])
+        {
+            std::uint64_t& bits = s.aBits[e.lPixel / 64];
+            const std::uint64_t bit = std::uint64_t(1) << (e.lPixel % 64);
+            if (bits & bit)
+                continue;
+            std::uint8_t f[4];
+            std::memcpy(f, &e.lFarbe, 4);
+            if (f[3] != 255)
+            {
+                const unsigned x = e.lPixel % lBreite, y = o + e.lPixel / lBreite;
+                s.aRest.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
+                                     sf::Color(f[2], f[1], f[0], f[3]));
+                continue;
+            }
+            bits |= bit;
+            s.aBild[e.lPixel] = e.lFarbe;
+            ++s.lGeschrieben;
+        }
+}
+
+void PunktBild::KopiereStreifen(const Streifen& s)
+{
+    // The band's rows go up straight from where they lie; a pixel no opaque
+    // vertex wrote holds the window's colour, so copying it changes nothing.
+    const Rechtecke& r = s.rechtecke;
+    const auto* pPixel = reinterpret_cast<const std::uint8_t*>(s.aBild.data());
+    auto adresse = [&](unsigned x, unsigned y)
+    { return pPixel + (static_cast<std::size_t>(y - s.lErsteZeile) * lBreite + x) * 4; };
+    if (!r.aListe.empty() && LohntBand(r))
+    {
+        kopie.Lade(adresse(0, r.lOben), lBreite, r.lUnten - r.lOben, 0, r.lOben, lBreite);
+        kopie.Kopiere(0, r.lOben, lBreite, r.lUnten - r.lOben);
+    }
+    else
+        for (const Rechteck& q : r.aListe)
+        {
+            const unsigned l = q.kx * lKachel, rechts = Rechts(q), o = q.ky * lKachel, u = Unten(q);
+            kopie.Lade(adresse(l, o), rechts - l, u - o, l, o, lBreite);
+            kopie.Kopiere(l, o, rechts - l, u - o);
+        }
+    aRest.insert(aRest.end(), s.aRest.begin(), s.aRest.end());
+    lGeschrieben += s.lGeschrieben;
+}
+
+void PunktBild::ZeichneStreifen(const sf::Color& grund)
 {
     const std::uint8_t bgra[4] = {grund.b, grund.g, grund.r, grund.a};
-    std::uint32_t w = 0;
-    std::memcpy(&w, bgra, 4);
-    if (bGrund && w == lGrund)
-        return;
-    lGrund = w;
-    bGrund = true;
-    std::fill(aKopie.begin(), aKopie.end(), lGrund);
+    std::uint32_t lGrund = 0;
+    std::memcpy(&lGrund, bgra, 4);
+    aRest.clear();
+    lGeschrieben = 0;
+    aBaender.clear();
+    for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
+        if (!aTeil[0].aEimer[b].empty() || !aTeil[1].aEimer[b].empty())
+            aBaender.push_back(b);
+    // Two bands at a time: the worker writes the second while this thread
+    // writes the first; only this thread talks to the renderer.
+    for (std::size_t i = 0; i < aBaender.size();)
+    {
+        const unsigned b = aBaender[i];
+        if (i + 1 < aBaender.size() &&
+            nebenlauf.Starte([this, b2 = aBaender[i + 1], lGrund] { BereiteStreifen(b2, aStreifen[1], lGrund); }))
+        {
+            BereiteStreifen(b, aStreifen[0], lGrund);
+            nebenlauf.Warte();
+            KopiereStreifen(aStreifen[0]);
+            KopiereStreifen(aStreifen[1]);
+            i += 2;
+            continue;
+        }
+        BereiteStreifen(b, aStreifen[0], lGrund);
+        KopiereStreifen(aStreifen[0]);
+        ++i;
+    }
+    // The lists hold the last vertex first, so the left-overs of each band
+    // came in reverse order: turned round, each pixel has them in order.
+    std::reverse(aRest.begin(), aRest.end());
+    LeereEimer();
 }
 
-void PunktBild::ZeichneKopie()
+void PunktBild::LeereEimer()
 {
-    BaueRechtecke();
-    // The picture's rows go up straight from where they lie; a pixel no
-    // opaque vertex wrote holds the window's colour, so copying it changes
-    // nothing.
-    const auto* pPixel = reinterpret_cast<const std::uint8_t*>(aKopie.data());
-    if (LohntBand())
-    {
-        kopie.Lade(pPixel + static_cast<std::size_t>(lOben) * lBreite * 4, lBreite, lUnten - lOben, 0, lOben, lBreite);
-        kopie.Kopiere(0, lOben, lBreite, lUnten - lOben);
-        return;
-    }
-    for (const Rechteck& q : aRechtecke)
-    {
-        const unsigned l = q.kx * lKachel, r = Rechts(q), o = q.ky * lKachel, u = Unten(q);
-        kopie.Lade(pPixel + (static_cast<std::size_t>(o) * lBreite + l) * 4, r - l, u - o, l, o, lBreite);
-        kopie.Kopiere(l, o, r - l, u - o);
-    }
-}
-
-void PunktBild::LeereKopie()
-{
-    Leere(aKopie, 1, lGrund);
-    std::fill(aFertig.begin(), aFertig.end(), 0);
+    for (Sortierung& t : aTeil)
+        for (std::vector<Eintrag>& eimer : t.aEimer)
+            eimer.clear();
+    for (const std::uint32_t k : aBenutzt)
+        aKachel[k] = 0;
+    aBenutzt.clear();
 }
 
 void PunktBild::LeereKacheln() { Leere(aBild, 4, std::uint8_t(0)); }
@@ -350,21 +506,19 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
     auto* pFenster = dynamic_cast<sf::RenderWindow*>(&ziel);
     if (pGrund && pFenster)
     {
-        SetzeGrund(*pGrund);
-        const Fuellung f = FuelleKopie(p, m);
+        const Fuellung f = Sortiere(p, m);
         if (f == Fuellung::Abseits)
         {
-            LeereKopie();
+            LeereEimer();
             return false;
         }
-        if (f == Fuellung::Gefuellt &&
+        if (f == Fuellung::Gefuellt && lDeckend > 0 &&
             static_cast<double>(aBenutzt.size()) * lKachel * lKachel <=
                 dPixelJePunkt * kdKopieJePixel * static_cast<double>(m) &&
             kopie.Beginne(*pFenster, lBreite, lHoehe))
         {
-            ZeichneKopie();
+            ZeichneStreifen(*pGrund);
             kopie.Ende(*pFenster);
-            LeereKopie();
             ++lSchichten;
             bKopiert = true;
             if (aRest.empty())
@@ -374,7 +528,7 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             m = aSchicht.size();
         }
         else
-            LeereKopie();
+            LeereEimer();
     }
     for (;;)
     {

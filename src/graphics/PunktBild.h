@@ -4,6 +4,7 @@
 // textured quad. On a software renderer this costs a fixed amount per frame
 // instead of a large amount per pixel, and the picture on screen is the same.
 
+#include "foundation/Nebenlauf.h"
 #include "graphics/BildKopie.h"
 
 #include <SFML/Graphics/Color.hpp>
@@ -79,6 +80,49 @@ private:
         Pixel // on the pixel (x, y)
     };
 
+    // A rectangle of tiles: columns kx..kEnde-1, rows ky..kyEnde-1.
+    struct Rechteck
+    {
+        unsigned kx, kEnde, ky, kyEnde;
+    };
+    // The written tiles of some tile rows as rectangles, the pixel rows they
+    // span and their area.
+    struct Rechtecke
+    {
+        std::vector<Rechteck> aListe, aOffen, aWeiter;
+        unsigned lOben = 0, lUnten = 0;
+        std::size_t lFlaeche = 0;
+    };
+    // One entry of a band's list: the pixel (row within the band x width +
+    // column) and the vertex's colour as B G R A bytes.
+    struct Eintrag
+    {
+        std::uint32_t lPixel;
+        std::uint32_t lFarbe;
+    };
+    // The copy's vertices of one part of the batch sorted into row bands,
+    // last vertex first, with the tiles they touch.
+    struct Sortierung
+    {
+        std::vector<std::vector<Eintrag>> aEimer;
+        std::vector<std::uint8_t> aKachel;
+        std::vector<std::uint32_t> aBenutzt;
+        std::size_t lDeckend = 0;
+        bool bAbseits = false;
+    };
+    // One band of the copy: its picture (B G R A words, the window's colour
+    // where no opaque vertex went) with one bit per written pixel, its
+    // rectangles and the vertices it leaves over (last first).
+    struct Streifen
+    {
+        std::vector<std::uint32_t> aBild;
+        std::vector<std::uint64_t> aBits;
+        std::vector<sf::Vertex> aRest;
+        Rechtecke rechtecke;
+        unsigned lErsteZeile = 0;
+        std::size_t lGeschrieben = 0;
+    };
+
     bool PasstZiel(const sf::RenderTarget& ziel);
     Ort OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const;
     // Marks the tile of a newly written pixel.
@@ -86,26 +130,31 @@ private:
     template <class Schreibe>
     Fuellung Fuelle(const sf::Vertex* pEcken, std::size_t n, Schreibe schreibe);
     Fuellung FuelleSchicht(const sf::Vertex* pEcken, std::size_t n);
-    Fuellung FuelleKopie(const sf::Vertex* pEcken, std::size_t n);
-    // The written tiles as rectangles, the rows they span and their area.
-    void BaueRechtecke();
+    // The written tiles of tile rows kyAnfang..kyEnde-1 as rectangles.
+    void BaueRechtecke(unsigned kyAnfang, unsigned kyEnde, Rechtecke& r) const;
     // Whether the whole rows between the rectangles go up in one piece.
-    bool LohntBand() const;
+    bool LohntBand(const Rechtecke& r) const;
     void ZeichneSchicht(sf::RenderTarget& ziel);
-    void ZeichneKopie();
     void LeereKacheln();
-    void LeereKopie();
     // Resets the written tiles of a picture (lJePixel elements a pixel) to
     // wert and forgets them.
     template <class T>
     void Leere(std::vector<T>& bild, std::size_t lJePixel, T wert);
-    // Sets the copy picture to the window's colour where nothing is written.
-    void SetzeGrund(const sf::Color& grund);
-    // A rectangle of tiles: columns kx..kEnde-1, rows ky..kyEnde-1.
-    struct Rechteck
-    {
-        unsigned kx, kEnde, ky, kyEnde;
-    };
+
+    // The copy: sorts the vertices into bands (large batches in two parts
+    // side by side) and marks their tiles in aKachel.
+    Fuellung Sortiere(const sf::Vertex* pEcken, std::size_t n);
+    void SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const;
+    // Writes band b into s: the window's colour where it goes up, then the
+    // opaque vertices.
+    void BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) const;
+    // Copies every band with vertices to the window (two bands at a time
+    // side by side) and collects what is left for blending in aRest.
+    void ZeichneStreifen(const sf::Color& grund);
+    void KopiereStreifen(const Streifen& s);
+    // Forgets the sorted vertices and the marked tiles.
+    void LeereEimer();
+
     // Right and lower pixel edges of a rectangle, clipped to the picture.
     unsigned Rechts(const Rechteck& q) const { return std::min(q.kEnde * lKachel, lBreite); }
     unsigned Unten(const Rechteck& q) const { return std::min(q.kyEnde * lKachel, lHoehe); }
@@ -118,27 +167,26 @@ private:
     unsigned lKachelnY = 0;
     // RGBA bytes of every pixel; transparent black where no vertex went.
     std::vector<std::uint8_t> aBild;
-    // The picture to copy: one word of B G R A bytes per pixel, the window's
-    // colour where no opaque vertex went, and one bit per pixel that is
-    // written (small enough to stay in the cache while the vertices are
-    // walked).
-    std::vector<std::uint32_t> aKopie;
-    std::vector<std::uint64_t> aFertig;
-    std::uint32_t lGrund = 0;
-    bool bGrund = false;
+    // The copy works band by band of rows, each band small enough to stay in
+    // the cache while it is written and uploaded. Part 0 holds the later
+    // vertices, part 1 the earlier ones.
+    Sortierung aTeil[2];
+    Streifen aStreifen[2];
+    std::vector<unsigned> aBaender;
+    unsigned lStreifenBits = 0;
+    std::size_t lDeckend = 0;
+    Nebenlauf nebenlauf;
     // Per tile: 1 while it holds a written pixel; and the list of those.
     std::vector<std::uint8_t> aKachel;
     std::vector<std::uint32_t> aBenutzt;
     // Vertices left for the next layer, and the layer being drawn.
     std::vector<sf::Vertex> aRest;
     std::vector<sf::Vertex> aSchicht;
-    // The rectangles of the written tiles, their quads, and one rectangle's
-    // pixels packed for the library's texture upload.
-    std::vector<Rechteck> aRechtecke, aOffen, aWeiter;
+    // The layer's rectangles, their quads, and one rectangle's pixels packed
+    // for the library's texture upload.
+    Rechtecke rechtecke;
     std::vector<sf::Vertex> aQuads;
     std::vector<std::uint8_t> aPaket;
-    unsigned lOben = 0, lUnten = 0;
-    std::size_t lFlaeche = 0;
     BildKopie kopie;
     bool bKopiert = false;
     sf::Texture textur;
