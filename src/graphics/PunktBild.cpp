@@ -6,6 +6,7 @@
 #include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 // Why the picture equals the points: blending works pixel by pixel, so only
@@ -27,6 +28,13 @@ namespace
 // From this many vertices on, the copy sorts its batch in two parts side by
 // side (below it, handing work over costs more than it saves).
 constexpr std::size_t klTeilenAb = 32768;
+
+// Waits until the counter has reached the value.
+void WarteBis(const std::atomic<unsigned>& zaehler, unsigned wert)
+{
+    for (unsigned jetzt = zaehler.load(); jetzt < wert; jetzt = zaehler.load())
+        zaehler.wait(jetzt);
+}
 
 // Tile sides are powers of two, so that a pixel finds its tile by shifting:
 // the largest one up to the wish, from 1 to 256.
@@ -339,7 +347,7 @@ PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
     return aBenutzt.empty() ? Fuellung::Leer : Fuellung::Gefuellt;
 }
 
-void PunktBild::BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) const
+void PunktBild::BereiteStreifen(unsigned b, Streifen& s) const
 {
     const unsigned o = b << lStreifenBits;
     const unsigned u = std::min(o + (1u << lStreifenBits), lHoehe);
@@ -350,25 +358,31 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) c
     // rectangles of its tiles (every vertex lies in one of them).
     BaueRechtecke(o / lKachel, (u + lKachel - 1) / lKachel, s.rechtecke);
     const Rechtecke& r = s.rechtecke;
+    // Copied from a row of that colour: a plain fill of 4-byte words would
+    // be a word at a time.
+    std::uint32_t* pBild = s.aBild.data();
+    const std::uint32_t* pGrund = aGrundZeile.data();
     if (LohntBand(r))
-        std::fill(s.aBild.begin() + static_cast<std::ptrdiff_t>((r.lOben - o) * lBreite),
-                  s.aBild.begin() + static_cast<std::ptrdiff_t>((r.lUnten - o) * lBreite), lGrund);
+        for (unsigned y = r.lOben; y < r.lUnten; ++y)
+            std::memcpy(pBild + static_cast<std::size_t>(y - o) * lBreite, pGrund, lBreite * 4);
     else
         for (const Rechteck& q : r.aListe)
         {
             const unsigned l = q.kx * lKachel, rechts = Rechts(q);
             for (unsigned y = q.ky * lKachel; y < Unten(q); ++y)
-                std::fill_n(&s.aBild[static_cast<std::size_t>(y - o) * lBreite + l], rechts - l, lGrund);
+                std::memcpy(pBild + static_cast<std::size_t>(y - o) * lBreite + l, pGrund, (rechts - l) * 4);
         }
-    std::fill_n(s.aBits.begin(), (static_cast<std::size_t>(u - o) * lBreite + 63) / 64, 0);
+    std::uint64_t* pBits = s.aBits.data();
+    std::memset(pBits, 0, (static_cast<std::size_t>(u - o) * lBreite + 63) / 64 * 8);
     // Only opaque vertices are written, and a written pixel is known by its
     // bit: every partly transparent vertex not below an opaque one is left
     // over, to be blended onto the copied picture. The later part's list
     // comes first.
+    std::size_t geschrieben = 0;
     for (const Sortierung& t : aTeil)
         for (const Eintrag& e : t.aEimer[b])
         {
-            std::uint64_t& bits = s.aBits[e.lPixel / 64];
+            std::uint64_t& bits = pBits[e.lPixel / 64];
             const std::uint64_t bit = std::uint64_t(1) << (e.lPixel % 64);
             if (bits & bit)
                 continue;
@@ -382,9 +396,10 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) c
                 continue;
             }
             bits |= bit;
-            s.aBild[e.lPixel] = e.lFarbe;
-            ++s.lGeschrieben;
+            pBild[e.lPixel] = e.lFarbe;
+            ++geschrieben;
         }
+    s.lGeschrieben = geschrieben;
 }
 
 void PunktBild::KopiereStreifen(const Streifen& s)
@@ -416,31 +431,49 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
     const std::uint8_t bgra[4] = {grund.b, grund.g, grund.r, grund.a};
     std::uint32_t lGrund = 0;
     std::memcpy(&lGrund, bgra, 4);
+    aGrundZeile.assign(lBreite, lGrund);
     aRest.clear();
     lGeschrieben = 0;
     aBaender.clear();
     for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
         if (!aTeil[0].aEimer[b].empty() || !aTeil[1].aEimer[b].empty())
             aBaender.push_back(b);
-    // Two bands at a time: the worker writes the second while this thread
-    // writes the first; only this thread talks to the renderer.
-    for (std::size_t i = 0; i < aBaender.size();)
+    // The worker writes every second band, into its two band pictures in
+    // turn; this thread writes the others into its own and copies each band
+    // to the window in order, as soon as it is written (only this thread
+    // talks to the renderer). A worker's picture is written again only once
+    // its band has been copied.
+    const std::size_t n = aBaender.size();
+    lNebenBereit.store(0);
+    lNebenKopiert.store(0);
+    const bool neben = n >= 2 && nebenlauf.Starte(
+                                     [this, n]
+                                     {
+                                         for (std::size_t j = 0; 2 * j + 1 < n; ++j)
+                                         {
+                                             if (j >= 2)
+                                                 WarteBis(lNebenKopiert, static_cast<unsigned>(j - 1));
+                                             BereiteStreifen(aBaender[2 * j + 1], aStreifen[1 + j % 2]);
+                                             lNebenBereit.store(static_cast<unsigned>(j + 1));
+                                             lNebenBereit.notify_one();
+                                         }
+                                     });
+    for (std::size_t i = 0; i < n; ++i)
     {
-        const unsigned b = aBaender[i];
-        if (i + 1 < aBaender.size() &&
-            nebenlauf.Starte([this, b2 = aBaender[i + 1], lGrund] { BereiteStreifen(b2, aStreifen[1], lGrund); }))
+        if (!neben || i % 2 == 0)
         {
-            BereiteStreifen(b, aStreifen[0], lGrund);
-            nebenlauf.Warte();
+            BereiteStreifen(aBaender[i], aStreifen[0]);
             KopiereStreifen(aStreifen[0]);
-            KopiereStreifen(aStreifen[1]);
-            i += 2;
             continue;
         }
-        BereiteStreifen(b, aStreifen[0], lGrund);
-        KopiereStreifen(aStreifen[0]);
-        ++i;
+        const std::size_t j = i / 2;
+        WarteBis(lNebenBereit, static_cast<unsigned>(j + 1));
+        KopiereStreifen(aStreifen[1 + j % 2]);
+        lNebenKopiert.store(static_cast<unsigned>(j + 1));
+        lNebenKopiert.notify_one();
     }
+    if (neben)
+        nebenlauf.Warte();
     // The lists hold the last vertex first, so the left-overs of each band
     // came in reverse order: turned round, each pixel has them in order.
     std::reverse(aRest.begin(), aRest.end());

@@ -12,6 +12,7 @@
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -147,9 +148,9 @@ private:
     void SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const;
     // Writes band b into s: the window's colour where it goes up, then the
     // opaque vertices.
-    void BereiteStreifen(unsigned b, Streifen& s, std::uint32_t lGrund) const;
-    // Copies every band with vertices to the window (two bands at a time
-    // side by side) and collects what is left for blending in aRest.
+    void BereiteStreifen(unsigned b, Streifen& s) const;
+    // Copies every band with vertices to the window (the worker writing
+    // every second band) and collects what is left for blending in aRest.
     void ZeichneStreifen(const sf::Color& grund);
     void KopiereStreifen(const Streifen& s);
     // Forgets the sorted vertices and the marked tiles.
@@ -171,8 +172,14 @@ private:
     // the cache while it is written and uploaded. Part 0 holds the later
     // vertices, part 1 the earlier ones.
     Sortierung aTeil[2];
-    Streifen aStreifen[2];
+    // This thread's band picture and the worker's two.
+    Streifen aStreifen[3];
+    // How many of the worker's bands are written, and how many of those
+    // are copied.
+    std::atomic<unsigned> lNebenBereit{0}, lNebenKopiert{0};
     std::vector<unsigned> aBaender;
+    // One row of the window's colour, B G R A words.
+    std::vector<std::uint32_t> aGrundZeile;
     unsigned lStreifenBits = 0;
     std::size_t lDeckend = 0;
     Nebenlauf nebenlauf;
