@@ -438,37 +438,35 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
     for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
         if (!aTeil[0].aEimer[b].empty() || !aTeil[1].aEimer[b].empty())
             aBaender.push_back(b);
-    // The worker writes every second band, into its two band pictures in
-    // turn; this thread writes the others into its own and copies each band
-    // to the window in order, as soon as it is written (only this thread
-    // talks to the renderer). A worker's picture is written again only once
-    // its band has been copied.
+    // The worker writes the bands, into its band pictures in turn, while
+    // this thread copies each written band to the window (only this thread
+    // talks to the renderer). A picture is written again once its band has
+    // been copied. Without a worker this thread does both.
     const std::size_t n = aBaender.size();
     lNebenBereit.store(0);
     lNebenKopiert.store(0);
     const bool neben = n >= 2 && nebenlauf.Starte(
                                      [this, n]
                                      {
-                                         for (std::size_t j = 0; 2 * j + 1 < n; ++j)
+                                         for (std::size_t j = 0; j < n; ++j)
                                          {
-                                             if (j >= 2)
-                                                 WarteBis(lNebenKopiert, static_cast<unsigned>(j - 1));
-                                             BereiteStreifen(aBaender[2 * j + 1], aStreifen[1 + j % 2]);
+                                             if (j >= klBilder)
+                                                 WarteBis(lNebenKopiert, static_cast<unsigned>(j - klBilder + 1));
+                                             BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
                                              lNebenBereit.store(static_cast<unsigned>(j + 1));
                                              lNebenBereit.notify_one();
                                          }
                                      });
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
     {
-        if (!neben || i % 2 == 0)
+        if (!neben)
         {
-            BereiteStreifen(aBaender[i], aStreifen[0]);
+            BereiteStreifen(aBaender[j], aStreifen[0]);
             KopiereStreifen(aStreifen[0]);
             continue;
         }
-        const std::size_t j = i / 2;
         WarteBis(lNebenBereit, static_cast<unsigned>(j + 1));
-        KopiereStreifen(aStreifen[1 + j % 2]);
+        KopiereStreifen(aStreifen[j % klBilder]);
         lNebenKopiert.store(static_cast<unsigned>(j + 1));
         lNebenKopiert.notify_one();
     }

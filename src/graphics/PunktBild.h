@@ -149,8 +149,8 @@ private:
     // Writes band b into s: the window's colour where it goes up, then the
     // opaque vertices.
     void BereiteStreifen(unsigned b, Streifen& s) const;
-    // Copies every band with vertices to the window (the worker writing
-    // every second band) and collects what is left for blending in aRest.
+    // Copies every band with vertices to the window (written by the worker
+    // meanwhile) and collects what is left for blending in aRest.
     void ZeichneStreifen(const sf::Color& grund);
     void KopiereStreifen(const Streifen& s);
     // Forgets the sorted vertices and the marked tiles.
@@ -172,8 +172,9 @@ private:
     // the cache while it is written and uploaded. Part 0 holds the later
     // vertices, part 1 the earlier ones.
     Sortierung aTeil[2];
-    // This thread's band picture and the worker's two.
-    Streifen aStreifen[3];
+    // The band pictures the worker writes in turn.
+    static constexpr std::size_t klBilder = 3;
+    Streifen aStreifen[klBilder];
     // How many of the worker's bands are written, and how many of those
     // are copied.
     std::atomic<unsigned> lNebenBereit{0}, lNebenKopiert{0};
