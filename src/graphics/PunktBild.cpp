@@ -435,9 +435,13 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
     aRest.clear();
     lGeschrieben = 0;
     aBaender.clear();
+    std::size_t eintraege = 0;
     for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
         if (!aTeil[0].aEimer[b].empty() || !aTeil[1].aEimer[b].empty())
+        {
             aBaender.push_back(b);
+            eintraege += aTeil[0].aEimer[b].size() + aTeil[1].aEimer[b].size();
+        }
     // The worker writes the bands, into its band pictures in turn, while
     // this thread copies each written band to the window (only this thread
     // talks to the renderer). A picture is written again once its band has
@@ -445,7 +449,7 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
     const std::size_t n = aBaender.size();
     lNebenBereit.store(0);
     lNebenKopiert.store(0);
-    const bool neben = n >= 2 && nebenlauf.Starte(
+    const bool neben = n >= 2 && eintraege >= klTeilenAb && nebenlauf.Starte(
                                      [this, n]
                                      {
                                          for (std::size_t j = 0; j < n; ++j)
