@@ -19,8 +19,8 @@ void CXDrawSfml::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
 {
     if (pZiel && pZiel->pFenster && !aEcken.empty())
     {
-        pZiel->pFenster->draw(aEcken.data(), aEcken.size(), art, sf::RenderStates::Default);
         pZiel->Bemalt();
+        pZiel->pFenster->draw(aEcken.data(), aEcken.size(), art, sf::RenderStates::Default);
     }
     aEcken.clear();
 }
@@ -43,7 +43,17 @@ void CXDrawSfmlPoints::Zeichne(CXSfmlWindow* pZiel, sf::PrimitiveType art)
     {
         if (!pBild)
             pBild = std::make_unique<PunktBild>();
-        if (pBild->Zeichne(*pZiel->pFenster, aEcken.data(), aEcken.size(), lBildAb, pZiel->NurGrund()))
+        // The picture settles the window's pending clear before it touches
+        // the window: carried out, or dropped when its copy replaces every
+        // pixel.
+        const auto vorher = [pZiel](bool bNoetig)
+        {
+            if (bNoetig)
+                pZiel->Bemalt();
+            else
+                pZiel->Ueberdeckt();
+        };
+        if (pBild->Zeichne(*pZiel->pFenster, aEcken.data(), aEcken.size(), lBildAb, pZiel->NurGrund(), vorher))
         {
             pZiel->Bemalt();
             aEcken.clear();

@@ -59,7 +59,10 @@ void CXDrawSfmlFormen::ZeichneFormen(CXSfmlWindow* pZiel)
     for (sf::Drawable* p : aFormen)
     {
         if (pFenster)
+        {
+            pZiel->Bemalt();
             pFenster->draw(*p, sf::RenderStates::Default);
+        }
         delete p;
     }
     aFormen.clear();

@@ -253,11 +253,15 @@ void CXDrawSfmlPolyLines::ZeichneStreifen(CXSfmlWindow* pZiel)
                 bTexturiert = true;
             }
         }
+        pZiel->Bemalt();
         pFenster->draw(streifen.data(), streifen.size(), art, bTexturiert ? zustand : sf::RenderStates::Default);
     }
     Leere();
     if (!aEcken.empty() && pFenster)
+    {
+        pZiel->Bemalt();
         pFenster->draw(aEcken.data(), aEcken.size(), sf::Lines, sf::RenderStates::Default);
+    }
     aEcken.clear();
 }
 

@@ -344,16 +344,23 @@ void CXSfmlWindow::LoescheFenster()
     if (!pFenster)
         return;
     grund = GibLoeschFarbe();
-    pFenster->clear(grund);
     bNurGrund = true;
+    bLoeschenOffen = true;
+}
+
+void CXSfmlWindow::Loesche()
+{
+    if (bLoeschenOffen && pFenster)
+        pFenster->clear(grund);
+    bLoeschenOffen = false;
 }
 
 void CXSfmlWindow::ZeichneBild(const Bildplatz& platz)
 {
     if (pFenster && platz.pSprite)
     {
-        pFenster->draw(*platz.pSprite, sf::RenderStates::Default);
         Bemalt();
+        pFenster->draw(*platz.pSprite, sf::RenderStates::Default);
     }
 }
 
@@ -392,10 +399,11 @@ void CXSfmlWindow::BeendeBild()
         }
         ZeichneBild(bildVg);
     }
+    // A frame with nothing drawn still shows its clear colour; what the
+    // window holds after the swap is not known.
+    Bemalt();
     if (pFenster)
         pFenster->display();
-    // What the window holds after the swap is not known.
-    Bemalt();
 }
 
 bool CXSfmlWindow::SchalteHgBild(const bool& einpassen)

@@ -55,9 +55,25 @@ public:
     void BeendeBild();
     // The colour the whole window holds while nothing has been drawn since
     // it was cleared; else null. Whoever draws into the window through this
-    // object or its batches calls Bemalt.
+    // object or its batches calls Bemalt first.
     const sf::Color* NurGrund() const { return bNurGrund ? &grund : nullptr; }
-    void Bemalt() { bNurGrund = false; }
+    // The clear reaches the window only when the first drawing comes (or at
+    // the swap, or through Loesche): a copy that replaces every pixel of the
+    // cleared window makes it unnecessary, and the software renderer's clear
+    // costs about as much as that copy.
+    void Loesche();
+    void Bemalt()
+    {
+        Loesche();
+        bNurGrund = false;
+    }
+    // Every pixel of the cleared window has been replaced without drawing:
+    // the clear still owed is dropped.
+    void Ueberdeckt()
+    {
+        bLoeschenOffen = false;
+        bNurGrund = false;
+    }
 
     // Store the fit flag, then load the picture of sHgBild (sVgBild); an empty
     // description frees the picture. True when a picture is loaded.
@@ -99,6 +115,7 @@ public:
     std::int32_t lHoehe = 0;
     std::uint32_t lBildZaehler = 0;
     bool bNurGrund = false;
+    bool bLoeschenOffen = false;
     sf::Color grund;
     double dDiagonale = 0.0;
     double dKurzSeite6 = 0.0;

@@ -306,7 +306,10 @@ void CXSprite::ZeichneInstanzen(CXSfmlWindow* pZiel, const int& lEbene, const in
             p->pBild->setPosition(static_cast<float>(p->pos.dX + 0.5), static_cast<float>(p->pos.dY + 0.5));
             p->pBild->setRotation(static_cast<float>((p->dWinkel + dDrehVersatz) * kGradProRad));
             if (pFenster)
+            {
+                pZiel->Bemalt();
                 pFenster->draw(*p->pBild, sf::RenderStates::Default);
+            }
         }
         p->bOffen = 0;
     }

@@ -525,8 +525,41 @@ void PunktBild::Leere(std::vector<T>& bild, std::size_t lJePixel, T wert)
     aBenutzt.clear();
 }
 
+void PunktBild::Vorher(bool bNoetig)
+{
+    if (pVorher && *pVorher)
+        (*pVorher)(bNoetig);
+    pVorher = nullptr;
+}
+
+bool PunktBild::DecktAlles()
+{
+    // Every band has vertices and goes up in whole rows, from its first row
+    // to its last.
+    for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
+    {
+        if (aTeil[0].aEimer[b].empty() && aTeil[1].aEimer[b].empty())
+            return false;
+        const unsigned o = b << lStreifenBits;
+        const unsigned u = std::min(o + (1u << lStreifenBits), lHoehe);
+        BaueRechtecke(o / lKachel, (u + lKachel - 1) / lKachel, rechtecke);
+        if (!LohntBand(rechtecke) || rechtecke.lOben != o || rechtecke.lUnten != u)
+            return false;
+    }
+    return true;
+}
+
 bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
-                        const sf::Color* pGrund)
+                        const sf::Color* pGrund, const std::function<void(bool)>& vorher)
+{
+    pVorher = &vorher;
+    const bool ok = ZeichneAlles(ziel, pEcken, n, lSchwelle, pGrund);
+    pVorher = nullptr;
+    return ok;
+}
+
+bool PunktBild::ZeichneAlles(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
+                             const sf::Color* pGrund)
 {
     lSchichten = 0;
     bKopiert = false;
@@ -547,11 +580,19 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             LeereEimer();
             return false;
         }
-        if (f == Fuellung::Gefuellt && lDeckend > 0 &&
-            static_cast<double>(aBenutzt.size()) * lKachel * lKachel <=
-                dPixelJePunkt * kdKopieJePixel * static_cast<double>(m) &&
-            kopie.Beginne(*pFenster, lBreite, lHoehe))
+        bool kopieren = f == Fuellung::Gefuellt && lDeckend > 0 &&
+                        static_cast<double>(aBenutzt.size()) * lKachel * lKachel <=
+                            dPixelJePunkt * kdKopieJePixel * static_cast<double>(m);
+        // A copy that replaces every pixel needs no clear below it; any
+        // other gets the clear first (the library's clear also changes the
+        // bound texture, so it comes before the copy's own settings).
+        const bool deckt = kopieren && DecktAlles();
+        if (kopieren && !deckt)
+            Vorher(true);
+        if (kopieren && kopie.Beginne(*pFenster, lBreite, lHoehe))
         {
+            if (deckt)
+                Vorher(false);
             ZeichneStreifen(*pGrund);
             kopie.Ende(*pFenster);
             ++lSchichten;
@@ -583,9 +624,11 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             LeereKacheln();
             if (lSchichten == 0)
                 return false;
+            Vorher(true);
             ziel.draw(p, m, sf::Points, sf::RenderStates::Default);
             return true;
         }
+        Vorher(true);
         ZeichneSchicht(ziel);
         ++lSchichten;
         LeereKacheln();
@@ -602,6 +645,7 @@ bool PunktBild::Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::s
             m = aSchicht.size();
             continue;
         }
+        Vorher(true);
         ziel.draw(aRest.data(), aRest.size(), sf::Points, sf::RenderStates::Default);
         return true;
     }

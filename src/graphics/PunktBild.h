@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace sf
@@ -48,8 +49,12 @@ public:
     // layer is drawn as points rather than as another layer.
     // pGrund: when the target is a window that holds nothing but this colour
     // (just cleared), the first layer may be copied into it instead of drawn.
+    // vorher: called once before the target is first touched, with true, or
+    // with false when a copy replaces every pixel of the window (so that a
+    // clear still owed to it is not needed); not called when nothing is
+    // drawn.
     bool Zeichne(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
-                 const sf::Color* pGrund = nullptr);
+                 const sf::Color* pGrund = nullptr, const std::function<void(bool)>& vorher = {});
 
     // Pixels that cost as much to upload as one upload call.
     std::size_t lPixelJeAufruf = 4096;
@@ -124,6 +129,11 @@ private:
         std::size_t lGeschrieben = 0;
     };
 
+    bool ZeichneAlles(sf::RenderTarget& ziel, const sf::Vertex* pEcken, std::size_t n, std::size_t lSchwelle,
+                      const sf::Color* pGrund);
+    void Vorher(bool bNoetig);
+    // Whether the copy of the sorted vertices replaces every pixel.
+    bool DecktAlles();
     bool PasstZiel(const sf::RenderTarget& ziel);
     Ort OrtVon(const sf::Vertex& e, unsigned& x, unsigned& y) const;
     // Marks the tile of a newly written pixel.
@@ -184,6 +194,7 @@ private:
     unsigned lStreifenBits = 0;
     std::size_t lDeckend = 0;
     Nebenlauf nebenlauf;
+    const std::function<void(bool)>* pVorher = nullptr;
     // Per tile: 1 while it holds a written pixel; and the list of those.
     std::vector<std::uint8_t> aKachel;
     std::vector<std::uint32_t> aBenutzt;

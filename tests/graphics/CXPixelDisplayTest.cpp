@@ -103,10 +103,12 @@ TEST_F(CXPixelDisplayTest, FormenUndLeererFlush)
         ASSERT_EQ(bild.getPixel(p.first, p.second), farbe) << p.first << "," << p.second;
     EXPECT_EQ(nichtSchwarz, 41u * 31u + 78u);
 
-    // A flush with nothing in it leaves the cleared picture alone.
+    // A flush with nothing in it leaves the cleared picture alone (the
+    // clear itself reaches the window when it is due: here, before reading).
     fenster->bFokus = 0;
     fenster->LoescheFenster();
     maler->pSammlung->Zeichne(fenster.get(), -1, -1);
+    fenster->Loesche();
     const sf::Image leer = Lese();
     renderFenster->display();
     for (unsigned y = 0; y < static_cast<unsigned>(H); y += 97)

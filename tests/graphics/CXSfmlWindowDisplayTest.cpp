@@ -134,7 +134,9 @@ TEST_F(CXSfmlWindowDisplayTest, ClearColourByFocusAndLightSwitch)
         w.bHell = f.hell;
         const sf::Color erwartet(f.grau, f.grau, f.grau, 255);
         EXPECT_EQ(w.GibLoeschFarbe(), erwartet);
+        // The clear reaches the window when it is due: here, before reading.
         w.LoescheFenster();
+        w.Loesche();
         EXPECT_EQ(Farbe(Pixel(rw, 5, 5)), Farbe(erwartet)) << "focus " << int(f.fokus) << " light " << int(f.hell);
         EXPECT_EQ(Farbe(Pixel(rw, w.lBreite - 1, w.lHoehe - 1)), Farbe(erwartet));
     }
@@ -265,6 +267,7 @@ TEST_F(CXSfmlWindowDisplayTest, SwitchesAndFrameDrawing)
     w.BeginneBild();
     EXPECT_EQ(w.bHgBildAn, 1);
     EXPECT_EQ(w.bildHg.pSprite, nullptr);
+    w.Loesche();
     EXPECT_EQ(Farbe(Pixel(rw, 10, 10)), Farbe(sf::Color::Black));
 
     w.sHgBild = "Hg.png";
@@ -292,6 +295,7 @@ TEST_F(CXSfmlWindowDisplayTest, SwitchesAndFrameDrawing)
     EXPECT_EQ(w.bildHg.pSprite, nullptr);
     w.BeginneBild();
     EXPECT_EQ(w.bildHg.pSprite, nullptr);
+    w.Loesche();
     EXPECT_EQ(Farbe(Pixel(rw, 3, 3)), Farbe(sf::Color::Black));
     w.GibVgBildFrei();
     EXPECT_EQ(w.bVgBildAn, 0);

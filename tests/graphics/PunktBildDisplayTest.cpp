@@ -345,6 +345,7 @@ TEST_F(PunktBildTest, BatchCopiesOnlyWhileTheWindowHoldsItsClearColour)
         SCOPED_TRACE(bVorher ? "a line drawn first" : "points first");
         // The reference: the same drawing, the points as points.
         fenster->LoescheFenster();
+        fenster->Bemalt();
         if (bVorher)
         {
             CXDrawSfmlDrawCollection linie;
@@ -371,4 +372,111 @@ TEST_F(PunktBildTest, BatchCopiesOnlyWhileTheWindowHoldsItsClearColour)
     fenster->LoescheFenster();
     fenster->BeendeBild();
     EXPECT_EQ(fenster->NurGrund(), nullptr);
+}
+
+TEST_F(PunktBildTest, ClearOwedToTheWindowIsDroppedOnlyUnderACopyOfEveryPixel)
+{
+    // The window still holds an old picture; the clear to grund is owed.
+    // Whenever the picture asks for the clear, it is carried out; a copy of
+    // every pixel asks for none, and must then leave nothing of the old
+    // picture.
+    const sf::Color grund(0, 0, 0, 255);
+    // Every pixel of the window once, opaque, plus partly transparent ones.
+    std::vector<sf::Vertex> voll;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            voll.emplace_back(sf::Vector2f(x + 0.5f, y + 0.5f),
+                              sf::Color(static_cast<sf::Uint8>(x), static_cast<sf::Uint8>(y), 99, 255));
+    const std::vector<sf::Vertex> zufall = Punkte(200000, 5);
+    voll.insert(voll.end(), zufall.begin(), zufall.begin() + 1000);
+    // One band's rows only, and a few pixels.
+    std::vector<sf::Vertex> streifen;
+    for (int y = 70; y < 130; ++y)
+        for (int x = 0; x < W; ++x)
+            streifen.emplace_back(sf::Vector2f(x + 0.5f, y + 0.5f), sf::Color(200, 30, 30, 255));
+    const std::vector<sf::Vertex> wenige = Punkte(5, 3);
+    // A vertex off its pixel centre: nothing is drawn.
+    std::vector<sf::Vertex> abseits = wenige;
+    abseits.emplace_back(sf::Vector2f(4.25f, 4.5f), sf::Color::White);
+
+    struct Fall
+    {
+        const char* sName;
+        const std::vector<sf::Vertex>* pEcken;
+        bool bGezeichnet;
+        std::vector<bool> aAufrufe; // the arguments vorher was called with
+    };
+    const Fall faelle[] = {{"every pixel", &voll, true, {false}},
+                           {"one band", &streifen, true, {true}},
+                           {"a few", &wenige, true, {true}},
+                           {"off centre", &abseits, false, {}}};
+    PunktBild bild;
+    bild.dPixelJePunkt = 1e12;
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.sName);
+        const std::vector<sf::Vertex>& v = *f.pEcken;
+        rw.clear(grund);
+        rw.draw(v.data(), v.size(), sf::Points);
+        const std::vector<sf::Uint8> erwartet = Lies();
+
+        Hintergrund();
+        std::vector<bool> aufrufe;
+        const bool gezeichnet = bild.Zeichne(rw, v.data(), v.size(), 0, &grund,
+                                             [&](bool bNoetig)
+                                             {
+                                                 aufrufe.push_back(bNoetig);
+                                                 if (bNoetig)
+                                                     rw.clear(grund);
+                                             });
+        ASSERT_EQ(gezeichnet, f.bGezeichnet);
+        EXPECT_EQ(aufrufe, f.aAufrufe);
+        if (gezeichnet)
+        {
+            EXPECT_TRUE(bild.GibKopiert());
+            EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
+        }
+    }
+}
+
+TEST_F(PunktBildTest, WindowOwesItsClearUntilTheFirstDrawing)
+{
+    // Through the window object: after its clear, a full copy replaces the
+    // window, while a line drawn first gets the clear below it.
+    std::vector<sf::Vertex> voll;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            voll.emplace_back(sf::Vector2f(x + 0.5f, y + 0.5f), sf::Color(static_cast<sf::Uint8>(x * 7), 40, 90, 255));
+    for (const bool bLinie : {false, true})
+    {
+        SCOPED_TRACE(bLinie ? "a line first" : "the copy first");
+        Hintergrund();
+        fenster->LoescheFenster();
+        fenster->Bemalt();
+        CXDrawSfmlDrawCollection bezug;
+        if (bLinie)
+        {
+            bezug.GibLines()->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(10.f, 10.f), sf::Color(250, 0, 0, 128)));
+            bezug.GibLines()->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(900.f, 700.f), sf::Color(250, 0, 0, 128)));
+            bezug.Zeichne(fenster.get(), -1, -1);
+        }
+        rw.draw(voll.data(), voll.size(), sf::Points);
+        const std::vector<sf::Uint8> erwartet = Lies();
+
+        Hintergrund();
+        CXDrawSfmlDrawCollection sammlung;
+        if (bLinie)
+        {
+            sammlung.GibLines()->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(10.f, 10.f), sf::Color(250, 0, 0, 128)));
+            sammlung.GibLines()->FuegeEckeHinzu(sf::Vertex(sf::Vector2f(900.f, 700.f), sf::Color(250, 0, 0, 128)));
+        }
+        for (const sf::Vertex& e : voll)
+            sammlung.GibPoints()->FuegeEckeHinzu(e);
+        fenster->LoescheFenster();
+        sammlung.Zeichne(fenster.get(), -1, -1);
+        EXPECT_EQ(fenster->NurGrund(), nullptr);
+        // Nothing is owed any more: the read sees the frame as drawn.
+        fenster->Loesche();
+        EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
+    }
 }

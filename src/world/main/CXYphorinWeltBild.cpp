@@ -78,6 +78,8 @@ bool CXYphorinWelt::SchnappSchuss(const bool& bTransparenz, const unsigned& ulZa
     sf::RenderWindow* fenster = pFenster ? pFenster->pFenster : nullptr;
     if (fenster && fenster->isOpen())
     {
+        // A clear still owed goes in before the window is read.
+        pFenster->Loesche();
         const sf::Vector2u groesse = fenster->getSize();
         sf::Texture textur;
         if (groesse.x > 0 && groesse.y > 0 && textur.create(groesse.x, groesse.y))
