@@ -324,7 +324,7 @@ PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
         aTeil[1].lDeckend = 0;
         aTeil[1].bAbseits = false;
     }
-    // The parts' tiles, marked once in the picture's own table.
+    // The halves' tiles, marked once in the picture's own table.
     lDeckend = 0;
     bool abseits = false;
     for (Sortierung& t : aTeil)
@@ -376,7 +376,7 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s) const
     std::memset(pBits, 0, (static_cast<std::size_t>(u - o) * lBreite + 63) / 64 * 8);
     // Only opaque vertices are written, and a written pixel is known by its
     // bit: every partly transparent vertex not below an opaque one is left
-    // over, to be blended onto the copied picture. The later part's list
+    // over, to be blended onto the copied picture. The later half's list
     // comes first.
     std::size_t geschrieben = 0;
     for (const Sortierung& t : aTeil)

@@ -106,7 +106,7 @@ private:
         std::uint32_t lPixel;
         std::uint32_t lFarbe;
     };
-    // The copy's vertices of one part of the batch sorted into row bands,
+    // The copy's vertices of one half of the batch sorted into row bands,
     // last vertex first, with the tiles they touch.
     struct Sortierung
     {
@@ -179,8 +179,8 @@ private:
     // RGBA bytes of every pixel; transparent black where no vertex went.
     std::vector<std::uint8_t> aBild;
     // The copy works band by band of rows, each band small enough to stay in
-    // the cache while it is written and uploaded. Part 0 holds the later
-    // vertices, part 1 the earlier ones.
+    // the cache while it is written and uploaded. aTeil[0] holds the later
+    // vertices, aTeil[1] the earlier ones.
     Sortierung aTeil[2];
     // The band pictures the worker writes in turn.
     static constexpr std::size_t klBilder = 3;
