@@ -25,8 +25,9 @@
 
 namespace
 {
-// From this many vertices on, the copy sorts its batch in two parts side by
-// side (below it, handing work over costs more than it saves).
+// From this many vertices on, the copy sorts its batch in two halves side by
+// side and has the worker write its bands (below it, handing work over costs
+// more than it saves).
 constexpr std::size_t klTeilenAb = 32768;
 
 // Waits until the counter has reached the value.
