@@ -91,11 +91,12 @@ void CXAreaGrvMtrie::Verschmelze(CXAreaGrv* pAnderer)
     const bool bEigner = k->dMasse > pAnderer->dMasse || k->lTyp == CXAreaGrv::klMegaGravitator;
     CXAreaGrv* a = bEigner ? k : pAnderer;
     CXAreaGrv* b = bEigner ? pAnderer : k;
-    // The merge resolves the collision first with the merging bodies' own
-    // restitution, on the line of centres (no contact point).
+    // The merge resolves the collision first, fully inelastic on the line
+    // of centres (no contact point): the two become one body, so the
+    // absorber carries the pair's momentum on.
     if (a->lTyp != CXAreaGrv::klMegaGravitator && b->lTyp != CXAreaGrv::klMegaGravitator && a->pGravImp != nullptr &&
         b->pGravImp != nullptr)
-        a->BerechneStoss(b, (a->dEmpfindlichkeit + b->dEmpfindlichkeit) / 2.0, CXPunkt(-1.0, -1.0));
+        a->BerechneStoss(b, 0.0, CXPunkt(-1.0, -1.0));
     a->KlangImplosionGrv();
     b->KlangExplosionGrv();
     CXYphorinArea* pArea = a->pArea;
@@ -190,7 +191,7 @@ void CXAreaGrvMtrie::Schlucke(CXMobile* pSchiff)
     CXYphorinArea* pArea = k->pArea;
     const CXElemente* pKat = pArea != nullptr ? pArea->GibElemente() : nullptr;
     if (k->pGravImp != nullptr && pSchiff->pGravImp != nullptr)
-        k->BerechneStoss(pSchiff, (k->dEmpfindlichkeit + pSchiff->dEmpfindlichkeit) / 2.0, CXPunkt(-1.0, -1.0));
+        k->BerechneStoss(pSchiff, 0.0, CXPunkt(-1.0, -1.0));
     const double m = k->dMasse;
     const double ms = pSchiff->dMasse;
     double rho = k->dDichte * std::max(1.0, m > 0.0 ? std::sqrt(std::max(ms / m, 0.0)) : 1.0);

@@ -158,14 +158,14 @@ int NachReissen(int r, const bool& b1, const bool& b2)
     return r;
 }
 
-// The condition loss of a contact; ships pay it as damage once their repair
-// takes it.
+// The condition loss of a contact costs dKosten / c of the condition c and
+// is paid through the body's repair, so it never raises a condition.
 void Beschaedige(CXMobile* p, const double& dKosten)
 {
     const double c = p->Zustand();
     if (!(c > 0.0))
         return;
-    p->SetzeZustand(-(c - dKosten / c));
+    p->Repariere(-dKosten / c);
 }
 
 // Points of a body's outline, transformed to the field; a body without one

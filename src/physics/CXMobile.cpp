@@ -431,6 +431,14 @@ bool CXMobile::IstGeneratorAktiv() const
     return lArt == klArtMbl && lTyp == klGenerator && (bGefangen != 0 || bAktiv != 0) && lZielZustand == 0;
 }
 
+double CXMobile::Repariere(const double& x)
+{
+    if (x == 0.0 || std::isnan(x))
+        return 0.0;
+    SetzeZustand(-std::clamp(Zustand() + x, 0.01, 1.0));
+    return Zustand();
+}
+
 // ---------------------------------------------------------------- per-step records
 
 void CXMobile::MerkeStoss(const std::int32_t& id)

@@ -144,6 +144,10 @@ public:
     // The pull of a gravitator for the body's jump drive; only ships have
     // one.
     virtual void SammleSprungGravitation(const CXMobile* pKoerper) { (void)pKoerper; }
+    // Repairs (x > 0) or damages (x < 0) the body; the new condition. A
+    // ship spreads it over its parts; any other body changes its condition
+    // at once, never below 0.01.
+    virtual double Repariere(const double& x);
     bool IstGeneratorAktiv() const;
     bool HatTreffer() const { return pTrefferListe != nullptr && !pTrefferListe->empty(); }
     int KollisionsWarnung() const { return lKollisionsWarnung; }

@@ -247,8 +247,22 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
     pGrv->ZerstoereMitMarken(false);
     if (bWeitergeben && M0 > 0.0 && M0 - Mf > 0.0 && o && pGrv->pNaheObjekte)
     {
-        const std::int32_t id = pGrv->pNaheObjekte->GibId(CXNaheObjekte::Gravitator);
-        if (CXAreaGrv* nachbar = id != 0 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr)
+        // The nearest recorded body of any kind takes it, not only a
+        // gravitator, so that a break-up among planets keeps its mass.
+        CXAreaGrv* nachbar = nullptr;
+        double dNaechst = 0.0;
+        for (const auto platz : {CXNaheObjekte::Gravitator, CXNaheObjekte::Planet, CXNaheObjekte::Asteroid})
+        {
+            const std::int32_t id = pGrv->pNaheObjekte->GibId(platz);
+            CXAreaGrv* g = id > 255 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr;
+            if (g != nullptr && g != pGrv && g->IstLebendig() &&
+                (nachbar == nullptr || pGrv->pNaheObjekte->GibAbstand(platz) < dNaechst))
+            {
+                nachbar = g;
+                dNaechst = pGrv->pNaheObjekte->GibAbstand(platz);
+            }
+        }
+        if (nachbar != nullptr)
         {
             // The radius grows for the mass at the neighbour's density; the
             // mass itself is added too, so that nothing is lost.

@@ -124,7 +124,7 @@ public:
     double SetzeZustandAlle(const double& dWert);
     // Spreads a repair (x > 0) or damage (x < 0) over the parts; the new
     // overall condition, 0 for x = 0.
-    double Repariere(const double& x);
+    double Repariere(const double& x) override;
     // The condition others see: an owned compound shares its members'.
     double Zustand() const override;
     void TreibWerkUnfall(const double& dSchwere);

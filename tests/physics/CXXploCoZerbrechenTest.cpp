@@ -156,6 +156,28 @@ TEST_F(CXXploCoZerbrechenTest, CrowdedFramesMakeFewerOrNoFragments)
     }
 }
 
+TEST_F(CXXploCoZerbrechenTest, TheNearestRecordedBodyOfAnyKindTakesTheRest)
+{
+    // Among planets there is no gravitator: the nearer of the planet and
+    // the asteroid slot takes the mass the fragments leave.
+    auto* fern = new CXAreaGrv(area.Zeiger(), "ASTEROID.NORMAL", 20.0, 0.0);
+    ASSERT_TRUE(fern->IstLebendig());
+    fern->SetzeOrt(CXPunkt(100, 100));
+    const double fernMasse = fern->dMasse;
+    fels->pNaheObjekte->SetzePlatz(CXNaheObjekte::Gravitator, 0, 0.0, 0.0);
+    fels->pNaheObjekte->SetzePlatz(CXNaheObjekte::Planet, static_cast<std::int32_t>(nachbar->Id()), 500.0, 0.5);
+    fels->pNaheObjekte->SetzePlatz(CXNaheObjekte::Asteroid, static_cast<std::int32_t>(fern->Id()), 700.0, 3.5);
+    const double masse = fels->dMasse;
+    EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
+    EXPECT_EQ(fern->dMasse, fernMasse);
+    double bruch = 0.0;
+    for (const CXAreaGrv* g : area.area.pObjekte->lstGrv)
+        if (g != fels && g != nachbar && g != fern)
+            bruch += g->dMasse;
+    EXPECT_GT(nachbar->dMasse, nachbarMasse);
+    EXPECT_NEAR(nachbar->dMasse - nachbarMasse + bruch, masse, 1e-9 * masse);
+}
+
 TEST_F(CXXploCoZerbrechenTest, ABodyOverTheSiteLeavesNoRoomForFragments)
 {
     // A planet of radius 320 around the rock covers every fragment place;

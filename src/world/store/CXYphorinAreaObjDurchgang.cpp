@@ -46,9 +46,9 @@ bool NimmtTeil(const CXMobile* p) { return p->IstLebendig() && p->lAlter > klMin
 
 bool IstZielKreis(const CXMobile* p) { return p->Typ() == klTypZielKreis; }
 
-// The matter part of a gravitational body swallows what a merge hands it;
-// bodies have none yet, so a merge removes both sides.
-bool HatMaterie(const CXAreaGrv*) { return false; }
+// The matter part of a gravitational body merges or swallows what the pass
+// hands it; without one a merge removes both sides.
+bool HatMaterie(const CXAreaGrv* p) { return p->pMtrie != nullptr; }
 
 // Ships leave the store as scrap bodies through their scrapping request,
 // which their next step serves.
@@ -344,7 +344,15 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                 B->SetzeEntfernt(true);
                 break;
             case CXMobGravImp::klVereinigen:
-                if (!HatMaterie(B->Typ() == CXAreaGrv::klMegaGravitator ? B : A))
+                // The receiver merges the other at its next step.
+                if (B->Typ() == CXAreaGrv::klMegaGravitator ? HatMaterie(B) : HatMaterie(A))
+                {
+                    if (B->Typ() == CXAreaGrv::klMegaGravitator)
+                        B->lVerschmelzId = A->Id();
+                    else
+                        A->lVerschmelzId = B->Id();
+                }
+                else
                 {
                     A->SetzeEntfernt(true);
                     B->SetzeEntfernt(true);
@@ -376,7 +384,9 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
                     Verschrotte(S);
                     break;
                 case CXMobGravImp::klVereinigen:
-                    if (!HatMaterie(A))
+                    if (HatMaterie(A))
+                        A->lSchluckId = S->Id();
+                    else
                     {
                         Verschrotte(S);
                         A->SetzeEntfernt(true);

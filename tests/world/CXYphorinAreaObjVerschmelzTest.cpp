@@ -1,0 +1,259 @@
+// Merges, captures and swallows through the collision pass and the bodies'
+// own steps: one body survives with both masses and the pair's momentum;
+// and contact damage, which never raises a ship's condition.
+
+#include "world/store/CXYphorinAreaObj.h"
+
+#include "definitions/CXElemente.h"
+#include "foundation/Mathe.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvMtrie.h"
+#include "physics/CXMobGravImp.h"
+#include "ships/CXAreaMbl.h"
+#include "support/SchiffArea.h"
+#include "support/TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+struct Impuls
+{
+    double dMasse = 0.0, dX = 0.0, dY = 0.0;
+    int lKoerper = 0, lSchiffe = 0;
+};
+
+class CXYphorinAreaObjVerschmelzTest : public ::testing::Test
+{
+protected:
+    CXYphorinAreaObjVerschmelzTest()
+    {
+        a->bAktiv = 1;
+        a->bGezeigt = 1;
+        a->bRelativitaet = 0;
+        a->bRelMasse = 0;
+        a.dienste.zufall.Fuelle();
+        SetzeVRef(0.01);
+    }
+
+    void SetzeVRef(const double& v)
+    {
+        a->dFluchtTempo[0] = v;
+        a->dFluchtTempo[1] = v / 6.0;
+        a->dFluchtTempo[2] = v;
+        a->dFluchtTempo[3] = 3.0 * v;
+    }
+
+    // A body of the definition's kind with radius r at (x, y) moving with
+    // (vx, vy), at the density of its type.
+    CXAreaGrv* Koerper(const char* name, double r, double x, double y, double vx, double vy)
+    {
+        const CXElemente& kat = *a->pElemente;
+        const double rho = name[0] == 'A'   ? kat.dDichteAsteroid
+                           : name[0] == 'P' ? kat.dDichtePlanet
+                           : name[0] == 'G' ? kat.dDichteGravitator
+                                            : kat.dDichteMax;
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, rho);
+        k->SetzeOrt(CXPunkt(x, y));
+        k->dDrehDx = 0.0;
+        Bewege(k, vx, vy);
+        return k;
+    }
+
+    static void Bewege(CXMobile* p, double vx, double vy)
+    {
+        p->SetzeBetrag(std::hypot(vx, vy));
+        p->SetzeRichtung(std::hypot(vx, vy) > 0.0 ? NormiereWinkel(std::atan2(vy, vx)) : 0.0);
+        p->BerechneRelativitaet(0.0);
+    }
+
+    // Mass and momentum of every live body and ship of the store.
+    Impuls Summe()
+    {
+        Impuls s;
+        auto add = [&s](const CXMobile* p)
+        {
+            s.dMasse += p->dMasse;
+            s.dX += p->dMasse * p->dGeschwindigkeit * std::cos(p->dRichtung);
+            s.dY += p->dMasse * p->dGeschwindigkeit * std::sin(p->dRichtung);
+        };
+        for (const CXAreaGrv* g : O()->lstGrv)
+            if (g->IstLebendig())
+                add(g), ++s.lKoerper;
+        for (const CXAreaMbl* m : O()->lstMbl)
+            if (m->IstLebendig())
+                add(m), ++s.lSchiffe;
+        return s;
+    }
+
+    // Steps until one body is left alone (at most n frames); the frames run.
+    int BisEinerBleibt(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+        {
+            a->Schritt(0);
+            const Impuls s = Summe();
+            if (s.lKoerper + s.lSchiffe == 1 && O()->lstGrv.size() + O()->lstMbl.size() == 1)
+                return i;
+        }
+        return -1;
+    }
+
+    CXYphorinAreaObj* O() { return a.Objekte(); }
+
+    TempOrdner ordner{true};
+    SchiffArea a;
+};
+
+TEST_F(CXYphorinAreaObjVerschmelzTest, MergeRowsLeaveOneBodyWithBothMassesAndTheMomentum)
+{
+    struct Fall
+    {
+        const char* szFall;
+        const char* n1;
+        double r1, vx1;
+        const char* n2;
+        double r2, vx2;
+        double vy; // common sideways speed
+        int lTypNachher;
+    };
+    // Planets of radii 30 and 24 have the mass ratio 1.953125: their speeds
+    // give equal and opposite momenta.
+    const Fall faelle[] = {
+        {"two planets of equal momentum", "PLANET.NORMAL", 30.0, 1.0, "PLANET.NORMAL", 24.0, -1.953125, 0.5,
+         CXAreaGrv::klPlanet},
+        {"asteroid into a gravitator", "ASTEROID.NORMAL", 20.0, 3.0, "GRAVITATOR.NORMAL", 60.0, -0.2, 0.3,
+         CXAreaGrv::klGravitator},
+        {"gravitator into an asteroid", "GRAVITATOR.NORMAL", 60.0, 0.5, "ASTEROID.NORMAL", 20.0, -2.0, 0.0,
+         CXAreaGrv::klGravitator},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szFall);
+        // Overlapping by one unit on the x axis, approaching each other.
+        CXAreaGrv* k1 = Koerper(f.n1, f.r1, 500.0 - f.r1 + 0.5, 400.0, f.vx1, f.vy);
+        CXAreaGrv* k2 = Koerper(f.n2, f.r2, 500.0 + f.r2 - 0.5, 400.0, f.vx2, f.vy);
+        ASSERT_TRUE(k1->IstLebendig());
+        ASSERT_TRUE(k2->IstLebendig());
+        const Impuls vorher = Summe();
+        ASSERT_EQ(vorher.lKoerper, 2);
+
+        ASSERT_GT(BisEinerBleibt(10), 0) << "both bodies gone or both kept";
+        const CXAreaGrv* p = O()->lstGrv.front();
+        const Impuls nachher = Summe();
+        EXPECT_EQ(p->Typ(), f.lTypNachher);
+        EXPECT_NEAR(nachher.dMasse, vorher.dMasse, 1e-9 * vorher.dMasse);
+        const double dSkala = 1e-6 * vorher.dMasse * (std::fabs(f.vx1) + std::fabs(f.vx2) + std::fabs(f.vy));
+        EXPECT_NEAR(nachher.dX, vorher.dX, dSkala);
+        EXPECT_NEAR(nachher.dY, vorher.dY, dSkala);
+        a.Objekte()->EntferneGrv(p->Id());
+    }
+}
+
+TEST_F(CXYphorinAreaObjVerschmelzTest, MegaGravitatorCapturesABodyAndKeepsItsOwnMotion)
+{
+    CXAreaGrv* mega = Koerper("MEGAGRAV.NORMAL", 40.0, 500.0, 400.0, 0.0, 0.0);
+    ASSERT_EQ(mega->Typ(), CXAreaGrv::klMegaGravitator);
+    // Inside the capture radius 2 G m / c^2 + its drawn radius + its speed.
+    const double rs = 2.0 * a->GravitationsKonstante() * mega->dMasse / (a->dC * a->dC);
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 15.0, 500.0 + 0.5 * rs, 400.0, 0.0, 2.0);
+    const double m = mega->dMasse + k->dMasse;
+    ASSERT_GT(BisEinerBleibt(10), 0);
+    EXPECT_EQ(O()->lstGrv.front(), mega);
+    EXPECT_NEAR(mega->dMasse, m, 1e-9 * m);
+    // A mega-gravitator never moves through a pair: the captured body's
+    // momentum goes with it.
+    EXPECT_EQ(mega->dGeschwindigkeit, 0.0);
+}
+
+TEST_F(CXYphorinAreaObjVerschmelzTest, GravitatorSwallowsASlowCraft)
+{
+    SetzeVRef(1000.0);
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 60.0, 500.0, 400.0, -0.1, 0.05);
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    s->SetzeOrt(CXPunkt(500.0 + 60.0 + s->dRadius - 0.5, 400.0));
+    Bewege(s, -0.5, 0.0);
+    const Impuls vorher = Summe();
+    ASSERT_EQ(vorher.lSchiffe, 1);
+    ASSERT_GT(BisEinerBleibt(10), 0);
+    EXPECT_EQ(O()->lstGrv.front(), g);
+    EXPECT_TRUE(O()->lstMbl.empty()) << "the craft vanished into the gravitator";
+    const Impuls nachher = Summe();
+    EXPECT_NEAR(nachher.dMasse, vorher.dMasse, 1e-9 * vorher.dMasse);
+    EXPECT_NEAR(nachher.dX, vorher.dX, 1e-6 * vorher.dMasse);
+    EXPECT_NEAR(nachher.dY, vorher.dY, 1e-6 * vorher.dMasse);
+}
+
+TEST_F(CXYphorinAreaObjVerschmelzTest, BodyWithoutMatterPartLosesBothSidesOfAMerge)
+{
+    CXAreaGrv* k1 = Koerper("ASTEROID.NORMAL", 20.0, 480.5, 400.0, 1.0, 0.0);
+    CXAreaGrv* k2 = Koerper("GRAVITATOR.NORMAL", 60.0, 559.5, 400.0, 0.0, 0.0);
+    for (CXAreaGrv* k : {k1, k2})
+    {
+        delete k->pMtrie;
+        k->pMtrie = nullptr;
+    }
+    for (int i = 0; i < 4 && !O()->lstGrv.empty(); ++i)
+        a->Schritt(0);
+    EXPECT_EQ(Summe().lKoerper, 0);
+}
+
+// A ship hit by a body pays dKosten / c of its condition c through its
+// repair (which spreads it over the parts by its bands): the lower the
+// condition, the dearer the hit, and a contact never raises it.
+TEST_F(CXYphorinAreaObjVerschmelzTest, ContactDamageNeverRaisesAShipsCondition)
+{
+    struct Fall
+    {
+        double dVorher;
+        double dAnteil; // ship speed after the bounce / v_ref
+        int lCode;
+        double dKosten;
+    };
+    const Fall faelle[] = {
+        {0.2, 1.02, CXMobGravImp::klSchwererEinschlag, 0.23},
+        {0.9, 1.02, CXMobGravImp::klSchwererEinschlag, 0.23},
+        {0.2, 0.5, CXMobGravImp::klEinschlag, 0.0575},
+        {0.6, 0.5, CXMobGravImp::klEinschlag, 0.0575},
+    };
+    // The ship runs into a far heavier planet; its speed after the bounce u
+    // is measured once and graded against v_ref.
+    auto stoss = [&](double vRef, double zustand, double& u, double& danach)
+    {
+        SetzeVRef(vRef);
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0, 400.0, 400.0, 0.0, 0.0);
+        CXAreaMbl* s = a.Schiff("PINASSE");
+        s->SetzeZustandAlle(zustand);
+        s->SetzeOrt(CXPunkt(450.0 + s->dRadius - 0.5, 400.0));
+        Bewege(s, -0.4, 0.0);
+        CXMobGravImp imp(k);
+        const int code = imp.StossGrvMbl(k, s, CXPunkt(450.0, 400.0), -0.5, 1.0);
+        u = s->dGeschwindigkeit;
+        danach = s->Zustand();
+        O()->EntferneGrv(k->Id());
+        O()->EntferneMbl(s->Id());
+        return code;
+    };
+    double u = 0.0, c = 0.0;
+    stoss(1000.0, 1.0, u, c);
+    ASSERT_GT(u, 0.0);
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << "condition " << f.dVorher << " grade " << f.dAnteil);
+        double w = 0.0;
+        ASSERT_EQ(stoss(u / f.dAnteil, f.dVorher, w, c), f.lCode);
+        EXPECT_LT(c, f.dVorher);
+        // A cost above the condition leaves the ship at its floor.
+        if (f.dKosten / f.dVorher >= f.dVorher)
+        {
+            EXPECT_LE(c, 0.05);
+        }
+    }
+}
+
+} // namespace
