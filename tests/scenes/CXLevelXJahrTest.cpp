@@ -67,9 +67,7 @@ TEST(CXLevelXJahrTest, EarthYearIsTheKeplerPeriodOfTheCappedSun)
     const double achse = 1.0 / (2.0 / d0 - v0 * v0 / mu);
     const double kepler = gdZweiPi * std::sqrt(achse * achse * achse / mu);
 
-    // The sun and the Earth alone: the other planets, each 1 to 8 % of the
-    // sun's mass, stretch the year by some 10 % more, depending on their
-    // random start angles.
+    // The sun and the Earth alone, without the other planets' small pulls.
     std::vector<std::uint32_t> andere;
     for (const CXAreaGrv* g : a->pObjekte->lstGrv)
         if (g != sonne && g != erde)
