@@ -219,22 +219,28 @@ TEST_F(CXAreaGrvDfiLeserTest, ShippedFileHoldsEverySectionWithinTheLimits)
     ASSERT_TRUE(std::filesystem::exists(quelle)) << quelle;
     std::filesystem::copy_file(quelle, "Ini/AreaGrv.dfi");
     const CXElemente& kat = *a->pElemente;
+    // The planets carry their public share of the mass of the scenes' sun,
+    // the built-in one of radius 60 at its capped density 0.75 x 3 B /
+    // (4 pi G 60); small planets get densities below the planet range for
+    // that, never below the world's minimum.
+    const double sonne = 0.75 * a->GibMaxGeschwindigkeit() * 3600.0 / a->GravitationsKonstante();
     struct Fall
     {
         const char* name;
         int typ;
         double dichteMin, dichteMax, radiusMax;
+        double anteil; // share of the sun's mass, 0: not checked
     };
     const Fall faelle[] = {
-        {"PLANET.MERKUR", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.VENUS", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.ERDE", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.MARS", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.JUPITER", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.SATURN", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.URANUS", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"PLANET.NEPTUN", 1, kat.dDichtePlanetMin, kat.dDichtePlanetMax, 240.0},
-        {"ASTEROID.GURTEL", 0, kat.dDichteSchrott, kat.dDichteAsteroidMax, 240.0},
+        {"PLANET.MERKUR", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 1.660e-7},
+        {"PLANET.VENUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 2.448e-6},
+        {"PLANET.ERDE", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 3.003e-6},
+        {"PLANET.MARS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 3.227e-7},
+        {"PLANET.JUPITER", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 9.548e-4},
+        {"PLANET.SATURN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 2.859e-4},
+        {"PLANET.URANUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 4.366e-5},
+        {"PLANET.NEPTUN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 5.151e-5},
+        {"ASTEROID.GURTEL", 0, kat.dDichteSchrott, kat.dDichteAsteroidMax, 240.0, 0.0},
     };
     for (const Fall& f : faelle)
     {
@@ -246,6 +252,10 @@ TEST_F(CXAreaGrvDfiLeserTest, ShippedFileHoldsEverySectionWithinTheLimits)
         EXPECT_LE(k->dRadius, f.radiusMax);
         EXPECT_GE(k->dDichte, f.dichteMin);
         EXPECT_LE(k->dDichte, f.dichteMax);
+        if (f.anteil > 0.0)
+        {
+            EXPECT_NEAR(k->dMasse / sonne, f.anteil, 1e-3 * f.anteil);
+        }
         EXPECT_LT(std::fabs(k->dDrehDx) * k->dRadius, a->GibMaxGeschwindigkeit());
         EXPECT_DOUBLE_EQ(k->dZustand, 1.0);
         EXPECT_GE(k->lEcken, 0);
