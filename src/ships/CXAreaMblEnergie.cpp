@@ -7,6 +7,7 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -44,6 +45,19 @@ bool CXAreaMbl::TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit)
     sText = pTreibWerk->sStatusText;
     lTextZeit = pTreibWerk->lStatusTextZeit;
     return true;
+}
+
+void CXAreaMbl::StoppeTreibWerkKlaenge()
+{
+    if (pTreibWerk != nullptr)
+        pTreibWerk->StoppeKlaenge();
+}
+
+void CXAreaMbl::NimmStossDrehung(const double& w)
+{
+    dStossDrehung += w;
+    if (bStossDrehen != 0)
+        dWinkel = NormiereWinkel(dStossDrehung);
 }
 
 void CXAreaMbl::FordereEnergie(const double& e)

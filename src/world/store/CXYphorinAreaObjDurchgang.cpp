@@ -796,8 +796,9 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaKug* k = *it;
         if (k->bZerstoert != 0)
         {
-            // Cannon balls leave an ejection spray once the explosion
-            // controller exists.
+            // A cannon ball that was seen leaves an ejection spray.
+            if (k->Typ() < 10000 && k->bErschienen != 0 && pDienste != nullptr)
+                pDienste->Ausstoss(k);
             if (k->Typ() < 10000 && mapKug.count(k->Id()) != 0)
             {
                 ++it;
