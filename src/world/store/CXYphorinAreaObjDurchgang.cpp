@@ -768,9 +768,13 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         if (p->IstErfasst() && p->bErschienen != 0)
         {
             p->Zeichne();
-            ++nGezeichnet;
-            if (t >= 0 && t <= 3)
-                ++nTypGezeichnet[t];
+            // Drawn counts only what the body drew: shown and in the view.
+            if (p->bZeigen == 1 && p->bImBild == 1)
+            {
+                ++nGezeichnet;
+                if (t >= 0 && t <= 3)
+                    ++nTypGezeichnet[t];
+            }
         }
     }
 
