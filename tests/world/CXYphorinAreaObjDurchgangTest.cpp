@@ -310,4 +310,20 @@ TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereSeenLeaveAnEje
     a->pDienste = &a.dienste;
 }
 
+TEST_F(CXYphorinAreaObjDurchgangTest, DrawnCountsOnlyBodiesInTheView)
+{
+    a->bGravitation = 0;
+    ASSERT_NE(a->SkaliereFeld(4.0), 0);
+    ASSERT_LT(a->pkFeldOrg.dX, -1000.0);
+    Koerper(500.0, 400.0, 1.0, CXAreaGrv::klPlanet);
+    Koerper(-1000.0, 400.0, 1.0, CXAreaGrv::klPlanet);
+    Koerper(-1000.0, -800.0, 1.0, CXAreaGrv::klGravitator);
+    Schritte(1);
+    EXPECT_EQ(O()->lAnzahlGrv, 3) << "every live body counts";
+    EXPECT_EQ(O()->lAnzahlPlaneten, 2);
+    EXPECT_EQ(O()->lAnzahlGezeichnet, 1) << "only the body in the view is drawn";
+    EXPECT_EQ(O()->lGezeichnetPlaneten, 1);
+    EXPECT_EQ(O()->lGezeichnetGravitatoren, 0);
+}
+
 } // namespace
