@@ -615,3 +615,34 @@ TEST(CXLevelXTest, InfiniteBorderScenesEnlargeTheFieldOnceThenPassThrough)
         EXPECT_EQ(a.sRandBedingung, "Durchgang::OhneObjektVaria");
     }
 }
+
+TEST(CXLevelXTest, PlanetMeetingEndsOnceNoPlanetIsLeftInTheView)
+{
+    auto welt = NeueWelt();
+    ASSERT_TRUE(Baue(*welt, 1003, false));
+    CXYphorinArea& a = Area(*welt);
+    CXLevelFertig* fertig = a.pLevelFertig;
+    a.bMaterie = 0;
+    a.bGravitation = 0;
+    // The one enlargement of the field; the view stays where it was.
+    ASSERT_NE(a.SkaliereFeld(4.0), 0);
+    std::vector<CXAreaGrv*> planeten;
+    for (CXAreaGrv* g : a.pObjekte->lstGrv)
+        if (g->IstLebendig())
+            planeten.push_back(g);
+    ASSERT_GE(planeten.size(), 2u);
+    // Two planets stay, standing in the field far outside the view.
+    for (std::size_t i = 0; i < planeten.size(); ++i)
+        planeten[i]->SetzeBetrag(0.0);
+    for (std::size_t i = 2; i < planeten.size(); ++i)
+        planeten[i]->SetzeZerstoert(true);
+    planeten[0]->SetzeOrt(CXPunkt(a.pkFeldOrg.dX + 1000.0, a.pkFeldOrg.dY + 1000.0));
+    planeten[1]->SetzeOrt(CXPunkt(a.pkFeldOrg.dX + 3000.0, a.pkFeldOrg.dY + 1000.0));
+    a.Schritt(0);
+    ASSERT_TRUE(planeten[0]->IstLebendig());
+    ASSERT_TRUE(planeten[1]->IstLebendig());
+    EXPECT_EQ(a.pObjekte->lAnzahlPlaneten, 2) << "conditions 1, 5 and 15 do not hold";
+    EXPECT_EQ(a.pObjekte->lAnzahlGezeichnet, 0);
+    fertig->PruefeFertig(false);
+    EXPECT_EQ(fertig->bFertig, 1) << "fewer than 2 planets shown in the view";
+}
