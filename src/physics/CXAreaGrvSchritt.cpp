@@ -65,7 +65,10 @@ bool CXAreaGrv::PruefeKollaps()
     const double b = 2.0 * G * m / (c * c);
     const double s = c > 0.0001 ? std::sqrt(G * m / c) : 0.0;
     const double R = std::min({a, s, b});
-    // The store keeps no running mass total; the halved mass is all there is.
+    // Half the mass is gone: the store's current mass total follows until
+    // the clean-up pass sums it again; SetzeMasse keeps dMasseMax.
+    if (CXYphorinAreaObj* pObjekte = GibObjekte())
+        pObjekte->dStatistik[2] -= m / 2.0;
     SetzeMasse(m / 2.0);
     SetzeDichteGleicheMasse(SetzeRadiusGibDichte(R));
     bEinschlagKlang = 1;
@@ -321,9 +324,8 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
                     pMtrie->Schlucke(pSchiff);
                 ErhoeheSperre(pObjekte, 3);
             }
-            // 10. Projectile hits; the area keeps no hit switch (off: hits
-            // take effect).
-            if (HatTreffer())
+            // 10. Projectile hits, unless the area's hit switch suspends them.
+            if (HatTreffer() && (pArea == nullptr || pArea->bTrefferAus == 0))
             {
                 VerarbeiteTreffer();
                 LeereTrefferListe();

@@ -375,10 +375,11 @@ double CXMobGravImp::StossKug(CXMobile* pB, CXAreaKug* k, const CXPunkt& C, cons
     k->SetzeBetrag(0.0);
     B->AddiereGeschwindigkeit(v1x, v1y);
     k->AddiereGeschwindigkeit(v2x, v2y);
-    // A ship without its own spin collects the turn of impacts once ships
-    // keep that sum.
+    // A ship without its own spin collects the turn of impacts instead.
     if (B->bAutoDreh != 0)
         B->dDrehDx = w1 >= CXAreaGrv::kdZufall ? B->ZufallsDrehung() : w1;
+    else if (B->lArt == CXMobGeo::klArtMbl)
+        B->NimmStossDrehung(w1);
     B->BerechneRelativitaet(0.0);
     k->BerechneRelativitaet(0.0);
     return i;

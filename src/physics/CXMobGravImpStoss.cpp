@@ -10,6 +10,7 @@
 #include "foundation/Mathe.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
 #include "physics/CXSpielPhysik.h"
@@ -113,6 +114,17 @@ Paar BaueAuf(CXMobile* a, CXMobile* b, const CXPunkt& C)
     return p;
 }
 
+// A body that owns a compound takes the compound's centre along by the
+// same shift as its own position, before it moves to pkNeu.
+void VerschiebeZentrum(CXMobile* p, const CXPunkt& pkNeu)
+{
+    if (p->pKoppelung == nullptr || p->bGekoppelt == 0)
+        return;
+    CXPunkt z(p->pKoppelung->pkZentrum);
+    z.AddiereXY(pkNeu.dX - p->pkOrg.dX, pkNeu.dY - p->pkOrg.dY);
+    p->pKoppelung->SetzeZentrum(z);
+}
+
 void SchiebeAuseinander(const Paar& p, const double& dLuecke)
 {
     const double s = std::min(p.rc1, p.rc2) / 240.0 * 15.0;
@@ -125,7 +137,8 @@ void SchiebeAuseinander(const Paar& p, const double& dLuecke)
     q1.BewegePolar(dir + gdPi, a1);
     CXPunkt q2(p.p2->pkOrg);
     q2.BewegePolar(dir, schub - a1);
-    // A compound's centre follows its owner once compounds keep a centre.
+    VerschiebeZentrum(p.p1, q1);
+    VerschiebeZentrum(p.p2, q2);
     p.p1->SetzeOrt(q1);
     p.p2->SetzeOrt(q2);
 }
@@ -140,6 +153,16 @@ void GibGeschwindigkeit(CXMobile* p, const double& vx, const double& vy)
 }
 
 double NeueDrehung(CXMobile* p, const double& w) { return w >= CXAreaGrv::kdZufall ? p->ZufallsDrehung() : w; }
+
+// The new spin of a ship: its own spin with bAutoDreh, else the accumulated
+// impact turn.
+void NimmDrehung(CXMobile* p, const double& w)
+{
+    if (p->bAutoDreh != 0)
+        p->dDrehDx = NeueDrehung(p, w);
+    else if (IstSchiff(p))
+        p->NimmStossDrehung(w);
+}
 
 bool Reisst(const CXMobile* p, const double& w)
 {
@@ -484,10 +507,9 @@ int CXMobGravImp::StossGrvMbl(CXMobile* pK, CXMobile* pS, const CXPunkt& C, cons
     const bool b1 = Reisst(p1, w1), b2 = Reisst(p2, w2);
     if (!b1 && p1->bAutoDreh != 0)
         p1->dDrehDx = NeueDrehung(p1, w1);
-    // A ship without its own spin collects the turn of impacts once ships
-    // keep that sum.
-    if (!b2 && p2->bAutoDreh != 0)
-        p2->dDrehDx = NeueDrehung(p2, w2);
+    // A ship without its own spin collects the turn of impacts instead.
+    if (!b2)
+        NimmDrehung(p2, w2);
     r = NachReissen(r, b1, b2);
     p1->BerechneRelativitaet(0.0);
     p2->BerechneRelativitaet(0.0);
@@ -550,10 +572,10 @@ int CXMobGravImp::StossMblMbl(CXMobile* a, CXMobile* b, const CXPunkt& C, const 
     GibGeschwindigkeit(p1, v1x, v1y);
     GibGeschwindigkeit(p2, v2x, v2y);
     const bool b1 = Reisst(p1, w1), b2 = Reisst(p2, w2);
-    if (!b1 && p1->bAutoDreh != 0)
-        p1->dDrehDx = NeueDrehung(p1, w1);
-    if (!b2 && p2->bAutoDreh != 0)
-        p2->dDrehDx = NeueDrehung(p2, w2);
+    if (!b1)
+        NimmDrehung(p1, w1);
+    if (!b2)
+        NimmDrehung(p2, w2);
     r = NachReissen(r, b1, b2);
     p1->BerechneRelativitaet(0.0);
     p2->BerechneRelativitaet(0.0);
@@ -589,7 +611,7 @@ bool CXMobGravImp::PruefeLandung(CXMobile* pK, CXMobile* pS, const double& d, co
         e -= gdZweiPi;
     if (!(std::fabs(e) < kdLandeWinkel))
         return false;
-    // The engine's sounds stop with the ship's engine.
+    pS->StoppeTreibWerkKlaenge();
     pK->SetzeBeruehrung(0);
     pK->bEinschlagKlang = 0;
     pS->SetzeBeruehrung(0);

@@ -590,9 +590,12 @@ void CXMobile::MerkeSpurPunkt()
         p.lArt = pArea != nullptr ? static_cast<std::int32_t>(pArea->ulBildZaehler) : 0;
         p.dMasse = dGeschwindigkeit;
         p.dDrehung = dRichtung;
-        // "T" marks the player's ship under thrust once ships report their
-        // engine.
-        p.sName = "X";
+        // "T" marks the player's ship under thrust.
+        bool bLaeuft = false;
+        CXString sText;
+        int lZeit = 0;
+        const bool bSchub = IstSpielerSchiff() && TreibWerkEtikett(bLaeuft, sText, lZeit) && bLaeuft;
+        p.sName = bSchub ? "T" : "X";
     }
     pGeoSpr->pSpur->FuegePunktHinzu(p);
 }

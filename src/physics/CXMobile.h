@@ -238,6 +238,13 @@ public:
         (void)bLaeuft, (void)sText, (void)lTextZeit;
         return false;
     }
+    // A landing stops the engine's sounds and thrust; a body without an
+    // engine has none to stop.
+    virtual void StoppeTreibWerkKlaenge() {}
+    // The turn of a bounce for a body that does not spin by itself: a ship
+    // adds it to its accumulated impact turn (and may face along the sum);
+    // other bodies keep no such sum.
+    virtual void NimmStossDrehung(const double& w) { (void)w; }
 
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.

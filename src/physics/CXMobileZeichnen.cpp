@@ -15,6 +15,7 @@
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -509,9 +510,7 @@ void CXMobile::ZeichneBewegungsText(const CXString& sZusatz)
 {
     CXAreaDienste* pDienste = GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
-    // The world's text-hiding switch is read through the world once the
-    // services carry it.
-    if (pZ == nullptr || pArea == nullptr)
+    if (pZ == nullptr || pArea == nullptr || pDienste->SindAnzeigenAus())
         return;
     const double z = Zustand();
     const std::uint8_t c = pMark != nullptr && pMark->bMarkiert != 0 ? 232 : 253;
@@ -592,17 +591,24 @@ void CXMobile::ZeichneKoerperEffekte(const std::uint8_t& bFlackern)
         lAnzahl = GanzTeil(lAnzahl * pArea->dDetail);
     }
     int lSegmente = std::max(1, lAnzahl);
+    int lSpruehen = -300;
     if (L * lSegmente > 240)
     {
         lSegmente = std::max(1, lSegmente - 1);
         if (L * lSegmente > 300)
+        {
             L = std::max(2, 300 / lSegmente);
+            lSpruehen = -150;
+        }
     }
     const double a0 = wert(0.0, gdZweiPi);
     double d = (n - 1.0) / lSegmente;
-    // The sparks of a flash need the area's effect store.
-    if (lAnzeigeZeit > 0)
+    // A flash while the display countdown runs reaches further and throws
+    // sparks from every bend.
+    const bool bFunken = lAnzeigeZeit > 0;
+    if (bFunken)
         d = lAnzeigeZeit * d;
+    CXXploCo* pXplo = bFunken ? pArea->pXploCo : nullptr;
     const auto cBlitz = static_cast<std::uint8_t>(pZufall->GanzZahl(177, 45));
     CXPunkt A = P, B = P;
     for (int i = 0; i < lSegmente; ++i)
@@ -610,6 +616,8 @@ void CXMobile::ZeichneKoerperEffekte(const std::uint8_t& bFlackern)
         B = Polar(B, a0, d);
         const CXPunkt C = Polar(B, a0 + gdPiHalbe, wert(-1.25 * d, 2.5 * d));
         pZ->FuegeLinieHinzu(400, 1301, 127, A, C, cBlitz, 2, 127);
+        if (pXplo != nullptr)
+            pXplo->ExplosionXa(nullptr, pArea->BildschirmZuFeldPunkt(C), -L, lSpruehen, -2, 1);
         A = C;
     }
 }

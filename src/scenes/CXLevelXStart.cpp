@@ -74,8 +74,8 @@ void Oeffne(CXLevelX& lx, CXYphorinArea& a, CXZufall& z, const bool& bSolo, cons
     if (o.bFrieden)
     {
         a.bFrieden = 1;
-        // The hit switch and the player's party are reset here once the
-        // area carries them.
+        a.bTrefferAus = 0;
+        a.lNeutrale = 0;
     }
     a.SetzeMarkenAktiv(0);
     a.SetzeStatistikAktiv(0);
@@ -458,8 +458,8 @@ bool CXLevelX::BaueSzenePlanetentreffen(CXYphorinArea* pArea, CXZufall* pZufall,
             0.7,
             0.7,
             1.0});
-    // The enlargement stop of border mode 5 (2 here) is set once the area
-    // carries it.
+    // Border mode 5 enlarges the field once, then turns into pass-through.
+    a.lRandWert2 = 2;
 
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = 1.5 * SzenenBau::Begrenze(SichtHoehe(a) / 100.0, 8.0, 16.0);
@@ -570,8 +570,8 @@ bool CXLevelX::BaueSzeneGravitatorenrennen(CXYphorinArea* pArea, CXZufall* pZufa
             0.9,
             0.9,
             1.0});
-    // The enlargement stop of border mode 5 (3 here) is set once the area
-    // carries it.
+    // Border mode 5 enlarges the field once, then turns into pass-through.
+    a.lRandWert2 = 3;
 
     const double vMax = a.GibMaxGeschwindigkeit();
     const double V = SzenenBau::Begrenze(SichtHoehe(a) / 200.0, 5.0, 8.0);

@@ -222,6 +222,12 @@ public:
     bool FeuereWaffen(const int& lWaffenNr, const int& lModus) override;
     // The engine's running flag, status text and its display time.
     bool TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit) const override;
+    // A landing stops the engine's sounds and thrust (nothing without an
+    // engine).
+    void StoppeTreibWerkKlaenge() override;
+    // Adds the turn of a bounce to the accumulated impact turn; with
+    // bStossDrehen the ship then faces along the sum.
+    void NimmStossDrehung(const double& w) override;
 
     // ---- rockets and probes (CXAreaMblRaketen.cpp)
     // A probe ("SATELLITKLEIN") beside the ship, on alternating sides; false
@@ -342,6 +348,10 @@ public:
     std::int32_t lAnzeigeModus = 0;
     std::uint32_t ulTemperaturAnzeige = 0;
     std::uint32_t ulTemperaturWurzel = 0;
+    // The turns of the bounces the ship took without spinning by itself,
+    // summed, and the flag that lets its orientation follow that sum.
+    double dStossDrehung = 0.0;
+    std::uint8_t bStossDrehen = 0;
     // Target circles (type 1035): done flag, pulse radius of the ring (-1 or
     // less: no label and no ring), its direction (1 while shrinking) and the
     // border-display flag (no pulse while set).

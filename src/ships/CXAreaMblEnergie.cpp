@@ -7,10 +7,13 @@
 #include "definitions/CXAreaMblAbteilungen.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
+#include "foundation/Mathe.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "world/commands/CXaKmmnds.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -44,6 +47,19 @@ bool CXAreaMbl::TreibWerkEtikett(bool& bLaeuft, CXString& sText, int& lTextZeit)
     sText = pTreibWerk->sStatusText;
     lTextZeit = pTreibWerk->lStatusTextZeit;
     return true;
+}
+
+void CXAreaMbl::StoppeTreibWerkKlaenge()
+{
+    if (pTreibWerk != nullptr)
+        pTreibWerk->StoppeKlaenge();
+}
+
+void CXAreaMbl::NimmStossDrehung(const double& w)
+{
+    dStossDrehung += w;
+    if (bStossDrehen != 0)
+        dWinkel = NormiereWinkel(dStossDrehung);
 }
 
 void CXAreaMbl::FordereEnergie(const double& e)
@@ -100,10 +116,15 @@ void CXAreaMbl::StarteTreibWerk(const int& lPromille)
     bBremsen = 0;
     if (bGekoppelt != 0 && pKoppelung == nullptr)
     {
-        if (CXYphorinAreaObj* pObjekte = GibObjekte(); pObjekte != nullptr && pKoppelHerr != nullptr)
+        CXYphorinAreaObj* pObjekte = GibObjekte();
+        if (pObjekte != nullptr && pKoppelHerr != nullptr)
             pObjekte->MeldePaarEreignis(pKoppelHerr->Id(), 0, 4);
-        // The deferred start one world tick later joins once the area's
-        // command list can queue it.
+        // The engine starts one world tick later, once the compound is gone.
+        const CXAreaDienste* pDienste = GibDienste();
+        const std::uint32_t ulTakt = (pDienste != nullptr ? pDienste->GibWeltTakt() : 0u) + 1u;
+        if (CXaKmmnds* pKommandos = pObjekte != nullptr ? pObjekte->GibKommandos() : nullptr)
+            pKommandos->FuegeStartTreibWerkMblHinzu(static_cast<std::int32_t>(ulTakt),
+                                                    static_cast<std::int32_t>(Id()), CXString());
         return;
     }
     if (pKraftWerk != nullptr && pTreibWerk != nullptr && pTreibWerk->bLaeuft == 0)
@@ -112,8 +133,9 @@ void CXAreaMbl::StarteTreibWerk(const int& lPromille)
 
 double CXAreaMbl::AbteilungsMasse() const
 {
-    // The tractor flag of a compound is read here once compounds carry it.
-    if (bGekoppelt == 0)
+    // A free ship, and the player's ship holding an object in its tractor
+    // beam, carry their own compartments.
+    if (bGekoppelt == 0 || (IstSpieler() && pKoppelung != nullptr && pKoppelung->bTraktor != 0))
         return pAbteilungen != nullptr ? pAbteilungen->dMasse : 0.0;
     if (pKoppelung != nullptr && pKoppelung->pMitglieder != nullptr && dynamic_cast<CXAreaMbl*>(pKoppelung->pBesitzer))
     {

@@ -133,8 +133,7 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                     pEigen->VerschrotteSchiff(this);
                     bVerschrottAnforderung = 0;
                 }
-                // Play areas have no switch that suspends hit processing.
-                if (HatTreffer())
+                if (HatTreffer() && (pArea == nullptr || pArea->bTrefferAus == 0))
                 {
                     pEigen->VerarbeiteTreffer(this);
                     LeereTrefferListe();

@@ -339,6 +339,23 @@ TEST_F(CXAreaGrvSchrittTest, WornOutBodyEndsAtItsNextStep)
     EXPECT_EQ(w->bAufgeloest, 0);
 }
 
+TEST_F(CXAreaGrvSchrittTest, HitSwitchHoldsBackTheProjectileHits)
+{
+    CXAreaGrv* p = Koerper("PLANET.NORMAL", 500.0, 400.0, 40.0);
+    auto* kugel = new CXAreaKug(a.Zeiger(), 101, CXPunkt(450.0, 400.0), 0.0, 1.0, 100);
+    kugel->dEinschlag = 1.0;
+    p->MerkeTreffer(static_cast<std::int32_t>(kugel->Id()));
+    a->bTrefferAus = 1;
+    int lBruch = 0;
+    p->SchrittGrv(0, lBruch);
+    EXPECT_TRUE(kugel->IstLebendig());
+    EXPECT_TRUE(p->HatTreffer()) << "the hit waits";
+    a->bTrefferAus = 0;
+    p->SchrittGrv(0, lBruch);
+    EXPECT_FALSE(kugel->IstLebendig());
+    EXPECT_FALSE(p->HatTreffer());
+}
+
 TEST_F(CXAreaGrvSchrittTest, ImpactWaitsForTheThrottleDensityUpdateDoesNot)
 {
     CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 300.0, 300.0, 50.0, Kat().dDichteAsteroid);

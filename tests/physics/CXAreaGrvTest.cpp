@@ -252,7 +252,13 @@ TEST_F(CXAreaGrvTest, CollapseHalvesTheMassAndShrinksTheRadius)
         k->ErzeugeGeoSpr();
         ASSERT_NE(k->pGeoSpr, nullptr);
         const int laenge = k->pMark->lSpurLaenge;
+        k->dMasseMax = 0.0;
+        a.Objekte()->dStatistik[2] = 1e20;
         ASSERT_TRUE(k->PruefeKollaps());
+        // The half that is gone leaves the store's current mass total; the
+        // body remembers the mass it had.
+        EXPECT_DOUBLE_EQ(a.Objekte()->dStatistik[2], 1e20 - f.masse / 2.0);
+        EXPECT_DOUBLE_EQ(k->dMasseMax, f.masse);
         // The path graphics are released and the trail keeps half its length.
         EXPECT_EQ(k->pGeoSpr, nullptr);
         EXPECT_EQ(k->pMark->lSpurLaenge, laenge / 2);

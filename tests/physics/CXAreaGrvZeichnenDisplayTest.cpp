@@ -11,6 +11,8 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
+#include "world/store/CXYphorinAreaObj.h"
 #include "ships/CXZustand.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
@@ -29,7 +31,9 @@ class ZeichenDienste : public KoerperDienste
 {
 public:
     CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
+    bool SindAnzeigenAus() const override { return bAnzeigenAus; }
 
+    bool bAnzeigenAus = false;
     std::unique_ptr<CXSfmlWindow> pFenster;
     std::unique_ptr<CXZeichnen> pZeichnen;
 };
@@ -185,6 +189,37 @@ TEST_F(CXAreaGrvZeichnenTest, LabelArrowOnlyForMovingBodies)
     // The cross, then the two-line text.
     EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 0, 0, 0, 0, "", ""); }), 2);
     EXPECT_EQ(Gezeichnet([&] { k->InfoText(0, 0, 0, 1, 1, 1, 0, 0, 0, "", ""); }), 3);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, MotionLabelHonoursTheTextHidingSwitch)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0);
+    EXPECT_EQ(Gezeichnet([&] { k->ZeichneBewegungsText(""); }), 1);
+    dienste.bAnzeigenAus = true;
+    EXPECT_EQ(Gezeichnet([&] { k->ZeichneBewegungsText(""); }), 0);
+}
+
+TEST_F(CXAreaGrvZeichnenTest, LightningThrowsSparksOnlyWhileTheDisplayCountdownRuns)
+{
+    a->pXploCo = new CXXploCo(a.Zeiger());
+    CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 200.0);
+    const auto funken = [&](int lAnzeigeZeit)
+    {
+        const std::size_t vorher = a.Objekte()->lstKug.size();
+        // Lightning comes with about every other frame of the glow.
+        for (int i = 0; i < 40; ++i)
+        {
+            m->lAnzeigeZeit = lAnzeigeZeit;
+            m->ZeichneKoerperEffekte(1);
+        }
+        return a.Objekte()->lstKug.size() - vorher;
+    };
+    EXPECT_EQ(funken(0), 0u);
+    EXPECT_GT(funken(3), 0u);
+    // Without the explosion controller the flash is only drawn.
+    delete a->pXploCo;
+    a->pXploCo = nullptr;
+    EXPECT_EQ(funken(3), 0u);
 }
 
 } // namespace

@@ -169,4 +169,29 @@ TEST_F(CXMobGravImpKugTest, ShipLetsItsOwnCannonBallPassFor60Frames)
     }
 }
 
+TEST_F(CXMobGravImpKugTest, ABallTurnsAShipWithoutOwnSpinThroughItsImpactTurn)
+{
+    a->bGravitation = 0;
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+    s->lTyp = 1001;
+    s->CXMobGeo::SetzeRadius(10.0);
+    s->dMasse = s->dRelMasse = 1e3;
+    s->bAutoDreh = 0;
+    s->bStossDrehen = 1;
+    s->SetzeOrt(CXPunkt(400.0, 400.0));
+    s->SchrittGeo(0, 0);
+    const double dDreh0 = s->dDrehDx;
+    CXAreaKug* k = Kugel(101, 411.0, 5.0);
+    k->dMasse = k->dRelMasse = 50.0;
+    CXMobGravImp imp(s);
+    imp.StossKug(s, k, CXPunkt(409.0, 406.0), 0.0);
+    const double w = a->pPhysik->dDreh1;
+    ASSERT_NE(w, 0.0);
+    EXPECT_DOUBLE_EQ(s->dStossDrehung, w);
+    EXPECT_DOUBLE_EQ(s->dWinkel, NormiereWinkel(w));
+    EXPECT_EQ(s->dDrehDx, dDreh0);
+    s->SetzeZerstoert(true);
+    k->SetzeZerstoert(true);
+}
+
 } // namespace

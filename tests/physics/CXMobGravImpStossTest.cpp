@@ -10,7 +10,9 @@
 #include "physics/CXLandung.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
 
@@ -97,6 +99,22 @@ protected:
         k1->ZerstoereMitMarken(true);
         k2->ZerstoereMitMarken(true);
         return e;
+    }
+
+    // A ship of radius 10 and mass 1000 at (x, 400) without a spin of its
+    // own, moving along h with speed v.
+    CXAreaMbl* Schiff(double x, double v, double h)
+    {
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+        s->lTyp = 1001;
+        s->CXMobGeo::SetzeRadius(10.0);
+        s->dMasse = s->dRelMasse = 1e3;
+        s->bAutoDreh = 0;
+        s->SetzeOrt(CXPunkt(x, 400.0));
+        s->SetzeBetrag(v);
+        s->SetzeRichtung(h);
+        s->SchrittGeo(0, 0);
+        return s;
     }
 
     TempOrdner ordner{true};
@@ -356,6 +374,94 @@ TEST_F(CXMobGravImpStossTest, ShipLandsOnlyWithItsNosePointingAway)
         k->ZerstoereMitMarken(true);
         s->SetzeZerstoert(true);
     }
+}
+
+TEST_F(CXMobGravImpStossTest, PushApartCarriesTheCompoundCentreOfItsOwner)
+{
+    SetzeVRef(1000.0);
+    CXAreaMbl* herr = Schiff(391.0, 0.0, 0.0);
+    CXAreaMbl* anderes = Schiff(409.0, 0.0, 0.0);
+    ASSERT_TRUE(herr->ErzeugeKoppelung());
+    // A centre of mass apart from the owner's own position.
+    herr->pKoppelung->SetzeZentrum(CXPunkt(385.0, 403.0));
+    const CXPunkt ort0 = herr->Ort(), z0 = herr->pKoppelung->pkZentrum, anders0 = anderes->Ort();
+    CXMobGravImp imp(herr);
+    imp.StossMblMbl(herr, anderes, CXPunkt(400.0, 400.0), -2.0, 1.0);
+    const double dx = herr->Ort().dX - ort0.dX;
+    ASSERT_LT(dx, 0.0) << "the owner is pushed away from the other ship";
+    EXPECT_NEAR(herr->pKoppelung->pkZentrum.dX - z0.dX, dx, 1e-9);
+    EXPECT_NEAR(herr->pKoppelung->pkZentrum.dY - z0.dY, herr->Ort().dY - ort0.dY, 1e-9);
+    EXPECT_GT(anderes->Ort().dX, anders0.dX);
+    EXPECT_EQ(anderes->pKoppelung, nullptr);
+    herr->SetzeZerstoert(true);
+    anderes->SetzeZerstoert(true);
+}
+
+TEST_F(CXMobGravImpStossTest, ShipsWithoutOwnSpinSumTheTurnOfTheirBounces)
+{
+    SetzeVRef(1000.0);
+    // An off-centre touch turns the ship; it keeps the turn as a sum and
+    // faces along it only with its turn-with-impacts flag.
+    for (const std::uint8_t bFolgen : {std::uint8_t{0}, std::uint8_t{1}})
+    {
+        SCOPED_TRACE(static_cast<int>(bFolgen));
+        CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+        CXAreaMbl* s = Schiff(459.5, 0.4, gdPi);
+        s->dWinkel = 1.0;
+        s->dStossDrehung = 6.2;
+        s->bStossDrehen = bFolgen;
+        const double dDreh0 = s->dDrehDx;
+        CXMobGravImp imp(k);
+        EXPECT_EQ(imp.StossGrvMbl(k, s, CXPunkt(450.0, 405.0), -0.5, 1.0), CXMobGravImp::klAbprall);
+        const double w = a->pPhysik->dDreh2;
+        ASSERT_NE(w, 0.0);
+        EXPECT_DOUBLE_EQ(s->dStossDrehung, 6.2 + w);
+        EXPECT_EQ(s->dDrehDx, dDreh0) << "the spin stays untouched";
+        if (bFolgen != 0)
+            EXPECT_DOUBLE_EQ(s->dWinkel, NormiereWinkel(6.2 + w));
+        else
+            EXPECT_EQ(s->dWinkel, 1.0);
+        k->ZerstoereMitMarken(true);
+        s->SetzeZerstoert(true);
+    }
+
+    // Ship against ship: both collect their turns.
+    CXAreaMbl* s1 = Schiff(391.0, 0.3, 0.0);
+    CXAreaMbl* s2 = Schiff(409.0, 0.3, gdPi);
+    CXMobGravImp imp(s1);
+    imp.StossMblMbl(s1, s2, CXPunkt(400.0, 404.0), -2.0, 1.0);
+    ASSERT_NE(a->pPhysik->dDreh1, 0.0);
+    EXPECT_DOUBLE_EQ(s1->dStossDrehung, a->pPhysik->dDreh1);
+    EXPECT_DOUBLE_EQ(s2->dStossDrehung, a->pPhysik->dDreh2);
+
+    // A ship with a spin of its own takes the new spin instead.
+    CXAreaMbl* s3 = Schiff(391.0, 0.3, 0.0);
+    CXAreaMbl* s4 = Schiff(409.0, 0.3, gdPi);
+    s3->bAutoDreh = 1;
+    imp.StossMblMbl(s3, s4, CXPunkt(400.0, 404.0), -2.0, 1.0);
+    EXPECT_DOUBLE_EQ(s3->dDrehDx, a->pPhysik->dDreh1);
+    EXPECT_EQ(s3->dStossDrehung, 0.0);
+    for (CXAreaMbl* s : {s1, s2, s3, s4})
+        s->SetzeZerstoert(true);
+}
+
+TEST_F(CXMobGravImpStossTest, ALandingStopsTheShipsEngine)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 400.0, 50.0, 0.0, 0.0);
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+    s->lTyp = 1001;
+    s->SetzeOrt(CXPunkt(400.0, 340.0));
+    s->dWinkel = 3.0 * gdPiHalbe;
+    s->pTreibWerk = new CXAreaMblTreibWerk();
+    s->pTreibWerk->pSchiff = s;
+    s->pTreibWerk->bLaeuft = 1;
+    s->pTreibWerk->dLeistung = 0.5;
+    CXMobGravImp imp(k);
+    ASSERT_TRUE(imp.PruefeLandung(k, s, 60.0, -0.5));
+    EXPECT_EQ(s->pTreibWerk->bLaeuft, 0);
+    EXPECT_EQ(s->pTreibWerk->dLeistung, 0.0);
+    k->ZerstoereMitMarken(true);
+    s->SetzeZerstoert(true);
 }
 
 } // namespace

@@ -563,3 +563,86 @@ TEST(CXLevelXTest, WithoutAWindowSizeScenesUseTheHeadlessScreen)
     EXPECT_TRUE(std::isfinite(Area(*welt).GibMassstab()));
     EXPECT_GT(Area(*welt).pObjekte->lstGrv.size(), 0u);
 }
+
+TEST(CXLevelXTest, StartSceneResetsHitSwitchAndPartyOthersKeepThem)
+{
+    auto welt = NeueWelt();
+    CXYphorinArea& a = Area(*welt);
+    a.bTrefferAus = 1;
+    a.lNeutrale = 3;
+    a.lRandWert1 = 5;
+    ASSERT_TRUE(Baue(*welt, 1002, true));
+    EXPECT_EQ(a.bTrefferAus, 0);
+    EXPECT_EQ(a.lNeutrale, 0);
+    EXPECT_EQ(a.lRandWert1, 0) << "the level reset clears the enlargement counter";
+    a.bTrefferAus = 1;
+    a.lNeutrale = 3;
+    ASSERT_TRUE(Baue(*welt, 1003, false));
+    EXPECT_EQ(a.bTrefferAus, 1);
+    EXPECT_EQ(a.lNeutrale, 3);
+}
+
+TEST(CXLevelXTest, InfiniteBorderScenesEnlargeTheFieldOnceThenPassThrough)
+{
+    for (const auto& [id, stopp] : {std::pair{1003, 2}, std::pair{1005, 3}})
+    {
+        SCOPED_TRACE(id);
+        auto welt = NeueWelt();
+        CXYphorinArea& a = Area(*welt);
+        a.lRandWert2 = 0;
+        ASSERT_TRUE(Baue(*welt, id, false));
+        EXPECT_EQ(a.lRandModus, 5);
+        EXPECT_EQ(a.lRandWert2, stopp);
+        CXAreaGrv* k = nullptr;
+        for (CXAreaGrv* g : a.pObjekte->lstGrv)
+            if (g->IstLebendig() && g->bGekoppelt == 0)
+                k = g;
+        ASSERT_NE(k, nullptr);
+        const auto hinaus = [&]
+        {
+            // At the right edge, inside the border zone, on its way out.
+            k->SetzeOrt(CXPunkt(a.pkFeldOrg.dX + a.pkFeldGroesse.dX - 1.0, a.pkFeldOrg.dY + a.pkFeldGroesse.dY / 2));
+            k->SetzeRichtung(0.0);
+            return k->PruefeRand();
+        };
+        const double breite = a.pkFeldGroesse.dX;
+        EXPECT_EQ(hinaus(), 0);
+        EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dX, 4.0 * breite) << "the first exit enlarges the field";
+        EXPECT_EQ(a.lRandWert1, 1);
+        EXPECT_EQ(hinaus(), 1);
+        EXPECT_DOUBLE_EQ(a.pkFeldGroesse.dX, 4.0 * breite) << "the second one does not";
+        EXPECT_EQ(a.lRandModus, 2);
+        EXPECT_EQ(a.sRandBedingung, "Durchgang::OhneObjektVaria");
+    }
+}
+
+TEST(CXLevelXTest, PlanetMeetingEndsOnceNoPlanetIsLeftInTheView)
+{
+    auto welt = NeueWelt();
+    ASSERT_TRUE(Baue(*welt, 1003, false));
+    CXYphorinArea& a = Area(*welt);
+    CXLevelFertig* fertig = a.pLevelFertig;
+    a.bMaterie = 0;
+    a.bGravitation = 0;
+    // The one enlargement of the field; the view stays where it was.
+    ASSERT_NE(a.SkaliereFeld(4.0), 0);
+    std::vector<CXAreaGrv*> planeten;
+    for (CXAreaGrv* g : a.pObjekte->lstGrv)
+        if (g->IstLebendig())
+            planeten.push_back(g);
+    ASSERT_GE(planeten.size(), 2u);
+    // Two planets stay, standing in the field far outside the view.
+    for (std::size_t i = 0; i < planeten.size(); ++i)
+        planeten[i]->SetzeBetrag(0.0);
+    for (std::size_t i = 2; i < planeten.size(); ++i)
+        planeten[i]->SetzeZerstoert(true);
+    planeten[0]->SetzeOrt(CXPunkt(a.pkFeldOrg.dX + 1000.0, a.pkFeldOrg.dY + 1000.0));
+    planeten[1]->SetzeOrt(CXPunkt(a.pkFeldOrg.dX + 3000.0, a.pkFeldOrg.dY + 1000.0));
+    a.Schritt(0);
+    ASSERT_TRUE(planeten[0]->IstLebendig());
+    ASSERT_TRUE(planeten[1]->IstLebendig());
+    EXPECT_EQ(a.pObjekte->lAnzahlPlaneten, 2) << "conditions 1, 5 and 15 do not hold";
+    EXPECT_EQ(a.pObjekte->lAnzahlGezeichnet, 0);
+    fertig->PruefeFertig(false);
+    EXPECT_EQ(fertig->bFertig, 1) << "fewer than 2 planets shown in the view";
+}

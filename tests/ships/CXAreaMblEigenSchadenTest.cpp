@@ -203,6 +203,22 @@ TEST_F(CXAreaMblEigenSchadenTest, ShipWithoutRepairIsDestroyedByItsFirstHit)
     EXPECT_EQ(k2->bZerstoert, 0);
 }
 
+TEST_F(CXAreaMblEigenSchadenTest, HitSwitchHoldsBackTheShipsHits)
+{
+    CXAreaMbl* s = Aufklarer();
+    ASSERT_NE(s, nullptr);
+    CXAreaKug* k = Kugel(1.0);
+    s->MerkeTreffer(static_cast<std::int32_t>(k->Id()));
+    a->bTrefferAus = 1;
+    s->Schritt(0);
+    EXPECT_TRUE(s->HatTreffer()) << "the hit waits";
+    EXPECT_EQ(k->bZerstoert, 0);
+    a->bTrefferAus = 0;
+    s->Schritt(0);
+    EXPECT_FALSE(s->HatTreffer());
+    EXPECT_EQ(k->bZerstoert, 1);
+}
+
 TEST_F(CXAreaMblEigenSchadenTest, CollidingShipsBecomeOneScrapBodyAtTheirMassCentre)
 {
     struct Fall

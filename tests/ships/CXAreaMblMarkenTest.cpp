@@ -3,6 +3,8 @@
 #include "ships/CXAreaMbl.h"
 
 #include "navigation/CXMark.h"
+#include "navigation/CXYpGeoSpr.h"
+#include "navigation/CXYpPkDepot.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "support/SchiffArea.h"
 #include "support/TempOrdner.h"
@@ -44,6 +46,38 @@ TEST(CXAreaMblMarkenTest, PlayerShipShowsBrakingDistancesOnlyWithItsPath)
         {
             EXPECT_DOUBLE_EQ(s->dBremsWeg, 0.0);
         }
+        s->SetzeZerstoert(true);
+    }
+}
+
+TEST(CXAreaMblMarkenTest, TrailPointsOfThePlayerShipUnderThrustAreNamedT)
+{
+    TempOrdner ordner(true);
+    SchiffArea a;
+    a.dienste.zufall.Fuelle();
+    struct Fall
+    {
+        bool bSpieler, bLaeuft;
+        const char* sName;
+    };
+    for (const Fall& f : {Fall{true, true, "T"}, Fall{true, false, "X"}, Fall{false, true, "X"}})
+    {
+        SCOPED_TRACE(testing::Message() << f.bSpieler << f.bLaeuft);
+        CXAreaMbl* s = a.Schiff("PINASSE");
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->pTreibWerk, nullptr);
+        ASSERT_NE(s->Mark(), nullptr);
+        if (s->pGeoSpr == nullptr)
+            s->ErzeugeGeoSpr();
+        ASSERT_NE(s->pGeoSpr, nullptr);
+        ASSERT_NE(s->pGeoSpr->pSpur, nullptr);
+        s->Mark()->bSpurDaten = 1;
+        s->bSpielerMbl = f.bSpieler ? 1 : 0;
+        s->pTreibWerk->bLaeuft = f.bLaeuft ? 1 : 0;
+        s->MerkeSpurPunkt();
+        const int n = s->pGeoSpr->pSpur->Anzahl();
+        ASSERT_GE(n, 1);
+        EXPECT_EQ(s->pGeoSpr->pSpur->HolePunkt(n - 1).sName, f.sName);
         s->SetzeZerstoert(true);
     }
 }

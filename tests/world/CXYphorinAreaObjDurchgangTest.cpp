@@ -10,6 +10,7 @@
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -18,9 +19,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
+
+// Records the ejection sprays the store asks the world for.
+class AusstossDienste : public KoerperDienste
+{
+public:
+    bool Ausstoss(const CXMobile* pKoerper) override
+    {
+        vKoerper.push_back(pKoerper);
+        return true;
+    }
+    std::vector<const CXMobile*> vKoerper;
+};
 
 class CXYphorinAreaObjDurchgangTest : public ::testing::Test
 {
@@ -274,6 +288,42 @@ TEST_F(CXYphorinAreaObjDurchgangTest, FadingTrailsWaitWhileTheDefaultTrailKindIs
     O()->GibMarks()->bSpurArt1 = 0;
     Schritte(12);
     EXPECT_EQ(dynamic_cast<CXYpGeoSpr*>(O()->lstSpuren.front())->pSpur->Anzahl(), n);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereSeenLeaveAnEjectionSpray)
+{
+    AusstossDienste dienste;
+    a->pDienste = &dienste;
+    a->bGravitation = 0;
+    auto* gesehen = new CXAreaKug(a.Zeiger(), 101, CXPunkt(300.0, 300.0), 0.0, 0.0, 500);
+    auto* ungesehen = new CXAreaKug(a.Zeiger(), 102, CXPunkt(400.0, 300.0), 0.0, 0.0, 500);
+    auto* partikel = new CXAreaKug(a.Zeiger(), 10001, CXPunkt(500.0, 300.0), 0.0, 0.0, 500);
+    auto* lebend = new CXAreaKug(a.Zeiger(), 101, CXPunkt(600.0, 300.0), 0.0, 0.0, 500);
+    ungesehen->bErschienen = 0;
+    for (CXAreaKug* k : {gesehen, ungesehen, partikel})
+        k->SetzeZerstoert(true);
+    O()->AufraeumDurchgang(false, true);
+    ASSERT_EQ(dienste.vKoerper.size(), 1u);
+    EXPECT_EQ(dienste.vKoerper[0], gesehen);
+    ASSERT_EQ(O()->lstKug.size(), 1u) << "all three destroyed balls are gone";
+    EXPECT_EQ(O()->lstKug.front(), lebend);
+    a->pDienste = &a.dienste;
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, DrawnCountsOnlyBodiesInTheView)
+{
+    a->bGravitation = 0;
+    ASSERT_NE(a->SkaliereFeld(4.0), 0);
+    ASSERT_LT(a->pkFeldOrg.dX, -1000.0);
+    Koerper(500.0, 400.0, 1.0, CXAreaGrv::klPlanet);
+    Koerper(-1000.0, 400.0, 1.0, CXAreaGrv::klPlanet);
+    Koerper(-1000.0, -800.0, 1.0, CXAreaGrv::klGravitator);
+    Schritte(1);
+    EXPECT_EQ(O()->lAnzahlGrv, 3) << "every live body counts";
+    EXPECT_EQ(O()->lAnzahlPlaneten, 2);
+    EXPECT_EQ(O()->lAnzahlGezeichnet, 1) << "only the body in the view is drawn";
+    EXPECT_EQ(O()->lGezeichnetPlaneten, 1);
+    EXPECT_EQ(O()->lGezeichnetGravitatoren, 0);
 }
 
 } // namespace

@@ -18,6 +18,10 @@
 #include "world/commands/CXKmmnd.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/field/CXYphorinArea.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXXploCo.h"
+#include "support/KoerperArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/store/CXLevelFertig.h"
 
@@ -122,6 +126,20 @@ TEST(CXYphorinWeltTest, WorldWithoutWrapperKeepsItsDefaults)
     EXPECT_EQ(welt.pAktivesFeld, nullptr);
     // Without an active field the step asks the loop to end.
     EXPECT_EQ(welt.Schritt(), 1);
+}
+
+TEST(CXYphorinWeltTest, EjectionSprayGoesThroughTheBodysAreaController)
+{
+    CXYphorinWelt welt(nullptr);
+    KoerperArea a;
+    a.dienste.zufall.Fuelle();
+    auto* k = new CXAreaKug(a.Zeiger(), 101, CXPunkt(300.0, 300.0), 0.0, 2.0, 500);
+    EXPECT_FALSE(welt.Ausstoss(k)) << "no explosion controller";
+    EXPECT_FALSE(welt.Ausstoss(nullptr));
+    a->pXploCo = new CXXploCo(a.Zeiger());
+    const std::size_t vorher = a.Objekte()->lstKug.size();
+    EXPECT_TRUE(welt.Ausstoss(k));
+    EXPECT_GT(a.Objekte()->lstKug.size(), vorher) << "particles thrown off the ball";
 }
 
 TEST(CXYphorinWeltTest, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)

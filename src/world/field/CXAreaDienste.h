@@ -15,6 +15,7 @@ class CXKrachVrw;
 class CXInfo;
 class CXBedienung;
 class CXYphorinFeld;
+class CXMobile;
 
 class CXAreaDienste
 {
@@ -84,6 +85,16 @@ public:
     {
         (void)pFeld;
         (void)n;
+        return false;
+    }
+
+    // The world's switch that hides the on-screen texts.
+    virtual bool SindAnzeigenAus() const { return false; }
+    // The ejection spray of the explosion controller of the body's area at
+    // the body; false when there is no body, area or controller.
+    virtual bool Ausstoss(const CXMobile* pKoerper)
+    {
+        (void)pKoerper;
         return false;
     }
 

@@ -107,6 +107,8 @@ public:
     int lBahnBeobachtung = 1;
     int lTempoEinheit = 1;
     int lRandModus = 1;
+    // Border mode 5: the enlargement counter and the enlargement stop (not 0:
+    // after the first enlargement the mode turns into pass-through).
     int lRandWert1 = 0;
     int lRandWert2 = 0;
     int lAnzeigeZyklus = 0;
@@ -159,4 +161,8 @@ public:
     std::uint8_t bHudAnzeige1 = 0;
     std::uint8_t bHudAnzeige2 = 0;
     std::uint8_t bHudAnzeige3 = 0;
+    // Hit switch: while set, the steps of bodies and ships leave their
+    // projectile hits unprocessed; off at start (hits take effect). Not in
+    // the record.
+    std::uint8_t bTrefferAus = 0;
 };

@@ -84,6 +84,8 @@ public:
     bool IstSpielZeigerSichtbar() const override;
     void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
+    bool SindAnzeigenAus() const override { return bAnzeigenAus != 0; }
+    bool Ausstoss(const CXMobile* pKoerper) override;
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }

@@ -1,11 +1,15 @@
 // The world's services for the task programs: the command table's counts,
-// the in-game keyboard's presses and the level dialogs of a field.
+// the in-game keyboard's presses and the level dialogs of a field; and the
+// explosion controller of an area for its object store.
 
 #include "world/main/CXYphorinWelt.h"
 
 #include "foundation/CXTastatur.h"
+#include "physics/CXMobile.h"
+#include "physics/CXXploCo.h"
 #include "profile/CXSpieler.h"
 #include "ui/CXLevelDialogs.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/input/CXBefehle.h"
 
@@ -56,5 +60,14 @@ bool CXYphorinWelt::SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n)
     if (f == nullptr || f->pDialoge == nullptr)
         return false;
     f->pDialoge->SetzeDialogVariable(n, CXString("WARTEND"), 0, -1);
+    return true;
+}
+
+bool CXYphorinWelt::Ausstoss(const CXMobile* pKoerper)
+{
+    CXXploCo* pXplo = pKoerper != nullptr && pKoerper->pArea != nullptr ? pKoerper->pArea->pXploCo : nullptr;
+    if (pXplo == nullptr)
+        return false;
+    pXplo->AusstossMbl(pKoerper);
     return true;
 }

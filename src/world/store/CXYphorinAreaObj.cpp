@@ -290,7 +290,8 @@ void CXYphorinAreaObj::SetzeLevelZurueck()
     lGezeichnetPlaneten = lGezeichnetAsteroiden = 0;
     std::fill(std::begin(lZaehlReserve), std::end(lZaehlReserve), 0);
     std::fill(std::begin(lEreignisZaehler), std::end(lEreignisZaehler), 0);
-    // The area's border counter is reset here once the area keeps one.
+    if (pBesitzer != nullptr)
+        pBesitzer->lRandWert1 = 0;
     LoescheTeil(pFlugbahn);
     ulInnenId = ulAussenId = 0;
     lInnenRest = lAussenRest = 0;

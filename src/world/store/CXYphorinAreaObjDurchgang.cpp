@@ -778,9 +778,13 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         if (p->IstErfasst() && p->bErschienen != 0)
         {
             p->Zeichne();
-            ++nGezeichnet;
-            if (t >= 0 && t <= 3)
-                ++nTypGezeichnet[t];
+            // Drawn counts only what the body drew: shown and in the view.
+            if (p->bZeigen == 1 && p->bImBild == 1)
+            {
+                ++nGezeichnet;
+                if (t >= 0 && t <= 3)
+                    ++nTypGezeichnet[t];
+            }
         }
     }
 
@@ -806,8 +810,9 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaKug* k = *it;
         if (k->bZerstoert != 0)
         {
-            // Cannon balls leave an ejection spray once the explosion
-            // controller exists.
+            // A cannon ball that was seen leaves an ejection spray.
+            if (k->Typ() < 10000 && k->bErschienen != 0 && pDienste != nullptr)
+                pDienste->Ausstoss(k);
             if (k->Typ() < 10000 && mapKug.count(k->Id()) != 0)
             {
                 ++it;
