@@ -84,6 +84,10 @@ public:
     bool IstSpielZeigerSichtbar() const override;
     void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
+    void PausiereWelt() override { SetzePause(true); }
+    void BewerteLevel(CXAreaMbl* pMbl) override;
+    void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;
+    void AendereBonus(const int& lWert) override;
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
