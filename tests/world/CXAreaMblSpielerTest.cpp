@@ -192,10 +192,14 @@ TEST_F(CXAreaMblSpielerTest, EachAlarmOfThePlayersShipPausesTheWorldOnce)
             {
                 EXPECT_EQ(TickerHat(f.ticker), bSpieler);
             }
-            if (bSpieler && f.bWiederholen)
+            if (bSpieler)
             {
                 welt->SetzePause(false);
-                f.ausloesen(*s);
+                if (f.bWiederholen)
+                    f.ausloesen(*s);
+                // The frames after it do not give the alarm again.
+                for (int i = 0; i < 3; ++i)
+                    area->Schritt(0);
                 EXPECT_FALSE(welt->IstPausiert()) << "the alarm pauses only once";
             }
             area->pObjekte->LoescheAlles(true);
