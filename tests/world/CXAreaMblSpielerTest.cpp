@@ -158,8 +158,8 @@ TEST_F(CXAreaMblSpielerTest, EachAlarmOfThePlayersShipPausesTheWorldOnce)
          true},
         {"engine tanks destroyed", "Alle Tanks wurden",
          [](CXAreaMbl& s) { s.pTreibWerk->CXAreaMblTank::AendereZustand(-1.0); }, true},
-        {"batteries destroyed", "Akku's sind",
-         [](CXAreaMbl& s) { s.pKraftWerk->CXAreaMblAkku::AendereZustand(-1.0); }, true},
+        {"batteries destroyed", "Akku's sind", [](CXAreaMbl& s) { s.pKraftWerk->CXAreaMblAkku::AendereZustand(-1.0); },
+         true},
         {"engine destroyed", "Alle Treibwerke sind", [](CXAreaMbl& s) { s.pTreibWerk->AendereZustand(-1.0); }, true},
         {"engine overheated", "",
          [](CXAreaMbl& s)
@@ -324,8 +324,9 @@ TEST_F(CXAreaMblSpielerTest, DrawingShowsThePanelAndAfterTheEndTheMessage)
         s->Zeichne(false);
         return TafelTexte();
     };
-    auto hat = [](const std::vector<std::string>& t, const std::string& teil)
-    { return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(teil) != std::string::npos; }); };
+    auto hat = [](const std::vector<std::string>& t, const std::string& teil) {
+        return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(teil) != std::string::npos; });
+    };
 
     std::vector<std::string> t = zeichne();
     EXPECT_TRUE(hat(t, "Jo(4321)")) << "the panel's total line";
@@ -406,9 +407,10 @@ TEST_F(CXAreaMblSpielerTest, LabelsThreeToFiveRecordTheHistoriesTheDiagramsDraw)
         welt->pZeichnen->LoescheAlleObjekte();
         kw->StatusZeile(CXPunkt(10.0, 10.0), 38, 98.0, CXString("^F"));
         const std::vector<std::string> t = TafelTexte();
-        const bool kurve = std::any_of(t.begin(), t.end(),
-                                       [](const std::string& x)
-                                       { return x.find("KrfMa= ") != std::string::npos && x.find(" < ") != std::string::npos; });
+        const bool kurve =
+            std::any_of(t.begin(), t.end(),
+                        [](const std::string& x)
+                        { return x.find("KrfMa= ") != std::string::npos && x.find(" < ") != std::string::npos; });
         EXPECT_EQ(kurve, f.verlauf);
     }
 }

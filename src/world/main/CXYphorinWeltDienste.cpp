@@ -86,8 +86,8 @@ void CXYphorinWelt::AendereBonus(const int& lWert)
         return;
     // A negative value sets the counter to its magnitude; the magnitude of
     // the smallest int32 does not fit and stops at the largest.
-    const std::int64_t neu = lWert < 0 ? -static_cast<std::int64_t>(lWert)
-                                       : static_cast<std::int64_t>(pSpieler->lBonus) + lWert;
-    pSpieler->lBonus = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        neu, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t neu =
+        lWert < 0 ? -static_cast<std::int64_t>(lWert) : static_cast<std::int64_t>(pSpieler->lBonus) + lWert;
+    pSpieler->lBonus = static_cast<std::int32_t>(std::clamp<std::int64_t>(neu, std::numeric_limits<std::int32_t>::min(),
+                                                                          std::numeric_limits<std::int32_t>::max()));
 }
