@@ -8,6 +8,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXSprache.h"
+#include "navigation/CXMark.h"
 #include "navigation/CXReiseDiag.h"
 #include "navigation/CXSprung.h"
 #include "physics/CXAreaGrv.h"
@@ -19,6 +20,7 @@
 #include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
@@ -75,8 +77,10 @@ CXAreaMbl::CXAreaMbl(CXYphorinArea* area, const int& lParteiNeu, const CXString&
 
 CXAreaMbl::~CXAreaMbl()
 {
-    // The player's ship leaves a marker for the level check here once the
-    // level-finished record keeps one.
+    // Losing the player's ship loses the level: the level check reads the
+    // forced result.
+    if (bSpielerMbl == 1 && pArea != nullptr && pArea->pLevelFertig != nullptr)
+        pArea->pLevelFertig->lErzwungen = -1;
     delete pEigen;
     pEigen = nullptr;
     delete pHulle;
@@ -158,15 +162,15 @@ double CXAreaMbl::CQuadrat() const
 
 void CXAreaMbl::PausiereWelt() const
 {
-    // The world's pause switch is reached through its services once they
-    // offer it; the alarms are given already.
+    if (!IstSpieler())
+        return;
+    if (CXAreaDienste* pDienste = GibDienste())
+        pDienste->PausiereWelt();
 }
 
 bool CXAreaMbl::ZeigtVerlauf() const
 {
-    // The label flags 3 to 5 belong to the markings of the navigation layer;
-    // the histories are recorded once the ship can read them.
-    return false;
+    return pMark != nullptr && (pMark->bAnzeige3 != 0 || pMark->bAnzeige4 != 0 || pMark->bAnzeige5 != 0);
 }
 
 // ---------------------------------------------------------------- construction
@@ -214,7 +218,6 @@ bool CXAreaMbl::InitialisiereAusDefinition(const int& lParteiNeu)
         BerechneMasse();
         ErzeugeMark();
         ErzeugeGeoSpr();
-        // The body's geometry helper is made here once bodies have one.
     }
     return bErgebnis;
 }

@@ -399,9 +399,9 @@ void CXAreaMblKraftWerk::Regle()
         if (spieler)
         {
             pSchiff->Melde(pSchiff->Text("00020"));
+            // The removed-flag setter also raises the store's removal
+            // counter, which counts the level's empty plant tanks.
             pSchiff->SetzeEntfernt(true);
-            // The store counts empty plant tanks per level once it keeps that
-            // count.
         }
         dKrfMa = 0.0;
     }

@@ -13,7 +13,9 @@
 #include "ships/CXWaffeKK.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXXploCo.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <cmath>
@@ -174,6 +176,16 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
         if (!pausiert && pSprung != nullptr)
             pSprung->Schritt();
     }
-    // The player's level scoring joins once the world keeps a player.
+    // The player's level scoring: the ship while the level runs, null once
+    // it is lost, nothing once it is won.
+    if (IstSpieler())
+        if (CXAreaDienste* pDienste = GibDienste())
+        {
+            const CXLevelFertig* pFertig = pArea != nullptr ? pArea->pLevelFertig : nullptr;
+            if (pFertig == nullptr || pFertig->bFertig == 0)
+                pDienste->BewerteLevel(this);
+            else if (pFertig->bGewonnen == 0)
+                pDienste->BewerteLevel(nullptr);
+        }
     return r;
 }

@@ -243,7 +243,10 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
     // The hold and pause countdowns run down in the ship's step, so that
     // ships out of view count them as well.
     const bool ok = CXMobile::Zeichne();
-    // The level result sheet of the player's ship is the player profile's.
+    // The level result panel and, after the level's end, its message.
+    if (IstSpieler())
+        if (CXAreaDienste* pDienste = GibDienste())
+            pDienste->ZeichneLevelErgebnis(this);
     return ok;
 }
 

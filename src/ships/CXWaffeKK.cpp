@@ -321,7 +321,8 @@ void CXWaffeKK::Zyklus(CXAreaMblWaffen* pBucht, CXAreaMbl* pSchiff)
 void CXWaffeKK::Feuere(CXAreaMblWaffen* pBucht, CXAreaMbl* pSchiff)
 {
     KlangFeuer(pSchiff);
-    // The player's bonus counter joins once the world keeps a player.
+    // Every shot in a numbered level costs the player two points.
+    CXAreaMbl::AddiereBonusPunkte(pSchiff, -2);
     dErholZeit = std::max(1.0, 2.5 * dKugelRadius);
 
     CXPunkt P(pkOrt);

@@ -4,6 +4,7 @@
 #include "physics/CXMobile.h"
 #include "tasks/AufgabenHilfen.h"
 #include "tasks/FlugHilfen.h"
+#include "world/field/CXAreaDienste.h"
 
 CXAfgb_Bonus::CXAfgb_Bonus() { SetzeVorgaben(); }
 
@@ -24,9 +25,11 @@ void CXAfgb_Bonus::FuehreAus(CXMobile* pBesitzer)
     if (pBesitzer == nullptr || pBesitzer->lArt != CXMobGeo::klArtMbl)
         return;
     SetzeSignalVon(pBesitzer, klTyp, 0, 0, 0);
-    if (FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId) == nullptr)
+    CXMobile* pObjekt = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId);
+    if (pObjekt == nullptr)
         return;
-    // The player's bonus counter is reached through the world once the
-    // area's services lead to the player.
+    // The player's bonus counter, reached through the object's world.
+    if (CXAreaDienste* pDienste = pObjekt->GibDienste())
+        pDienste->AendereBonus(lWert);
     BeendeStandard();
 }

@@ -16,6 +16,7 @@ class CXInfo;
 class CXBedienung;
 class CXYphorinFeld;
 class CXMobile;
+class CXAreaMbl;
 
 class CXAreaDienste
 {
@@ -97,6 +98,23 @@ public:
         (void)pKoerper;
         return false;
     }
+
+    // ---- the player's ship and its level
+    // Pauses the world, its sound and music with it (the gravest alarms of
+    // the player's ship).
+    virtual void PausiereWelt() {}
+    // One frame of the player's level scoring: the ship while its level
+    // runs, null once the level is lost. Only while a level numbered 1 to 999
+    // is played and there is a player.
+    virtual void BewerteLevel(CXAreaMbl* pMbl) { (void)pMbl; }
+    // The result panel of the player's ship and, once the level of the
+    // ship's area has ended, the result message below it. Only while a game
+    // runs in a level from 1 on and there is a player.
+    virtual void ZeichneLevelErgebnis(CXAreaMbl* pMbl) { (void)pMbl; }
+    // The bonus task's change of the player's bonus counter: a negative
+    // value sets the counter to its magnitude, any other value adds to it.
+    // Nothing without a player.
+    virtual void AendereBonus(const int& lWert) { (void)lWert; }
 
 protected:
     CXAreaDienste() = default;

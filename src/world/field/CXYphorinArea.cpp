@@ -9,6 +9,7 @@
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
 #include "world/field/CXAreaDienste.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
@@ -225,8 +226,14 @@ void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
 void CXYphorinArea::SetzeZurueck()
 {
     ulBildZaehler = 0;
-    if (pObjekte)
-        pObjekte->LoescheAlles(true);
+    if (!pObjekte)
+        return;
+    // Clearing the store deletes the player's ship, which marks the level
+    // lost; a reset loses nothing, so the forced result stays as it was.
+    const std::int32_t lErzwungen = pLevelFertig ? pLevelFertig->lErzwungen : 0;
+    pObjekte->LoescheAlles(true);
+    if (pLevelFertig)
+        pLevelFertig->lErzwungen = lErzwungen;
 }
 
 std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)

@@ -86,6 +86,10 @@ public:
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
     bool SindAnzeigenAus() const override { return bAnzeigenAus != 0; }
     bool Ausstoss(const CXMobile* pKoerper) override;
+    void PausiereWelt() override { SetzePause(true); }
+    void BewerteLevel(CXAreaMbl* pMbl) override;
+    void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;
+    void AendereBonus(const int& lWert) override;
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }

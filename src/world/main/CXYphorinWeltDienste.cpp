@@ -1,6 +1,7 @@
-// The world's services for the task programs: the command table's counts,
-// the in-game keyboard's presses and the level dialogs of a field; and the
-// explosion controller of an area for its object store.
+// The world's services for the task programs, ships and the object store:
+// the command table's counts, the in-game keyboard's presses, the level
+// dialogs of a field, the explosion controller of an area, and the player's
+// level scoring, result panel and bonus.
 
 #include "world/main/CXYphorinWelt.h"
 
@@ -8,9 +9,11 @@
 #include "physics/CXMobile.h"
 #include "physics/CXXploCo.h"
 #include "profile/CXSpieler.h"
+#include "ships/CXAreaMbl.h"
 #include "ui/CXLevelDialogs.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/input/CXBefehle.h"
 
 #include <algorithm>
@@ -70,4 +73,33 @@ bool CXYphorinWelt::Ausstoss(const CXMobile* pKoerper)
         return false;
     pXplo->AusstossMbl(pKoerper);
     return true;
+}
+
+void CXYphorinWelt::BewerteLevel(CXAreaMbl* pMbl)
+{
+    if (lLevel < 1 || lLevel > 999 || pSpieler == nullptr)
+        return;
+    pSpieler->BewerteLevel(pMbl, lLevel);
+}
+
+void CXYphorinWelt::ZeichneLevelErgebnis(CXAreaMbl* pMbl)
+{
+    if (bSpielGestartet != 1 || lLevel < 1 || pSpieler == nullptr)
+        return;
+    const CXPunkt pos = pSpieler->ZeichneErgebnisTafel(pMbl);
+    const CXLevelFertig* fertig = pMbl != nullptr && pMbl->pArea != nullptr ? pMbl->pArea->pLevelFertig : nullptr;
+    if (fertig != nullptr && fertig->bFertig != 0)
+        pSpieler->MeldeLevelErgebnis(fertig->bGewonnen, lLevel, pos);
+}
+
+void CXYphorinWelt::AendereBonus(const int& lWert)
+{
+    if (pSpieler == nullptr)
+        return;
+    // A negative value sets the counter to its magnitude; the magnitude of
+    // the smallest int32 does not fit and stops at the largest.
+    const std::int64_t neu =
+        lWert < 0 ? -static_cast<std::int64_t>(lWert) : static_cast<std::int64_t>(pSpieler->lBonus) + lWert;
+    pSpieler->lBonus = static_cast<std::int32_t>(std::clamp<std::int64_t>(neu, std::numeric_limits<std::int32_t>::min(),
+                                                                          std::numeric_limits<std::int32_t>::max()));
 }
