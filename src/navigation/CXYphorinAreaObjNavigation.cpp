@@ -35,6 +35,13 @@ void Melde(const CXYphorinAreaObj* pObj, const char* sText)
         pInfo->Melde(CXString(sText));
 }
 
+// One world step even while paused, so the new marks are shown.
+void FordereEinzelSchritt(const CXYphorinAreaObj* pObj)
+{
+    if (CXAreaDienste* d = pObj->pBesitzer != nullptr ? pObj->pBesitzer->GibDienste() : nullptr)
+        d->FordereEinzelSchritt();
+}
+
 // The mark-cache slot of a category, -1 for none.
 int EMarkPlatz(const int& lArt, const int& lTyp)
 {
@@ -199,8 +206,7 @@ CXMobile* CXYphorinAreaObj::SchalteEMark(const int& lArt, const int& lTyp)
         return nullptr;
     CXMobile* p = WaehleMarke(*this, lArt, lTyp);
     GibEMark(*this, p, lArt, lTyp);
-    // The single world step that shows the change while paused is the
-    // world's.
+    FordereEinzelSchritt(this);
     return p;
 }
 
@@ -238,10 +244,12 @@ CXMobile* CXYphorinAreaObj::SetzeZMark(const int& lArt, const int& lTyp)
     if (hatte)
         return nullptr;
     CXMobile* p = WaehleMarke(*this, lArt, lTyp);
-    if (p == nullptr)
-        return nullptr;
-    GibEMark(*this, p, lArt, lTyp);
-    GibZMark(*this, p);
+    if (p != nullptr)
+    {
+        GibEMark(*this, p, lArt, lTyp);
+        GibZMark(*this, p);
+    }
+    FordereEinzelSchritt(this);
     return p;
 }
 

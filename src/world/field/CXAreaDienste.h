@@ -86,6 +86,9 @@ public:
         (void)n;
         return false;
     }
+    // Has the world run its next step even while paused (one single step),
+    // so a change made while paused is shown.
+    virtual void FordereEinzelSchritt() {}
 
 protected:
     CXAreaDienste() = default;
