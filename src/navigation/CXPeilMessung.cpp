@@ -81,8 +81,11 @@ std::uint8_t CXPeilMessung::SchaltePeilung(const std::int32_t& lVon, const std::
         return EntfernePeilung(lVon, lNach) ? 1 : 0;
     }
     lstPeilungen.push_back(new CXPeilMess(lVon, lArtVon, lNach, lArtNach));
-    // The single world step that shows the new bearing while paused is the
-    // world's; the area reaches it once the step countdown is a service.
+    // One world step even while paused, so the new bearing is measured and
+    // shown.
+    const CXYphorinArea* pArea = pRegister != nullptr ? pRegister->pBesitzer : nullptr;
+    if (CXAreaDienste* d = pArea != nullptr ? pArea->GibDienste() : nullptr)
+        d->FordereEinzelSchritt();
     return 1;
 }
 

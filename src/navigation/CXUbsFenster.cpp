@@ -150,9 +150,9 @@ void CXUbsFenster::Zeichne()
                 {
                 case 0:
                     lGroesse = 101;
-                    // The activity count of the body's property part marks a
-                    // body that works.
-                    c = bE ? 237 : 232;
+                    // An asteroid whose property part counts captures (one
+                    // being drawn in by a gravitator) shows in its own colour.
+                    c = bE ? 237 : (g->pEigen != nullptr && g->pEigen->lEinfangZaehler > 0) ? 197 : 232;
                     break;
                 case 1:
                     lGroesse = 102;

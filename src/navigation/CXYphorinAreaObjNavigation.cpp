@@ -35,6 +35,13 @@ void Melde(const CXYphorinAreaObj* pObj, const char* sText)
         pInfo->Melde(CXString(sText));
 }
 
+// One world step even while paused, so the new marks are shown.
+void FordereEinzelSchritt(const CXYphorinAreaObj* pObj)
+{
+    if (CXAreaDienste* d = pObj->pBesitzer != nullptr ? pObj->pBesitzer->GibDienste() : nullptr)
+        d->FordereEinzelSchritt();
+}
+
 // The mark-cache slot of a category, -1 for none.
 int EMarkPlatz(const int& lArt, const int& lTyp)
 {
@@ -199,8 +206,7 @@ CXMobile* CXYphorinAreaObj::SchalteEMark(const int& lArt, const int& lTyp)
         return nullptr;
     CXMobile* p = WaehleMarke(*this, lArt, lTyp);
     GibEMark(*this, p, lArt, lTyp);
-    // The single world step that shows the change while paused is the
-    // world's.
+    FordereEinzelSchritt(this);
     return p;
 }
 
@@ -238,10 +244,12 @@ CXMobile* CXYphorinAreaObj::SetzeZMark(const int& lArt, const int& lTyp)
     if (hatte)
         return nullptr;
     CXMobile* p = WaehleMarke(*this, lArt, lTyp);
-    if (p == nullptr)
-        return nullptr;
-    GibEMark(*this, p, lArt, lTyp);
-    GibZMark(*this, p);
+    if (p != nullptr)
+    {
+        GibEMark(*this, p, lArt, lTyp);
+        GibZMark(*this, p);
+    }
+    FordereEinzelSchritt(this);
     return p;
 }
 
@@ -278,8 +286,8 @@ CXMobile* SucheKreis(CXYphorinAreaObj& o, const int& lArt, const int& lTyp, cons
     if (lArt == -1 || lArt == 2)
         for (CXAreaMbl* p : o.lstMbl)
         {
-            // Ships in a jump are skipped once ships carry their jump.
-            if (!p->IstLebendig() || (bInnen && lArt == -1 && p->Typ() == 1035))
+            // Ships in a jump are out of the area until they arrive.
+            if (!p->IstLebendig() || p->IstImHyperRaum() || (bInnen && lArt == -1 && p->Typ() == 1035))
                 continue;
             if (lArt == 2 && lTyp >= 0 && p->Typ() != lTyp)
                 continue;
@@ -335,14 +343,16 @@ bool CXYphorinAreaObj::SetzeGeschwindigkeitTyp(const int& lKategorie, const doub
         p->SetzeBetrag(dTempo);
         if (dTempo < 0.0)
             p->SetzeRichtung(p->Richtung() + gdPi);
-        // A stop below 1e-6 also requests the body's explosion once bodies
-        // carry that request.
+        // A body brought to a stop shows an explosion on its next step.
+        if (std::fabs(dTempo) < 1e-6)
+            p->bEinschlagKlang = 1;
         geaendert = true;
     };
     if (lKategorie == 4)
     {
+        // Ships in a jump keep their speed.
         for (CXAreaMbl* p : lstMbl)
-            if (p->IstLebendig())
+            if (p->IstLebendig() && !p->IstImHyperRaum())
                 setze(p);
     }
     else

@@ -67,7 +67,7 @@ void CXAfgb_AnweisungAnMbl_PosVekRi::Lies(CXBinOStream& ar)
 CXString CXAfgb_AnweisungAnMbl_PosVekRi::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%s, %s)", sObjekt.GetBuffer(), sSchiff.GetBuffer());
+    s.Format("(%s)", sSchiff.GetBuffer());
     return s;
 }
 

@@ -74,13 +74,6 @@ void CXAfgb_AusweichManover::Lies(CXBinOStream& ar)
     ar.GetByte(bUmlaufKurs);
 }
 
-CXString CXAfgb_AusweichManover::GibDetailText(CXMobile*, const bool&) const
-{
-    CXString s;
-    s.Format("(%d, %d)", lRestZeit, lNachlauf);
-    return s;
-}
-
 void CXAfgb_AusweichManover::LoescheWegpunkte()
 {
     if (pWegpunkte == nullptr)

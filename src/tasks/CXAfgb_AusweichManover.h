@@ -58,7 +58,6 @@ public:
         bAufgabeAktiv = 1;
     }
     void FuehreAus(CXMobile* pBesitzer) override;
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
     // Deletes the frame's candidates and the list.
     void LoescheWegpunkte();
 

@@ -18,8 +18,6 @@ void CXAfgb_Bonus::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lWert); }
 
 void CXAfgb_Bonus::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lWert); }
 
-CXString CXAfgb_Bonus::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lWert); }
-
 void CXAfgb_Bonus::FuehreAus(CXMobile* pBesitzer)
 {
     if (pBesitzer == nullptr || pBesitzer->lArt != CXMobGeo::klArtMbl)

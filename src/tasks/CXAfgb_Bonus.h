@@ -14,7 +14,6 @@ public:
 
     void SetzeVorgaben();
     void FuehreAus(CXMobile* pBesitzer) override;
-    CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
     std::int32_t lWert = -1;
 

@@ -35,10 +35,13 @@ void CXAfgb_BremsAuf::Lies(CXBinOStream& ar)
     ar.GetByte(bNeuBestimmen).GetInt(lCode).GetDouble(dGeschwindigkeit);
 }
 
-CXString CXAfgb_BremsAuf::GibDetailText(CXMobile*, const bool&) const
+CXString CXAfgb_BremsAuf::GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const
 {
     CXString s;
-    s.Format("(%0.2f)", dGeschwindigkeit);
+    if (bLaufend && pBesitzer != nullptr)
+        s.Format("(%0.1f auf %0.1f)", pBesitzer->Geschwindigkeit(), dGeschwindigkeit);
+    else
+        s.Format("(%0.1f)", dGeschwindigkeit);
     return s;
 }
 

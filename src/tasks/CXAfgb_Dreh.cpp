@@ -34,10 +34,15 @@ void CXAfgb_Dreh::Lies(CXBinOStream& ar)
     ar.GetByte(bNeuBestimmen).GetInt(lCode).GetDouble(dWinkel);
 }
 
-CXString CXAfgb_Dreh::GibDetailText(CXMobile*, const bool&) const
+CXString CXAfgb_Dreh::GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const
 {
+    // Whole degrees, cut toward zero.
+    auto grad = [](const double& w) { return GanzTeil(w * 57.29577951308232); };
     CXString s;
-    s.Format("(%0.2f)", dWinkel);
+    if (bLaufend && pBesitzer != nullptr)
+        s.Format("(%0d° auf %0d°)", grad(pBesitzer->Winkel()), grad(dWinkel));
+    else
+        s.Format("(%d°)", grad(dWinkel));
     return s;
 }
 

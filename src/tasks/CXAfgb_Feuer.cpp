@@ -33,7 +33,7 @@ void CXAfgb_Feuer::Lies(CXBinOStream& ar)
 CXString CXAfgb_Feuer::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%d, %d)", lWaffenNr, lModus);
+    s.Format("(%d)", lWaffenNr);
     return s;
 }
 

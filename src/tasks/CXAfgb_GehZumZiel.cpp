@@ -57,7 +57,7 @@ void CXAfgb_GehZumZiel::Lies(CXBinOStream& ar)
 CXString CXAfgb_GehZumZiel::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%d, %0.1f)", lZielId, dAbstand);
+    s.Format("(%d::%0.2f::%0.2f)", lZielId, dAbstand, dAnkunftsGeschwindigkeit);
     return s;
 }
 

@@ -50,7 +50,7 @@ void CXAfgb_JagerAngriffMitKanonenAuf::Lies(CXBinOStream& ar)
 CXString CXAfgb_JagerAngriffMitKanonenAuf::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%d, %d/%d)", lZielId, lRestSchuesse, lSchussZahl);
+    s.Format("(%d)", lZielId);
     return s;
 }
 

@@ -45,7 +45,7 @@ void CXAfgb_JagerAngriffMitRaketeAuf::Lies(CXBinOStream& ar)
 CXString CXAfgb_JagerAngriffMitRaketeAuf::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%d, %u/%d)", lZielId, lRestRaketen, lRaketenZahl);
+    s.Format("(%d)", lZielId);
     return s;
 }
 

@@ -32,10 +32,16 @@ void CXAfgb_KraftWerk::Lies(CXBinOStream& ar)
     ar.GetByte(bNeuBestimmen).GetInt(lCode).GetInt(lPromille).GetInt(lVorgabe);
 }
 
-CXString CXAfgb_KraftWerk::GibDetailText(CXMobile*, const bool&) const
+CXString CXAfgb_KraftWerk::GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const
 {
+    // The doubled percent signs stay doubled: the line takes the text
+    // through "%s".
     CXString s;
-    s.Format("(%d)", lPromille);
+    const CXAreaMbl* o = bLaufend ? AlsSchiff(pBesitzer) : nullptr;
+    if (const CXAreaMblKraftWerk* kw = o != nullptr ? o->FindeKraftWerk() : nullptr)
+        s.Format("(%d von %d [%%%%])", static_cast<int>(kw->LeistungPromille()), lCode);
+    else
+        s.Format("(%d%%%%)", lPromille);
     return s;
 }
 

@@ -18,8 +18,6 @@ void CXAfgb_LeitLinie::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lLinienOptio
 
 void CXAfgb_LeitLinie::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lLinienOption).GetInt(lLinienDauer); }
 
-CXString CXAfgb_LeitLinie::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lLinienDauer); }
-
 void CXAfgb_LeitLinie::FuehreAus(CXMobile* pBesitzer)
 {
     if (pBesitzer == nullptr)

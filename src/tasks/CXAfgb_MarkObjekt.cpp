@@ -18,8 +18,6 @@ void CXAfgb_MarkObjekt::SchreibeZusatz(CXBinOStream& ar) { ar.PutInt(lEigenschaf
 
 void CXAfgb_MarkObjekt::LiesZusatz(CXBinOStream& ar) { ar.GetInt(lEigenschaft); }
 
-CXString CXAfgb_MarkObjekt::GibDetailText(CXMobile*, const bool&) const { return DetailMitZahl(lEigenschaft); }
-
 void CXAfgb_MarkObjekt::FuehreAus(CXMobile* pBesitzer)
 {
     if (pBesitzer == nullptr)

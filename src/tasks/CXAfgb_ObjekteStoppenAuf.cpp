@@ -36,7 +36,7 @@ void CXAfgb_ObjekteStoppenAuf::Lies(CXBinOStream& ar)
 CXString CXAfgb_ObjekteStoppenAuf::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%s, %0.2f)", sKategorie.GetBuffer(), dGeschwindigkeit);
+    s.Format("(%s)", sKategorie.GetBuffer());
     return s;
 }
 

@@ -88,8 +88,9 @@ void CXAfgb_ObjekteTeleport::FuehreAus(CXMobile* pBesitzer)
             p->SetzeWinkel(z->Wert(0.0, gdZweiPi), 1);
             if (CXAreaMbl* s = AlsSchiff(p))
                 s->FordereTreibWerkStopp(0);
-            // The explosion requests of owner and body join once bodies
-            // carry one.
+            // Both show an explosion on their next step.
+            pBesitzer->bEinschlagKlang = 1;
+            p->bEinschlagKlang = 1;
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "tasks/AufgabenHilfen.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXAreaDienste.h"
+#include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <cmath>
@@ -107,9 +108,10 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
             v = z->Wert(0.0, 1.0);
         break;
     case 1004:
-        // The area's frame count is the world tick of its services.
-        if (CXAreaDienste* d = S->GibDienste())
-            v = static_cast<double>(d->GibWeltTakt());
+        // The frame counter of the subject's own area, which also runs
+        // while the world tick stands still.
+        if (S->pArea != nullptr)
+            v = static_cast<double>(S->pArea->ulBildZaehler);
         break;
     case 1005: v = S->Geschwindigkeit(); break;
     case 1006: v = Flagge(pSchiff == nullptr || !pSchiff->IstTreibWerkAn()); break;

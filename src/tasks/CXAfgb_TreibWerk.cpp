@@ -37,10 +37,18 @@ void CXAfgb_TreibWerk::Lies(CXBinOStream& ar)
     sObjekt.Lies(ar);
 }
 
-CXString CXAfgb_TreibWerk::GibDetailText(CXMobile*, const bool&) const
+CXString CXAfgb_TreibWerk::GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const
 {
+    if (lPromille == 1003)
+        return CXString("(LeerLauf)");
+    // The doubled percent signs stay doubled: the line takes the text
+    // through "%s".
     CXString s;
-    s.Format("(%s, %d)", sObjekt.GetBuffer(), lPromille);
+    const CXAreaMbl* o = bLaufend ? AlsSchiff(pBesitzer) : nullptr;
+    if (const CXAreaMblTreibWerk* tw = o != nullptr ? o->TreibWerk() : nullptr)
+        s.Format("(%d von %d [%%%%])", lPromille, static_cast<int>(tw->SollSchubProzent()));
+    else
+        s.Format("(%d%%%%)", lPromille);
     return s;
 }
 

@@ -38,7 +38,7 @@ void CXAfgb_Umkreisung::Lies(CXBinOStream& ar)
 CXString CXAfgb_Umkreisung::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%s, %s)", sObjekt.GetBuffer(), sZentrum.GetBuffer());
+    s.Format("(%s(%s))", sObjekt.GetBuffer(), sZentrum.GetBuffer());
     return s;
 }
 

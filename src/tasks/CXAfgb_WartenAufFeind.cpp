@@ -52,7 +52,7 @@ void CXAfgb_WartenAufFeind::Lies(CXBinOStream& ar)
 CXString CXAfgb_WartenAufFeind::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%s, %d, %d)", sObjekt.GetBuffer(), lZahl, lFrist);
+    s.Format("(%d)", lFeindId);
     return s;
 }
 

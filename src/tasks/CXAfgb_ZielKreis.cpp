@@ -73,7 +73,7 @@ void CXAfgb_ZielKreis::Lies(CXBinOStream& ar)
 CXString CXAfgb_ZielKreis::GibDetailText(CXMobile*, const bool&) const
 {
     CXString s;
-    s.Format("(%s, %s)", sObjekt.GetBuffer(), sOption.GetBuffer());
+    s.Format(bAktivWert == 1 ? "(%s)::EIN" : "(%s)::AUS", sObjekt.GetBuffer());
     return s;
 }
 

@@ -36,13 +36,6 @@ CXString ObjektAufgabe::GibDetailText(CXMobile*, const bool&) const
     return s;
 }
 
-CXString ObjektAufgabe::DetailMitZahl(const std::int32_t& l) const
-{
-    CXString s;
-    s.Format("(%s, %d)", sObjekt.GetBuffer(), l);
-    return s;
-}
-
 CXMobile* ObjektAufgabe::SucheObjekt(CXMobile* pBesitzer)
 {
     if (pBesitzer == nullptr)

@@ -25,8 +25,6 @@ protected:
     // Clears the owner's own signal and finds the object (its id kept once
     // found); null without owner or object.
     CXMobile* SucheObjekt(CXMobile* pBesitzer);
-    // "(sObjekt, l)", the detail text of the classes with a number.
-    CXString DetailMitZahl(const std::int32_t& l) const;
 
     // The class's own fields, stored before the name. None by default.
     virtual void SchreibeZusatz(CXBinOStream& ar) { (void)ar; }

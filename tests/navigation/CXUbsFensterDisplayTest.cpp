@@ -7,6 +7,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "support/TestAnzeige.h"
 #include "support/ZeichenArea.h"
 #include "world/field/CXYphorinArea.h"
@@ -123,6 +124,29 @@ TEST_F(CXUbsFensterDisplayTest, BodiesAreColouredPointsThatFollowTheMainView)
     u->bZeigeObjekte = 0;
     u->Zeichne();
     EXPECT_TRUE(Punkte().empty());
+}
+
+TEST_F(CXUbsFensterDisplayTest, AsteroidsShowTheirCaptureCountAndEMarkInTheirColour)
+{
+    CXAreaGrv* g = Planet(500.0, 400.0);
+    g->lTyp = 0;
+    ASSERT_NE(g->pEigen, nullptr);
+    struct Fall
+    {
+        std::int32_t lEinfang;
+        std::uint8_t bEMark;
+        int cFarbe;
+    };
+    const Fall faelle[] = {{0, 0, 232}, {1, 0, 197}, {5, 0, 197}, {-1, 0, 232}, {0, 1, 237}, {3, 1, 237}};
+    for (const Fall& f : faelle)
+    {
+        g->pEigen->lEinfangZaehler = f.lEinfang;
+        g->pMark->bEMark = f.bEMark;
+        z->Leere();
+        u->Zeichne();
+        ASSERT_EQ(Punkte().size(), 1u);
+        EXPECT_EQ(Punkte()[0], (Punkt{116, 704, 101, f.cFarbe})) << f.lEinfang << " " << int(f.bEMark);
+    }
 }
 
 TEST_F(CXUbsFensterDisplayTest, LegendsNameBothScalesAndMarkAWholeFieldView)

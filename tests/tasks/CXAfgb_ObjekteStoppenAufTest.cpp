@@ -6,6 +6,7 @@
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SchiffArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,45 @@ TEST_F(CXAfgb_ObjekteStoppenAufTest, NegativeSpeedReversesTheHeading)
     t.FuehreAus(s);
     EXPECT_DOUBLE_EQ(g->dGeschwindigkeit, 2.0);
     EXPECT_NEAR(std::fabs(WinkelDifferenzPi(g->dRichtung, 1.0 + gdPi)), 0.0, 1e-9);
+}
+
+TEST_F(CXAfgb_ObjekteStoppenAufTest, AStopRequestsAnExplosionOfEveryBodyItStops)
+{
+    struct Fall
+    {
+        double v;
+        std::uint8_t bExplosion;
+    };
+    const Fall faelle[] = {{0.0, 1}, {5e-7, 1}, {-5e-7, 1}, {1e-6, 0}, {2.0, 0}};
+    for (const Fall& f : faelle)
+    {
+        s->bEinschlagKlang = g->bEinschlagKlang = 0;
+        CXAfgb_ObjekteStoppenAuf t;
+        t.sKategorie = "JEDEN";
+        t.dGeschwindigkeit = f.v;
+        t.FuehreAus(s);
+        EXPECT_EQ(s->bEinschlagKlang, f.bExplosion) << f.v;
+        EXPECT_EQ(g->bEinschlagKlang, f.bExplosion) << f.v;
+    }
+}
+
+TEST_F(CXAfgb_ObjekteStoppenAufTest, ShipsInAJumpKeepTheirSpeed)
+{
+    CXAreaMbl* springer = a.Schiff("PINASSE", 2);
+    ASSERT_NE(springer, nullptr);
+    springer->dGeschwindigkeit = 4.0;
+    springer->lEinflugWarten = 30;
+    CXAfgb_ObjekteStoppenAuf t;
+    t.sKategorie = "MOBILE";
+    t.dGeschwindigkeit = 0.0;
+    t.FuehreAus(s);
+    EXPECT_EQ(t.bAufgabeAktiv, 0);
+    EXPECT_DOUBLE_EQ(s->dGeschwindigkeit, 0.0);
+    EXPECT_DOUBLE_EQ(springer->dGeschwindigkeit, 4.0);
+    EXPECT_EQ(springer->bEinschlagKlang, 0);
+    // With every ship in a jump, the registry reports that nothing changed.
+    s->lEinflugWarten = 30;
+    EXPECT_FALSE(a.Objekte()->SetzeGeschwindigkeitTyp(4, 1.0));
 }
 
 TEST_F(CXAfgb_ObjekteStoppenAufTest, UnknownKeywordKeepsTheTaskArmed)

@@ -7,6 +7,7 @@
 #include "ships/CXAreaMbl.h"
 #include "support/SchiffArea.h"
 #include "tasks/AufgabenHilfen.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,58 @@ TEST_F(CXAfgb_ObjekteTeleportTest, ThrowsTheFoundObjectIntoTheMiddle)
     EXPECT_EQ(ziel->bTreibWerkStopp, 1);
     // The found object is consumed.
     EXPECT_EQ(GibGefunden(s, 1), nullptr);
+    // Owner and body show an explosion on their next step.
+    EXPECT_EQ(s->bEinschlagKlang, 1);
+    EXPECT_EQ(ziel->bEinschlagKlang, 1);
+}
+
+TEST_F(CXAfgb_ObjekteTeleportTest, NoFreePlaceLeavesTheBodyAndRequestsNoExplosion)
+{
+    // So wide that every place overlaps the owner.
+    ziel->dRadius = 5000.0;
+    MerkeGefunden(s, 1, ziel);
+    CXAfgb_ObjekteTeleport t;
+    t.FuehreAus(s);
+    EXPECT_EQ(t.bAufgabeAktiv, 0);
+    EXPECT_EQ(GibGefunden(s, 1), nullptr) << "consumed all the same";
+    EXPECT_NEAR(ziel->Ort().dX, 50.0, 1e-9);
+    EXPECT_EQ(s->bEinschlagKlang, 0);
+    EXPECT_EQ(ziel->bEinschlagKlang, 0);
+}
+
+TEST_F(CXAfgb_ObjekteTeleportTest, CircleSearchesPassOverShipsInAJump)
+{
+    // Only the two ships are in the area; the found one would be thrown.
+    CXYphorinAreaObj* o = a.Objekte();
+    struct Fall
+    {
+        int lArt;
+        bool bInnen;
+    };
+    const Fall faelle[] = {{-1, true}, {2, true}, {-1, false}, {2, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.lArt);
+        SCOPED_TRACE(f.bInnen);
+        // The owner lies outside, the target inside a circle of 100 around
+        // the target; the owner is excluded from the outside search by a
+        // jump as well.
+        auto suche = [&]()
+        {
+            o->pGefunden = nullptr;
+            o->bGefunden = 0;
+            return f.bInnen ? o->FindeObjektInnerhalb(f.lArt, -1, 100.0, ziel->Ort())
+                            : o->FindeObjektAusserhalb(f.lArt, -1, 100.0, ziel->Ort());
+        };
+        CXAreaMbl* gesucht = f.bInnen ? ziel : s;
+        gesucht->lEinflugWarten = 0;
+        ASSERT_TRUE(suche());
+        EXPECT_EQ(o->pGefunden, gesucht);
+        gesucht->lEinflugWarten = 25;
+        EXPECT_FALSE(suche());
+        EXPECT_EQ(o->bGefunden, 0);
+        gesucht->lEinflugWarten = 0;
+    }
 }
 
 TEST_F(CXAfgb_ObjekteTeleportTest, AnOccupiedPlaceIsTriedAgain)

@@ -194,6 +194,20 @@ TEST_F(CXAfgb_TestAufSchiffTest, RandomCodeDrawsFromTheOwnersPool)
     EXPECT_EQ(Wert(1001), 0.7);
 }
 
+TEST_F(CXAfgb_TestAufSchiffTest, FieldLoopReadsTheSubjectsAreaFrameCounter)
+{
+    // The world tick stands still while paused; the area's frame counter is
+    // what the code reads, as an unsigned number.
+    a.dienste.ulWeltTakt = 5;
+    const std::uint32_t faelle[] = {0u, 77u, 4000000000u};
+    for (std::uint32_t n : faelle)
+    {
+        a->ulBildZaehler = n;
+        EXPECT_EQ(Wert(1004), static_cast<double>(n));
+        EXPECT_EQ(Wert(1004, "Alpha"), static_cast<double>(n)) << "a named ship of the area";
+    }
+}
+
 TEST_F(CXAfgb_TestAufSchiffTest, ConditionConstructorSamplesOnceForTheCaptions)
 {
     schiff->SetzeGeschwindigkeit(1.0);

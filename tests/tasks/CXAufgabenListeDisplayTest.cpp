@@ -7,6 +7,8 @@
 #include "support/TestAnzeige.h"
 #include "support/ZeichenArea.h"
 #include "tasks/CXAfgb.h"
+#include "tasks/CXAfgb_Dreh.h"
+#include "tasks/CXAfgb_TreibWerk.h"
 #include "tasks/CXAfgb_Wiederhole_B.h"
 #include "tasks/CXAfgb_Wiederhole_E.h"
 
@@ -89,6 +91,29 @@ TEST_F(CXAufgabenListeDisplayTest, BlockLinesAreIndentedAndLabelsAndJumpsMarked)
     EXPECT_EQ(v[4].text, "  4: Wiederhole");
     EXPECT_EQ(v[5].text, "  5: Wiederhole") << "an end without a start leaves the indentation empty";
     EXPECT_EQ(v[1].farbe, 177);
+}
+
+TEST_F(CXAufgabenListeDisplayTest, RunningTurnShowsTheOrientationAndPercentSignsStayDoubled)
+{
+    auto* d = new CXAfgb_Dreh();
+    d->dWinkel = 1.5707963;
+    programm->HaengeAn(d);
+    auto* tw = new CXAfgb_TreibWerk();
+    tw->lPromille = 500;
+    programm->HaengeAn(tw);
+    koerper->SetzeWinkel(3.0, 1);
+    std::vector<Zeile> v = Zeichne();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[1].text, "  1: Dreh(89°)");
+    EXPECT_EQ(v[2].text, "  2: TreibWerk(500%%)") << "the detail reaches the line through %s";
+    programm->FuehreAus();
+    ASSERT_TRUE(d->IstAktiv());
+    v = Zeichne();
+    ASSERT_EQ(v.size(), 3u);
+    CXString erwartet;
+    erwartet.Format("  1: >>>  Dreh(%d° auf 89°)", static_cast<int>(koerper->Winkel() * 57.29577951308232));
+    EXPECT_EQ(v[1].text, erwartet.Std());
+    EXPECT_EQ(v[1].farbe, 185);
 }
 
 TEST(CXAufgabenSchluesselwortTest, KeywordsOfTypesAndCodes)

@@ -86,7 +86,7 @@ TEST(ObjektAufgabeTest, EveryClassStartsArmedWithItsNamesAndStoresItsFieldsInOrd
     }
 }
 
-TEST(ObjektAufgabeTest, DetailTextShowsTheNameAndTheClassesNumber)
+TEST(ObjektAufgabeTest, DetailTextShowsTheNameOnly)
 {
     CXAfgb_Exodus e;
     e.sObjekt = CXString("FELS");
@@ -95,7 +95,7 @@ TEST(ObjektAufgabeTest, DetailTextShowsTheNameAndTheClassesNumber)
     l.sObjekt = CXString("FELS");
     l.lLinienOption = 3;
     l.lLinienDauer = 250;
-    EXPECT_EQ(l.GibDetailText(nullptr, false), CXString("(FELS, 250)"));
+    EXPECT_EQ(l.GibDetailText(nullptr, false), CXString("(FELS)")) << "the line's option and lifetime are not shown";
 }
 
 TEST(ObjektAufgabeTest, VanishingTasksMarkTheirObjectAndWaitWhileItIsMissing)

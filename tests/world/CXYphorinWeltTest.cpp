@@ -5,6 +5,8 @@
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXPeilMessung.h"
+#include "physics/CXAreaGrv.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXYpKrach.h"
 #include "sound/CXYpMusik.h"
@@ -24,6 +26,7 @@
 #include "world/store/CXYphorinAreaObj.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include "scenes/CXLevelX.h"
 
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <list>
 #include <map>
@@ -164,6 +168,50 @@ TEST(CXYphorinWeltTest, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
     for (int i = 0; i < 12; ++i)
         welt->Schritt();
     EXPECT_EQ(welt->lWeltTakt, 12u);
+}
+
+TEST(CXYphorinWeltTest, NewBearingsAndMarksWhilePausedRunOneStepOfTheArea)
+{
+    auto welt = NeueWelt();
+    welt->Schritt();
+    welt->bPause = 1;
+    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    ASSERT_NE(area, nullptr);
+    CXYphorinAreaObj* o = area->pObjekte;
+    // A gravitator to carry the marks.
+    auto* g = new CXAreaGrv(area, CXString("GRAVITATOR.NORMAL"), 20.0, 1.0);
+    ASSERT_TRUE(g->IstLebendig());
+    g->SetzeOrt(CXPunkt(600.0, 480.0));
+    auto* liste = static_cast<CXPeilMessung*>(o->ErzeugePeilMessung());
+    struct Fall
+    {
+        const char* name;
+        std::function<void()> aenderung;
+        bool bSchritt;
+    };
+    const Fall faelle[] = {
+        {"new bearing", [&] { liste->SchaltePeilung(11, 1, 12, 1); }, true},
+        {"bearing removed", [&] { liste->SchaltePeilung(12, 1, 11, 1); }, false},
+        {"E-mark on", [&] { o->SchalteEMark(1, 2); }, true},
+        {"E-mark off", [&] { o->SchalteEMark(1, 2); }, false},
+        {"Z-mark set", [&] { o->SetzeZMark(1, 2); }, true},
+        {"Z-mark taken away", [&] { o->SetzeZMark(1, 2); }, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        welt->Schritt();
+        ASSERT_TRUE(welt->IstPausiert());
+        const std::uint32_t bild = area->ulBildZaehler;
+        const std::uint32_t takt = welt->lWeltTakt;
+        f.aenderung();
+        EXPECT_EQ(welt->IstPausiert(), !f.bSchritt);
+        welt->Schritt();
+        welt->Schritt();
+        // The area runs exactly one unpaused step, and the world tick with it.
+        EXPECT_EQ(area->ulBildZaehler, bild + (f.bSchritt ? 1u : 0u));
+        EXPECT_EQ(welt->lWeltTakt, takt + (f.bSchritt ? 1u : 0u));
+    }
 }
 
 TEST(CXYphorinWeltTest, CountersWrap)

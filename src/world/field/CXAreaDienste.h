@@ -89,6 +89,10 @@ public:
         return false;
     }
 
+    // Has the world run its next step even while paused (one single step),
+    // so a change made while paused is shown.
+    virtual void FordereEinzelSchritt() {}
+
     // The world's switch that hides the on-screen texts.
     virtual bool SindAnzeigenAus() const { return false; }
     // The ejection spray of the explosion controller of the body's area at

@@ -90,6 +90,7 @@ public:
     void BewerteLevel(CXAreaMbl* pMbl) override;
     void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;
     void AendereBonus(const int& lWert) override;
+    void FordereEinzelSchritt() override { SetzeEinzelSchritt(true); }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
