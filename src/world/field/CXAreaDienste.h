@@ -86,6 +86,10 @@ public:
         (void)n;
         return false;
     }
+    // Pauses the world (true) or lets it run on (false), as the player's
+    // pause key does; the travel computer pauses at its turning point and
+    // on arrival.
+    virtual void SetzeWeltPause(const bool& bAn) { (void)bAn; }
 
 protected:
     CXAreaDienste() = default;

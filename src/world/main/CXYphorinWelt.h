@@ -84,6 +84,7 @@ public:
     bool IstSpielZeigerSichtbar() const override;
     void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
+    void SetzeWeltPause(const bool& bAn) override { SetzePause(bAn); }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
