@@ -5,6 +5,7 @@
 #include "navigation/CXPeilMess.h"
 
 #include "foundation/CXInfo.h"
+#include "foundation/LoescheObjektListe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXPeilMessung.h"
 #include "ships/CXAreaMbl.h"
@@ -15,6 +16,7 @@
 #include "support/TempOrdner.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <SFML/Audio/Sound.hpp>
@@ -47,6 +49,10 @@ protected:
 
         area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
         ASSERT_NE(area, nullptr);
+        // An empty field that keeps its level: the start scene's bodies and
+        // end conditions go.
+        area->pObjekte->LoescheAlles(true);
+        LoescheObjektListe(*area->pLevelFertig->pBedingungen);
         area->bMarken = 1;
         schiff = new CXAreaMbl(area, 1, CXString("PINASSE"));
         ziel = new CXAreaMbl(area, 1, CXString("PINASSE"));
