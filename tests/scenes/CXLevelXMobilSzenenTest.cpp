@@ -375,8 +375,8 @@ TEST(CXLevelXMobilSzenenTest, OnlyScene1111PutsTheFirstTwoCraftOnOneLine)
 
 TEST(CXLevelXMobilSzenenTest, BlindTurnedCraftDrawPlaceAndHeadingThenTheirProgram)
 {
-    // Per craft: x and y; the one value that building the craft takes for
-    // itself; the heading; then the program's thirteen values (V, P1, P2,
+    // Per craft: x and y; the random hit-effect factor that building the
+    // craft draws; the heading; then the program's thirteen values (V, P1, P2,
     // w, n, then in task order the turn of task 4, the jump condition
     // sampled when task 17 is made, the turn of task 18, the conditions of
     // tasks 19, 25, 29 and 33, the turn of task 34).
