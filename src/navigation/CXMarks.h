@@ -21,6 +21,10 @@ public:
 
     // The registry that owns the defaults; not owned, not archived.
     CXYphorinAreaObj* pRegister = nullptr;
+    // The two buoy markings: while either is set, a radar alarm also places
+    // a buoy at the object and posts its ticker line. Not archived.
+    std::uint8_t bBojenMarke1 = 0;
+    std::uint8_t bBojenMarke2 = 0;
 
 private:
     // The markings a body carries, or null.

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CXMobGeo;
+class CXMobile;
 class CXYphorinAreaObj;
 class CXYphorinArea;
 
@@ -36,6 +37,10 @@ public:
                       const bool& bMehrere);
     void ZeichneLandeAnflug(CXYphorinAreaObj* pObjekte);
     bool ZeichneReiseRechner(CXYphorinAreaObj* pObjekte);
+    // The travel computer's two reports, once each: the turning point at the
+    // corridor's middle and the arrival near the target. Each pauses the
+    // world, sounds and posts its ticker line.
+    void MeldeReiseEreignisse(CXYphorinArea* pFeld, const CXMobile* pVon);
     void ZeigePeilBereich(CXYphorinArea* pFeld);
 
     std::uint8_t bGezeichnet = 0;

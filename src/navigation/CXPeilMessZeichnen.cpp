@@ -3,6 +3,7 @@
 // of the view. Every primitive goes to level 300, sub-layer 20001, unless
 // said otherwise.
 
+#include "foundation/CXInfo.h"
 #include "foundation/CXPkt.h"
 #include "foundation/Geometrie.h"
 #include "graphics/CXSfmlWindow.h"
@@ -17,6 +18,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "ui/CXFenster.h"
 #include "ui/CXWerteFeld.h"
 #include "world/field/CXAreaDienste.h"
@@ -356,15 +358,52 @@ void CXPeilMess::ZeichneLandeAnflug(CXYphorinAreaObj* pObjekte)
     m.Text(sLandeText, "RO", pos, 177);
 }
 
+void CXPeilMess::MeldeReiseEreignisse(CXYphorinArea* pFeld, const CXMobile* pVon)
+{
+    if (bUmkehrpunktGemeldet != 0 && bZielGemeldet != 0)
+        return;
+    // Only a ship under its running engine reports its trip.
+    const auto* pSchiff = pVon->lArt == CXMobGeo::klArtMbl ? dynamic_cast<const CXAreaMbl*>(pVon) : nullptr;
+    if (pSchiff == nullptr || pSchiff->TreibWerk() == nullptr || pSchiff->TreibWerk()->bLaeuft == 0)
+        return;
+    CXPunkt M(pkStreckeAnfang);
+    M.BewegePolar(pkStreckeAnfang.RichtungZu(pkStreckeEnde), pkStreckeAnfang.Abstand(pkStreckeEnde) / 2.0);
+    const double q = M.Abstand(pkStreckeAnfang) / 2.0;
+    CXAreaDienste* d = pFeld->GibDienste();
+    auto melde = [&](const char* sText, const char* sAnsage)
+    {
+        if (d != nullptr)
+            d->PausiereWelt();
+        pVon->SpieleKlang("Diing1", true);
+        if (sAnsage != nullptr)
+            pVon->SpieleKlang(sAnsage, true);
+        if (CXInfo* pInfo = d != nullptr ? d->GibInfo() : nullptr)
+            pInfo->Melde(sText);
+    };
+    if (bUmkehrpunktGemeldet == 0 && pVon->Ort().IstGleichXY(M, q))
+    {
+        melde("Umkehrpunkt erreicht!", nullptr);
+        bUmkehrpunktGemeldet = 1;
+    }
+    if (bZielGemeldet == 0 && pVon->Ort().IstGleichXY(pkNach, 2.5 * q))
+    {
+        melde("Sie haben das Ziel erreicht!", "SieHabenDasZielErreicht");
+        bZielGemeldet = 1;
+    }
+}
+
 bool CXPeilMess::ZeichneReiseRechner(CXYphorinAreaObj* pObjekte)
 {
     if (pObjekte == nullptr || !(dReiseVg > 0.0))
         return false;
     CXYphorinArea* pFeld = pObjekte->pBesitzer;
-    CXZeichnen* z = Zeichnen(pFeld);
     const CXMobile* pVon = pObjekte->FindeObjektNachId(static_cast<std::uint32_t>(lIdVon));
     const CXMobile* pNach = pObjekte->FindeObjektNachId(static_cast<std::uint32_t>(lIdNach));
-    if (z == nullptr || pVon == nullptr || pNach == nullptr)
+    if (pFeld == nullptr || pVon == nullptr || pNach == nullptr)
+        return false;
+    MeldeReiseEreignisse(pFeld, pVon);
+    CXZeichnen* z = Zeichnen(pFeld);
+    if (z == nullptr)
         return false;
     const Maler m{z, z->IstPixelModus()};
     const double s = pFeld->GibMassstab();
@@ -374,8 +413,6 @@ bool CXPeilMess::ZeichneReiseRechner(CXYphorinAreaObj* pObjekte)
     const CXPunkt H1 = pFeld->FeldZuBildschirmPunkt(pkReiseHilf1);
     const CXPunkt H2 = pFeld->FeldZuBildschirmPunkt(pkReiseHilf2);
     const double R = std::min(std::max(pVon->Radius() * s, 25.0 * s * dReiseVg), 240.0);
-    // The turning-point and arrival events need the ship's running engine,
-    // which the ships bring.
 
     if (!H1.IstGleichXY(H2, 9.0))
         m.Kreis(H2, GanzTeil(H1.Abstand(H2)), 41, 2, 3);

@@ -229,11 +229,14 @@ void CXAreaMblEigen::VerteileSchaden(CXAreaMbl* S, const double& dBetrag)
                 b->dZustandBucht = 1.0;
             if (code >= 702)
             {
+                // Code 702 + j is cannon j in the order the bay built them
+                // (its index, from 0); a code beyond the bay's cannons hits
+                // the bay alone.
                 const int nummer = code - 702;
                 int p = 0;
                 for (CXWaffeKK* w : b->lWaffen)
                 {
-                    if (w->lWaffenNummer == nummer && w->dZustand > 0.0)
+                    if (w->lIndex == nummer && w->dZustand > 0.0)
                     {
                         const double wn = S->ZustandNachTreffer(w->dZustand, dBetrag);
                         if (wn < 0.015)

@@ -15,6 +15,9 @@
 #include "scenes/SzenenBau.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SzenenWelt.h"
+#include "tasks/CXAfgb.h"
+#include "tasks/CXAfgb_Dreh.h"
+#include "tasks/CXAfgb_Warten.h"
 #include "tasks/CXAufgaben.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
@@ -368,6 +371,49 @@ TEST(CXLevelXMobilSzenenTest, OnlyScene1111PutsTheFirstTwoCraftOnOneLine)
             EXPECT_LT(m->dWinkel, gdZweiPi);
         }
     }
+}
+
+TEST(CXLevelXMobilSzenenTest, BlindTurnedCraftDrawPlaceAndHeadingThenTheirProgram)
+{
+    // Per craft: x and y; the random hit-effect factor that building the
+    // craft draws; the heading; then the program's thirteen values (V, P1, P2,
+    // w, n, then in task order the turn of task 4, the jump condition
+    // sampled when task 17 is made, the turn of task 18, the conditions of
+    // tasks 19, 25, 29 and 33, the turn of task 34).
+    constexpr int kProMobil = 4 + 13;
+    auto welt = NeueWelt();
+    std::vector<double> werte;
+    for (int i = 0; i < 3 * kProMobil; ++i)
+        werte.push_back(1.0 + 2.0 * i);
+    SetzePool(*welt, werte, 99.0);
+    ASSERT_TRUE(Baue(*welt, 1110));
+    const std::vector<CXAreaMbl*> mobile = Mobile(*welt);
+    ASSERT_EQ(mobile.size(), 3u);
+    const CXPunkt C = Area(*welt).pkFeldMitte;
+    const double Wf = 2.0 * kW, Hf = 2.0 * kH;
+    auto r = [](int i) { return (1.0 + 2.0 * i) / 100.0; };
+    for (int k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        const int n = k * kProMobil;
+        const CXAreaMbl& m = *mobile[k];
+        const double x = k < 2 ? -300.0 + 600.0 * r(n) : -0.25 * Wf - 0.1 * Wf * r(n);
+        const double y = k == 0 ? -0.25 * Hf - 0.1 * Hf * r(n + 1)
+                         : k == 1 ? 0.25 * Hf + 0.1 * Hf * r(n + 1)
+                                  : -300.0 + 600.0 * r(n + 1);
+        PruefeOrt(m, C, x, y);
+        EXPECT_NEAR(m.dSollAusrichtung, gdZweiPi * r(n + 3), 1e-12);
+        ASSERT_NE(m.pAufgaben, nullptr);
+        const std::vector<CXAfgb*> t(m.pAufgaben->lstAufgaben.begin(), m.pAufgaben->lstAufgaben.end());
+        ASSERT_EQ(t.size(), 37u);
+        const int p = n + 4;
+        EXPECT_EQ(dynamic_cast<CXAfgb_Warten*>(t[5])->lDauer, GanzTeil(24.0 + 24.0 * r(p + 3)));
+        EXPECT_NEAR(dynamic_cast<CXAfgb_Dreh*>(t[3])->dWinkel, gdZweiPi * r(p + 5), 1e-12);
+        EXPECT_NEAR(dynamic_cast<CXAfgb_Dreh*>(t[17])->dWinkel, gdZweiPi * r(p + 7), 1e-12);
+        EXPECT_NEAR(dynamic_cast<CXAfgb_Dreh*>(t[33])->dWinkel, gdZweiPi * r(p + 12), 1e-12);
+    }
+    // Exactly the scripted values were taken.
+    EXPECT_DOUBLE_EQ(welt->pZufall->pWerte->front(), 99.0);
 }
 
 // ------------------------------------------------------------------ firing

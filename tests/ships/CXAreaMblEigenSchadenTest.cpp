@@ -100,7 +100,8 @@ TEST_F(CXAreaMblEigenSchadenTest, ZoneCodesSelectThePartAndItsFactor)
                                       {400, {}},          {401, {{3, 2.0}}},
                                       {500, {}},          {501, {{4, 1.5}}},
                                       {650, {{5, 0.7}}},  {700, {{6, 0.25}}},
-                                      {701, {{6, 1.0}}},  {703, {{6, 0.25}, {7, 1.0}}},
+                                      {701, {{6, 1.0}}},  {702, {{6, 0.25}, {7, 1.0}}},
+                                      {703, {{6, 0.25}}},
                                       {850, {{5, 0.5}}},  {950, {{5, 0.25}}},
                                       {7777, {{5, 0.25}}}};
     const double betrag = 0.4;
@@ -108,7 +109,11 @@ TEST_F(CXAreaMblEigenSchadenTest, ZoneCodesSelectThePartAndItsFactor)
     {
         CXAreaMbl* s = Aufklarer();
         ASSERT_NE(s, nullptr);
+        // The one cannon carries weapon number 1 and is the bay's cannon 0:
+        // code 702 + 0 reaches it.
+        ASSERT_EQ(s->pWaffen->lWaffen.size(), 1u);
         ASSERT_EQ(s->pWaffen->lWaffen.front()->lWaffenNummer, 1);
+        ASSERT_EQ(s->pWaffen->lWaffen.front()->lIndex, 0);
         // Not the owner of its compound here: a hull hit takes the full factor.
         s->bGekoppelt = 0;
         const std::vector<double> vorher = Teile(*s);
@@ -122,6 +127,36 @@ TEST_F(CXAreaMblEigenSchadenTest, ZoneCodesSelectThePartAndItsFactor)
             EXPECT_DOUBLE_EQ(nachher[i], erwartet[i]) << "code " << f.lCode << " part " << i;
         for (const auto& [i, faktor] : f.teile)
             EXPECT_LT(nachher[i], vorher[i]) << "code " << f.lCode << " part " << i;
+        s->SetzeZerstoert(true);
+    }
+}
+
+TEST_F(CXAreaMblEigenSchadenTest, TurretBarrelCodesBeyondItsOneCannonHitTheBayAlone)
+{
+    // The eleven-barrel turret: bay circles 701 to 703, barrel 704 to 714.
+    const double betrag = 0.4;
+    for (int code = 701; code <= 714; ++code)
+    {
+        CXAreaMbl* s = a.Schiff("KAMPFTURM1BG_AUFKLARER", 1);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->pWaffen, nullptr);
+        ASSERT_EQ(s->pWaffen->lWaffen.size(), 1u);
+        s->bGekoppelt = 0;
+        CXAreaMblWaffen& bucht = *s->pWaffen;
+        const CXWaffeKK& kanone = *bucht.lWaffen.front();
+        const double buchtVorher = bucht.dZustandBucht;
+        const double kanoneVorher = kanone.dZustand;
+        s->MerkeStoss(code);
+        s->pEigen->VerteileSchaden(s, betrag);
+        EXPECT_DOUBLE_EQ(bucht.dZustandBucht, s->ZustandNachTreffer(buchtVorher, betrag * (code == 701 ? 1.0 : 0.25)))
+            << "code " << code;
+        EXPECT_LT(bucht.dZustandBucht, buchtVorher) << "code " << code;
+        if (code == 702)
+            EXPECT_DOUBLE_EQ(kanone.dZustand, s->ZustandNachTreffer(kanoneVorher, betrag));
+        else
+            EXPECT_DOUBLE_EQ(kanone.dZustand, kanoneVorher) << "code " << code;
+        // The bay's mean takes the damage either way.
+        EXPECT_LT(bucht.dZustandMittel, 1.0) << "code " << code;
         s->SetzeZerstoert(true);
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/Mathe.h"
 #include "navigation/CXLeitLinie.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXSprung.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "foundation/CXPkListe.h"
@@ -1244,6 +1245,50 @@ TEST_F(CXAreaMblZeichnenTest, RocketIndicatorOfThePlayersShip)
         EXPECT_EQ(Text(t[0]), "R(" + std::to_string(f.raketen) + ")");
         EXPECT_EQ(t[0]->ucSchrift, 13);
     }
+}
+
+TEST_F(CXAreaMblZeichnenTest, JumpDisplaysOnlyForThePlayerAndNotInTheReducedDisplay)
+{
+    CXAreaMbl* s = Schiff();
+    ASSERT_NE(s, nullptr);
+    auto* sprung = new CXSprung();
+    sprung->pMbl = s;
+    // The primitives of the reference-point marker's place, with or
+    // without the jump record.
+    auto anzahl = [&](bool mitSprung)
+    {
+        Leere();
+        s->pSprung = mitSprung ? sprung : nullptr;
+        s->Zeichne(true);
+        return Objekte(500, 2200, 0).size();
+    };
+    struct Fall
+    {
+        const char* was;
+        std::uint8_t spieler, reduziert;
+        std::size_t marker;
+    };
+    // The unarmed record draws its marker alone: two circles, three lines.
+    for (const Fall& f : {Fall{"player", 1, 0, 5}, Fall{"player, reduced display", 1, 1, 0},
+                          Fall{"other ship", 0, 0, 0}})
+    {
+        s->bSpielerMbl = f.spieler;
+        a.area.bReduzierteAnzeige = f.reduziert;
+        const std::size_t ohne = anzahl(false);
+        EXPECT_EQ(anzahl(true), ohne + f.marker) << f.was;
+    }
+    // Armed, the status text appears under the player's ship, and the
+    // reduced display suppresses it too.
+    sprung->bScharf = 1;
+    s->bSpielerMbl = 1;
+    for (const std::uint8_t reduziert : {0, 1})
+    {
+        a.area.bReduzierteAnzeige = reduziert;
+        anzahl(true);
+        EXPECT_EQ(Texte(200, 109).size(), reduziert == 0 ? 1u : 0u) << static_cast<int>(reduziert);
+    }
+    a.area.bReduzierteAnzeige = 0;
+    s->pSprung = sprung;
 }
 
 TEST_F(CXAreaMblZeichnenTest, TurningPuffsNeedAPositiveStep)

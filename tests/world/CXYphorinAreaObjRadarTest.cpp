@@ -1,3 +1,5 @@
+#include "navigation/CXMarks.h"
+#include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblTreibWerk.h"
@@ -132,5 +134,64 @@ TEST_F(CXYphorinAreaObjRadarTest, ARunningEngineIsSeenFromFarther)
         schiff->TreibWerk()->bLaeuft = laeuft;
         EXPECT_EQ(area.Objekte()->PruefeRadar(schiff), laeuft == 1);
         EXPECT_EQ(schiff->IstErfasst(), laeuft == 1);
+    }
+}
+
+TEST_F(CXYphorinAreaObjRadarTest, AlarmWithABuoyMarkingPlacesItsBuoyAndTickerLine)
+{
+    struct Fall
+    {
+        const char* was;
+        int typ;
+        std::uint8_t marke1, marke2;
+        const char* boje;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"bogie, first marking", 1020, 1, 0, "Bogie", "Unbekanntes Objekt"},
+        {"missile, second marking", 1013, 0, 1, "Raketenspur", "Raketenspur"},
+        {"both markings", 1020, 1, 1, "Bogie", "Unbekanntes Objekt"},
+        {"no marking: the sound alone", 1020, 0, 0, nullptr, nullptr},
+    };
+    CXMarks* marken = area.Objekte()->GibMarks();
+    ASSERT_NE(marken, nullptr);
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        area.dienste.info.LoescheMeldungen();
+        const std::size_t bojenVorher = area.Objekte()->lstBoj.size();
+        marken->bBojenMarke1 = f.marke1;
+        marken->bBojenMarke2 = f.marke2;
+        auto* feind = new CXAreaMbl(area.Zeiger(), 2, kSchiff);
+        feind->lTyp = f.typ;
+        feind->dRadarFaktor = 1.0;
+        feind->SetzeOrt(CXPunkt(350.0, 20.0));
+        EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
+        EXPECT_GT(feind->lErfasstZeit, 0);
+        if (f.boje == nullptr)
+        {
+            EXPECT_EQ(area.Objekte()->lstBoj.size(), bojenVorher);
+            EXPECT_TRUE(area.dienste.info.lstMeldungen.empty());
+        }
+        else
+        {
+            ASSERT_EQ(area.Objekte()->lstBoj.size(), bojenVorher + 1);
+            // The newest buoy stands first.
+            const CXAreaBoj* b = area.Objekte()->lstBoj.front();
+            EXPECT_EQ(b->lTyp, 100003);
+            EXPECT_EQ(b->lLebensdauer, 125);
+            EXPECT_EQ(b->sZeile[0].Std(), f.boje);
+            EXPECT_DOUBLE_EQ(b->Ort().dX, 350.0);
+            EXPECT_DOUBLE_EQ(b->Ort().dY, 20.0);
+            ASSERT_EQ(area.dienste.info.lstMeldungen.size(), 1u);
+            EXPECT_EQ(area.dienste.info.lstMeldungen.front()->Std(), f.zeile);
+        }
+        // The next check of the object, already recognised, raises no alarm.
+        area.dienste.info.LoescheMeldungen();
+        const std::size_t bojen = area.Objekte()->lstBoj.size();
+        EXPECT_TRUE(area.Objekte()->PruefeRadar(feind));
+        EXPECT_EQ(area.Objekte()->lstBoj.size(), bojen);
+        EXPECT_TRUE(area.dienste.info.lstMeldungen.empty());
+        feind->SetzeZerstoert(true);
     }
 }

@@ -105,7 +105,8 @@ public:
 
     // ---- the player's ship and its level
     // Pauses the world, its sound and music with it (the gravest alarms of
-    // the player's ship).
+    // the player's ship; the travel computer at its turning point and on
+    // arrival).
     virtual void PausiereWelt() {}
     // One frame of the player's level scoring: the ship while its level
     // runs, null once the level is lost. Only while a level numbered 1 to 999

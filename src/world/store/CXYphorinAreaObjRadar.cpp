@@ -2,10 +2,14 @@
 // detected by the player's ship or one of the radar circles of the frame.
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "foundation/CXInfo.h"
 #include "foundation/Mathe.h"
+#include "navigation/CXMarks.h"
+#include "physics/CXAreaBoj.h"
 #include "physics/CXMobile.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
@@ -16,6 +20,8 @@ constexpr double kdReichweitenFaktor = 7.0;
 constexpr double kdMotorFaktor = 3.5;
 constexpr double kdAlarmSkala = 250.0;
 constexpr int klTypRakete = 1013;
+constexpr std::int32_t klAlarmBoje = 100003;
+constexpr std::int32_t klAlarmBojeDauer = 125;
 }
 
 bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
@@ -98,9 +104,16 @@ bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
         else
         {
             p->lErfasstZeit = v;
-            // The buoy markings of the default markings come with the
-            // navigation layer; without them the alarm is the sound alone.
-            p->SpieleKlang(p->lTyp == klTypRakete ? "Achtung" : "Warnung", true);
+            const bool rakete = p->lTyp == klTypRakete;
+            // Without a buoy marking the alarm is the sound alone.
+            const bool boje = pMarks != nullptr && (pMarks->bBojenMarke1 != 0 || pMarks->bBojenMarke2 != 0);
+            if (boje)
+                if (CXAreaBoj* b = ErzeugeBoj(p->Ort(), klAlarmBoje, klAlarmBojeDauer))
+                    b->SetzeTextZeile(0, rakete ? "Raketenspur" : "Bogie");
+            p->SpieleKlang(rakete ? "Achtung" : "Warnung", true);
+            if (boje)
+                if (CXAreaDienste* d = area->GibDienste(); d != nullptr && d->GibInfo() != nullptr)
+                    d->GibInfo()->Melde(rakete ? "Raketenspur" : "Unbekanntes Objekt");
         }
     }
     return erfasst || gesehen;
