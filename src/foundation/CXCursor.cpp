@@ -4,7 +4,6 @@
 
 #include <SFML/Window/Window.hpp>
 
-#include <cstdio>
 
 CXCursor::CXCursor(sf::Window* fenster) : pFenster(fenster)
 {
@@ -15,7 +14,7 @@ CXCursor::CXCursor(sf::Window* fenster) : pFenster(fenster)
     }
 }
 
-CXCursor::~CXCursor() { std::printf("~CXCursor\n"); }
+CXCursor::~CXCursor() = default;
 
 ZeigerHandle CXCursor::Handle() { return hCursor; }
 

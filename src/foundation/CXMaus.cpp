@@ -88,6 +88,13 @@ void CXMaus::Zuruecksetzen()
     lZeigerArtWunsch = 0;
 }
 
+bool CXMaus::NimmGemeldetenDruck()
+{
+    const bool gemeldet = bDruckGemeldet != 0;
+    bDruckGemeldet = 0;
+    return gemeldet;
+}
+
 void CXMaus::AddiereRad(std::int32_t delta)
 {
     const std::int64_t s = static_cast<std::int64_t>(lRad) + delta;

@@ -56,4 +56,10 @@ public:
 
     // Adds a wheel step to lRad, saturating at the 32-bit limits.
     void AddiereRad(std::int32_t delta);
+
+    // A button press that the window reported since the last look: a click
+    // that ends between two polls is still activity.
+    std::uint8_t bDruckGemeldet = 0;
+    // Answers whether a press was reported and forgets it.
+    bool NimmGemeldetenDruck();
 };

@@ -122,6 +122,13 @@ CXString CXTastatur::Zeichen(int taste, bool umgeschaltet, bool& tippt)
     return CXString();
 }
 
+bool CXTastatur::NimmGemeldetenDruck()
+{
+    const bool gemeldet = bDruckGemeldet != 0;
+    bDruckGemeldet = 0;
+    return gemeldet;
+}
+
 bool CXTastatur::Abfrage()
 {
     bAktivitaet = 0;

@@ -44,4 +44,9 @@ public:
     std::uint8_t bStrg = 0;
     std::uint8_t bUmschalt = 0;
     std::uint8_t bTextGeaendert = 0;
+    // A key press that the window reported since the last look: a tap that
+    // ends between two polls is still activity.
+    std::uint8_t bDruckGemeldet = 0;
+    // Answers whether a press was reported and forgets it.
+    bool NimmGemeldetenDruck();
 };

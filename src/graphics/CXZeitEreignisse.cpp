@@ -104,6 +104,16 @@ void CXZeit::VerarbeiteEreignis(const sf::Event& e, sf::Window* quelle, CXSfmlWi
             gbBeenden = 1;
         }
         break;
+    // A press is kept until the world's next input look, so that a tap
+    // released before the next poll still counts.
+    case sf::Event::KeyPressed:
+        if (tastatur && bFokus == 1)
+            tastatur->bDruckGemeldet = 1;
+        break;
+    case sf::Event::MouseButtonPressed:
+        if (maus && bFokus == 1)
+            maus->bDruckGemeldet = 1;
+        break;
     case sf::Event::MouseWheelScrolled:
         if (maus)
         {

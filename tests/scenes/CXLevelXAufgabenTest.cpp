@@ -36,7 +36,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_programme"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_programme");
 
 // Fillers after the scripted values: 60.000, 60.001, ... so the front value
 // afterwards tells how many values were taken beyond the script.

@@ -21,7 +21,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_feuer"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_feuer");
 
 bool IstKanonenKugel(const CXAreaKug* k) { return k->lTyp >= 101 && k->lTyp <= 103; }
 } // namespace

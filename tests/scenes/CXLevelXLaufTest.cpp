@@ -20,7 +20,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_szenen"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_szenen");
 
 bool IstEndlich(const CXMobile& m)
 {

@@ -39,7 +39,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_mobilszenen"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_mobilszenen");
 
 constexpr double kW = 1000.0, kH = 800.0;
 

@@ -31,7 +31,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_szenen"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_szenen");
 
 std::size_t AnzahlObjekte(CXYphorinWelt& welt)
 {

@@ -34,7 +34,7 @@
 
 namespace
 {
-::testing::Environment* const gDaten = ::testing::AddGlobalTestEnvironment(new SzenenOrdner("yp_vermessung"));
+::testing::Environment* const gDaten = RegistriereSzenenOrdner("yp_vermessung");
 
 constexpr double kH = 800.0;
 

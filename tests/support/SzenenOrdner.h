@@ -9,8 +9,8 @@
 
 #include <memory>
 
-// The whole test program runs in the working folder szName; register one
-// with ::testing::AddGlobalTestEnvironment.
+// The whole test program runs in the working folder szName; register it
+// with RegistriereSzenenOrdner.
 class SzenenOrdner : public ::testing::Environment
 {
 public:
@@ -26,3 +26,12 @@ private:
     const char* szName;
     std::unique_ptr<TempOrdner> pOrdner;
 };
+
+// Registers one scene working folder for the whole test program, however
+// many test files of the program ask for it; the first name wins.
+inline ::testing::Environment* RegistriereSzenenOrdner(const char* szName)
+{
+    static ::testing::Environment* const umgebung =
+        ::testing::AddGlobalTestEnvironment(new SzenenOrdner(szName));
+    return umgebung;
+}

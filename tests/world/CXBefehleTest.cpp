@@ -1,6 +1,7 @@
 // Player command table: triggers, locks, deferred commands, ageing, the
 // input tick's polls and the dispatch by world mode.
 
+#include "foundation/CXZeit.h"
 #include "platform/Piepser.h"
 #include "support/EingabeWelt.h"
 #include "support/FakeEingabe.h"
@@ -8,6 +9,7 @@
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
 
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
@@ -302,6 +304,45 @@ TEST_F(CXBefehleTest, InputTickEndsTheProgramOnMouseOrKeyboardActivity)
         EXPECT_EQ(B().bAnstehend, 0);
         EXPECT_EQ(B().GibZustand(5), f.maus ? 1 : 0);
     }
+}
+
+TEST_F(CXBefehleTest, PressReportedByTheWindowEndsTheProgramOnceThoughReleasedBeforeThePoll)
+{
+    // A tap pressed and released between two polls: the poll sees no key and
+    // no mouse activity, only the window's press event.
+    CXZeit uhr;
+    W().lWeltModus = CXYphorinWelt::klModusBildschirmSchoner;
+    struct Fall
+    {
+        sf::Event::EventType art;
+        const char* name;
+    } const faelle[] = {{sf::Event::KeyPressed, "key"}, {sf::Event::MouseButtonPressed, "button"}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        maus.bAktiv = false;
+        ein.tasten.clear();
+        sf::Event e{};
+        e.type = f.art;
+        uhr.VerarbeiteEreignis(e, nullptr, nullptr, B().GibTastatur(), B().GibMaus());
+        W().bEnde = 0;
+        B().EingabeTakt(B().Altere(), W().bEnde);
+        EXPECT_EQ(W().bEnde, 1);
+        // The press counts once.
+        W().bEnde = 0;
+        B().EingabeTakt(B().Altere(), W().bEnde);
+        EXPECT_EQ(W().bEnde, 0);
+    }
+    // Without the focus the window's presses are no activity.
+    uhr.bFokus = 0;
+    sf::Event e{};
+    e.type = sf::Event::KeyPressed;
+    uhr.VerarbeiteEreignis(e, nullptr, nullptr, B().GibTastatur(), B().GibMaus());
+    e.type = sf::Event::MouseButtonPressed;
+    uhr.VerarbeiteEreignis(e, nullptr, nullptr, B().GibTastatur(), B().GibMaus());
+    W().bEnde = 0;
+    B().EingabeTakt(B().Altere(), W().bEnde);
+    EXPECT_EQ(W().bEnde, 0);
 }
 
 TEST_F(CXBefehleTest, ModifierFlagsComeFromTheKeyboard)

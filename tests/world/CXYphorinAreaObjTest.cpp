@@ -454,7 +454,7 @@ TEST_F(CXYphorinAreaObjTest, PairEventsQueueInOrder)
     EXPECT_EQ(obj->lstPaarEreignisse.back().lCode, -6);
 }
 
-class CXYphorinAreaObjRadarTest : public CXYphorinAreaObjTest
+class CXYphorinAreaObjRadarKreisTest : public CXYphorinAreaObjTest
 {
 protected:
     CXAreaMbl* RadarSchiff(double reichweite)
@@ -474,7 +474,7 @@ protected:
     }
 };
 
-TEST_F(CXYphorinAreaObjRadarTest, LargerCirclesGoToTheFront)
+TEST_F(CXYphorinAreaObjRadarKreisTest, LargerCirclesGoToTheFront)
 {
     ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(5.0)));
     ASSERT_TRUE(obj->FuegeRadarHinzu(RadarSchiff(1.0)));
@@ -490,7 +490,7 @@ TEST_F(CXYphorinAreaObjRadarTest, LargerCirclesGoToTheFront)
     EXPECT_EQ(Radien(), (std::vector<double>{5.0, 1.0, 0.5}));
 }
 
-TEST_F(CXYphorinAreaObjRadarTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
+TEST_F(CXYphorinAreaObjRadarKreisTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
 {
     CXAreaMbl* s = RadarSchiff(100.0);
     s->dRadarFaktor = 1.5;
@@ -502,7 +502,7 @@ TEST_F(CXYphorinAreaObjRadarTest, CircleCopiesThePositionAndScalesByTheRadarFact
     EXPECT_DOUBLE_EQ(k->dRadius, 150.0);
 }
 
-TEST_F(CXYphorinAreaObjRadarTest, OnlyQualifyingShipsGetACircle)
+TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
 {
     struct Fall
     {

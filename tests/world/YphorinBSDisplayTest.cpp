@@ -112,11 +112,11 @@ protected:
             Befehl("rm -rf '" + sOrdner + "'");
     }
 
-    void ErwarteEndeMitNull()
+    void ErwarteEndeMitNull(std::chrono::milliseconds frist = 60s)
     {
         int status = -1;
-        const bool beendet = WarteAufEnde(pidProgramm, 60s, status);
-        ASSERT_TRUE(beendet) << "the program still runs a minute after the input";
+        const bool beendet = WarteAufEnde(pidProgramm, frist, status);
+        ASSERT_TRUE(beendet) << "the program still runs " << frist.count() << " ms after the input";
         pidProgramm = -1;
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -166,6 +166,20 @@ TEST_F(YphorinBSDisplayTest, EndsOnKeyPress)
     ASSERT_EQ(Befehl("xdotool keydown x"), 0);
     ErwarteEndeMitNull();
     Befehl("xdotool keyup x");
+}
+
+TEST_F(YphorinBSDisplayTest, EndsOnAShortKeyTap)
+{
+    // As a person taps: press and release about 12 ms apart, well inside
+    // one 40 ms frame, so a poll of the held keys alone can miss it.
+    ASSERT_EQ(Befehl("xdotool keydown x sleep 0.012 keyup x"), 0);
+    ErwarteEndeMitNull(3s);
+}
+
+TEST_F(YphorinBSDisplayTest, EndsOnASingleClickWithoutMovement)
+{
+    ASSERT_EQ(Befehl("xdotool click 1"), 0);
+    ErwarteEndeMitNull(3s);
 }
 
 TEST_F(YphorinBSDisplayTest, EndsWhenAnotherWindowTakesTheFocus)
