@@ -142,6 +142,12 @@ bool CXBefehle::EingabeTakt(const bool& anstehend, std::uint8_t& bEnde)
         if (k)
             bEnde = 1;
     }
+    // A key or button press the window reported counts even when it was
+    // released again before the poll above.
+    if (pMaus && pMaus->NimmGemeldetenDruck())
+        bEnde = 1;
+    if (pTastatur && pTastatur->NimmGemeldetenDruck())
+        bEnde = 1;
     const bool ergebnis = m || anstehend || k;
     bLetzteEingabe = ergebnis;
     if (ergebnis)
