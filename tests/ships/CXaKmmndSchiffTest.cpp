@@ -366,7 +366,9 @@ TEST_F(CXaKmmndSchiffTest, ThePlayersTractorLoadCarriesNoCompartmentDemand)
     ASSERT_NE(s->pAbteilungen, nullptr);
     ASSERT_NE(m->pAbteilungen, nullptr);
     if (s->pKoppelung == nullptr)
+    {
         ASSERT_TRUE(s->ErzeugeKoppelung());
+    }
     s->pKoppelung->FuegeHinzu(m);
     ASSERT_EQ(m->pKoppelHerr, s);
     const double eigen = s->pAbteilungen->dMasse;
