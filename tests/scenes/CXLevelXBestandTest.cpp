@@ -256,9 +256,12 @@ TEST(CXLevelXBestandTest, LoneGravitatorSwallowsTheCraftAndStays)
     EXPECT_LE(ende.dMasse, start.dMasse * (1.0 + 1e-9));
 }
 
-// The start scene: the craft end up as scrap asteroids or in other bodies,
-// so the bodies never lose mass, and the ring of asteroids stays.
-TEST(CXLevelXBestandTest, StartSceneKeepsItsAsteroidsMass)
+// The start scene: the ring of asteroids stays, and the craft end up as
+// scrap bodies or in other bodies, so no mass comes from nowhere. Mass may
+// go: a body that breaks up hands what its fragments do not take to its
+// nearest recorded body, and loses it when there is none, as when two
+// asteroids smash each other in one frame.
+TEST(CXLevelXBestandTest, StartSceneKeepsItsAsteroids)
 {
     const Lauf l = Fahre(1002, 1u);
     Melde(1002, l);
@@ -271,6 +274,6 @@ TEST(CXLevelXBestandTest, StartSceneKeepsItsAsteroidsMass)
     {
         SCOPED_TRACE(Text(b));
         EXPECT_GE(b.lTyp[CXAreaGrv::klAsteroid], 1);
-        EXPECT_GE(b.dMasseGrv, start.dMasseGrv * (1.0 - 1e-9));
+        EXPECT_LE(b.dMasse, start.dMasse * (1.0 + 1e-9));
     }
 }

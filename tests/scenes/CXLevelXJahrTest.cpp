@@ -1,8 +1,10 @@
 // The Earth's year in the sun-and-planets scenes, counted in frames of the
 // world's own steps: it is the Kepler period about the sun the scene builds,
 // whose density the density cap of the bodies holds at the largest value a
-// sun of its radius may have without collapsing (some 650 frames, where the
-// narration speaks of 300).
+// sun of its radius may have without collapsing (some 680 frames, where the
+// narration speaks of 300). The sun is a registered definition, which a
+// body takes before any section of the definition file is looked at, so the
+// file cannot give it another radius or density.
 #include "scenes/CXLevelX.h"
 
 #include "foundation/Mathe.h"
@@ -18,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -29,6 +34,28 @@ CXAreaGrv* Finde(CXYphorinAreaObj* o, const char* name)
         if (g->sName == name)
             return g;
     return nullptr;
+}
+
+// The sun of scene 1052 built in the current folder: its radius, density,
+// mass and first info text.
+struct Sonne
+{
+    double dRadius = 0.0, dDichte = 0.0, dMasse = 0.0;
+    std::string sInfo1;
+};
+
+Sonne BaueSonne()
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+    const CXString name("1052:BILDSCHIRM_SCHONER_SONNE_3");
+    welt->SetzeLevelName(name);
+    welt->SetzeAktuellenLevelName(name);
+    welt->BaueLevel();
+    auto* a = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    const CXAreaGrv* s = a != nullptr ? Finde(a->pObjekte, "Sonne") : nullptr;
+    if (s == nullptr)
+        return {};
+    return {s->dRadius, s->Dichte(), s->dMasse, s->sInfo1.GetBuffer()};
 }
 } // namespace
 
@@ -91,4 +118,32 @@ TEST(CXLevelXJahrTest, EarthYearIsTheKeplerPeriodOfTheCappedSun)
     EXPECT_NEAR(bilder, kepler, 0.05 * kepler);
     // The narration's 300 frames would need the uncapped sun.
     EXPECT_GT(bilder, 600);
+}
+
+// A section named like the registered sun, even one that stands first in
+// the file and asks for a larger, uncapped sun, is never read for it: the
+// sun and with it the year stay as the built-in definition makes them.
+TEST(CXLevelXJahrTest, FileSectionDoesNotOverrideTheRegisteredSun)
+{
+    TempOrdner ordner(true, "yp_jahr_sonne");
+    ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
+    const Sonne vorher = BaueSonne();
+    ASSERT_DOUBLE_EQ(vorher.dRadius, 60.0);
+    EXPECT_EQ(vorher.sInfo1, "YphSonne");
+
+    std::string text;
+    {
+        std::ifstream ein("Ini/AreaGrv.dfi", std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(text.empty());
+    {
+        std::ofstream aus("Ini/AreaGrv.dfi", std::ios::binary | std::ios::trunc);
+        aus << "[GRAVITATOR.BS_SONNE]\nsInfo1=Dateisonne\ndRadius=120\ndGamma=705000\n[]\n\n" << text;
+    }
+    const Sonne nachher = BaueSonne();
+    EXPECT_EQ(nachher.sInfo1, "YphSonne");
+    EXPECT_DOUBLE_EQ(nachher.dRadius, vorher.dRadius);
+    EXPECT_DOUBLE_EQ(nachher.dDichte, vorher.dDichte);
+    EXPECT_DOUBLE_EQ(nachher.dMasse, vorher.dMasse);
 }

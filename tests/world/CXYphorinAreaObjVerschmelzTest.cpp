@@ -1,6 +1,7 @@
 // Merges, captures and swallows through the collision pass and the bodies'
 // own steps: one body survives with both masses and the pair's momentum;
-// and contact damage, which never raises a ship's condition.
+// contact damage, which never raises a ship's condition; and the grade of a
+// craft's touch with a body by its speed after the bounce.
 
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -252,6 +253,72 @@ TEST_F(CXYphorinAreaObjVerschmelzTest, ContactDamageNeverRaisesAShipsCondition)
         if (f.dKosten / f.dVorher >= f.dVorher)
         {
             EXPECT_LE(c, 0.05);
+        }
+    }
+}
+
+// A craft bouncing off an asteroid, through the pair pass, against the
+// world's own reference speed: the escape speed at the surface of a sphere
+// of radius 90 at the catalogue's lowest density, some 0.178 units per
+// frame. The pass asks for the scrapping of a craft that leaves the touch
+// faster than 1.05 v_ref, whatever the asteroid does; a slower one flies on,
+// damaged by the grade of its hit (the exact borders are graded on the
+// outcome function itself). The slowest craft of the start scene
+// (0.5 x 3 x 0.003 of the maximum speed) is scrapped.
+TEST_F(CXYphorinAreaObjVerschmelzTest, CraftLeavingAnAsteroidFasterThanTheReferenceSpeedIsScrapped)
+{
+    const double vRef =
+        a->GibPhysik()->FluchtGeschwindigkeit(a->pElemente->dDichteMin * 4.1887902047863905 * 90.0 * 90.0 * 90.0, 90.0);
+    EXPECT_NEAR(vRef, 0.178, 0.001);
+    a->bGravitation = 0;
+    // The craft, its centre one unit off the surface, runs head-on into a
+    // resting asteroid; the pair pass decides.
+    struct Folge
+    {
+        bool bVerschrotten = false;
+        double u = 0.0; // the craft's speed after the pass
+        double dZustand = 0.0;
+        double dKoerper = 0.0; // the asteroid's speed after the pass
+    };
+    auto stoss = [&](double v)
+    {
+        const CXAreaGrv* ast = Koerper("ASTEROID.NORMAL", 5.0, 400.0, 400.0, 0.0, 0.0);
+        CXAreaMbl* s = a.Schiff("PINASSE");
+        s->SetzeOrt(CXPunkt(406.0, 400.0));
+        Bewege(s, -v, 0.0);
+        O()->KollisionsDurchgang();
+        const Folge f{s->bVerschrottAnforderung != 0, s->dGeschwindigkeit, s->Zustand(), ast->dGeschwindigkeit};
+        O()->EntferneGrv(ast->Id());
+        O()->EntferneMbl(s->Id());
+        return f;
+    };
+    // The craft's speed after the bounce is in proportion to its approach
+    // speed: measure the ratio once, with every grade far above it.
+    SetzeVRef(1000.0);
+    const double v0 = 0.1;
+    const Folge probe = stoss(v0);
+    ASSERT_FALSE(probe.bVerschrotten);
+    ASSERT_GT(probe.dKoerper, 0.0) << "the craft pushed the asteroid";
+    ASSERT_GT(probe.u, 0.0);
+    const double k = probe.u / v0;
+
+    SetzeVRef(vRef);
+    struct Fall
+    {
+        double dAnteil; // speed after the bounce / v_ref
+        bool bVerschrottet;
+    };
+    const double dStart = 0.5 * 3.0 * 0.003 * a->GibMaxGeschwindigkeit();
+    const Fall faelle[] = {{dStart * k / vRef, true}, {1.2, true}, {1.02, false}, {0.5, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.dAnteil);
+        const Folge r = stoss(f.dAnteil * vRef / k);
+        EXPECT_EQ(r.bVerschrotten, f.bVerschrottet);
+        if (!f.bVerschrottet)
+        {
+            EXPECT_NEAR(r.u, f.dAnteil * vRef, 0.002 * vRef);
+            EXPECT_LT(r.dZustand, 1.0) << "the hit cost condition";
         }
     }
 }
