@@ -277,9 +277,7 @@ void CXKoppelung::FuehreMitglieder(const std::uint8_t& bPausiert)
         pk.BewegePolar(k->dRichtung + A, k->dAbstand * s);
         m->CXMobGeo::SetzeOrtMitBild(pk);
         if (drehen)
-            // A ship turns toward the target at its own rate once the ship
-            // layer steers it; until then it is set like any body.
-            m->SetzeWinkel(k->dWinkelRel + A, 1);
+            m->DreheImVerbund(bPausiert, k->dWinkelRel + A);
         else if (bPausiert == 0 && m->bAutoDreh != 0)
             m->SetzeWinkel(m->dWinkel + m->dDrehDx, 1);
         m->dRichtung = h;

@@ -59,6 +59,8 @@ public:
     // The body's task program, made with the body as owner when missing;
     // never null.
     CXAufgaben* HoleAufgaben();
+    // The status text of the body's task program (made when missing).
+    CXString AufgabenStatus();
     // A new default combat program owned by the body (wait for an enemy,
     // cannon attack, restart).
     CXAufgaben* ErzeugeKampfAufgaben();
@@ -220,6 +222,13 @@ public:
     // turned; other bodies, and ships below the area's turn-speed
     // threshold, do not.
     virtual bool DreheInFlugrichtung() { return false; }
+    // Turns the body toward the orientation its compound gives it: set at
+    // once here; a ship turns one frame at its own rate.
+    virtual void DreheImVerbund(const std::uint8_t& bPausiert, const double& dZiel)
+    {
+        (void)bPausiert;
+        SetzeWinkel(dZiel, 1);
+    }
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }

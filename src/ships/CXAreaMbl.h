@@ -113,6 +113,7 @@ public:
     // stops the turn toward the heading and, with the engine running, arms
     // the braking manoeuvre.
     bool DreheInFlugrichtung() override;
+    void DreheImVerbund(const std::uint8_t& bPausiert, const double& dZiel) override;
     // Charges the energy of one player turn step; lowers dFaktor to the
     // share the plant can pay and gives false then.
     bool RotationsEnergie(const bool& bMinus, const double& dRate, double& dFaktor);

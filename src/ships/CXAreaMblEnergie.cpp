@@ -11,6 +11,8 @@
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "world/commands/CXaKmmnds.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -100,10 +102,20 @@ void CXAreaMbl::StarteTreibWerk(const int& lPromille)
     bBremsen = 0;
     if (bGekoppelt != 0 && pKoppelung == nullptr)
     {
-        if (CXYphorinAreaObj* pObjekte = GibObjekte(); pObjekte != nullptr && pKoppelHerr != nullptr)
+        // The owner's compound is dissolved by the next couplings pass; the
+        // engine starts one world tick later with its last setting.
+        CXYphorinAreaObj* pObjekte = GibObjekte();
+        if (pObjekte == nullptr)
+            return;
+        if (pKoppelHerr != nullptr)
             pObjekte->MeldePaarEreignis(pKoppelHerr->Id(), 0, 4);
-        // The deferred start one world tick later joins once the area's
-        // command list can queue it.
+        if (CXaKmmnds* k = pObjekte->GibKommandos(); k != nullptr)
+        {
+            const CXAreaDienste* d = GibDienste();
+            const std::uint32_t takt = (d != nullptr ? d->GibWeltTakt() : 0u) + 1u;
+            k->FuegeStartTreibWerkMblHinzu(static_cast<std::int32_t>(takt), static_cast<std::int32_t>(Id()),
+                                           CXString());
+        }
         return;
     }
     if (pKraftWerk != nullptr && pTreibWerk != nullptr && pTreibWerk->bLaeuft == 0)
@@ -112,8 +124,9 @@ void CXAreaMbl::StarteTreibWerk(const int& lPromille)
 
 double CXAreaMbl::AbteilungsMasse() const
 {
-    // The tractor flag of a compound is read here once compounds carry it.
-    if (bGekoppelt == 0)
+    // A player's ship holding an object in its tractor beam counts only its
+    // own compartments.
+    if (bGekoppelt == 0 || (bSpielerMbl != 0 && pKoppelung != nullptr && pKoppelung->bTraktor != 0))
         return pAbteilungen != nullptr ? pAbteilungen->dMasse : 0.0;
     if (pKoppelung != nullptr && pKoppelung->pMitglieder != nullptr && dynamic_cast<CXAreaMbl*>(pKoppelung->pBesitzer))
     {

@@ -87,6 +87,11 @@ public:
         return false;
     }
 
+    // ---- Ships: construction ----
+    // The overload flag that new engines take: the world's overload value
+    // while its overload switch is set, else on.
+    virtual bool UeberlastFuerTreibWerke() const { return true; }
+
 protected:
     CXAreaDienste() = default;
     CXAreaDienste(const CXAreaDienste&) = default;

@@ -102,6 +102,7 @@ void CXYphorinArea::Init()
     bEinfang = bMassenTransfer = bAuswurf = 1;
     bBahnBeobachtungPlaneten = bBahnBeobachtungAsteroiden = 1;
     bZMarkTransfer = 0;
+    bMunitionUnbegrenzt = 1;
     bHudAnzeige1 = bHudAnzeige2 = bHudAnzeige3 = 0;
     dC = kdC;
     BerechneGeschwindigkeitsStufen();
@@ -225,6 +226,7 @@ void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
 void CXYphorinArea::SetzeZurueck()
 {
     ulBildZaehler = 0;
+    bMunitionUnbegrenzt = 0;
     if (pObjekte)
         pObjekte->LoescheAlles(true);
 }

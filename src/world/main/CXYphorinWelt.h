@@ -84,6 +84,8 @@ public:
     bool IstSpielZeigerSichtbar() const override;
     void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
+    // Ships: construction.
+    bool UeberlastFuerTreibWerke() const override { return bUeberlastSchalter != 1 || bUeberlastWert != 0; }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
@@ -256,6 +258,11 @@ public:
     CXString sGruppenName;
     CXString sSpielstandEndung;
     CXString sLevelEndung;
+
+    // While the overload switch is 1, new engines take the overload value
+    // as their overload flag; otherwise they may overload.
+    std::uint8_t bUeberlastSchalter = 0;
+    std::uint8_t bUeberlastWert = 0;
 
     // Screenshot and film names take their number from this counter, which
     // no rebuild resets, so earlier pictures are never overwritten.
