@@ -229,6 +229,12 @@ public:
         (void)bPausiert;
         SetzeWinkel(dZiel, 1);
     }
+    // A ship that joins a compound as a member stops turning toward its
+    // heading; a plain body has no such turning.
+    virtual void WirdVerbundMitglied() {}
+    // A ship whose compound blew apart shows its exhaust flame again; a
+    // plain body has none.
+    virtual void VerbundGesprengt() {}
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }

@@ -655,6 +655,9 @@ TEST(CXLevelXMobilSzenenTest, FiringCraftAreAreaMobilesWithACannonlessTractorBay
     // bay is its tractor and holds no cannon: the fire tasks come round and
     // hand their requests to an empty bay, and no cannon ball leaves.
     auto welt = NeueWelt();
+    // A fixed pool, and the generator that renews it seeded as well.
+    CXZufall fest(2u);
+    welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
     welt->SetzeLevelName("1120:SZENE");
     welt->SetzeAktuellenLevelName("1120:SZENE");
     welt->BaueLevel();

@@ -2,7 +2,9 @@
 // takes its whole compound along, a member's engine start waits for the
 // compound to be dissolved, turrets do not spin on their own, the held mass
 // with a tractor object, the plant's vent request under the effect throttle
-// and the area's unlimited-ammunition switch.
+// and the area's unlimited-ammunition switch; a member stops following its
+// heading, a blown-apart owner shows its flame again, and a shipyard sends
+// off the ships whose engines run.
 #include "ships/CXAreaMbl.h"
 
 #include "definitions/CXAreaMblAbteilungen.h"
@@ -151,6 +153,78 @@ TEST(CXAreaMblVerbundTest, TurningCompoundTurnsItsShipsAtTheirOwnRate)
     EXPECT_NEAR(std::fabs(WinkelDifferenzPi(stein->dWinkel, steinVorher)), gdPiHalbe + herr->dDrehDx, 1e-9);
     const double gedreht = std::fabs(WinkelDifferenzPi(glied->dWinkel, gliedVorher));
     EXPECT_LT(gedreht, 0.5 * gdPiHalbe);
+}
+
+TEST(CXAreaMblVerbundTest, JoiningAndBlowingApartSwitchTheShipsOwnDisplays)
+{
+    SchiffArea a;
+    CXAreaMbl* herr = a.Schiff("AREAMOBIL", 1);
+    CXAreaMbl* glied = a.Schiff("AREAMOBIL", 1);
+    ASSERT_NE(herr, nullptr);
+    ASSERT_NE(glied, nullptr);
+    glied->SetzeOrt(CXPunkt(100.0, 0.0));
+    glied->bFolgeFlugrichtung = 1;
+    herr->KoppleAn(glied, 1, 0, 0, 0, 0, 1.0);
+    ASSERT_EQ(glied->pKoppelHerr, herr);
+    EXPECT_EQ(glied->bFolgeFlugrichtung, 0) << "a member no longer turns toward its heading";
+
+    herr->bFlammeAn = glied->bFlammeAn = 0;
+    herr->bKoppelGesprengt = 0;
+    herr->pKoppelung->SprengeAuseinander();
+    EXPECT_EQ(herr->pKoppelung, nullptr);
+    EXPECT_EQ(herr->bFlammeAn, 1);
+    EXPECT_EQ(herr->bKoppelGesprengt, 1);
+    EXPECT_EQ(glied->bFlammeAn, 0) << "only the owner";
+}
+
+TEST(CXAreaMblVerbundTest, ShipyardSendsOffTheShipsWhoseEnginesRun)
+{
+    struct Fall
+    {
+        const char* was;
+        bool werft, traktor, laeuft, vorgaenger;
+        int code; // 0: no pair event
+    };
+    const Fall faelle[] = {
+        {"engine runs", true, false, true, false, 1},
+        {"engine runs, members came from a compound", true, false, true, true, 4},
+        {"engine off", true, false, false, false, 0},
+        {"tractor link", true, true, true, false, 0},
+        {"not a shipyard", false, false, true, false, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SchiffArea a;
+        CXAreaMbl* werft = a.Schiff("AREAMOBIL", 1);
+        CXAreaMbl* gast = a.Schiff("AREAMOBIL", 2);
+        CXAreaMbl* frueher = a.Schiff("AREAMOBIL", 3);
+        ASSERT_NE(werft, nullptr);
+        ASSERT_NE(gast, nullptr);
+        ASSERT_NE(frueher, nullptr);
+        if (f.werft)
+            werft->lTyp = CXAreaMbl::klTypWerft;
+        gast->SetzeOrt(CXPunkt(100.0, 0.0));
+        werft->KoppleAn(gast, 1, 0, 0, 0, f.traktor ? 1 : 0, 1.0);
+        ASSERT_NE(werft->pKoppelung, nullptr) << f.was;
+        if (f.vorgaenger)
+            werft->pKoppelung->lVorgaengerId = static_cast<std::int32_t>(frueher->Id());
+        ASSERT_NE(gast->pTreibWerk, nullptr);
+        gast->pTreibWerk->bLaeuft = f.laeuft ? 1 : 0;
+        a.Objekte()->lstPaarEreignisse.clear();
+
+        werft->pKoppelung->VerteileZustand();
+        const auto& ereignisse = a.Objekte()->lstPaarEreignisse;
+        if (f.code == 0)
+        {
+            EXPECT_TRUE(ereignisse.empty()) << f.was;
+            continue;
+        }
+        ASSERT_EQ(ereignisse.size(), 1u) << f.was;
+        const CXPaarEreignis& e = ereignisse.front();
+        EXPECT_EQ(e.lCode, f.code) << f.was;
+        EXPECT_EQ(e.ulId, f.code == 4 ? werft->Id() : gast->Id()) << f.was;
+        EXPECT_EQ(e.ulPartnerId, f.code == 4 ? frueher->Id() : 0u) << f.was;
+    }
 }
 
 TEST(CXAreaMblVerbundTest, HeldMassOfAPlayerWithATractorObjectIsItsOwn)
