@@ -323,7 +323,8 @@ void CXKoppelung::SchickeWerftSchiffeFort()
             continue;
         // The members taken over from another compound go back to it;
         // otherwise the ship leaves on its own.
-        if (vorgaenger != 0 && (pObj->FindeMblNachId(vorgaenger) != nullptr || pObj->FindeGrvNachId(vorgaenger) != nullptr))
+        if (vorgaenger != 0 &&
+            (pObj->FindeMblNachId(vorgaenger) != nullptr || pObj->FindeGrvNachId(vorgaenger) != nullptr))
             pObj->MeldePaarEreignis(pBesitzer->Id(), vorgaenger, 4);
         else
             pObj->MeldePaarEreignis(m->Id(), 0, 1);

@@ -1259,8 +1259,8 @@ TEST_F(CXAreaMblZeichnenTest, RocketsOnTheirLaunchSides)
         int links, rechts, raketen, sperre;
         std::uint8_t linie, fuellung;
     };
-    for (const Fall& f : {Fall{1, 4, 5, 0, 49, 49}, Fall{1, 4, 5, 7, 217, 2}, Fall{2, 0, 0, 0, 37, 37},
-                          Fall{0, 0, 0, 0, 0, 0}})
+    for (const Fall& f :
+         {Fall{1, 4, 5, 0, 49, 49}, Fall{1, 4, 5, 7, 217, 2}, Fall{2, 0, 0, 0, 37, 37}, Fall{0, 0, 0, 0, 0, 0}})
     {
         Leere();
         s->lRampen1 = f.links;
@@ -1311,9 +1311,8 @@ TEST_F(CXAreaMblZeichnenTest, TargetCircleLabelTakesTheTaskProgramsCountdown)
         const char* status;
         const char* text;
     };
-    const Fall faelle[] = {{"__Tor.x__", "<<250", "10s"}, {"__Tor.x__", "<<-30", "-1s"},
-                           {"__Tor.x__", "<<-1", "Tor"},  {"__Tor.x__", "", "Tor"},
-                           {"Zone", "Warten", "\nWarten"}, {"Zone", "", "\nZone"}};
+    const Fall faelle[] = {{"__Tor.x__", "<<250", "10s"}, {"__Tor.x__", "<<-30", "-1s"},  {"__Tor.x__", "<<-1", "Tor"},
+                           {"__Tor.x__", "", "Tor"},      {"Zone", "Warten", "\nWarten"}, {"Zone", "", "\nZone"}};
     for (const Fall& f : faelle)
     {
         Leere();

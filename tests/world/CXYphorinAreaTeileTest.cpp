@@ -178,8 +178,8 @@ TEST_F(CXYphorinAreaTeileTest, NewEnginesTakeTheWorldsOverloadSwitch)
         welt->bUeberlastSchalter = f.schalter;
         welt->bUeberlastWert = f.wert;
         const CXString name("Pinasse" + std::to_string(++n));
-        CXAreaMbl* s = area->pObjekte->ErzeugeMbl(1, CXString("PINASSE"), name, false,
-                                                  CXPunkt(100.0 * n, 300.0), 0.0, 0.0, 0);
+        CXAreaMbl* s =
+            area->pObjekte->ErzeugeMbl(1, CXString("PINASSE"), name, false, CXPunkt(100.0 * n, 300.0), 0.0, 0.0, 0);
         ASSERT_NE(s, nullptr);
         ASSERT_NE(s->pTreibWerk, nullptr);
         EXPECT_EQ(s->pTreibWerk->bUeberlast, f.ueberlast) << int(f.schalter) << "/" << int(f.wert);
