@@ -11,6 +11,7 @@
 #include "ships/CXAreaMblKraftWerk.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXAreaMblWaffen.h"
+#include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -121,9 +122,8 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
     if (pHauptUmriss != nullptr)
         s.SetzeUmriss(pHauptUmriss, 1);
 
-    // The world's overload switch hands its value to new engines once the
-    // world offers it; until then engines may overload.
-    const bool ueberlast = true;
+    const CXAreaDienste* pDienste = s.GibDienste();
+    const bool ueberlast = pDienste == nullptr || pDienste->UeberlastFuerTreibWerke();
     const bool haltReserve = pArea != nullptr && pArea->bTankReserve != 0;
 
     if (dAbteilungenGroesse > 0.0)
@@ -223,7 +223,7 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
         if (s.pKoppelung != nullptr)
         {
             s.pKoppelung->FuegeHinzu(pMitglied, e->dWinkel, e->dAbstand, e->dRelWinkel, e->bKoppelFlag, 0, 0,
-                                     pMitglied->bFolgeFlugrichtung, 0);
+                                     pMitglied->bAutoDreh, 0);
             pMitglied->bFolgeFlugrichtung = 0;
         }
     }

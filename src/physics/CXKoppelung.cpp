@@ -141,8 +141,7 @@ void CXKoppelung::FuegeHinzu(CXMobile* pMitglied, const double& dRichtung, const
     bSchwerpunkt = bSchwerpunktNeu;
     bMitDrehen = bMitDrehenNeu;
     pMitglied->bAutoDreh = bEigenDrehung;
-    // A ship member's own turning toward its heading is switched off by the
-    // ship layer.
+    pMitglied->WirdVerbundMitglied();
     StelleMitgliederAuf();
     if (bSchwerpunkt != 0)
         BerechneSchwerpunkt();
@@ -277,9 +276,7 @@ void CXKoppelung::FuehreMitglieder(const std::uint8_t& bPausiert)
         pk.BewegePolar(k->dRichtung + A, k->dAbstand * s);
         m->CXMobGeo::SetzeOrtMitBild(pk);
         if (drehen)
-            // A ship turns toward the target at its own rate once the ship
-            // layer steers it; until then it is set like any body.
-            m->SetzeWinkel(k->dWinkelRel + A, 1);
+            m->DreheImVerbund(bPausiert, k->dWinkelRel + A);
         else if (bPausiert == 0 && m->bAutoDreh != 0)
             m->SetzeWinkel(m->dWinkel + m->dDrehDx, 1);
         m->dRichtung = h;
@@ -309,12 +306,40 @@ void CXKoppelung::BerechneMasse()
     dKoppelRadiusRel = dKoppelRadius > 0.0 ? dKoppelRadius * kontraktion : 0.0;
 }
 
+void CXKoppelung::SchickeWerftSchiffeFort()
+{
+    constexpr int klTypWerft = 1023;
+    CXYphorinAreaObj* pObj = pBesitzer->GibObjekte();
+    if (pBesitzer->Typ() != klTypWerft || bTraktor != 0 || pObj == nullptr)
+        return;
+    const auto vorgaenger = static_cast<std::uint32_t>(lVorgaengerId);
+    for (const CXKoppl* k : *pMitglieder)
+    {
+        const CXMobile* m = k != nullptr ? k->pMobil : nullptr;
+        bool laeuft = false;
+        CXString sText;
+        int lZeit = 0;
+        if (m == nullptr || m->lArt != CXMobGeo::klArtMbl || !m->TreibWerkEtikett(laeuft, sText, lZeit) || !laeuft)
+            continue;
+        // The members taken over from another compound go back to it;
+        // otherwise the ship leaves on its own.
+        if (vorgaenger != 0 &&
+            (pObj->FindeMblNachId(vorgaenger) != nullptr || pObj->FindeGrvNachId(vorgaenger) != nullptr))
+            pObj->MeldePaarEreignis(pBesitzer->Id(), vorgaenger, 4);
+        else
+            pObj->MeldePaarEreignis(m->Id(), 0, 1);
+    }
+}
+
 void CXKoppelung::VerteileZustand()
 {
     if (pMitglieder == nullptr || pBesitzer == nullptr)
         return;
-    // A shipyard sends off the ships whose engines run; engines belong to
-    // the ship layer.
+    if (pBesitzer->lArt == CXMobGeo::klArtMbl)
+    {
+        SchickeWerftSchiffeFort();
+        return;
+    }
     if (pBesitzer->lArt != CXMobGeo::klArtGrv)
         return;
     double summe = 0.0, gewichtet = 0.0;
@@ -400,7 +425,7 @@ void CXKoppelung::SprengeAuseinander()
         const double kick = m->dMasse > 0.0 ? std::min(P / m->dMasse, vmax) : 0.0;
         m->SetzeBewegungAusVektoren(m->dGeschwindigkeit, m->dRichtung, kick, d);
     }
-    // The engine plume of a ship owner is the ship layer's.
+    herr->VerbundGesprengt();
     Loesche();
 }
 

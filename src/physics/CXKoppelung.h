@@ -48,7 +48,8 @@ public:
     void SetzeZentrum(const CXPunkt& pk);
     // Mass totals; records without a body are re-linked by id.
     void BerechneMasse();
-    // Shares the condition of a gravitational owner by mass.
+    // Shares the condition of a gravitational owner by mass; a shipyard
+    // owner sends off the member ships whose engines run.
     void VerteileZustand();
     // Re-links the records by id after reading.
     void VerknuepfeNachLaden();
@@ -92,5 +93,7 @@ public:
 private:
     // The owner's compound deleted through the owner.
     void Loesche();
+    // A shipyard's part of VerteileZustand.
+    void SchickeWerftSchiffeFort();
     CXPunkt ZuBild(const CXPunkt& pk) const;
 };

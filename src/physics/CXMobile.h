@@ -59,6 +59,8 @@ public:
     // The body's task program, made with the body as owner when missing;
     // never null.
     CXAufgaben* HoleAufgaben();
+    // The status text of the body's task program (made when missing).
+    CXString AufgabenStatus();
     // A new default combat program owned by the body (wait for an enemy,
     // cannon attack, restart).
     CXAufgaben* ErzeugeKampfAufgaben();
@@ -224,6 +226,19 @@ public:
     // turned; other bodies, and ships below the area's turn-speed
     // threshold, do not.
     virtual bool DreheInFlugrichtung() { return false; }
+    // Turns the body toward the orientation its compound gives it: set at
+    // once here; a ship turns one frame at its own rate.
+    virtual void DreheImVerbund(const std::uint8_t& bPausiert, const double& dZiel)
+    {
+        (void)bPausiert;
+        SetzeWinkel(dZiel, 1);
+    }
+    // A ship that joins a compound as a member stops turning toward its
+    // heading; a plain body has no such turning.
+    virtual void WirdVerbundMitglied() {}
+    // A ship whose compound blew apart shows its exhaust flame again; a
+    // plain body has none.
+    virtual void VerbundGesprengt() {}
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }

@@ -16,6 +16,12 @@ CXAufgaben* CXMobile::HoleAufgaben()
     return pAufgaben;
 }
 
+CXString CXMobile::AufgabenStatus()
+{
+    const CXAufgaben* p = HoleAufgaben();
+    return p != nullptr ? p->sStatusText : CXString();
+}
+
 CXAufgaben* CXMobile::ErzeugeKampfAufgaben()
 {
     // Repeat until an enemy is confirmed {wait for an enemy, time-out 1},

@@ -127,8 +127,7 @@ bool CXLevelX::BaueBlindgedrehtSzene(const int& lNr, CXYphorinArea* pArea, CXZuf
     const CXPunkt feld = SzenenBau::SpanneFeld(*this, a, 2.0, 1);
     const double Wf = feld.dX, Hf = feld.dY;
     a.bTankReserve = 0;
-    // Cannon rounds are always used up: the area has no unlimited-ammunition
-    // switch to clear.
+    a.bMunitionUnbegrenzt = 0;
     a.SetzeMarkenAktiv(1);
 
     CXMarks* vorgabe = a.pObjekte->GibMarks();

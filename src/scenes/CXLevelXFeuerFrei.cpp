@@ -219,8 +219,7 @@ bool CXLevelX::BaueFeuerFreiSzene(const int& lNr, CXYphorinArea* pArea, CXZufall
             vorgabe->lBahnPunkte = K;
     }
     a.bTankReserve = 0;
-    // Cannon rounds are always used up: the area has no unlimited-ammunition
-    // switch to clear.
+    a.bMunitionUnbegrenzt = 0;
     a.SetzeMarkenAktiv(1);
     if (vorgabe)
         vorgabe->bAnzeige1 = vorgabe->bAnzeige3 = 1;

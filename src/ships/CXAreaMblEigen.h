@@ -53,6 +53,9 @@ public:
     // circle's rings, label and pulse; the rocket indicator of the player's
     // ship.
     void ZeichneZielKreis();
+    // The rockets ready on both launch sides, on the fans of the launch
+    // points; nothing for a ship without rockets on a side.
+    void ZeichneRaketen();
     // The radar range factor of a battery charge in per cent.
     static double RadarFaktor(const double& b);
 

@@ -1,6 +1,7 @@
 // The overlay the ship display asks the behaviour part for: a target
 // circle's coloured rings, label and pulsing ring by its role, and the
-// rocket indicator of the player's ship.
+// rocket indicator of the player's ship with the rockets on their launch
+// sides.
 
 #include "ships/CXAreaMblEigen.h"
 
@@ -84,8 +85,7 @@ void CXAreaMblEigen::ZeichneZielKreis()
             pZ->FuegeTextHinzuMitModus(true, lEbene, klLayerZiel, prio, sText, CXString("MM"), T, k > 1.0 ? 13 : 9, c,
                                        3);
         }
-        // The rockets on their launch sides are drawn here once the launch
-        // pictures exist.
+        ZeichneRaketen();
     }
     else if (pZ != nullptr)
     {
@@ -126,9 +126,9 @@ void CXAreaMblEigen::ZeichneZielKreis()
         if (s.dPulsRadius > -1.0)
         {
             // The status text of the circle's task program (a countdown of
-            // the waiting and docking tasks) stands in for the code once task
-            // programs exist.
-            const CXString N = C;
+            // the waiting and docking tasks) stands in for the code.
+            const CXString sStatus = s.AufgabenStatus();
+            const CXString N = sStatus.IsEmpty() ? C : sStatus;
             CXPunkt P3(Runde(P.dX), Runde(P.dY + 14.0));
             if (!BeginntMit(C, "_"))
             {
@@ -195,4 +195,59 @@ void CXAreaMblEigen::ZeichneZielKreis()
     // is drawn in full.
     if (s.Zustand() < 0.99)
         PruefeSchaeden();
+}
+
+void CXAreaMblEigen::ZeichneRaketen()
+{
+    if (pSchiff == nullptr || pSchiff->pArea == nullptr)
+        return;
+    CXAreaMbl& s = *pSchiff;
+    if (s.lRampen1 <= 0 && s.lRampen2 <= 0)
+        return;
+    CXAreaDienste* pDienste = s.GibDienste();
+    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+    if (pZ == nullptr)
+        return;
+    const std::uint8_t cLinie = s.lStartZeit > 0 ? 217 : s.lRaketen > 0 ? 49 : 37;
+    const std::uint8_t cFuellung = s.lStartZeit > 0 ? 2 : cLinie;
+    const double r = s.dRadius;
+    const double theta = s.dWinkel;
+    const double w = std::max(0.075 * r, 3.0);
+    const int lPixel = GanzTeil(s.dBildMassstab * s.pArea->GibMassstab() * w);
+    const int prio = static_cast<int>(s.lId);
+    auto Bild = [&s](CXPunkt pk)
+    {
+        s.pArea->FeldZuBildschirm(pk);
+        return pk;
+    };
+    for (int seite = 1; seite <= 2; ++seite)
+    {
+        // The same bases, fans and directions as the launch points.
+        const int n = std::min(seite == 1 ? s.lRampen1 : s.lRampen2, 4);
+        if (n <= 0)
+            continue;
+        const bool weit = n > 2;
+        const double spanne = weit ? gdPiHalbe + (n - 2) * 0.5890486225480862 : gdPiHalbe;
+        const double schritt = spanne / (n + 1);
+        CXPunkt basis(s.Ort());
+        basis.BewegePolar(theta + (seite == 1 ? gdPiDreiHalbe : gdPiHalbe), 0.45 * r);
+        basis.BewegePolar(theta, 0.45 * r);
+        for (int k = 1; k <= n; ++k)
+        {
+            const double phi = seite == 1 ? theta - k * schritt : theta + k * schritt;
+            CXPunkt F(basis);
+            F.BewegePolar(phi, 0.1 * r);
+            CXPunkt T(F);
+            T.BewegePolar(phi, (weit ? 1.08 : 0.8) * r);
+            CXPunkt Fp(F), Fm(F), Tp(T), Tm(T);
+            Fp.BewegePolar(phi + gdPiHalbe, w);
+            Fm.BewegePolar(phi - gdPiHalbe, w);
+            Tp.BewegePolar(phi + gdPiHalbe, w);
+            Tm.BewegePolar(phi - gdPiHalbe, w);
+            pZ->FuegeKreisHinzuMitModus(true, s.lEbene, 2900, prio, Bild(F), lPixel, cLinie, cFuellung, 127);
+            pZ->FuegeDreiEckHinzu(s.lEbene, 2900, prio, Bild(Fp), Bild(Tp), Bild(Fm), cLinie, cFuellung);
+            pZ->FuegeDreiEckHinzu(s.lEbene, 2900, prio, Bild(Tp), Bild(Tm), Bild(Fm), cLinie, cFuellung);
+            pZ->FuegeKreisHinzuMitModus(true, s.lEbene, 2900, prio, Bild(T), lPixel, cLinie, cFuellung, 127);
+        }
+    }
 }

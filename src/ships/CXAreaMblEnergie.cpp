@@ -116,15 +116,20 @@ void CXAreaMbl::StarteTreibWerk(const int& lPromille)
     bBremsen = 0;
     if (bGekoppelt != 0 && pKoppelung == nullptr)
     {
+        // The owner's compound is dissolved by the next couplings pass; the
+        // engine starts one world tick later with its last setting.
         CXYphorinAreaObj* pObjekte = GibObjekte();
-        if (pObjekte != nullptr && pKoppelHerr != nullptr)
+        if (pObjekte == nullptr)
+            return;
+        if (pKoppelHerr != nullptr)
             pObjekte->MeldePaarEreignis(pKoppelHerr->Id(), 0, 4);
-        // The engine starts one world tick later, once the compound is gone.
-        const CXAreaDienste* pDienste = GibDienste();
-        const std::uint32_t ulTakt = (pDienste != nullptr ? pDienste->GibWeltTakt() : 0u) + 1u;
-        if (CXaKmmnds* pKommandos = pObjekte != nullptr ? pObjekte->GibKommandos() : nullptr)
-            pKommandos->FuegeStartTreibWerkMblHinzu(static_cast<std::int32_t>(ulTakt),
-                                                    static_cast<std::int32_t>(Id()), CXString());
+        if (CXaKmmnds* k = pObjekte->GibKommandos(); k != nullptr)
+        {
+            const CXAreaDienste* d = GibDienste();
+            const std::uint32_t takt = (d != nullptr ? d->GibWeltTakt() : 0u) + 1u;
+            k->FuegeStartTreibWerkMblHinzu(static_cast<std::int32_t>(takt), static_cast<std::int32_t>(Id()),
+                                           CXString());
+        }
         return;
     }
     if (pKraftWerk != nullptr && pTreibWerk != nullptr && pTreibWerk->bLaeuft == 0)

@@ -43,8 +43,10 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
     CXXploCo* pEffekte = pArea != nullptr ? pArea->pXploCo : nullptr;
     if (bAufgeloest == 1)
     {
-        if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr != this && pKoppelHerr->pKoppelung != nullptr)
-            pKoppelHerr->pKoppelung->Aufloesen();
+        // A destroyed member takes its whole compound with it, the owner
+        // included: every member gets the destruction request.
+        if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+            pKoppelHerr->pKoppelung->EntferneMitglieder();
         if (pEffekte != nullptr)
         {
             pEffekte->ZerstoerungMbl(this);
@@ -105,7 +107,15 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 }
                 if (bFreiDrehen == 0 && bFolgeFlugrichtung == 1 && lGelandetAufId == 0)
                     DreheZu(false, dRichtung, 1.0, true);
-                // The vent effect waits for the area's effects.
+                // The plant's vent request waits while the effect throttle
+                // is up.
+                if (bAusstossAnforderung == 1 && pObjekte != nullptr && pObjekte->lEffektSperre == 0)
+                {
+                    if (pEffekte != nullptr)
+                        pEffekte->AusstossMbl(this);
+                    bAusstossAnforderung = 0;
+                    pObjekte->ErhoeheEffektSperre(1);
+                }
                 if (bImplosion != 0 && pEffekte != nullptr)
                     pEffekte->ImplosionMbl(this);
                 bImplosion = 0;

@@ -209,3 +209,8 @@ void CXAreaMbl::RichteKursMinus45() { Richte(*this, dRichtung - gdPi / 4.0); }
 void CXAreaMbl::RichteKursPlus45() { Richte(*this, dRichtung + gdPi / 4.0); }
 void CXAreaMbl::DreheSollMinus45() { Richte(*this, dSollAusrichtung - gdPi / 4.0); }
 void CXAreaMbl::DreheSollPlus45() { Richte(*this, dSollAusrichtung + gdPi / 4.0); }
+
+void CXAreaMbl::DreheImVerbund(const std::uint8_t& bPausiert, const double& dZiel)
+{
+    DreheZu(bPausiert != 0, dZiel, 1.0, true);
+}

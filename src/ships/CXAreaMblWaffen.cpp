@@ -317,9 +317,7 @@ bool CXAreaMblWaffen::BaueWaffe(const double& dKugeln, const std::int32_t& lTyp,
     w->dRichtung = dRichtung < -999.0 ? WinkelVonVektorPi(pkOrt.dY, w->dReichweite) : dRichtung;
     w->lSalvenLaenge = pSchiff != nullptr && IstKampfTurm(pSchiff->lTyp) ? t->lSalveTurm : t->lSalve;
     w->dZustand = 1.0;
-    // Play areas have no unlimited-ammunition switch: loading always takes
-    // balls from the store.
-    w->bUnbegrenzt = 0;
+    w->bUnbegrenzt = pSchiff != nullptr && pSchiff->pArea != nullptr ? pSchiff->pArea->bMunitionUnbegrenzt : 0;
     w->BaueGeometrie();
     lWaffen.push_back(w);
 

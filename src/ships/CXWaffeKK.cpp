@@ -347,9 +347,8 @@ void CXWaffeKK::Feuere(CXAreaMblWaffen* pBucht, CXAreaMbl* pSchiff)
         }
     }
     dGeladen -= 1.0;
-    // Play areas have no unlimited-ammunition switch, so the ball always
-    // leaves the bay's mass.
-    if (pBucht != nullptr)
+    // With unlimited ammunition the ball leaves the bay's mass as it is.
+    if (pBucht != nullptr && (pSchiff->pArea == nullptr || pSchiff->pArea->bMunitionUnbegrenzt == 0))
         pBucht->dBuchtMasse -= dKugelMasse;
 
     // Recoil: a coupled ship pushes its compound owner; one without an

@@ -11,9 +11,11 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaKug.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "scenes/SzenenBau.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "support/SzenenWelt.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/CXAfgb_Dreh.h"
@@ -690,6 +692,62 @@ TEST(CXLevelXMobilSzenenTest, CraftRunTheirProgramsWhileTheSceneRuns)
         {
             EXPECT_TRUE(vonVorne);
         }
+    }
+}
+
+TEST(CXLevelXMobilSzenenTest, FiringCraftAreAreaMobilesWithACannonlessTractorBay)
+{
+    // The type word of the firing scenes builds the AreaMobil, whose weapon
+    // bay is its tractor and holds no cannon: the fire tasks come round and
+    // hand their requests to an empty bay, and no cannon ball leaves.
+    auto welt = NeueWelt();
+    // A fixed pool, and the generator that renews it seeded as well.
+    CXZufall fest(2u);
+    welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
+    welt->SetzeLevelName("1120:SZENE");
+    welt->SetzeAktuellenLevelName("1120:SZENE");
+    welt->BaueLevel();
+    const std::vector<CXAreaMbl*> mobile = Mobile(*welt);
+    ASSERT_EQ(mobile.size(), 2u);
+    for (const CXAreaMbl* m : mobile)
+    {
+        EXPECT_EQ(m->sTypName, "AREAMOBIL");
+        ASSERT_NE(m->pWaffen, nullptr);
+        EXPECT_TRUE(m->pWaffen->sBuchtName.EqualsNoCase(CXString("Traktor")));
+        EXPECT_TRUE(m->pWaffen->lWaffen.empty());
+    }
+    bool gefeuert = false;
+    for (int schritt = 1; schritt <= 400 && CXLevelX::LevelNummer(welt->sAktuellerLevel) == 1120; ++schritt)
+    {
+        ASSERT_EQ(welt->Schritt(), 0);
+        for (const CXAreaMbl* m : Area(*welt).pObjekte->lstMbl)
+            if (m->pAufgaben != nullptr && m->IstLebendig() && m->pAufgaben->lAktuelleNr > 7)
+                gefeuert = true;
+        for (const CXAreaKug* k : Area(*welt).pObjekte->lstKug)
+            EXPECT_FALSE(k->lTyp >= 101 && k->lTyp <= 103) << "step " << schritt;
+    }
+    EXPECT_TRUE(gefeuert) << "the programs ran past their first fire task";
+}
+
+TEST(CXLevelXMobilSzenenTest, ScenesThatFireUseUpTheirAmmunition)
+{
+    // The builders themselves clear the area's unlimited-ammunition switch,
+    // whatever the area held before.
+    using Bauer = bool (CXLevelX::*)(CXYphorinArea*, CXZufall*);
+    const std::pair<int, Bauer> bauer[] = {
+        {1110, &CXLevelX::BaueBlindgedrehtSzene1}, {1111, &CXLevelX::BaueBlindgedrehtSzene2},
+        {1112, &CXLevelX::BaueBlindgedrehtSzene3}, {1120, &CXLevelX::BaueFeuerFreiSzene1},
+        {1121, &CXLevelX::BaueFeuerFreiSzene2},    {1122, &CXLevelX::BaueFeuerFreiSzene3},
+        {1123, &CXLevelX::BaueFeuerFreiSzene4}};
+    for (const auto& [id, baue] : bauer)
+    {
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        CXYphorinArea& a = Area(*welt);
+        a.bMunitionUnbegrenzt = 1;
+        CXLevelX lx(welt.get());
+        ASSERT_TRUE((lx.*baue)(&a, welt->pZufall)) << id;
+        EXPECT_EQ(a.bMunitionUnbegrenzt, 0) << id;
     }
 }
 

@@ -22,9 +22,11 @@
 #include "support/SchiffArea.h"
 #include "support/TestAnzeige.h"
 #include "support/ZeichenArea.h"
+#include "tasks/CXAufgaben.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -1289,6 +1291,85 @@ TEST_F(CXAreaMblZeichnenTest, JumpDisplaysOnlyForThePlayerAndNotInTheReducedDisp
     }
     a.area.bReduzierteAnzeige = 0;
     s->pSprung = sprung;
+}
+
+TEST_F(CXAreaMblZeichnenTest, RocketsOnTheirLaunchSides)
+{
+    CXAreaMbl* s = Schiff();
+    ASSERT_NE(s, nullptr);
+    s->dBildMassstab = 1.0;
+    s->dWinkel = 0.0;
+    struct Fall
+    {
+        int links, rechts, raketen, sperre;
+        std::uint8_t linie, fuellung;
+    };
+    for (const Fall& f :
+         {Fall{1, 4, 5, 0, 49, 49}, Fall{1, 4, 5, 7, 217, 2}, Fall{2, 0, 0, 0, 37, 37}, Fall{0, 0, 0, 0, 0, 0}})
+    {
+        Leere();
+        s->lRampen1 = f.links;
+        s->lRampen2 = f.rechts;
+        s->lRaketen = f.raketen;
+        s->lStartZeit = f.sperre;
+        s->pEigen->ZeichneZielKreis();
+        const auto k = Kreise(s->lEbene, 2900);
+        const auto d = Objekte(s->lEbene, 2900, 9);
+        const std::size_t n = static_cast<std::size_t>(f.links + f.rechts);
+        // Each rocket: a circle at the foot and the tip, a body of two
+        // triangles.
+        ASSERT_EQ(k.size(), 2 * n) << f.links << "/" << f.rechts;
+        ASSERT_EQ(d.size(), 2 * n);
+        for (const CXZnObjekt* o : k)
+        {
+            EXPECT_EQ(o->ucFarbe1, f.linie);
+            EXPECT_EQ(o->ucFarbe2, f.fuellung);
+            EXPECT_EQ(o->lRadius, static_cast<int>(std::max(0.075 * s->dRadius, 3.0)));
+        }
+        if (n == 0)
+            continue;
+        // The first rocket of side 1 points to the orientation minus a
+        // quarter of its fan: its foot lies 0.1 r out from the side's base.
+        const double r = s->dRadius;
+        const int n1 = f.links;
+        const double schritt = (n1 > 2 ? gdPiHalbe + (n1 - 2) * 0.5890486225480862 : gdPiHalbe) / (n1 + 1);
+        CXPunkt fuss(s->Ort());
+        fuss.BewegePolar(gdPiDreiHalbe, 0.45 * r);
+        fuss.BewegePolar(0.0, 0.45 * r);
+        fuss.BewegePolar(-schritt, 0.1 * r);
+        a->FeldZuBildschirm(fuss);
+        ASSERT_NE(k[0]->pPunkt1, nullptr);
+        EXPECT_NEAR(k[0]->pPunkt1->dX, fuss.dX, 1.0);
+        EXPECT_NEAR(k[0]->pPunkt1->dY, fuss.dY, 1.0);
+    }
+}
+
+TEST_F(CXAreaMblZeichnenTest, TargetCircleLabelTakesTheTaskProgramsCountdown)
+{
+    CXAreaMbl* s = Schiff(400.0, 300.0, CXAreaMbl::klTypZielKreis);
+    ASSERT_NE(s, nullptr);
+    s->dBildMassstab = 1.0;
+    s->bAktiv = 1;
+    struct Fall
+    {
+        const char* code;
+        const char* status;
+        const char* text;
+    };
+    const Fall faelle[] = {{"__Tor.x__", "<<250", "10s"}, {"__Tor.x__", "<<-30", "-1s"},  {"__Tor.x__", "<<-1", "Tor"},
+                           {"__Tor.x__", "", "Tor"},      {"Zone", "Warten", "\nWarten"}, {"Zone", "", "\nZone"}};
+    for (const Fall& f : faelle)
+    {
+        Leere();
+        s->sKurzName = f.code;
+        s->HoleAufgaben()->sStatusText = f.status;
+        s->pEigen->ZeichneZielKreis();
+        const auto t = Texte(s->lEbene, 2000);
+        const auto tt = Objekte(s->lEbene, 2000, 6);
+        const CXZnObjekt* text = !t.empty() ? t[0] : !tt.empty() ? tt[0] : nullptr;
+        ASSERT_NE(text, nullptr) << f.code << " " << f.status;
+        EXPECT_EQ(Text(text), f.text) << f.code << " " << f.status;
+    }
 }
 
 TEST_F(CXAreaMblZeichnenTest, TurningPuffsNeedAPositiveStep)

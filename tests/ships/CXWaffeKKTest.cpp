@@ -41,6 +41,8 @@ protected:
 
     void SetUp() override
     {
+        // Rounds are used up, as in the scenes that fire.
+        a.area.bMunitionUnbegrenzt = 0;
         CXDefAreaMbl* d = a.NeueDefinition("LEER");
         d->SetzeTyp(1020);
         a.Registriere(d);

@@ -14,6 +14,7 @@
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -161,6 +163,27 @@ TEST_F(CXYphorinAreaTeileTest, RecordCarriesPhysicsCatalogueAndStoreBackIntoANew
     CXMemoryS zurueck;
     gelesen.Schreibe(zurueck);
     EXPECT_EQ(zurueck.Bytes(), aus.Bytes());
+}
+
+TEST_F(CXYphorinAreaTeileTest, NewEnginesTakeTheWorldsOverloadSwitch)
+{
+    struct Fall
+    {
+        std::uint8_t schalter, wert, ueberlast;
+    };
+    const Fall faelle[] = {{0, 0, 1}, {0, 1, 1}, {2, 0, 1}, {1, 0, 0}, {1, 1, 1}};
+    int n = 0;
+    for (const Fall& f : faelle)
+    {
+        welt->bUeberlastSchalter = f.schalter;
+        welt->bUeberlastWert = f.wert;
+        const CXString name("Pinasse" + std::to_string(++n));
+        CXAreaMbl* s =
+            area->pObjekte->ErzeugeMbl(1, CXString("PINASSE"), name, false, CXPunkt(100.0 * n, 300.0), 0.0, 0.0, 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->pTreibWerk, nullptr);
+        EXPECT_EQ(s->pTreibWerk->bUeberlast, f.ueberlast) << int(f.schalter) << "/" << int(f.wert);
+    }
 }
 
 TEST(CXYphorinAreaTeileOhneWeltTest, AreaWithoutAWorldMakesNoParts)

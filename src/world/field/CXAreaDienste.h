@@ -121,6 +121,11 @@ public:
     // Nothing without a player.
     virtual void AendereBonus(const int& lWert) { (void)lWert; }
 
+    // ---- Ships: construction ----
+    // The overload flag that new engines take: the world's overload value
+    // while its overload switch is set, else on.
+    virtual bool UeberlastFuerTreibWerke() const { return true; }
+
 protected:
     CXAreaDienste() = default;
     CXAreaDienste(const CXAreaDienste&) = default;

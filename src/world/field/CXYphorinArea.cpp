@@ -103,6 +103,7 @@ void CXYphorinArea::Init()
     bEinfang = bMassenTransfer = bAuswurf = 1;
     bBahnBeobachtungPlaneten = bBahnBeobachtungAsteroiden = 1;
     bZMarkTransfer = 0;
+    bMunitionUnbegrenzt = 1;
     bHudAnzeige1 = bHudAnzeige2 = bHudAnzeige3 = 0;
     dC = kdC;
     BerechneGeschwindigkeitsStufen();
@@ -226,6 +227,7 @@ void CXYphorinArea::VerbindeMitWelt(CXYphorinWelt* pW)
 void CXYphorinArea::SetzeZurueck()
 {
     ulBildZaehler = 0;
+    bMunitionUnbegrenzt = 0;
     if (!pObjekte)
         return;
     // Clearing the store deletes the player's ship, which marks the level

@@ -145,6 +145,10 @@ public:
     std::uint8_t bTankReserve = 0;
     std::uint8_t bTankAbgleich = 0;
     double dStossFaktorMbl = 1.0;
+    // Cannons built while this is set never use up their rounds, and no
+    // shot leaves a weapon bay's mass. Set when the area is made, cleared
+    // by the area reset and by the scenes that fire.
+    std::uint8_t bMunitionUnbegrenzt = 1;
     // Matter switches the scenes set: the capture test inside the ring
     // radii of a large body and its matter rings, the mass transfer of a
     // captured asteroid, the ejection of gravitators, and the Z-mark passing

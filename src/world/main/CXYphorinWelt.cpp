@@ -123,6 +123,7 @@ void CXYphorinWelt::SetzeVorgaben()
     bReserve4 = 0;
     bEndeBild = 0;
     bInfoSichtbar = 1;
+    bUeberlastSchalter = bUeberlastWert = 0;
     lGruppe = lLevel = lHoechsteGruppe = lHoechsterLevel = 0;
     std::fill(std::begin(lFreischaltStufe), std::end(lFreischaltStufe), 0);
     lReserve1 = 0;

@@ -91,6 +91,8 @@ public:
     void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;
     void AendereBonus(const int& lWert) override;
     void FordereEinzelSchritt() override { SetzeEinzelSchritt(true); }
+    // Ships: construction.
+    bool UeberlastFuerTreibWerke() const override { return bUeberlastSchalter != 1 || bUeberlastWert != 0; }
 
     // The services of the dialog elements.
     CXAreaDienste* GibDienste() override { return this; }
@@ -263,6 +265,11 @@ public:
     CXString sGruppenName;
     CXString sSpielstandEndung;
     CXString sLevelEndung;
+
+    // While the overload switch is 1, new engines take the overload value
+    // as their overload flag; otherwise they may overload.
+    std::uint8_t bUeberlastSchalter = 0;
+    std::uint8_t bUeberlastWert = 0;
 
     // Screenshot and film names take their number from this counter, which
     // no rebuild resets, so earlier pictures are never overwritten.
