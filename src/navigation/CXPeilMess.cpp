@@ -7,6 +7,8 @@
 #include "navigation/CXPeilMessung.h"
 #include "physics/CXMobile.h"
 #include "physics/CXSpielPhysik.h"
+#include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -282,11 +284,20 @@ bool CXPeilMess::Berechne(CXYphorinAreaObj* pObjekte)
         lBahnTyp = 5;
     sBahnTyp = kBahnTypen[lBahnTyp];
 
-    // The thrust terms need the ship's engine, which the ships bring; until
-    // then an origin has no thrust.
+    // Thrust: the acceleration the origin ship's engine gives it at full
+    // thrust, and the distance at which the pull of both masses equals it.
     dSchubA = 0.0;
     dSchubRadius = 0.0;
     const char* trenner = ":";
+    const CXAreaMbl* pVonSchiff = vonSchiff ? dynamic_cast<const CXAreaMbl*>(pVon) : nullptr;
+    if (pVonSchiff != nullptr && pVonSchiff->pTreibWerk != nullptr)
+    {
+        dSchubA = dMasseVon > 0.0 ? pVonSchiff->pTreibWerk->dSchubMax / dMasseVon : 0.0;
+        dSchubRadius = dSchubA > 0.0001 ? std::sqrt(G * (dMasseNach + dMasseVon) / dSchubA) : 0.0;
+        if (1.15 * pVon->dRadius > dSchubRadius)
+            dSchubRadius = 0.0;
+        trenner = dGravA > dSchubA ? ">" : "<";
+    }
 
     const CXPeilMessung* pListe = dynamic_cast<const CXPeilMessung*>(pObjekte->pPeilMessung);
     const bool details = pListe != nullptr && pListe->bPeilDetails != 0;

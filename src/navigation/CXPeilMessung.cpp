@@ -135,9 +135,12 @@ bool CXPeilMessung::PeileNachbarn(const std::int32_t& lArt, const std::int32_t& 
     std::int32_t zentrumId = static_cast<std::int32_t>(pRegister->aMarkCache[CXYphorinAreaObj::klMarkeZ].ulId);
     if (zentrumId == 0)
         zentrumId = static_cast<std::int32_t>(pRegister->aMarkCache[platz].ulId);
-    // Choosing an E-mark holder on demand (bAutomatisch) is the registry's
-    // E-mark toggle; without a holder there is no centre.
-    (void)bAutomatisch;
+    // On demand the category's E-mark toggle chooses a holder (asteroids,
+    // planets and gravitators; ships with type 2).
+    const bool bWaehlbar = (lArt == 1 && lTyp >= 0 && lTyp <= 2) || (lArt == 2 && lTyp == 2);
+    if (zentrumId == 0 && bAutomatisch != 0 && bWaehlbar)
+        if (const CXMobile* pGewaehlt = pRegister->SchalteEMark(lArt, lTyp))
+            zentrumId = static_cast<std::int32_t>(pGewaehlt->Id());
     if (zentrumId == 0)
         return false;
     const CXMobile* pZentrum = FindeKoerper(zentrumId, lArt, lTyp);

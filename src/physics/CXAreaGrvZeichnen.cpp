@@ -10,6 +10,7 @@
 #include "navigation/CXYpGeoSys.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -127,9 +128,10 @@ void CXAreaGrv::ZeichneInfo(const std::uint8_t& bZeigenNeu, const std::uint8_t& 
     if (bZeigenNeu != 1 || pZ == nullptr || pArea == nullptr)
         return;
     const CXSpielPhysik* pPhysik = pArea->GibPhysik();
-    // The compound centre is its owner's position until compounds keep one.
-    const CXPunkt P = pKoppelHerr != nullptr ? pKoppelHerr->pkBild : pkBild;
-    const CXPunkt Pw = pKoppelHerr != nullptr ? pKoppelHerr->pkOrg : pkOrg;
+    // A coupled body's label stands at the centre of its owner's compound.
+    const CXKoppelung* pVerbund = pKoppelHerr != nullptr ? pKoppelHerr->pKoppelung : nullptr;
+    const CXPunkt P = pVerbund != nullptr ? pVerbund->pkZentrumBild : pkBild;
+    const CXPunkt Pw = pVerbund != nullptr ? pVerbund->pkZentrum : pkOrg;
     const double s = pArea->GibMassstab();
     const double sc = dBildMassstab * s;
     const double r = dRadius, rc = dRadiusKontrahiert, h = dRichtung;

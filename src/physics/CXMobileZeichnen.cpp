@@ -13,6 +13,7 @@
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXGrvFlugbahn.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXMobPkL.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
@@ -298,9 +299,10 @@ CXPunkt CXMobile::InfoText(const std::uint8_t& bSpieler, const std::uint8_t& bLi
     if (bZeigenNeu != 1 || pZ == nullptr || pArea == nullptr)
         return CXPunkt();
     const CXSpielPhysik* pPhysik = pArea->GibPhysik();
-    // The compound centre is its owner's position until compounds keep one.
-    const CXPunkt P = pKoppelHerr != nullptr ? pKoppelHerr->pkBild : pkBild;
-    const CXPunkt W = pKoppelHerr != nullptr ? pKoppelHerr->pkOrg : pkOrg;
+    // A coupled body's label stands at the centre of its owner's compound.
+    const CXKoppelung* pVerbund = pKoppelHerr != nullptr ? pKoppelHerr->pKoppelung : nullptr;
+    const CXPunkt P = pVerbund != nullptr ? pVerbund->pkZentrumBild : pkBild;
+    const CXPunkt W = pVerbund != nullptr ? pVerbund->pkZentrum : pkOrg;
     const double s = pArea->GibMassstab();
     const double sc = dBildMassstab * s;
     const double R = std::max(dAnzeigeAusdehnung, dAnzeigeRadius);

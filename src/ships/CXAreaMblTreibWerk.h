@@ -144,7 +144,7 @@ public:
     std::int32_t lArt = 1;
     std::int32_t lDuesen = 0;
     // Frames for which the ship's label shows sStatusText and the ship's
-    // name; not part of the record. Nothing in the engine sets it yet.
+    // name; not part of the record. The engine's operations leave it at 0.
     std::int32_t lStatusTextZeit = 0;
     std::uint8_t bTreibWerkVorhanden = 1;
     std::uint8_t bLaeuft = 0;

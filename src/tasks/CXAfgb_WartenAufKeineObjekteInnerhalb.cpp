@@ -16,12 +16,16 @@ bool NimmtTyp(const CXMobile* p, const int& lKategorie, const int& lTyp)
     return p->Typ() == lTyp || (lKategorie == 1 && lTyp == 2 && p->Typ() == 3);
 }
 
+// Ships on their way into the area are left out.
+bool IstUnterwegs(const CXMobile*) { return false; }
+bool IstUnterwegs(const CXAreaMbl* p) { return p->IstImHyperRaum(); }
+
 template <class Liste>
 const CXMobile* SucheIn(const Liste& liste, const int& lKategorie, const int& lTyp, const double& r, const CXPunkt& pk)
 {
-    for (const CXMobile* p : liste)
+    for (const auto* p : liste)
     {
-        if (p == nullptr || !p->IstLebendig() || !NimmtTyp(p, lKategorie, lTyp))
+        if (p == nullptr || !p->IstLebendig() || IstUnterwegs(p) || !NimmtTyp(p, lKategorie, lTyp))
             continue;
         if (pk.Abstand(p->Ort()) <= r)
             return p;

@@ -10,6 +10,11 @@ CXHauptMenue::CXHauptMenue(CXYphorinWelt* welt) : pWelt(welt), pkPosition(gpkUng
 
 CXHauptMenue::~CXHauptMenue() { delete pDateiListen; }
 
+bool CXHauptMenue::IstBeschaeftigt() const
+{
+    return bMehrspielerOffen != 0 || (pDateiListen != nullptr && pDateiListen->bEingabeAktiv != 0);
+}
+
 void CXHauptMenue::SetzeSeitenFensterOffen(const std::uint8_t& bAuf)
 {
     bGesperrt = bSeitenFenster = bAuf ? 1 : 0;

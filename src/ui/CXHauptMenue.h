@@ -38,9 +38,9 @@ public:
     // What closing the menu clears: every flag from bPauseVorher to
     // bGesperrt, and the file lists' numbers and names.
     void SetzeZustandZurueck();
-    // While the multiplayer panel is open, command 17 does not close the
-    // menu.
-    bool IstBeschaeftigt() const { return bMehrspielerOffen != 0; }
+    // While the save name is being typed or the multiplayer panel is open,
+    // command 17 does not close the menu.
+    bool IstBeschaeftigt() const;
 
     CXYphorinWelt* pWelt = nullptr;
     CXDateiListen* pDateiListen = nullptr;

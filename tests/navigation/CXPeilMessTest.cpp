@@ -11,6 +11,8 @@
 #include "navigation/CXUbsFenster.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXSpielPhysik.h"
+#include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblTreibWerk.h"
 #include "support/KoerperArea.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,56 @@ TEST_F(CXPeilMessTest, TextsOnlyForAMarkedOrigin)
     ASSERT_TRUE(p.Berechne(a.Objekte()));
     EXPECT_EQ(p.sBahnText, "");
     EXPECT_EQ(p.sPeilText, "");
+}
+
+TEST_F(CXPeilMessTest, ShipOriginsEngineGivesTheThrustTerms)
+{
+    const double G = a->pPhysik->dGravKonstante;
+    const double mZiel = mu / G;
+    struct Fall
+    {
+        const char* name;
+        bool treibWerk;
+        double schubMax, radius;
+        double schubA, schubRadius;
+        const char* trenner;
+    } const faelle[] = {
+        // Pull 0.02 at d: the full-thrust acceleration below and above it.
+        {"weak engine", true, 3.0, 5.0, 0.003, std::sqrt(G * (mZiel + 1000.0) / 0.003), ">"},
+        {"strong engine", true, 50.0, 5.0, 0.05, std::sqrt(G * (mZiel + 1000.0) / 0.05), "<"},
+        {"thrust too small for a radius", true, 0.1, 5.0, 0.0001, 0.0, ">"},
+        {"radius beyond the ship", true, 50.0, 1000.0, 0.05, 0.0, "<"},
+        {"no engine", false, 0.0, 5.0, 0.0, 0.0, ":"},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+        ASSERT_TRUE(s->IstLebendig());
+        s->lTyp = 1001; // a target circle carries no markings
+        s->SetzeRadius(f.radius);
+        s->SetzeMasse(1000.0);
+        s->SetzeOrt(CXPunkt(500.0 - d, 400.0));
+        s->ErzeugeMark();
+        s->pMark->bAnzeige1 = 1;
+        if (f.treibWerk)
+        {
+            s->pTreibWerk = new CXAreaMblTreibWerk();
+            s->pTreibWerk->dSchubMax = f.schubMax;
+        }
+        CXPeilMess p(static_cast<std::int32_t>(s->Id()), 2, static_cast<std::int32_t>(ziel->Id()), 1);
+        ASSERT_TRUE(p.Berechne(a.Objekte()));
+        EXPECT_NEAR(p.dGravA, 0.02, 1e-12);
+        EXPECT_NEAR(p.dSchubA, f.schubA, 1e-12);
+        EXPECT_NEAR(p.dSchubRadius, f.schubRadius, 1e-9);
+        // The pull and the thrust in the bearing text, the separator between.
+        CXString ga, sa, g;
+        a->FormatiereZahl(ga, p.dGravA, 5);
+        a->FormatiereZahl(sa, p.dSchubA, 5);
+        g.Format("\nG=%s%s%s\n", ga.GetBuffer(), f.trenner, sa.GetBuffer());
+        EXPECT_NE(p.sPeilText.Find(g), -1) << p.sPeilText.Std();
+        a.Objekte()->EntferneMbl(s->Id());
+    }
 }
 
 TEST_F(CXPeilMessTest, GoneBodyKillsTheBearing)

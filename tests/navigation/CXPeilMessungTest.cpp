@@ -141,6 +141,35 @@ TEST_F(CXPeilMessungTest, NoCentreMeansNoBearings)
     EXPECT_EQ(liste->bPeilAnzeige, 0);
 }
 
+TEST_F(CXPeilMessungTest, AutomaticRequestLetsTheEMarkToggleChooseTheCentre)
+{
+    CXAreaGrv* leicht = Grv(1, 100, 100);
+    CXAreaGrv* schwer = Grv(1, 300, 100);
+    CXAreaGrv* grav = Grv(2, 500, 500);
+    for (CXAreaGrv* g : {leicht, schwer, grav})
+    {
+        g->ErzeugeMark();
+        g->bZeigen = g->bImBild2 = 1;
+    }
+    leicht->SetzeMasse(10.0);
+    schwer->SetzeMasse(1000.0);
+    schwer->pNaheObjekte->lPlatzId[CXNaheObjekte::Gravitator] = Id(grav);
+    schwer->pNaheObjekte->lPlatzId[CXNaheObjekte::Asteroid] = Id(leicht);
+
+    // Without the switch there is no centre; with it the heaviest shown
+    // planet takes the E-mark and becomes the centre.
+    EXPECT_FALSE(liste->PeileNachbarn(1, 1, 0));
+    EXPECT_EQ(a.Objekte()->GibEMarkId(1, 1), 0);
+    EXPECT_TRUE(liste->PeileNachbarn(1, 1, 1));
+    EXPECT_EQ(a.Objekte()->GibEMarkId(1, 1), Id(schwer));
+    EXPECT_EQ(Paare(), (std::vector<std::pair<int, int>>{{Id(schwer), Id(grav)}, {Id(schwer), Id(leicht)}}));
+
+    // Types outside asteroid, planet and gravitator choose nothing.
+    a.Objekte()->LoescheEMarks(1, 3);
+    EXPECT_FALSE(liste->PeileNachbarn(1, 3, 1));
+    EXPECT_EQ(a.Objekte()->GibEMarkId(1, 3), 0);
+}
+
 TEST_F(CXPeilMessungTest, CollectsEachBearingPartnerOnce)
 {
     CXAreaGrv* k = Grv(1, 0, 0);

@@ -7,9 +7,13 @@
 #include "foundation/CXPkListe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "graphics/CXZnEbene.h"
+#include "graphics/CXZnLayer.h"
+#include "graphics/CXZnObjekt.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -125,6 +129,49 @@ TEST_F(CXAreaGrvZeichnenTest, GravitatorShowsItsMatterRingsAndCoupledAsteroidsNo
     k->pKoppelHerr = k;
     EXPECT_EQ(MarkeExtra(k), 0);
     k->bGekoppelt = 0;
+    k->pKoppelHerr = nullptr;
+}
+
+TEST_F(CXAreaGrvZeichnenTest, CoupledBodyIsLabelledAtItsCompoundsCentre)
+{
+    // The place of the data text "Ra ..." in the display list.
+    auto datenText = [&]() -> CXPunkt
+    {
+        CXPunkt pk(-1.0, -1.0);
+        for (CXZnEbene* e : dienste.pZeichnen->Ebenen)
+            for (CXZnLayer* l : e->Layer)
+                for (CXZnObjekt* o : l->Objekte)
+                    if (o->pText != nullptr && o->pText->Left(3) == "Ra ")
+                        pk = *o->pPunkt1;
+        return pk;
+    };
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0);
+    const CXPunkt mitteWelt = k->Ort(), mitteBild = k->BildOrt();
+    dienste.pZeichnen->LoescheAlleObjekte();
+    k->ZeichneInfo(1, 0, 0, 1, 0);
+    const CXPunkt frei = datenText();
+    ASSERT_GE(frei.dX, 0.0);
+    const CXPunkt freiAnker = k->InfoText(0, 0, 0, 1, 1, 1, 0, 0, 0, "", "");
+
+    // The body stands elsewhere, its owner elsewhere again; the owner's
+    // compound is centred where the body stood.
+    k->SetzeOrt(CXPunkt(200.0, 150.0));
+    k->SchrittGeo(0, 0);
+    CXAreaGrv* herr = Koerper("ASTEROID.NORMAL", 10.0);
+    herr->SetzeOrt(CXPunkt(700.0, 300.0));
+    herr->SchrittGeo(0, 0);
+    herr->pKoppelung = new CXKoppelung();
+    herr->pKoppelung->pkZentrum = mitteWelt;
+    herr->pKoppelung->pkZentrumBild = mitteBild;
+    k->pKoppelHerr = herr;
+    dienste.pZeichnen->LoescheAlleObjekte();
+    k->ZeichneInfo(1, 0, 0, 1, 0);
+    const CXPunkt gekoppelt = datenText();
+    EXPECT_DOUBLE_EQ(gekoppelt.dX, frei.dX);
+    EXPECT_DOUBLE_EQ(gekoppelt.dY, frei.dY);
+    const CXPunkt anker = k->InfoText(0, 0, 0, 1, 1, 1, 0, 0, 0, "", "");
+    EXPECT_DOUBLE_EQ(anker.dX, freiAnker.dX);
+    EXPECT_DOUBLE_EQ(anker.dY, freiAnker.dY);
     k->pKoppelHerr = nullptr;
 }
 

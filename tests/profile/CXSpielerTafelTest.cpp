@@ -7,6 +7,7 @@
 #include "graphics/CXZnObjekt.h"
 #include "physics/CXAreaBoj.h"
 #include "ships/CXAreaMbl.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXLevelFertig.h"
@@ -181,6 +182,15 @@ TEST_F(CXSpielerTafelTest, LastLevelShowsTheGoalOfItsTargetCircle)
         EXPECT_EQ(l.back().text, "ZielKreis: LevelEnde\nBedingung:\n? Im ZielKreis : (0)\nLevelEnde");
         EXPECT_EQ(l.back().farbe, aktiv ? 177 : 41);
     }
+    // The goal without a program was given an empty one; the status text of
+    // its program is the description shown.
+    ASSERT_NE(ziel->pAufgaben, nullptr);
+    ziel->pAufgaben->sStatusText = "<<3>>\nKopf\nZeile A\nZeile B";
+    Leere();
+    spieler->ZeichneLevelBlatt10(CXPunkt(10.0, 10.0));
+    const std::vector<Linie> l = Inhalt(10001);
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l.back().text, "ZielKreis: LevelEnde\nBedingung:\n? Im ZielKreis : (3)\nZeile A\nZeile B");
 }
 
 TEST_F(CXSpielerTafelTest, PanelLinesFollowTheServiceState)

@@ -184,6 +184,20 @@ TEST_F(CXAfgb_WartenAufAusserhalbTest, AreaWaitsFindShipsInsideTheContractedRadi
     EXPECT_EQ(Lauf(nichts, {40.0, 40.0}), (std::vector<int>{1, 0})) << "category -1 searches nothing";
 }
 
+TEST_F(CXAfgb_WartenAufAusserhalbTest, NoShipsInsideWaitLeavesOutShipsOnTheirWayIn)
+{
+    selbst->dRadiusKontrahiert = 50.0;
+    // The owner is still counting down its arrival; the other ship inside
+    // the radius is found until it counts down as well.
+    selbst->lEinflugWarten = 5;
+    CXAfgb_WartenAufKeineObjekteInnerhalb keins;
+    keins.lKategorie = 2;
+    EXPECT_EQ(Lauf(keins, {40.0, 40.0}), (std::vector<int>{1, 1}));
+    EXPECT_EQ(a.Objekte()->ulAussenId, ziel->lId);
+    ziel->lEinflugWarten = -3;
+    EXPECT_EQ(Lauf(keins, {40.0, 40.0}), (std::vector<int>{1, 0}));
+}
+
 TEST_F(CXAfgb_WartenAufAusserhalbTest, HitWaitEndsAtOnceWhenTheHitsAreThereAlready)
 {
     ziel->lTreffer = 3;

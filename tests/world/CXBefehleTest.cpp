@@ -5,6 +5,7 @@
 #include "platform/Piepser.h"
 #include "support/EingabeWelt.h"
 #include "support/FakeEingabe.h"
+#include "ui/CXDateiListen.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
@@ -253,6 +254,69 @@ TEST_F(CXBefehleTest, MenuModesWithoutTheirMenuDoNothing)
         for (int n : {16, 17, 19, 32, 41})
             EXPECT_EQ(B().GibZustand(n), 1) << n;
         EXPECT_EQ(W().bBildAnforderung, 0);
+    }
+}
+
+TEST_F(CXBefehleTest, MenuSwitchesReachTheWorld)
+{
+    // Start menu, command 17: the main menu opens; options menu, command
+    // 17: the same; main menu, command 32: back to the game.
+    W().pStartMenue = new CXStartMenue(&W());
+    W().pHauptMenue = new CXHauptMenue(&W());
+    W().pOptionenMenue = new CXOptionenMenue(&W());
+    W().ZeigeStartMenue(true);
+    B().LoeseAus(17);
+    B().Verteile();
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusHauptMenue);
+    EXPECT_EQ(W().pHauptMenue->bOffen, 1);
+
+    W().ZeigeHauptMenue(false);
+    W().ZeigeOptionenMenue(true);
+    ASSERT_EQ(W().lWeltModus, CXYphorinWelt::klModusOptionen);
+    B().LoeseAus(17);
+    B().Verteile();
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusHauptMenue);
+    EXPECT_EQ(W().pOptionenMenue->bOffen, 0);
+    EXPECT_EQ(W().pHauptMenue->bOffen, 1);
+
+    B().LoeseAus(32);
+    B().Verteile();
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusSpiel);
+    EXPECT_EQ(W().pHauptMenue->bOffen, 0);
+
+    W().ZeigeOptionenMenue(true);
+    B().LoeseAus(32);
+    B().Verteile();
+    EXPECT_EQ(W().lWeltModus, CXYphorinWelt::klModusSpiel);
+    EXPECT_EQ(W().pOptionenMenue->bOffen, 0);
+}
+
+TEST_F(CXBefehleTest, BusyMainMenuIgnoresCommand17)
+{
+    struct Fall
+    {
+        const char* name;
+        std::uint8_t mehrspieler, eingabe;
+        bool schliesst;
+    } const faelle[] = {
+        {"idle", 0, 0, true},
+        {"multiplayer panel open", 1, 0, false},
+        {"save name being typed", 0, 1, false},
+    };
+    W().pHauptMenue = new CXHauptMenue(&W());
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        W().ZeigeHauptMenue(true);
+        W().pHauptMenue->bMehrspielerOffen = f.mehrspieler;
+        W().pHauptMenue->pDateiListen->bEingabeAktiv = f.eingabe;
+        B().SetzeZustand(17, 0);
+        B().LoeseAus(17);
+        B().Verteile();
+        EXPECT_EQ(W().lWeltModus, f.schliesst ? CXYphorinWelt::klModusSpiel : CXYphorinWelt::klModusHauptMenue);
+        EXPECT_EQ(W().pHauptMenue->bOffen, f.schliesst ? 0 : 1);
+        EXPECT_EQ(B().GibZustand(17), f.schliesst ? 0 : 1);
+        W().ZeigeHauptMenue(false);
     }
 }
 

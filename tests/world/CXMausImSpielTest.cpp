@@ -4,6 +4,8 @@
 #include "support/EingabeWelt.h"
 #include "support/FakeEingabe.h"
 #include "navigation/CXUbsFenster.h"
+#include "physics/CXAreaGrv.h"
+#include "world/store/CXYphorinAreaObj.h"
 #include "ui/CXHauptMenue.h"
 #include "ui/CXOptionenMenue.h"
 
@@ -442,6 +444,47 @@ TEST(CXMausImSpielTest, PointerReadout)
         EXPECT_DOUBLE_EQ(texte[0].dX, erwartet.dX);
         EXPECT_DOUBLE_EQ(texte[0].dY, erwartet.dY);
     }
+}
+
+TEST(CXMausImSpielTest, PointerReadoutShowsTheStoresGravityAtTheFieldPoint)
+{
+    EingabeWelt t;
+    ASSERT_NE(t.area->pObjekte, nullptr);
+    auto* k = new CXAreaGrv(t.area, CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    k->ErzeugeGravImp();
+    k->SetzeRadius(5.0);
+    k->SetzeMasse(1e8);
+    k->SetzeOrt(CXPunkt(1234.0, 0.0));
+    k->BerechneRelativitaet(0.0);
+    CXMausImSpiel& m = *t.befehle->GibMaus();
+    m.ZeigeZeiger(true);
+    t.welt.lWeltModus = CXYphorinWelt::klModusSpiel;
+    t.area->lAnzeigeStufe = 2;
+    m.bImFeld = 1;
+    m.pkFeld.SetzeGanzXY(1234, -56);
+    m.pkBild.SetzeXY(300.0, 200.0);
+
+    // The pull of the body 56 units above the pointer, as the store sums it.
+    CXPunkt zug;
+    t.area->pObjekte->GravitationAm(zug, m.pkFeld, true, 0.0);
+    ASSERT_GT(zug.dMasse, 0.015);
+    EXPECT_NEAR(zug.dDrehung, 1.5707963267948966, 1e-9);
+
+    m.ZeigePosition(t.welt.pZeichnen);
+    const auto texte = t.Texte(10002);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].sText.find("\nG = "), std::string::npos) << texte[0].sText;
+
+    // The same text and colour as the readout of that pull.
+    EingabeWelt leer;
+    CXMausImSpiel& m2 = *leer.befehle->GibMaus();
+    m2.pkFeld = m.pkFeld;
+    m2.pkBild = m.pkBild;
+    CXString erwartet;
+    unsigned char farbe = 1;
+    ASSERT_TRUE(m2.ZeichneSchwere(leer.welt.pZeichnen, zug.dMasse, zug.dDrehung, t.area->dC, 2, erwartet, farbe));
+    EXPECT_EQ(texte[0].sText, erwartet.Std());
+    EXPECT_EQ(texte[0].lFarbe, farbe);
 }
 
 TEST(CXMausImSpielTest, GravityReadoutColoursArrowAndText)

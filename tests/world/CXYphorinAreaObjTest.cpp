@@ -572,6 +572,45 @@ TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
     EXPECT_FALSE(obj->FuegeRadarHinzu(nullptr));
 }
 
+TEST_F(CXYphorinAreaObjRadarTest, ThePlayersPartyCountsBesideParty0)
+{
+    struct Fall
+    {
+        int spielerPartei, partei;
+        bool erwartet;
+    } const faelle[] = {
+        {0, 0, true}, {0, 2, false}, {2, 2, true}, {2, 0, true}, {2, 3, false}, {-1, 0, true}, {-1, 4, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << "player's party " << f.spielerPartei << ", ship's " << f.partei);
+        area->lNeutrale = f.spielerPartei;
+        obj->LoescheRadarListe();
+        CXAreaMbl* s = RadarSchiff(10.0);
+        s->lPartei = f.partei;
+        EXPECT_EQ(obj->FuegeRadarHinzu(s), f.erwartet);
+    }
+}
+
+TEST_F(CXYphorinAreaObjTest, ShipSpawnerGivesThePlayersPartyOutside0To4)
+{
+    struct Fall
+    {
+        int spielerPartei, partei, erwartet;
+    } const faelle[] = {
+        {3, 7, 3}, {3, -1, 3}, {3, 5, 3}, {3, 0, 0}, {3, 4, 4}, {0, 9, 0}, {-1, 9, -1},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << "player's party " << f.spielerPartei << ", given " << f.partei);
+        area->lNeutrale = f.spielerPartei;
+        CXAreaMbl* s = obj->ErzeugeMbl(f.partei, CXString("ZIELKREIS0"), CXString("Kreis"), false, CXPunkt(1.0, 2.0),
+                                       0.0, 0.0, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->lPartei, f.erwartet);
+    }
+}
+
 TEST_F(CXYphorinAreaObjTest, PowerPlantIsTakenFromTheCompoundOwner)
 {
     CXAreaMbl* herr = Schiff("herr");

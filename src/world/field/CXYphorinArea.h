@@ -112,6 +112,7 @@ public:
     int lRandWert1 = 0;
     int lRandWert2 = 0;
     int lAnzeigeZyklus = 0;
+    // The player's party, hostile to no one (-1: none).
     int lNeutrale = 0;
     int lDienstZustand = -1;
     std::uint8_t bRelativitaet = 1;

@@ -14,37 +14,6 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-namespace
-{
-// The world's menu switches. The main and options menus are shown and
-// hidden through the world once it offers the switch; until then nothing
-// is switched.
-template <class W>
-void HauptMenue(W& welt, const bool& zeigen)
-{
-    if constexpr (requires { welt.ZeigeHauptMenue(zeigen); })
-        welt.ZeigeHauptMenue(zeigen);
-}
-
-template <class W>
-void OptionenMenue(W& welt, const bool& zeigen)
-{
-    if constexpr (requires { welt.ZeigeOptionenMenue(zeigen); })
-        welt.ZeigeOptionenMenue(zeigen);
-}
-
-// The main menu is busy while its file list has an action pending or a
-// sub-page is open; a menu without those parts is never busy.
-template <class M>
-bool HauptMenueBeschaeftigt(const M& menue)
-{
-    if constexpr (requires { menue.IstBeschaeftigt(); })
-        return menue.IstBeschaeftigt();
-    else
-        return false;
-}
-} // namespace
-
 CXBefehle::CXBefehle(CXYphorinWelt* welt)
 {
     pWelt = welt;
@@ -177,7 +146,7 @@ void CXBefehle::Verteile()
         if (GibZustand(17) > 0)
         {
             welt.ZeigeStartMenue(false);
-            HauptMenue(welt, true);
+            welt.ZeigeHauptMenue(true);
             Loesche(17);
         }
         break;
@@ -186,12 +155,12 @@ void CXBefehle::Verteile()
             break;
         if (GibZustand(32) > 0)
         {
-            HauptMenue(welt, false);
+            welt.ZeigeHauptMenue(false);
             Loesche(32);
         }
-        if (GibZustand(17) > 0 && !HauptMenueBeschaeftigt(*welt.pHauptMenue))
+        if (GibZustand(17) > 0 && !welt.pHauptMenue->IstBeschaeftigt())
         {
-            HauptMenue(welt, false);
+            welt.ZeigeHauptMenue(false);
             Loesche(17);
         }
         break;
@@ -201,13 +170,13 @@ void CXBefehle::Verteile()
         // Closing the options menu clears the command that opened it (19).
         if (GibZustand(32) > 0)
         {
-            OptionenMenue(welt, false);
+            welt.ZeigeOptionenMenue(false);
             Loesche(19);
         }
         if (GibZustand(17) > 0)
         {
-            OptionenMenue(welt, false);
-            HauptMenue(welt, true);
+            welt.ZeigeOptionenMenue(false);
+            welt.ZeigeHauptMenue(true);
             Loesche(17);
         }
         break;

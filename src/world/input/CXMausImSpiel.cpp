@@ -29,22 +29,16 @@ constexpr int klRadZu = 83, klRadZuUebersicht = 84, klRadZuStrg = 85, klRadZuAlt
 constexpr int klRadWeg = 87, klRadWegUebersicht = 88, klRadWegStrg = 89, klRadWegAlt = 90;
 // The gravity probe of the object store at a field point: the field strength
 // in the mass attribute and its direction in the turn attribute of the
-// result. Used once the store offers it.
-template <class O>
-bool SchwereAm(O* obj, const CXPkt& pk, double& g, double& richtung)
+// result.
+bool SchwereAm(CXYphorinAreaObj* obj, const CXPkt& pk, double& g, double& richtung)
 {
-    if constexpr (requires(CXPunkt & e) { obj->GravitationAm(e, pk, true, 0.0); })
-    {
-        if (!obj)
-            return false;
-        CXPunkt e;
-        obj->GravitationAm(e, pk, true, 0.0);
-        g = e.dMasse;
-        richtung = e.dDrehung;
-        return true;
-    }
-    else
+    if (!obj)
         return false;
+    CXPunkt e;
+    obj->GravitationAm(e, pk, true, 0.0);
+    g = e.dMasse;
+    richtung = e.dDrehung;
+    return true;
 }
 } // namespace
 

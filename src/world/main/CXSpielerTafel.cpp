@@ -10,6 +10,7 @@
 #include "physics/CXMobile.h"
 #include "profile/LevelZiel.h"
 #include "ships/CXAreaMbl.h"
+#include "tasks/CXAufgaben.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/field/CXYphorinSpielFeld.h"
 #include "world/main/CXYphorinWelt.h"
@@ -126,12 +127,13 @@ CXPunkt CXSpieler::ZeichneLevelBlatt(const int& lLevelNr, const CXPunkt& pos)
     {
         // The goal of the level: the target circle named "LevelEnde".
         const CXYphorinArea* area = dynamic_cast<const CXYphorinArea*>(pWelt->pAktivesFeld);
-        const CXMobile* ziel = area && area->pObjekte ? area->pObjekte->FindeObjektNachName("LevelEnde") : nullptr;
+        CXMobile* ziel = area && area->pObjekte ? area->pObjekte->FindeObjektNachName("LevelEnde") : nullptr;
         if (ziel)
         {
-            // Bodies carry no task program with a description yet; the text is
-            // made from the circle's name alone.
-            const CXString s = LevelZielText(ziel->sName, CXString());
+            // The description is the status text of the goal's task program;
+            // a goal without a program is given an empty one.
+            const CXAufgaben* programm = ziel->HoleAufgaben();
+            const CXString s = LevelZielText(ziel->sName, programm ? programm->sStatusText : CXString());
             CXPunkt ort;
             if (pZ->pFenster)
                 ort = CXPunkt(pZ->pFenster->GibMitte());

@@ -231,8 +231,8 @@ public:
     std::uint8_t bReserve4 = 0;
     std::uint8_t bEndeBild = 0;
     std::uint8_t bInfoSichtbar = 1;
-    // The start menu offers to go on with the current game while set;
-    // nothing sets it yet.
+    // The start menu offers to go on with the current game while set; the
+    // world starts with it clear and never sets it.
     std::uint8_t bWeiterSpielbar = 0;
 
     std::int32_t lGruppe = 0;

@@ -553,8 +553,8 @@ bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
         return false;
     if (p->FindeKraftWerk() == nullptr)
         return false;
-    // The world keeps no player party yet; the player's side is party 0.
-    const int lSpielerPartei = 0;
+    // Party 0 or the player's party (the area's neutral party).
+    const int lSpielerPartei = pBesitzer != nullptr ? pBesitzer->lNeutrale : 0;
     if (p->lPartei != 0 && p->lPartei != lSpielerPartei)
         return false;
 

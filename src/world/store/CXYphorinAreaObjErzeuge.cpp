@@ -195,9 +195,9 @@ CXAreaMbl* CXYphorinAreaObj::ErzeugeMbl(const std::int32_t& lPartei, const CXStr
                                         const bool& bRelativ, const CXPunkt& pk, const double& h, const double& v,
                                         const std::int32_t& lVersatz)
 {
-    // Outside 0-4 the player's party counts; the player is party 0 until
-    // the world keeps one.
-    const std::int32_t partei = lPartei >= 0 && lPartei <= 4 ? lPartei : 0;
+    // Outside 0-4 the player's party counts (the area's neutral party).
+    const std::int32_t partei =
+        lPartei >= 0 && lPartei <= 4 ? lPartei : (pBesitzer != nullptr ? pBesitzer->lNeutrale : 0);
     auto* p = new CXAreaMbl(pBesitzer, partei, sTypName);
     if (!p->IstLebendig())
     {
