@@ -3,6 +3,7 @@
 // a fresh engine report (feature 2 unlocked) keeps the ship's name shown
 // for its display time and stands as a line of its own in the short label.
 
+#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "support/TafelArea.h"
 
@@ -35,6 +36,10 @@ protected:
         ASSERT_NE(schiff->pTreibWerk, nullptr);
         schiff->sName = "Kundschafter";
         schiff->pkBild = CXPunkt(700.0, 400.0);
+        // A ship that owns a compound is labelled at the compound's centre,
+        // which the couplings pass keeps; here it stands at the ship.
+        if (schiff->pKoppelung != nullptr)
+            schiff->pKoppelung->pkZentrumBild = schiff->pkBild;
         schiff->dGeschwindigkeit = 0.3 * a.area.dC;
         schiff->dRichtung = 0.5;
     }
