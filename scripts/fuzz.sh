@@ -17,7 +17,8 @@ build=$(realpath -m "${3:-$here/build-fuzz}")
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CXX=${CXX:-clang++} cmake -G Ninja -S "$here" -B "$build" -DYP_FUZZ=ON >/dev/null
 fi
-cmake --build "$build" -j 4 --target "fuzz_${ziel}Fuzz"
+# Two targets may run at once from one build dir; their builds take turns.
+flock "$build/.bau-sperre" cmake --build "$build" -j 3 --target "fuzz_${ziel}Fuzz"
 
 lauf="$build/fuzz-laeufe/$ziel"
 mkdir -p "$lauf/korpus" "$lauf/funde" "$lauf/alte-funde"
