@@ -16,7 +16,11 @@ sekunden=${2:-600}
 build=$(realpath -m "${3:-$here/build-fuzz}")
 
 # clang and its libFuzzer runtime, installed the first time (Debian).
-if [ -z "${CXX:-}" ] && ! command -v clang++ >/dev/null; then
+kann_fuzzen() {
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' |
+    clang++ -fsanitize=fuzzer -x c++ - -o /dev/null 2>/dev/null
+}
+if [ -z "${CXX:-}" ] && ! kann_fuzzen; then
   echo "Installing: clang libclang-rt-dev"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
