@@ -12,8 +12,9 @@
 
 #include <memory>
 
-// Seeds an empty corpus folder (the first folder on the command line) with
-// the record of a default object of every class of the factory.
+// Seeds the corpus folder (the first folder on the command line) with the
+// record of a default object of every class of the factory that has none
+// there yet, beside the seeds and findings of fuzz/korpus/Archiv.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     RegistriereAlleKlassen();
@@ -22,16 +23,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         const std::filesystem::path ordner((*argv)[i]);
         if ((*argv)[i][0] == '-' || !std::filesystem::is_directory(ordner))
             continue;
-        if (std::filesystem::is_empty(ordner))
-            for (const char* sName : kKlassenNamen)
-            {
-                std::unique_ptr<CXObjekt> obj(CXObjekt::CreateByName(sName));
-                if (!obj)
-                    continue;
-                CXMemoryS ms;
-                SchreibeObjekt(ms, obj.get());
-                SchreibeFuzzDatei((ordner / sName).string(), ms.Bytes());
-            }
+        for (const char* sName : kKlassenNamen)
+        {
+            if (std::filesystem::exists(ordner / sName))
+                continue;
+            std::unique_ptr<CXObjekt> obj(CXObjekt::CreateByName(sName));
+            if (!obj)
+                continue;
+            CXMemoryS ms;
+            SchreibeObjekt(ms, obj.get());
+            SchreibeFuzzDatei((ordner / sName).string(), ms.Bytes());
+        }
         break;
     }
     return 0;

@@ -3,7 +3,8 @@
 # Usage: scripts/fuzz.sh TARGET [seconds (600)] [build dir (build-fuzz)]
 #   TARGET is the name of a fuzz/<TARGET>Fuzz.cpp: TxtLeser, DialogSkript,
 #   Sprache, Archiv, CurDatei, DfiLeser or HttpAntwort.
-# The build dir is configured with clang and -DYP_FUZZ=ON the first time.
+# The build dir is configured with clang and -DYP_FUZZ=ON the first time
+# (clang is installed first when missing).
 # The working corpus starts from the seeds in fuzz/korpus/TARGET (with the
 # keywords of fuzz/korpus/TARGET.dict, when there) and grows in
 # BUILD/fuzz-laeufe/TARGET/korpus; crashing inputs land beside it. Prints
@@ -14,10 +15,24 @@ ziel=${1:?usage: scripts/fuzz.sh TARGET [seconds] [build dir]}
 sekunden=${2:-600}
 build=$(realpath -m "${3:-$here/build-fuzz}")
 
+# clang and its libFuzzer runtime, installed the first time (Debian).
+kann_fuzzen() {
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' |
+    clang++ -fsanitize=fuzzer -x c++ - -o /dev/null 2>/dev/null
+}
+if [ -z "${CXX:-}" ] && ! kann_fuzzen; then
+  echo "Installing: clang libclang-rt-dev"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends clang libclang-rt-dev </dev/null
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CXX=${CXX:-clang++} cmake -G Ninja -S "$here" -B "$build" -DYP_FUZZ=ON >/dev/null
 fi
-cmake --build "$build" -j 4 --target "fuzz_${ziel}Fuzz"
+# Two targets may run at once from one build dir; their builds take turns.
+flock "$build/.bau-sperre" cmake --build "$build" -j 3 --target "fuzz_${ziel}Fuzz"
 
 lauf="$build/fuzz-laeufe/$ziel"
 mkdir -p "$lauf/korpus" "$lauf/funde" "$lauf/alte-funde"

@@ -10,8 +10,9 @@ mkdir -p "$work"
 for d in Fonts Klang Texturen FilmUndBild Ini Lvl Txt Save; do
   mkdir -p "$work/$d"
 done
-if [ -d "$here/data" ]; then
-  cp -rn "$here/data/." "$work/" 2>/dev/null || true
-fi
+# The project's data files reach the working folder whenever they changed;
+# the user's own files there stay as they are.
+"$here/scripts/daten-abgleichen.sh" "$here/data" "$work" >/dev/null ||
+  echo "run.sh: some data files could not be brought up to date" >&2
 cd "$work"
 exec "$build/yphorinbs" "$@"

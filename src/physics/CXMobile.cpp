@@ -766,6 +766,10 @@ void CXMobile::Schreibe(CXBinOStream& ar)
 void CXMobile::Lies(CXBinOStream& ar)
 {
     CXMobGeo::Lies(ar);
+    // The destructor of a ball leaves these records alone; those a record
+    // makes for a ball are dropped again below instead of being leaked.
+    const bool bHatteMark = pMark != nullptr, bHatteGeoSpr = pGeoSpr != nullptr,
+               bHatteNahe = pNaheObjekte != nullptr, bHatteKoppelung = pKoppelung != nullptr;
     sStatus.Lies(ar);
     LiesObjekt(ar, pMark);
     if (pMark != nullptr)
@@ -820,4 +824,27 @@ void CXMobile::Lies(CXBinOStream& ar)
     if (pKoppelung != nullptr)
         pKoppelung->pBesitzer = this;
     bGekoppelt = 0;
+    if (lArt <= klArtKugel)
+    {
+        if (!bHatteMark)
+        {
+            delete pMark;
+            pMark = nullptr;
+        }
+        if (!bHatteGeoSpr)
+        {
+            delete pGeoSpr;
+            pGeoSpr = nullptr;
+        }
+        if (!bHatteNahe)
+        {
+            delete pNaheObjekte;
+            pNaheObjekte = nullptr;
+        }
+        if (!bHatteKoppelung)
+        {
+            delete pKoppelung;
+            pKoppelung = nullptr;
+        }
+    }
 }

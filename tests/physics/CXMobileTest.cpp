@@ -499,6 +499,45 @@ TEST_F(CXMobileTest, ResetsAndRecordRoundTrip)
     EXPECT_NE(k->pTrefferListe, nullptr) << "lists stay";
 }
 
+TEST_F(CXMobileTest, ABallsRecordBringsNoRecordsABallNeverOwns)
+{
+    // A record that says "ball" but carries markings, a track, the near
+    // objects and a coupling: a ball's destructor frees none of them, so
+    // reading drops them (the fuzzer found the leak with a track).
+    auto k = Koerper();
+    ASSERT_TRUE(k->ErzeugeMark());
+    ASSERT_TRUE(k->ErzeugeGeoSpr());
+    ASSERT_TRUE(k->ErzeugeNaheObjekte());
+    ASSERT_TRUE(k->ErzeugeKoppelung());
+    k->lArt = CXMobGeo::klArtKugel;
+    CXMemoryS ms;
+    k->Schreibe(ms);
+    k->lArt = CXMobGeo::klArtGrv;
+
+    CXMemoryL ml(ms.Bytes());
+    CXMobile gelesen;
+    gelesen.Lies(ml);
+    EXPECT_FALSE(ml.Failed());
+    EXPECT_EQ(ml.BytesLeft(), 0);
+    EXPECT_EQ(gelesen.lArt, CXMobGeo::klArtKugel);
+    EXPECT_EQ(gelesen.pMark, nullptr);
+    EXPECT_EQ(gelesen.pGeoSpr, nullptr);
+    EXPECT_EQ(gelesen.pNaheObjekte, nullptr);
+    EXPECT_EQ(gelesen.pKoppelung, nullptr);
+
+    // Any other kind keeps them.
+    CXMemoryS ms2;
+    k->Schreibe(ms2);
+    CXMemoryL ml2(ms2.Bytes());
+    CXMobile koerper;
+    koerper.Lies(ml2);
+    EXPECT_FALSE(ml2.Failed());
+    EXPECT_NE(koerper.pMark, nullptr);
+    EXPECT_NE(koerper.pGeoSpr, nullptr);
+    EXPECT_NE(koerper.pNaheObjekte, nullptr);
+    EXPECT_NE(koerper.pKoppelung, nullptr);
+}
+
 TEST_F(CXMobileTest, ThePlayersShipSetsItsOwnFlags)
 {
     CXYphorinAreaObj* obj = a.Objekte();
