@@ -5,7 +5,9 @@
 // rounding the two ways differ by.
 #include "scenes/CXLevelX.h"
 
+#include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXMobGravImp.h"
@@ -17,10 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace
@@ -32,9 +31,9 @@ struct Zustand
     double x, y, v, h;
 };
 
-// The live objects of a list in its order, with their ids (effect particles
-// need not have one of their own).
-using Objekte = std::vector<std::pair<std::uint32_t, Zustand>>;
+// The live objects of a list in its order. Ids are not compared: they count
+// on over every world a program builds.
+using Objekte = std::vector<Zustand>;
 
 struct Ergebnis
 {
@@ -51,6 +50,9 @@ Ergebnis Lauf(const int& lSzene, const int& lBilder, const bool& bUeberWinkel)
     CXMobGravImp::bZugWieFrueher = bUeberWinkel;
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
     welt->dTakt = 40.0;
+    // Both runs draw the same random numbers.
+    delete welt->pZufall;
+    welt->pZufall = new CXZufall(4711u);
     CXString name;
     name.Format("%d:SZENE", lSzene);
     welt->SetzeLevelName(name);
@@ -71,16 +73,15 @@ Ergebnis Lauf(const int& lSzene, const int& lBilder, const bool& bUeberWinkel)
         return e;
     for (const CXAreaGrv* g : a->pObjekte->lstGrv)
         if (g->IstLebendig())
-            e.koerper.emplace_back(g->Id(), ZustandVon(*g));
+            e.koerper.push_back(ZustandVon(*g));
     for (const CXAreaKug* k : a->pObjekte->lstKug)
         if (k->IstLebendig())
-            e.kugeln.emplace_back(k->Id(), ZustandVon(*k));
+            e.kugeln.push_back(ZustandVon(*k));
     return e;
 }
 
 // Largest gap between the two runs' positions and speeds, object by object
-// in list order; an object whose id differs there, or that only one run
-// has, is counted apart.
+// in list order; objects only one run has are counted apart.
 struct Abweichung
 {
     double dOrt = 0.0, dTempo = 0.0;
@@ -94,13 +95,8 @@ Abweichung Vergleiche(const Objekte& a, const Objekte& b)
     w.lAnders = std::max(a.size(), b.size()) - n;
     for (std::size_t i = 0; i < n; ++i)
     {
-        if (a[i].first != b[i].first)
-        {
-            ++w.lAnders;
-            continue;
-        }
-        const Zustand& za = a[i].second;
-        const Zustand& zb = b[i].second;
+        const Zustand& za = a[i];
+        const Zustand& zb = b[i];
         ++w.lGemeinsam;
         w.dOrt = std::max(w.dOrt, std::hypot(za.x - zb.x, za.y - zb.y));
         // The velocity as a vector: a heading means nothing at speed 0.
@@ -119,14 +115,17 @@ class CXLevelXZugTest : public ::testing::TestWithParam<int>
 TEST_P(CXLevelXZugTest, PullsWithoutTheAngleEndWhereTheAngleWouldPutThem)
 {
     constexpr int klBilder = 500;
-    // Positions within a thousandth of a field unit, speeds within a
-    // millionth of a unit per frame: far above the last bits the two ways
-    // differ by, far below anything a pull on its own could change.
-    constexpr double kdOrt = 1e-3;
-    constexpr double kdTempo = 1e-6;
+    // Positions within 1e-5 field units and speeds within 1e-7 units per
+    // frame. The two ways differ in the last bits of each pull; over 500
+    // frames of a crowded scene that grows to about 5e-8 and 6e-10 here,
+    // while a pull taken the wrong way round or at the wrong size shows in
+    // the first frames by whole units.
+    constexpr double kdOrt = 1e-5;
+    constexpr double kdTempo = 1e-7;
     const Ergebnis alt = Lauf(GetParam(), klBilder, true);
     const Ergebnis neu = Lauf(GetParam(), klBilder, false);
     ASSERT_FALSE(alt.koerper.empty());
+    ASSERT_GT(alt.lKugelnMax, 0u);
 
     const Abweichung k = Vergleiche(alt.koerper, neu.koerper);
     EXPECT_EQ(k.lAnders, 0u);
@@ -139,10 +138,6 @@ TEST_P(CXLevelXZugTest, PullsWithoutTheAngleEndWhereTheAngleWouldPutThem)
     EXPECT_EQ(b.lGemeinsam, alt.kugeln.size());
     EXPECT_LE(b.dOrt, kdOrt);
     EXPECT_LE(b.dTempo, kdTempo);
-    RecordProperty("Koerper", static_cast<int>(k.lGemeinsam));
-    RecordProperty("KugelnMax", static_cast<int>(alt.lKugelnMax));
-    std::printf("scene %d: %zu bodies (%.3g, %.3g), %zu balls (%.3g, %.3g), balls at most %zu\n", GetParam(),
-                k.lGemeinsam, k.dOrt, k.dTempo, b.lGemeinsam, b.dOrt, b.dTempo, alt.lKugelnMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(CXLevelXZugSzenen, CXLevelXZugTest, ::testing::Values(1062, 1090, 1092));
