@@ -113,6 +113,7 @@ double Reichweite(const CXMobile* p, bool& bSchnell)
     bSchnell = p->dGeschwindigkeit > p->dAnzeigeAusdehnung;
     return bSchnell ? p->dGeschwindigkeit : p->dAnzeigeAusdehnung;
 }
+
 // The direction from body 1 to body 2 of a pair by their offset taken
 // before the pair touches anything; its angle (an atan2), the same as
 // RichtungZu gives, is worked out on first use only: most pairs record no
@@ -223,7 +224,6 @@ void ErfasseNachbarMit(CXMobile* pA, CXMobile* pB, const double& d, Richtung ric
     const int lStufe = f < k ? 3 : f < w ? 2 : f < r ? 1 : 0;
     pA->lAlarmStufe = std::max(pA->lAlarmStufe, lStufe);
 }
-
 } // namespace
 
 CXMobGravImp::CXMobGravImp() { SetzeVorgaben(); }
