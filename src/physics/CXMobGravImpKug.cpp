@@ -89,7 +89,9 @@ void ZieheZu(const CXMobile* pB, CXAreaKug* k, const double& a, const double* pA
         return;
     }
     const double dx = pB->pkOrg.dX - k->pkOrg.dX, dy = pB->pkOrg.dY - k->pkOrg.dY;
-    const double d = pAbstand != nullptr ? *pAbstand : std::sqrt(dx * dx + dy * dy);
+    // The distance as the pair measures it, so that both ways to a ball's
+    // pull give it to the last bit.
+    const double d = pAbstand != nullptr ? *pAbstand : std::hypot(std::fabs(dx), std::fabs(dy));
     if (d > 0.0)
     {
         const double f = a / d;
