@@ -80,10 +80,7 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         const std::size_t streifen = std::size_t(1) << lStreifenBits;
         for (Sortierung& t : aTeil)
         {
-            const std::size_t baender = (lHoehe + streifen - 1) >> lStreifenBits;
-            t.aAnfang.assign(baender + 1, 0);
-            t.aPlatz.assign(baender, 0);
-            t.lAnzahl = 0;
+            t.aEimer.assign((lHoehe + streifen - 1) >> lStreifenBits, {});
             t.aKachel.assign(kacheln, 0);
             t.aBenutzt.clear();
         }
@@ -275,27 +272,16 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
 
 void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const
 {
-    // Every vertex on a pixel becomes an entry of its band, walking from the
+    // Every vertex on a pixel goes into its band's list, walking from the
     // last to the first; its tile is marked, whether it will be written or
-    // not. Sorted by counting: the first pass writes the entries in the
-    // order of the walk and counts them per band, the second puts each at
-    // its band's next place, so every band keeps the order of the walk.
+    // not. The sizes are held locally: the lists' growth writes memory, which
+    // would otherwise make the compiler read them again for every vertex.
     const float w = static_cast<float>(lBreite), h = static_cast<float>(lHoehe);
     const unsigned breite = lBreite, streifenBits = lStreifenBits, kachelBits = lKachelBits, kachelnX = lKachelnX;
-    const std::size_t baender = s.aPlatz.size();
-    std::uint32_t* pZahl = s.aPlatz.data();
-    std::fill_n(pZahl, baender, 0u);
-    if (s.aRoh.size() < bis - von)
-    {
-        s.aRoh.resize(bis - von);
-        s.aBand.resize(bis - von);
-    }
-    Eintrag* pRoh = s.aRoh.data();
-    std::uint16_t* pBand = s.aBand.data();
+    std::vector<Eintrag>* pEimer = s.aEimer.data();
     std::uint8_t* pKachel = s.aKachel.data();
-    std::size_t deckend = 0, m = 0;
+    std::size_t deckend = 0;
     s.bAbseits = false;
-    s.lAnzahl = 0;
     for (std::size_t i = bis; i-- > von;)
     {
         const sf::Vertex& e = pEcken[i];
@@ -319,32 +305,9 @@ void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::siz
         std::uint32_t farbe = 0;
         std::memcpy(&farbe, bgra, 4);
         const unsigned band = y >> streifenBits;
-        pRoh[m] = Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe};
-        pBand[m] = static_cast<std::uint16_t>(band);
-        ++pZahl[band];
-        ++m;
+        pEimer[band].push_back(Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe});
     }
     s.lDeckend = deckend;
-    std::uint32_t* pAnfang = s.aAnfang.data();
-    if (s.bAbseits)
-    {
-        // Nothing of the batch is used.
-        std::fill_n(pAnfang, baender + 1, 0u);
-        return;
-    }
-    // Band starts from the counts; the counts become each band's next place.
-    pAnfang[0] = 0;
-    for (std::size_t b = 0; b < baender; ++b)
-    {
-        pAnfang[b + 1] = pAnfang[b] + pZahl[b];
-        pZahl[b] = pAnfang[b];
-    }
-    if (s.aEintraege.size() < m)
-        s.aEintraege.resize(m);
-    Eintrag* pZiel = s.aEintraege.data();
-    for (std::size_t j = 0; j < m; ++j)
-        pZiel[pZahl[pBand[j]]++] = pRoh[j];
-    s.lAnzahl = m;
 }
 
 PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
@@ -418,10 +381,8 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s) const
     // comes first.
     std::size_t geschrieben = 0;
     for (const Sortierung& t : aTeil)
-        for (const Eintrag* pE = t.aEintraege.data() + t.aAnfang[b], *pEnde = t.aEintraege.data() + t.aAnfang[b + 1];
-             pE != pEnde; ++pE)
+        for (const Eintrag& e : t.aEimer[b])
         {
-            const Eintrag& e = *pE;
             std::uint64_t& bits = pBits[e.lPixel / 64];
             const std::uint64_t bit = std::uint64_t(1) << (e.lPixel % 64);
             if (bits & bit)
@@ -476,11 +437,11 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
     lGeschrieben = 0;
     aBaender.clear();
     std::size_t eintraege = 0;
-    for (unsigned b = 0; b < aTeil[0].aPlatz.size(); ++b)
-        if (!aTeil[0].Leer(b) || !aTeil[1].Leer(b))
+    for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
+        if (!aTeil[0].aEimer[b].empty() || !aTeil[1].aEimer[b].empty())
         {
             aBaender.push_back(b);
-            eintraege += aTeil[0].Anzahl(b) + aTeil[1].Anzahl(b);
+            eintraege += aTeil[0].aEimer[b].size() + aTeil[1].aEimer[b].size();
         }
     // The worker writes the bands, into its band pictures in turn, while
     // this thread copies each written band to the window (only this thread
@@ -525,10 +486,8 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
 void PunktBild::LeereEimer()
 {
     for (Sortierung& t : aTeil)
-    {
-        std::fill(t.aAnfang.begin(), t.aAnfang.end(), 0u);
-        t.lAnzahl = 0;
-    }
+        for (std::vector<Eintrag>& eimer : t.aEimer)
+            eimer.clear();
     for (const std::uint32_t k : aBenutzt)
         aKachel[k] = 0;
     aBenutzt.clear();
@@ -578,9 +537,9 @@ bool PunktBild::DecktAlles()
 {
     // Every band has vertices and goes up in whole rows, from its first row
     // to its last.
-    for (unsigned b = 0; b < aTeil[0].aPlatz.size(); ++b)
+    for (unsigned b = 0; b < aTeil[0].aEimer.size(); ++b)
     {
-        if (aTeil[0].Leer(b) && aTeil[1].Leer(b))
+        if (aTeil[0].aEimer[b].empty() && aTeil[1].aEimer[b].empty())
             return false;
         const unsigned o = b << lStreifenBits;
         const unsigned u = std::min(o + (1u << lStreifenBits), lHoehe);

@@ -107,22 +107,10 @@ private:
         std::uint32_t lFarbe;
     };
     // The copy's vertices of one half of the batch sorted into row bands,
-    // last vertex first, with the tiles they touch. The bands lie one after
-    // the other in one flat array: band b is aEintraege[aAnfang[b] ..
-    // aAnfang[b + 1]). The arrays only grow; lAnzahl entries are in use.
+    // last vertex first, with the tiles they touch.
     struct Sortierung
     {
-        std::vector<Eintrag> aEintraege;
-        std::vector<std::uint32_t> aAnfang;
-        // The entries in the order of the walk with their bands, before they
-        // are counted into place, and the next free place of each band.
-        std::vector<Eintrag> aRoh;
-        std::vector<std::uint16_t> aBand;
-        std::vector<std::uint32_t> aPlatz;
-        std::size_t lAnzahl = 0;
-        // Entries of band b, and whether it has none.
-        std::size_t Anzahl(unsigned b) const { return aAnfang[b + 1] - aAnfang[b]; }
-        bool Leer(unsigned b) const { return aAnfang[b + 1] == aAnfang[b]; }
+        std::vector<std::vector<Eintrag>> aEimer;
         std::vector<std::uint8_t> aKachel;
         std::vector<std::uint32_t> aBenutzt;
         std::size_t lDeckend = 0;
