@@ -5,7 +5,7 @@
 // display) as the statistics overlay does, in real time, with the processor
 // time of all the process's threads (the software renderer's included) beside
 // it. Skipped without a display; run it under Xvfb, once as it is and once
-// under `taskset -c 0-1`.
+// under `taskset -c 0-1`. A few untimed frames come first.
 
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
@@ -65,6 +65,14 @@ void BM_BildMitPixeln(benchmark::State& state)
     const std::vector<sf::Vertex> pixel =
         Pixel(static_cast<std::size_t>(state.range(0)), pFenster->lBreite, pFenster->lHoehe, pFenster->GibPalette());
     std::vector<sf::Vertex>& ecken = pZeichnen->pMalen->pSammlung->GibPoints()->aEcken;
+    // A few untimed frames first: the first one sets up the window, the
+    // picture and the worker, and alone it could be the whole figure.
+    for (int i = 0; i < 5; ++i)
+    {
+        welt->Schritt();
+        ecken.insert(ecken.end(), pixel.begin(), pixel.end());
+        pZeichnen->Zeichne();
+    }
     for (auto _ : state)
     {
         state.PauseTiming();

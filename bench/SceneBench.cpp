@@ -3,8 +3,10 @@
 // window-less 1920 x 1200 wrapper the frame is the world step (heads-up
 // display, area step with its passes) with the display list emptied after
 // it; with a display the frame is the world step, the drawing and the
-// presentation in a real window.
+// presentation in a real window. The random numbers start from a fixed
+// seed, so every run builds the same scene.
 
+#include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
@@ -33,6 +35,10 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     for (auto _ : state)
     {
         state.PauseTiming();
+        // The same scene on every run (the world seeds its numbers from the
+        // clock): so that two builds can be compared.
+        delete welt.pZufall;
+        welt.pZufall = new CXZufall(4711u);
         welt.SetzeLevelName(name);
         welt.SetzeAktuellenLevelName(name);
         welt.BaueLevel();

@@ -9,6 +9,13 @@ inline constexpr double gdPi = 3.141592653589793;
 inline constexpr double gdPiDreiHalbe = 4.71238898038469;
 inline constexpr double gdZweiPi = 6.283185307179586;
 
+#include <cmath>
+
+// Length of the vector (x, y) as sqrt(x^2 + y^2): the same as hypot up to
+// rounding and far cheaper, for values far from overflow and underflow, as
+// speeds and velocity changes are.
+inline double VektorLaenge(const double& x, const double& y) { return std::sqrt(x * x + y * y); }
+
 // Integer mirror of a coordinate: the magnitude goes up when its fraction
 // exceeds 0.495, then the sign is restored. NaN gives 0; magnitudes beyond
 // the int range saturate at INT_MIN / INT_MAX.

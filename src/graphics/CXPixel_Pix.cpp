@@ -4,6 +4,9 @@
 #include "graphics/CXDrawSfmlDrawCollection.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace
 {
@@ -72,6 +75,24 @@ const MarkenFigur kFiguren[] = {
     {209, -5, -2, "XXXXXXXXXX/XXXXXXXXXX/XXXXXXXXXX/XXXXXXXXXX"},
 };
 
+// A pixel's vertex as plain bytes: the library's vertex constructors are out
+// of line, so a vertex per pixel is built here directly in its layout.
+struct PixelEcke
+{
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+static_assert(sizeof(PixelEcke) == sizeof(sf::Vertex) && offsetof(sf::Vertex, color) == offsetof(PixelEcke, r) &&
+                  offsetof(sf::Vertex, texCoords) == offsetof(PixelEcke, u),
+              "a pixel's vertex has the library's vertex layout");
+
+// The vertex at the centre of pixel (x, y); fx is x + 0.5 as a float.
+inline sf::Vertex Ecke(const float& fx, const float& fy, const sf::Color& c)
+{
+    return std::bit_cast<sf::Vertex>(PixelEcke{fx, fy, c.r, c.g, c.b, c.a, 0.f, 0.f});
+}
+
 const MarkenFigur* SucheFigur(int code)
 {
     for (const MarkenFigur& f : kFiguren)
@@ -136,8 +157,7 @@ void CXPixel_Pix::SetzePixel(CXDrawSfmlDrawCollection* pSammlung, const int& x, 
     const sf::Color c = farbe >= 0 ? GibRGBA(farbe) : explizit;
     if (!pSammlung)
         return;
-    pSammlung->GibPoints()->FuegeEckeHinzu(sf::Vertex(
-        sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), c, sf::Vector2f(0.f, 0.f)));
+    pSammlung->GibPoints()->aEcken.push_back(Ecke(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, c));
 }
 
 void CXPixel_Pix::SetzeSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& x, const int& y, const int& n,
@@ -155,7 +175,7 @@ void CXPixel_Pix::SetzeSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& x,
     const float fy = static_cast<float>(y) + 0.5f;
     const long long xEnde = static_cast<long long>(x) + n;
     for (long long xi = x; xi < xEnde; ++xi)
-        ecken.emplace_back(sf::Vector2f(static_cast<float>(xi) + 0.5f, fy), c, sf::Vector2f(0.f, 0.f));
+        ecken.push_back(Ecke(static_cast<float>(xi) + 0.5f, fy, c));
 }
 
 void CXPixel_Pix::SetzeVierPixel(CXDrawSfmlDrawCollection* pSammlung, const int& x1, const int& y1, const int& x2,

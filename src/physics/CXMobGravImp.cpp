@@ -82,12 +82,147 @@ bool HatVorschau(const CXGrvFlugbahn* pV, const std::uint32_t& ulId)
     return false;
 }
 
+// The cosine and sine of the direction of the offset (dx, dy) of length d
+// (d > 0), taken as dx / d and dy / d instead of through the angle.
+void Richtungsteile(const double& dx, const double& dy, const double& d, double& c, double& s)
+{
+    c = dx / d;
+    s = dy / d;
+}
+
+// Whether the body lId of slot platz is still in the store. Asked for every
+// pair a body takes part in, it is looked up once for each state of the
+// store's body map.
+bool GrvGibtEs(const CXYphorinAreaObj* pObj, CXNaheObjekte* pN, const CXNaheObjekte::Platz& platz,
+               const std::int32_t& lId)
+{
+    const std::uint64_t stand = pObj->GibGrvStand();
+    if (pN->lGefundenId[platz] == lId && pN->ulGefundenStand[platz] == stand)
+        return true;
+    if (pObj->FindeGrvNachId(static_cast<std::uint32_t>(lId)) == nullptr)
+        return false;
+    pN->lGefundenId[platz] = lId;
+    pN->ulGefundenStand[platz] = stand;
+    return true;
+}
+
 // Reach radius of a body before the speed sum: the drawn extent, or the
 // speed of a fast body.
 double Reichweite(const CXMobile* p, bool& bSchnell)
 {
     bSchnell = p->dGeschwindigkeit > p->dAnzeigeAusdehnung;
     return bSchnell ? p->dGeschwindigkeit : p->dAnzeigeAusdehnung;
+}
+
+// The direction from body 1 to body 2 of a pair by their offset taken
+// before the pair touches anything; its angle (an atan2), the same as
+// RichtungZu gives, is worked out on first use only: most pairs record no
+// neighbour and have no contact.
+class PaarRichtung
+{
+public:
+    PaarRichtung(const double& dx, const double& dy) : dx(dx), dy(dy) {}
+    double Hin()
+    {
+        if (!bDa)
+        {
+            w = NormiereWinkel(std::atan2(dy, dx));
+            bDa = true;
+        }
+        return w;
+    }
+    // From body 2 to body 1.
+    double Zurueck() { return NormiereWinkel(Hin() + gdPi); }
+
+private:
+    double dx, dy;
+    double w = 0.0;
+    bool bDa = false;
+};
+
+// pB in pA's neighbour list at distance d; richtung() gives the direction
+// from pA to pB, asked only where it is recorded.
+template <class Richtung>
+void ErfasseNachbarMit(CXMobile* pA, CXMobile* pB, const double& d, Richtung richtung, const std::uint8_t& bFrisch)
+{
+    if (pA == nullptr || pB == nullptr || !pA->IstSelbststaendig() || !pB->IstSelbststaendig())
+        return;
+    CXNaheObjekte* pN = pA->pNaheObjekte;
+    if (pN == nullptr)
+        return;
+    CXYphorinAreaObj* pObj = pA->GibObjekte();
+    const std::int32_t lIdB = static_cast<std::int32_t>(pB->Id());
+    const bool bSchiffA = IstSchiff(pA);
+    const double dWaffen = bSchiffA ? pA->WaffenReichweite() * 1.2 : 0.0;
+
+    if (pB->lArt == CXMobGeo::klArtGrv)
+    {
+        int lKat = 0;
+        CXNaheObjekte::Platz platz = CXNaheObjekte::Asteroid;
+        if (pB->lTyp == CXAreaGrv::klPlanet)
+            lKat = 1, platz = CXNaheObjekte::Planet;
+        else if (pB->lTyp == CXAreaGrv::klGravitator || pB->lTyp == CXAreaGrv::klMegaGravitator)
+            lKat = 2, platz = CXNaheObjekte::Gravitator;
+        else if (pB->lTyp != CXAreaGrv::klAsteroid)
+            return;
+        const std::int32_t lAlt = pN->GibId(platz);
+        if (lAlt < klLeererPlatz || lAlt == lIdB)
+            pN->Erfasse(lKat, lIdB, richtung(), d, 1, bFrisch);
+        else if (pObj != nullptr && !GrvGibtEs(pObj, pN, platz, lAlt))
+            pN->Erfasse(lKat, 0, 0.0, 0.0, 0, 0);
+        else if (pN->GibAbstand(platz) > d || bFrisch == 1)
+            pN->Erfasse(lKat, lIdB, richtung(), d, 1, bFrisch);
+        else if (lKat < 2 && bSchiffA && dWaffen > 0.0 && d < dWaffen)
+            pN->ErfasseEintrag(lKat, lIdB, richtung(), d, bFrisch);
+        return;
+    }
+    if (!IstSchiff(pB))
+        return;
+
+    const bool bFeindlich = bSchiffA && pA->IstFeindlichZu(pB);
+    const std::uint8_t bEintrag = bSchiffA ? 0 : 1;
+    const std::int32_t lAlt = pN->GibId(CXNaheObjekte::Mobil);
+    if (lAlt < klLeererPlatz || lAlt == lIdB)
+        pN->Erfasse(4, lIdB, richtung(), d, bEintrag, bFrisch);
+    else if (pObj != nullptr && pObj->FindeMblNachId(static_cast<std::uint32_t>(lAlt)) == nullptr)
+        pN->Erfasse(4, 0, 0.0, 0.0, 0, 0);
+    else if (pN->GibAbstand(CXNaheObjekte::Mobil) > d || bFrisch == 1)
+        pN->Erfasse(4, lIdB, richtung(), d, bEintrag, bFrisch);
+    else if (bSchiffA)
+    {
+        const double dGrenze = (bFeindlich && dWaffen > 0.0) ? dWaffen : pA->dRadarRadius * 0.5;
+        if (d < dGrenze)
+            pN->ErfasseEintrag(2, lIdB, richtung(), d, bFrisch);
+    }
+    if (!bSchiffA)
+        return;
+
+    // Nearest hostile and nearest friendly ship.
+    const CXNaheObjekte::Platz platz = bFeindlich ? CXNaheObjekte::Feind : CXNaheObjekte::Freund;
+    const std::int32_t lSlot = pN->GibId(platz);
+    const bool bSlotLebt = pObj != nullptr && lSlot != 0 && pObj->FindeMblNachId(static_cast<std::uint32_t>(lSlot));
+    const bool bDarf = !pA->IstSpieler() || pB->IstErfasst();
+    if (bDarf && (!bSlotLebt || pN->GibAbstand(platz) > d || lSlot == lIdB))
+        pN->SetzePlatz(platz, lIdB, d, richtung());
+    else if (!bSlotLebt)
+        pN->SetzePlatz(platz, 0, 0.0, 0.0);
+
+    // Alert level: only ever raised here.
+    const std::int32_t lFeind = pN->GibId(CXNaheObjekte::Feind);
+    const std::uint32_t ulFeind = static_cast<std::uint32_t>(lFeind);
+    // The ship map is searched first, so a found ship comes back.
+    CXMobile* pFeind = (lFeind > 1 && pObj != nullptr && pObj->FindeMblNachId(ulFeind) != nullptr)
+                           ? static_cast<CXMobile*>(pObj->FindeZielNachId(ulFeind))
+                           : nullptr;
+    if (pFeind == nullptr || (pA->pKoppelung != nullptr && pFeind->lTyp == klTypWaechter))
+        return;
+    const double f = pN->GibAbstand(CXNaheObjekte::Feind);
+    const double w = dWaffen;
+    const double z = pA->Zustand();
+    const double k = z > 0.0 ? std::min(w * 0.5 / std::sqrt(z), w) : w;
+    const double r = pA->dRadarRadius * 0.5;
+    const int lStufe = f < k ? 3 : f < w ? 2 : f < r ? 1 : 0;
+    pA->lAlarmStufe = std::max(pA->lAlarmStufe, lStufe);
 }
 } // namespace
 
@@ -268,7 +403,10 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
 
     // 2. Geometry: reach radii, reach S and the contact estimate C.
     const double d = p1->pkOrg.Abstand(p2->pkOrg);
-    const double dRichtung = p1->pkOrg.RichtungZu(p2->pkOrg);
+    // The offset from body 1 to body 2 before any contact moves them: the
+    // pair's direction and the pull's.
+    const double dVersatzX = p2->pkOrg.dX - p1->pkOrg.dX, dVersatzY = p2->pkOrg.dY - p1->pkOrg.dY;
+    PaarRichtung richtung(dVersatzX, dVersatzY);
     bool bSchnell1 = false;
     bool bSchnell2 = false;
     double R1 = Reichweite(p1, bSchnell1);
@@ -309,7 +447,7 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     if (!bGenerator && d < S)
     {
         CXPunkt C(p1->pkOrg);
-        C.BewegePolar(dRichtung, lPaarArt == klGrvMbl ? d - S / 2.0 : (d - S) / 2.0);
+        C.BewegePolar(richtung.Hin(), lPaarArt == klGrvMbl ? d - S / 2.0 : (d - S) / 2.0);
         double dLuecke = 0.0;
         bKontakt = PruefeKontakt(p1, p2, d, R1, R2, bSchnell ? 1 : 0, dLuecke, C);
         if (bKontakt != 0)
@@ -347,12 +485,12 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     // 6. Neighbours and gravity of independent bodies.
     if (p1->IstSelbststaendig() && p2->IstSelbststaendig())
     {
-        ErfasseNachbar(p1, p2, d, dRichtung, bKontakt);
-        ErfasseNachbar(p2, p1, d, NormiereWinkel(dRichtung + gdPi), bKontakt);
+        ErfasseNachbarMit(p1, p2, d, [&richtung] { return richtung.Hin(); }, bKontakt);
+        ErfasseNachbarMit(p2, p1, d, [&richtung] { return richtung.Zurueck(); }, bKontakt);
         const bool bSchwerkraft = folge == GeneratorFolge::MitSchwerkraft ||
                                   (folge == GeneratorFolge::Weiter && pArea != nullptr && pArea->bGravitation != 0);
         if (bSchwerkraft && !bGelandet)
-            SchwerkraftMassiv(p1, p2, d, S, dRichtung, lPaarArt);
+            SchwerkraftMassiv(p1, p2, d, S, bZugWieFrueher ? richtung.Hin() : 0.0, dVersatzX, dVersatzY, lPaarArt);
     }
     if (lPaarArt == klGrvMbl && p2->lTyp == klPlanetenGenerator)
         GeneratorSchluss(p2);
@@ -360,7 +498,8 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
 }
 
 void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S,
-                                     const double& dRichtung, const int& lPaarArt)
+                                     const double& dRichtung, const double& dVersatzX, const double& dVersatzY,
+                                     const int& lPaarArt)
 {
     CXYphorinArea* pArea = p1->pArea;
     const double m1 = p1->WirksameMasse();
@@ -374,8 +513,14 @@ void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d
     const bool bGenerator = lPaarArt == klGrvMbl && p2->IstGeneratorAktiv();
     const double a1 = (m1 <= 0.0 || IstMega(p1)) ? 0.0 : F / m1;
     const double a2 = (m2 <= 0.0 || IstMega(p2) || bGenerator) ? 0.0 : F / m2;
-    const double c = CosExakt(dRichtung);
-    const double s = SinExakt(dRichtung);
+    double c = 1.0, s = 0.0;
+    if (bZugWieFrueher)
+    {
+        c = CosExakt(dRichtung);
+        s = SinExakt(dRichtung);
+    }
+    else if (d > 0.0)
+        Richtungsteile(dVersatzX, dVersatzY, d, c, s);
     // Along dir + pi the components change sign.
     const double a1x = a1 * c, a1y = a1 * s;
     const double a2x = -a2 * c, a2y = -a2 * s;
@@ -422,11 +567,24 @@ int CXMobGravImp::WechselwirkungMega(CXMobile* pMega, CXMobile* pKoerper)
         pMega->bNahe = pKoerper->bNahe = 1;
     ErfasseNachbarn(pMega, pKoerper);
     const double a = G * mM / (d * d);
-    const double h = NormiereWinkel(dRichtung + gdPi);
-    if (pArea != nullptr && pArea->bRelMasse != 0 && pKoerper->pGravImp != nullptr)
-        pKoerper->pGravImp->GibImpulsPolar(a, h);
+    const bool bImpuls = pArea != nullptr && pArea->bRelMasse != 0 && pKoerper->pGravImp != nullptr;
+    if (bZugWieFrueher)
+    {
+        const double h = NormiereWinkel(dRichtung + gdPi);
+        if (bImpuls)
+            pKoerper->pGravImp->GibImpulsPolar(a, h);
+        else
+            pKoerper->AddiereGeschwindigkeit(a * CosExakt(h), a * SinExakt(h));
+        return klNichts;
+    }
+    // Toward the mega-gravitator: the offset from the body to it.
+    double ch = -1.0, sh = 0.0;
+    if (d > 0.0)
+        Richtungsteile(pMega->pkOrg.dX - pKoerper->pkOrg.dX, pMega->pkOrg.dY - pKoerper->pkOrg.dY, d, ch, sh);
+    if (bImpuls)
+        pKoerper->pGravImp->GibImpuls(a * ch, a * sh);
     else
-        pKoerper->AddiereGeschwindigkeit(a * CosExakt(h), a * SinExakt(h));
+        pKoerper->AddiereGeschwindigkeit(a * ch, a * sh);
     return klNichts;
 }
 
@@ -447,84 +605,7 @@ void CXMobGravImp::ErfasseNachbarn(CXMobile* pA, CXMobile* pB)
 void CXMobGravImp::ErfasseNachbar(CXMobile* pA, CXMobile* pB, const double& d, const double& dRichtung,
                                   const std::uint8_t& bFrisch)
 {
-    if (pA == nullptr || pB == nullptr || !pA->IstSelbststaendig() || !pB->IstSelbststaendig())
-        return;
-    CXNaheObjekte* pN = pA->pNaheObjekte;
-    if (pN == nullptr)
-        return;
-    CXYphorinAreaObj* pObj = pA->GibObjekte();
-    const std::int32_t lIdB = static_cast<std::int32_t>(pB->Id());
-    const bool bSchiffA = IstSchiff(pA);
-    const double dWaffen = bSchiffA ? pA->WaffenReichweite() * 1.2 : 0.0;
-
-    if (pB->lArt == CXMobGeo::klArtGrv)
-    {
-        int lKat = 0;
-        CXNaheObjekte::Platz platz = CXNaheObjekte::Asteroid;
-        if (pB->lTyp == CXAreaGrv::klPlanet)
-            lKat = 1, platz = CXNaheObjekte::Planet;
-        else if (pB->lTyp == CXAreaGrv::klGravitator || pB->lTyp == CXAreaGrv::klMegaGravitator)
-            lKat = 2, platz = CXNaheObjekte::Gravitator;
-        else if (pB->lTyp != CXAreaGrv::klAsteroid)
-            return;
-        const std::int32_t lAlt = pN->GibId(platz);
-        if (lAlt < klLeererPlatz || lAlt == lIdB)
-            pN->Erfasse(lKat, lIdB, dRichtung, d, 1, bFrisch);
-        else if (pObj != nullptr && pObj->FindeGrvNachId(static_cast<std::uint32_t>(lAlt)) == nullptr)
-            pN->Erfasse(lKat, 0, 0.0, 0.0, 0, 0);
-        else if (pN->GibAbstand(platz) > d || bFrisch == 1)
-            pN->Erfasse(lKat, lIdB, dRichtung, d, 1, bFrisch);
-        else if (lKat < 2 && bSchiffA && dWaffen > 0.0 && d < dWaffen)
-            pN->ErfasseEintrag(lKat, lIdB, dRichtung, d, bFrisch);
-        return;
-    }
-    if (!IstSchiff(pB))
-        return;
-
-    const bool bFeindlich = bSchiffA && pA->IstFeindlichZu(pB);
-    const std::uint8_t bEintrag = bSchiffA ? 0 : 1;
-    const std::int32_t lAlt = pN->GibId(CXNaheObjekte::Mobil);
-    if (lAlt < klLeererPlatz || lAlt == lIdB)
-        pN->Erfasse(4, lIdB, dRichtung, d, bEintrag, bFrisch);
-    else if (pObj != nullptr && pObj->FindeMblNachId(static_cast<std::uint32_t>(lAlt)) == nullptr)
-        pN->Erfasse(4, 0, 0.0, 0.0, 0, 0);
-    else if (pN->GibAbstand(CXNaheObjekte::Mobil) > d || bFrisch == 1)
-        pN->Erfasse(4, lIdB, dRichtung, d, bEintrag, bFrisch);
-    else if (bSchiffA)
-    {
-        const double dGrenze = (bFeindlich && dWaffen > 0.0) ? dWaffen : pA->dRadarRadius * 0.5;
-        if (d < dGrenze)
-            pN->ErfasseEintrag(2, lIdB, dRichtung, d, bFrisch);
-    }
-    if (!bSchiffA)
-        return;
-
-    // Nearest hostile and nearest friendly ship.
-    const CXNaheObjekte::Platz platz = bFeindlich ? CXNaheObjekte::Feind : CXNaheObjekte::Freund;
-    const std::int32_t lSlot = pN->GibId(platz);
-    const bool bSlotLebt = pObj != nullptr && lSlot != 0 && pObj->FindeMblNachId(static_cast<std::uint32_t>(lSlot));
-    const bool bDarf = !pA->IstSpieler() || pB->IstErfasst();
-    if (bDarf && (!bSlotLebt || pN->GibAbstand(platz) > d || lSlot == lIdB))
-        pN->SetzePlatz(platz, lIdB, d, dRichtung);
-    else if (!bSlotLebt)
-        pN->SetzePlatz(platz, 0, 0.0, 0.0);
-
-    // Alert level: only ever raised here.
-    const std::int32_t lFeind = pN->GibId(CXNaheObjekte::Feind);
-    const std::uint32_t ulFeind = static_cast<std::uint32_t>(lFeind);
-    // The ship map is searched first, so a found ship comes back.
-    CXMobile* pFeind = (lFeind > 1 && pObj != nullptr && pObj->FindeMblNachId(ulFeind) != nullptr)
-                           ? static_cast<CXMobile*>(pObj->FindeZielNachId(ulFeind))
-                           : nullptr;
-    if (pFeind == nullptr || (pA->pKoppelung != nullptr && pFeind->lTyp == klTypWaechter))
-        return;
-    const double f = pN->GibAbstand(CXNaheObjekte::Feind);
-    const double w = dWaffen;
-    const double z = pA->Zustand();
-    const double k = z > 0.0 ? std::min(w * 0.5 / std::sqrt(z), w) : w;
-    const double r = pA->dRadarRadius * 0.5;
-    const int lStufe = f < k ? 3 : f < w ? 2 : f < r ? 1 : 0;
-    pA->lAlarmStufe = std::max(pA->lAlarmStufe, lStufe);
+    ErfasseNachbarMit(pA, pB, d, [&dRichtung] { return dRichtung; }, bFrisch);
 }
 
 // ---------------------------------------------------------------- test point
@@ -572,20 +653,16 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
     const double c = pArea->dC;
     const double vmax = pArea->GibMaxGeschwindigkeit();
     const double v = B->dGeschwindigkeit;
-    const double h = B->dRichtung;
-    double vx = 0.0;
-    double vy = 0.0;
-    if (std::fabs(h) < 1e-13 || std::fabs(h - gdZweiPi) < 1e-13)
-        vx = v;
-    else if (std::fabs(h - gdPi) < 1e-13)
-        vx = -v;
-    else
-    {
-        vx = v * CosExakt(h);
-        vy = v * SinExakt(h);
-    }
+    // The heading's sine and cosine serve here and in the velocity sum.
+    // Within 1e-13 of the axes 0, pi and 2 pi they are exactly (+-1, 0),
+    // elsewhere the exact-zero cosine and sine: one sincos gives both.
+    double sh = 0.0, ch = 0.0;
+    SinCosExakt(B->dRichtung, sh, ch);
+    const double vx = v * ch;
+    const double vy = v * sh;
     const double k = B->dRelMasse != 0.0 ? B->dMasse / B->dRelMasse : 1.0;
-    const double u = std::min(std::hypot(std::fabs(dx * k + vx), std::fabs(dy * k + vy)), vmax);
+    const double ux = dx * k + vx, uy = dy * k + vy;
+    const double u = std::min(bZugWieFrueher ? std::hypot(std::fabs(ux), std::fabs(uy)) : VektorLaenge(ux, uy), vmax);
     int n = 12;
     if (u < 0.333 * c)
         n = 2;
@@ -609,7 +686,7 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
         const double b = v / c;
         f = std::sqrt(std::max(0.0, 1.0 - b * b));
     }
-    B->AddiereGeschwindigkeit(dx * f, dy * f);
+    B->AddiereGeschwindigkeit(dx * f, dy * f, sh, ch);
     B->bRelativNeu = 1;
 }
 

@@ -97,6 +97,13 @@ public:
     bool PruefeLandung(CXMobile* pGrv, CXMobile* pSchiff, const double& d, const double& dLuecke);
 
     CXMobile* pBesitzer = nullptr; // not owned, not archived
+    // The pulls on balls and between massive bodies take their x and y
+    // parts from the offset to the puller divided by the distance, and the
+    // velocity sums their lengths as sqrt(x^2 + y^2). Set, both go the way
+    // they once did, through the direction angle's cosine and sine and
+    // through hypot (the same results up to rounding); kept to compare.
+    static inline bool bZugWieFrueher = false;
+
     // Simpson interval count of the last relativistic impulse.
     std::int32_t lIntervalle = 0;
     // Impact value of the last bounce.
@@ -107,7 +114,7 @@ private:
     // of the kinds in CXMobGravImp.cpp.
     int WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lPaarArt);
     void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S, const double& dRichtung,
-                           const int& lPaarArt);
+                           const double& dVersatzX, const double& dVersatzY, const int& lPaarArt);
     void SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const;
 
     // What the pair does after the planet generator's rules: record

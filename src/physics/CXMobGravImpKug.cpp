@@ -75,6 +75,32 @@ std::uint32_t UrheberVon(const CXMobile* p)
     return p->bGekoppelt != 0 && p->pKoppelHerr != nullptr ? p->pKoppelHerr->lId : p->lId;
 }
 
+// The ball's velocity grows by a toward the body. The direction's cosine
+// and sine are the offset to the body over the distance (with no offset:
+// along +x, as the angle 0 would give).
+void ZieheZu(const CXMobile* pB, CXAreaKug* k, const double& a, const double* pAbstand = nullptr)
+{
+    if (CXMobGravImp::bZugWieFrueher)
+    {
+        const double w = k->pkOrg.RichtungZu(pB->pkOrg);
+        double sw = 0.0, cw = 0.0;
+        SinCosExakt(w, sw, cw);
+        k->AddiereGeschwindigkeit(a * cw, a * sw);
+        return;
+    }
+    const double dx = pB->pkOrg.dX - k->pkOrg.dX, dy = pB->pkOrg.dY - k->pkOrg.dY;
+    // The distance as the pair measures it, so that both ways to a ball's
+    // pull give it to the last bit.
+    const double d = pAbstand != nullptr ? *pAbstand : std::hypot(std::fabs(dx), std::fabs(dy));
+    if (d > 0.0)
+    {
+        const double f = a / d;
+        k->AddiereGeschwindigkeit(dx * f, dy * f);
+    }
+    else
+        k->AddiereGeschwindigkeit(a, 0.0);
+}
+
 // The one-sided pull of the body on the ball.
 void ZieheKugel(const CXMobile* pB, CXAreaKug* k, const double& D, const double& dReichweite)
 {
@@ -85,8 +111,7 @@ void ZieheKugel(const CXMobile* pB, CXAreaKug* k, const double& D, const double&
     if (pPhysik == nullptr)
         return;
     const double a = pPhysik->GravBeschleunigung(pB->WirksameMasse(), D);
-    const double w = k->pkOrg.RichtungZu(pB->pkOrg);
-    k->AddiereGeschwindigkeit(a * CosExakt(w), a * SinExakt(w));
+    ZieheZu(pB, k, a);
 }
 
 // A cannon ball on contact: it bounces (above condition 0.015) and is
@@ -320,10 +345,7 @@ bool FernesPartikel(const KugelVorlauf& v, const CXMobile* pB, CXAreaKug* k)
     if (!(D < v.dReichweite))
         return true;
     const double a = v.pPhysik->GravBeschleunigung(v.dMasse, D);
-    const double w = k->pkOrg.RichtungZu(pB->pkOrg);
-    double sw = 0.0, cw = 0.0;
-    SinCosExakt(w, sw, cw);
-    k->AddiereGeschwindigkeit(a * cw, a * sw);
+    ZieheZu(pB, k, a, &d);
     return true;
 }
 } // namespace

@@ -244,10 +244,15 @@ void CXMobile::AddiereGeschwindigkeit(const double& dx, const double& dy)
 {
     double s = 0.0, c = 0.0;
     SinCosExakt(dRichtung, s, c);
-    const double x = dGeschwindigkeit * c + dx;
-    const double y = dGeschwindigkeit * s + dy;
+    AddiereGeschwindigkeit(dx, dy, s, c);
+}
+
+void CXMobile::AddiereGeschwindigkeit(const double& dx, const double& dy, const double& dSin, const double& dCos)
+{
+    const double x = dGeschwindigkeit * dCos + dx;
+    const double y = dGeschwindigkeit * dSin + dy;
     const double vmax = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : std::numeric_limits<double>::max();
-    dGeschwindigkeit = std::min(std::hypot(x, y), vmax);
+    dGeschwindigkeit = std::min(CXMobGravImp::bZugWieFrueher ? std::hypot(x, y) : VektorLaenge(x, y), vmax);
     dRichtung = RichtungAusXY(x, y);
 }
 

@@ -104,6 +104,9 @@ public:
     void SetzeRichtung(const double& h) { dRichtung = h; }
     void SetzeBewegungAusVektoren(const double& a, const double& ha, const double& b, const double& hb);
     void AddiereGeschwindigkeit(const double& dx, const double& dy);
+    // The same with the heading's sine and cosine already at hand (as
+    // SinCosExakt gives them for the current heading).
+    void AddiereGeschwindigkeit(const double& dx, const double& dy, const double& dSin, const double& dCos);
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }

@@ -128,6 +128,11 @@ public:
     std::int32_t lPlatzId[klPlaetze] = {0, 0, 0, 0, 0, 0};
     double dPlatzAbstand[klPlaetze] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     double dPlatzRichtung[klPlaetze] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // Per slot: the body id last found in the object store and the store's
+    // body-map state then (CXYphorinAreaObj::GibGrvStand); while both match,
+    // that body still exists without another lookup. Not archived.
+    std::int32_t lGefundenId[klPlaetze] = {0, 0, 0, 0, 0, 0};
+    std::uint64_t ulGefundenStand[klPlaetze] = {0, 0, 0, 0, 0, 0};
     CXMobile* pBesitzer = nullptr; // not owned, not archived
     Eintraege* pEintraege = nullptr;
 

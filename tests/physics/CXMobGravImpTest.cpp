@@ -252,6 +252,40 @@ TEST_F(CXMobGravImpTest, NeighbourSlotOfADeletedBodyIsClearedFirst)
     EXPECT_EQ(k->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), static_cast<std::int32_t>(dritter->Id()));
 }
 
+TEST_F(CXMobGravImpTest, NeighbourSlotFoundOnceStillNoticesItsBodyLeaving)
+{
+    // The slot's body is looked up once and then taken as present while the
+    // store's body map is unchanged; its removal must still clear the slot.
+    CXMobile* k = Koerper(300.0, 400.0, 1e3);
+    auto grv = [&](double x)
+    {
+        auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+        p->SetzeOrt(CXPunkt(x, 400.0));
+        return p;
+    };
+    CXAreaGrv* pNah = grv(310.0);
+    CXAreaGrv* pFern = grv(600.0);
+    const std::int32_t idNah = static_cast<std::int32_t>(pNah->Id());
+    CXMobGravImp::ErfasseNachbar(k, pNah, 10.0, 0.0, 0);
+    // Farther pairs find the slot's body present and keep it.
+    for (int i = 0; i < 3; ++i)
+    {
+        CXMobGravImp::ErfasseNachbar(k, pFern, 300.0, 0.0, 0);
+        ASSERT_EQ(k->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), idNah);
+    }
+    ASSERT_TRUE(a.Objekte()->EntferneGrv(pNah->Id()));
+    CXMobGravImp::ErfasseNachbar(k, pFern, 300.0, 0.0, 0);
+    EXPECT_EQ(k->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), 0);
+
+    // A body entering the map is noticed as well: the slot's new body is
+    // looked up again and kept.
+    CXMobGravImp::ErfasseNachbar(k, pFern, 300.0, 0.0, 0);
+    ASSERT_EQ(k->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), static_cast<std::int32_t>(pFern->Id()));
+    CXAreaGrv* pNeu = grv(800.0);
+    CXMobGravImp::ErfasseNachbar(k, pNeu, 500.0, 0.0, 0);
+    EXPECT_EQ(k->pNaheObjekte->GibId(CXNaheObjekte::Asteroid), static_cast<std::int32_t>(pFern->Id()));
+}
+
 TEST_F(CXMobGravImpTest, TestPointIsPulledWithinRangeOnly)
 {
     CXMobile* k = Koerper(500.0, 400.0, 1e8);

@@ -22,6 +22,7 @@
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 
@@ -305,6 +306,7 @@ void CXYphorinAreaObj::LoescheAlles(const bool& bNeu)
     for (int i : {klMarkeZ, klMarkeAsteroid, klMarkePlanet, klMarkeGravitator})
         aMarkCache[i] = CXMarkCache{};
     LoescheListe(lstGrv, mapGrv);
+    ulGrvStand = NeuerGrvStand();
     LoescheListe(lstKug, mapKug);
     LoescheAlleBoj();
     LoescheObjektListe(lstSpuren);
@@ -383,7 +385,17 @@ void CXYphorinAreaObj::SetzeErscheinenAlle(const bool& b)
 
 bool CXYphorinAreaObj::FuegeMblHinzu(CXAreaMbl* p) { return FuegeEin(lstMbl, mapMbl, p, true); }
 
-bool CXYphorinAreaObj::FuegeGrvHinzu(CXAreaGrv* p) { return FuegeEin(lstGrv, mapGrv, p, true); }
+bool CXYphorinAreaObj::FuegeGrvHinzu(CXAreaGrv* p)
+{
+    ulGrvStand = NeuerGrvStand();
+    return FuegeEin(lstGrv, mapGrv, p, true);
+}
+
+std::uint64_t CXYphorinAreaObj::NeuerGrvStand()
+{
+    static std::atomic<std::uint64_t> naechster{1};
+    return naechster.fetch_add(1, std::memory_order_relaxed);
+}
 
 bool CXYphorinAreaObj::FuegeKugHinzu(CXAreaKug* p, const bool& bMitId) { return FuegeEin(lstKug, mapKug, p, bMitId); }
 
@@ -438,6 +450,7 @@ bool CXYphorinAreaObj::EntferneMbl(const std::uint32_t& ulId)
 
 bool CXYphorinAreaObj::EntferneGrv(const std::uint32_t& ulId)
 {
+    ulGrvStand = NeuerGrvStand();
     return EntferneAus(lstGrv, mapGrv, ulId,
                        [this](CXAreaGrv* p)
                        {

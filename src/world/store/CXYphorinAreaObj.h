@@ -154,6 +154,9 @@ public:
     // Lookups. Balls are never returned.
     CXAreaMbl* FindeMblNachId(const std::uint32_t& ulId) const;
     CXAreaGrv* FindeGrvNachId(const std::uint32_t& ulId) const;
+    // A number that changes whenever a body enters or leaves the body map,
+    // unique over all stores: a body found by id stays valid while it holds.
+    std::uint64_t GibGrvStand() const { return ulGrvStand; }
     CXAreaBoj* FindeBojNachId(const std::uint32_t& ulId) const;
     // Body map, then ship map.
     CXMobile* FindeObjektNachId(const std::uint32_t& ulId) const;
@@ -331,6 +334,9 @@ public:
     std::map<std::uint32_t, CXIdEintrag<CXAreaGrv>> mapGrv;
     std::map<std::uint32_t, CXIdEintrag<CXAreaKug>> mapKug;
     std::map<std::uint32_t, CXIdEintrag<CXAreaBoj>> mapBoj;
+    // State of the body map (GibGrvStand).
+    std::uint64_t ulGrvStand = NeuerGrvStand();
+    static std::uint64_t NeuerGrvStand();
 
     // Body found by the last successful circle search; not owned.
     CXMobile* pGefunden = nullptr;
