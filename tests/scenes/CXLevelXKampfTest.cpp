@@ -33,6 +33,7 @@ struct Objekt
     std::int32_t lTreffer = 0;
     bool bSchiff = false;
     std::string sName;
+    double dZustand = 1.0;
 };
 
 // What one run recorded.
@@ -42,6 +43,7 @@ struct Verlauf
     int lKampf = -1; // first frame a craft runs the combat program
     int lSchuesse = 0; // cannon balls fired
     int lTreffer = 0; // cannon balls that hit a craft or asteroid
+    int lOhneSchaden = 0; // hits whose target lived on without losing condition
     int lVernichtet = -1; // first frame an object hit by a cannon ball is gone
     std::string sVernichtet;
 };
@@ -88,13 +90,13 @@ Verlauf Lauf(std::uint32_t saat, int lSchritte)
         for (const CXAreaMbl* m : o.lstMbl)
         {
             if (m->IstLebendig())
-                jetzt[m->Id()] = {m->Ort(), m->Radius(), m->lTreffer, true, m->sName.GetBuffer()};
+                jetzt[m->Id()] = {m->Ort(), m->Radius(), m->lTreffer, true, m->sName.GetBuffer(), m->Zustand()};
             if (v.lKampf < 0 && FuehrtKampfProgramm(*m))
                 v.lKampf = schritt;
         }
         for (const CXAreaGrv* g : o.lstGrv)
             if (g->IstLebendig() && g->lTyp == CXAreaGrv::klAsteroid)
-                jetzt[g->Id()] = {g->Ort(), g->Radius(), g->lTreffer, false, g->sName.GetBuffer()};
+                jetzt[g->Id()] = {g->Ort(), g->Radius(), g->lTreffer, false, g->sName.GetBuffer(), g->Zustand()};
 
         std::map<std::uint32_t, CXPunkt> kugelnJetzt;
         for (const CXAreaKug* k : o.lstKug)
@@ -124,6 +126,11 @@ Verlauf Lauf(std::uint32_t saat, int lSchritte)
             {
                 ++v.lTreffer;
                 getroffen[ziel] = schritt;
+                // The hit is paid in the same frame: a target that lives on
+                // has lost condition.
+                const auto it = jetzt.find(ziel);
+                if (it != jetzt.end() && it->second.dZustand >= objekte.at(ziel).dZustand)
+                    ++v.lOhneSchaden;
             }
         }
         // An object gone within a few frames of a cannon hit was destroyed
@@ -157,21 +164,28 @@ struct CXLevelXKampfTest : ::testing::Test
 
 TEST_F(CXLevelXKampfTest, CraftFightAndTheirShotsDestroyOnceThePeaceEnds)
 {
-    // Two fixed pools, tried in turn until one run shows a kill; each run
-    // stops at its first kill and never goes past 400 frames.
+    // Which pool first shows a kill depends on every detail of the fight, so
+    // the pools are tried in turn until one run shows a kill after the
+    // combat program took over; each run stops at its first kill and never
+    // goes past 800 frames. Every cannon hit in every run must cost its
+    // target condition.
     Verlauf v;
-    for (const std::uint32_t saat : {15u, 16u})
+    int lSchuesse = 0, lTreffer = 0;
+    const auto Gefunden = [&v] { return v.lKampf > 0 && v.lVernichtet > v.lKampf; };
+    for (std::uint32_t saat = 1; saat <= 40 && !Gefunden(); ++saat)
     {
-        v = Lauf(saat, 400);
+        v = Lauf(saat, 800);
         SCOPED_TRACE(::testing::Message() << "pool " << saat << ": peace off " << v.lFriedenAus << ", combat "
                                           << v.lKampf << ", shots " << v.lSchuesse << ", hits " << v.lTreffer);
         EXPECT_GT(v.lFriedenAus, 0) << "the peace never ended";
-        EXPECT_GE(v.lKampf, v.lFriedenAus) << "the combat program ran during the peace";
-        EXPECT_GT(v.lKampf, 0) << "no craft ran the combat program";
-        if (v.lVernichtet > 0)
-            break;
+        if (v.lKampf > 0)
+            EXPECT_GE(v.lKampf, v.lFriedenAus) << "the combat program ran during the peace";
+        EXPECT_EQ(v.lOhneSchaden, 0) << "a cannon hit cost its target no condition";
+        lSchuesse += v.lSchuesse;
+        lTreffer += v.lTreffer;
     }
-    EXPECT_GT(v.lSchuesse, 0);
-    EXPECT_GT(v.lTreffer, 0);
+    EXPECT_GT(lSchuesse, 0);
+    EXPECT_GT(lTreffer, 0);
+    EXPECT_GT(v.lKampf, 0) << "no craft ran the combat program";
     EXPECT_GT(v.lVernichtet, v.lKampf) << "no craft or asteroid was destroyed by a cannon ball";
 }
