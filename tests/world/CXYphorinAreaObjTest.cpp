@@ -572,7 +572,7 @@ TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
     EXPECT_FALSE(obj->FuegeRadarHinzu(nullptr));
 }
 
-TEST_F(CXYphorinAreaObjRadarTest, ThePlayersPartyCountsBesideParty0)
+TEST_F(CXYphorinAreaObjRadarKreisTest, ThePlayersPartyCountsBesideParty0)
 {
     struct Fall
     {
