@@ -125,7 +125,7 @@ TEST_F(CXAfgb_ZielKreisTest, FinishedCircleIsMarkedDone)
     t.sObjekt = "KREIS";
     t.FuehreAus(s);
     EXPECT_EQ(t.bAufgabeAktiv, 0);
-    EXPECT_EQ(kreis->bErledigt, 1);
+    EXPECT_EQ(kreis->bWerft, 1);
 }
 
 } // namespace
