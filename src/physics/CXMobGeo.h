@@ -171,6 +171,8 @@ public:
     std::uint8_t bImBild2 = 1;
     std::uint8_t bNahe = 0;
     std::uint8_t bAktiv = 1;
+    // General flag byte: a shipyard's open mark, a held asteroid's ready
+    // mark, a target circle's done mark (read by the level conditions).
     std::uint8_t bWerft = 0;
     std::uint8_t bMaterie = 1;
     std::uint8_t bMaterieRgn = 1;

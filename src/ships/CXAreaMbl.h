@@ -355,10 +355,10 @@ public:
     // summed, and the flag that lets its orientation follow that sum.
     double dStossDrehung = 0.0;
     std::uint8_t bStossDrehen = 0;
-    // Target circles (type 1035): done flag, pulse radius of the ring (-1 or
-    // less: no label and no ring), its direction (1 while shrinking) and the
-    // border-display flag (no pulse while set).
-    std::uint8_t bErledigt = 0;
+    // Target circles (type 1035): pulse radius of the ring (-1 or less: no
+    // label and no ring), its direction (1 while shrinking) and the
+    // border-display flag (no pulse while set). Their done flag is the body's
+    // general flag byte bWerft.
     double dPulsRadius = 1.0;
     std::uint8_t bPulsSchrumpft = 0;
     std::uint8_t bRandAnzeige = 0;

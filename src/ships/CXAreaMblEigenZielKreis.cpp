@@ -104,7 +104,7 @@ void CXAreaMblEigen::ZeichneZielKreis()
         }
         else if (C.Left(6).EqualsNoCase(CXString("_falle")))
             lRolle = klFalle;
-        const bool bErledigt = s.bErledigt != 0;
+        const bool bErledigt = s.bWerft != 0;
         const bool bAktiv = s.bAktiv != 0;
         Farben f = FarbenFuer(bErledigt, bAktiv, lRolle, C);
         std::uint8_t cScheibe = 0;

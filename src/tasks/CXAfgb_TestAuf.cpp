@@ -140,7 +140,7 @@ bool CXAfgb_TestAuf::Stichprobe(CXMobile* pBesitzer, CXMobile* S, const int& lCo
         }
         break;
     case 1017: v = Flagge(S->bAktiv == 1); break;
-    case 1018: v = Flagge(pSchiff != nullptr && pSchiff->bErledigt == 1); break;
+    case 1018: v = Flagge(S->bWerft == 1); break;
     case 1019: v = Flagge(S->bImUmlauf == 1); break;
     case 1020: v = signal(24); break;
     case 1021: v = signal(25); break;

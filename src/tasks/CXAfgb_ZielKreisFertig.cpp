@@ -2,7 +2,6 @@
 
 #include "foundation/CXBinOStream.h"
 #include "physics/CXMobile.h"
-#include "ships/CXAreaMbl.h"
 #include "sound/CXKrachVrw.h"
 #include "tasks/AufgabenHilfen.h"
 #include "tasks/FlugHilfen.h"
@@ -48,9 +47,7 @@ void CXAfgb_ZielKreisFertig::FuehreAus(CXMobile* pBesitzer)
     CXMobile* pKreis = pObjekte != nullptr ? pObjekte->FindeObjektNachName(sObjekt) : nullptr;
     if (pKreis == nullptr)
         return;
-    // Only target circles (ships) carry the done flag.
-    if (CXAreaMbl* s = AlsSchiff(pKreis))
-        s->bErledigt = 1;
+    pKreis->bWerft = 1;
     CXAreaDienste* pDienste = pBesitzer->GibDienste();
     if (CXKrachVrw* pKrach = pDienste != nullptr ? pDienste->GibKrach() : nullptr)
     {

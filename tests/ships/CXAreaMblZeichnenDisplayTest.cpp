@@ -1051,7 +1051,7 @@ TEST_F(CXAreaMblZeichnenTest, TargetCircleColoursByRoleAndState)
         s->dBildMassstab = 1.0;
         s->sKurzName = f.code;
         s->bAktiv = f.aktiv;
-        s->bErledigt = f.erledigt;
+        s->bWerft = f.erledigt;
         s->dPulsRadius = -1.0;
         Leere();
         s->pEigen->ZeichneZielKreis();
@@ -1132,7 +1132,7 @@ TEST_F(CXAreaMblZeichnenTest, TargetCircleLabelsOverridesAndScale)
         Leere();
         s->sKurzName = f.code;
         s->bAktiv = f.aktiv;
-        s->bErledigt = f.erledigt;
+        s->bWerft = f.erledigt;
         s->pEigen->ZeichneZielKreis();
         const auto tt = Objekte(s->lEbene, 2000, 0);
         const CXZnObjekt* text = nullptr;

@@ -226,7 +226,7 @@ TEST_F(CXAfgb_TestAufSchiffTest, FlagCodesReadTheSubjectsFlags)
     CXAreaMbl* b = a.Schiff("LEER");
     ASSERT_NE(b, nullptr);
     b->SetzeName("Beta");
-    const std::pair<int, std::uint8_t CXAreaMbl::*> faelle[] = {{1018, &CXAreaMbl::bErledigt},
+    const std::pair<int, std::uint8_t CXAreaMbl::*> faelle[] = {{1018, &CXAreaMbl::bWerft},
                                                                 {1019, &CXAreaMbl::bImUmlauf}};
     for (auto [code, flagge] : faelle)
     {

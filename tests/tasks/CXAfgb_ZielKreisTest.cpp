@@ -2,6 +2,7 @@
 // program raised, and a circle marked done.
 #include "tasks/CXAfgb_ZielKreis.h"
 
+#include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SchiffArea.h"
 #include "tasks/CXAfgb_WartenAufInnerhalb.h"
@@ -125,7 +126,15 @@ TEST_F(CXAfgb_ZielKreisTest, FinishedCircleIsMarkedDone)
     t.sObjekt = "KREIS";
     t.FuehreAus(s);
     EXPECT_EQ(t.bAufgabeAktiv, 0);
-    EXPECT_EQ(kreis->bErledigt, 1);
+    EXPECT_EQ(kreis->bWerft, 1);
+    // The mark is the body's general flag byte: any named body takes it.
+    auto* fels = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    fels->SetzeName(CXString("FELS"));
+    CXAfgb_ZielKreisFertig f;
+    f.sObjekt = "FELS";
+    f.FuehreAus(s);
+    EXPECT_EQ(f.bAufgabeAktiv, 0);
+    EXPECT_EQ(fels->bWerft, 1);
 }
 
 } // namespace

@@ -41,10 +41,14 @@ constexpr int klZaehlerMarkiertMbl = 0;
 constexpr int klZaehlerMarkiertGrv = 1;
 constexpr std::uint32_t klMinAlter = 255;
 constexpr int klTypZielKreis = 1035;
+constexpr int klTypWerft = 1023;
 
 bool NimmtTeil(const CXMobile* p) { return p->IstLebendig() && p->lAlter > klMinAlter; }
 
 bool IstZielKreis(const CXMobile* p) { return p->Typ() == klTypZielKreis; }
+
+// A named target circle: its name begins and ends with "__".
+bool IstNamensKreis(const CXString& s) { return s.Left(2) == "__" && s.Right(2) == "__"; }
 
 // The matter part of a gravitational body merges or swallows what the pass
 // hands it; without one a merge removes both sides.
@@ -240,12 +244,14 @@ void CXYphorinAreaObj::FuehrePaarEreignisseAus()
         if (e.lCode != 4)
             continue;
         CXMobile* p = finde(e.ulId);
-        if (p == nullptr || p->pKoppelung == nullptr)
-        {
-            // Without a compound there is nothing to hand back.
+        if (p == nullptr)
             continue;
-        }
-        // The shipyard's signal flag belongs to the ship layer.
+        // A shipyard that hands its visitor back is open again.
+        if (p->Typ() == klTypWerft)
+            p->bWerft = 1;
+        // Without a compound there is nothing to hand back.
+        if (p->pKoppelung == nullptr)
+            continue;
         CXKoppelung* k = p->pKoppelung;
         CXMobile* q = finde(static_cast<std::uint32_t>(k->lVorgaengerId));
         std::list<CXKoppl*>* pListe = nullptr;
@@ -742,7 +748,12 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             ++nZielKreise;
             if (p->bAktiv != 0)
                 bEreignis[klFlaggeKeinZielKreisAktiv] = 0;
-            // The signal flags of target circles are the ship layer's.
+            if (p->bWerft == 0)
+            {
+                bEreignis[klFlaggeAlleZielKreiseSignal] = 0;
+                if (IstNamensKreis(p->sName))
+                    bEreignis[klFlaggeAlleNamenKreiseSignal] = 0;
+            }
         }
         else
         {
@@ -754,7 +765,9 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
                     ++nGezeichnet;
             }
         }
-        if (bSichtbar)
+        // A target circle that is not done yet is drawn even when the radar
+        // has not found it.
+        if (bSichtbar || (IstZielKreis(p) && p->bWerft == 0 && p->bErschienen != 0))
             p->Zeichne();
     }
     if (nZielKreise == 0)
