@@ -172,9 +172,11 @@ void CXUbsFenster::Zeichne()
         if (bZeigeMbl == 1)
             for (const CXAreaMbl* m : pO->lstMbl)
             {
-                const bool bKreis = m->Typ() == CXAreaMbl::klTypZielKreis;
+                // A target circle that is not done shows even when hidden
+                // or undetected.
+                const bool bOffenerKreis = m->Typ() == CXAreaMbl::klTypZielKreis && m->bWerft == 0;
                 if (!m->IstLebendig() || m->lArt != CXMobGeo::klArtMbl || IstNichtHerr(m) ||
-                    (!bKreis && (m->bZeigen == 0 || !m->IstErfasst())))
+                    (!bOffenerKreis && (m->bZeigen == 0 || !m->IstErfasst())))
                     continue;
                 std::uint8_t cE = 173, cSonst = 94;
                 ParteiFarben(m->lPartei, cE, cSonst);
@@ -198,10 +200,9 @@ void CXUbsFenster::Zeichne()
                 case 1024: lGroesse = 107, lZGroesse = 207; break;
                 case 1013: lGroesse = 109, lZGroesse = 204; break;
                 case CXAreaMbl::klTypZielKreis:
-                    // Done circles and their phase circle are the ship
-                    // layer's; an active circle shows in its own colour.
+                    // Active, else done (its signal flag), else waiting.
                     lGroesse = lZGroesse = 100;
-                    c = m->bAktiv != 0 ? 185 : 177;
+                    c = m->bAktiv != 0 ? 185 : m->bWerft != 0 ? 253 : 177;
                     break;
                 default: break;
                 }

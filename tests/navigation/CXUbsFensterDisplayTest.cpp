@@ -8,6 +8,7 @@
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "ships/CXAreaMbl.h"
 #include "support/TestAnzeige.h"
 #include "support/ZeichenArea.h"
 #include "world/field/CXYphorinArea.h"
@@ -146,6 +147,38 @@ TEST_F(CXUbsFensterDisplayTest, AsteroidsShowTheirCaptureCountAndEMarkInTheirCol
         u->Zeichne();
         ASSERT_EQ(Punkte().size(), 1u);
         EXPECT_EQ(Punkte()[0], (Punkt{116, 704, 101, f.cFarbe})) << f.lEinfang << " " << int(f.bEMark);
+    }
+}
+
+TEST_F(CXUbsFensterDisplayTest, TargetCirclesShowWhileNotDoneInTheColourOfTheirState)
+{
+    auto* k = new CXAreaMbl(z->a.Zeiger(), 1, CXString("ZIELKREIS80"));
+    ASSERT_EQ(k->Typ(), CXAreaMbl::klTypZielKreis);
+    k->SetzeOrt(CXPunkt(500.0, 400.0));
+    struct Fall
+    {
+        std::uint8_t bAktiv, bFertig, bZeigen;
+        int cFarbe; // -1: not drawn
+    };
+    // A circle that is not done shows even while hidden; a done one only
+    // while shown and detected like any ship.
+    const Fall faelle[] = {{1, 0, 0, 185}, {0, 0, 0, 177}, {0, 1, 0, -1}, {0, 1, 1, 253}, {1, 1, 1, 185}};
+    for (const Fall& f : faelle)
+    {
+        k->bAktiv = f.bAktiv;
+        k->bWerft = f.bFertig;
+        k->bZeigen = f.bZeigen;
+        k->bErfasst = 1;
+        z->Leere();
+        u->Zeichne();
+        SCOPED_TRACE(::testing::Message() << int(f.bAktiv) << int(f.bFertig) << int(f.bZeigen));
+        if (f.cFarbe < 0)
+        {
+            EXPECT_TRUE(Punkte().empty());
+            continue;
+        }
+        ASSERT_EQ(Punkte().size(), 1u);
+        EXPECT_EQ(Punkte()[0], (Punkt{116, 704, 100, f.cFarbe}));
     }
 }
 
