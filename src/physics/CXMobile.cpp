@@ -38,6 +38,16 @@ double RichtungAusXY(const double& x, const double& y)
     const double h = WinkelVonVektor(y, x);
     return h >= gdZweiPi ? 0.0 : h;
 }
+
+// Deletes a record that a read made where there was none before.
+template <class T>
+void VerwirfNeues(T*& p, const bool& bHatte)
+{
+    if (bHatte)
+        return;
+    delete p;
+    p = nullptr;
+}
 } // namespace
 
 CXMobile::CXMobile() : CXMobGeo(nullptr, klArtMbl, CXString("AREAMOBIL"), 1.0, 500, 2102, 0)
@@ -831,25 +841,9 @@ void CXMobile::Lies(CXBinOStream& ar)
     bGekoppelt = 0;
     if (lArt <= klArtKugel)
     {
-        if (!bHatteMark)
-        {
-            delete pMark;
-            pMark = nullptr;
-        }
-        if (!bHatteGeoSpr)
-        {
-            delete pGeoSpr;
-            pGeoSpr = nullptr;
-        }
-        if (!bHatteNahe)
-        {
-            delete pNaheObjekte;
-            pNaheObjekte = nullptr;
-        }
-        if (!bHatteKoppelung)
-        {
-            delete pKoppelung;
-            pKoppelung = nullptr;
-        }
+        VerwirfNeues(pMark, bHatteMark);
+        VerwirfNeues(pGeoSpr, bHatteGeoSpr);
+        VerwirfNeues(pNaheObjekte, bHatteNahe);
+        VerwirfNeues(pKoppelung, bHatteKoppelung);
     }
 }

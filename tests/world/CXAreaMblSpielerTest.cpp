@@ -25,6 +25,8 @@
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "support/LeereWelt.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,19 +43,13 @@ class CXAreaMblSpielerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-        area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
-        ASSERT_NE(area, nullptr);
-        ASSERT_NE(welt->pSpieler, nullptr);
         // The opening scene's bodies and conditions are not looked at.
-        area->SetzeZurueck();
-        fertig = area->pLevelFertig;
-        ASSERT_NE(fertig, nullptr);
-        fertig->SetzeZurueck();
+        ASSERT_TRUE(leer.Baue());
+        welt = std::move(leer.welt);
+        area = leer.area;
+        fertig = leer.fertig;
         welt->pInfo->LoescheMeldungen();
-        welt->SetzePause(false);
         spieler = welt->pSpieler;
-        spieler->bOnline = 0;
     }
 
     // A ship of the type in the middle of the field, old enough that its
@@ -110,6 +106,7 @@ protected:
                                               [](const CXAreaBoj* b) { return b->lTyp == 100004; }));
     }
 
+    LeereWelt leer;
     std::unique_ptr<CXYphorinWelt> welt;
     CXYphorinArea* area = nullptr;
     CXLevelFertig* fertig = nullptr;

@@ -18,6 +18,8 @@
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "support/LeereWelt.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,17 +34,11 @@ class CXYphorinAreaObjSignalTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-        area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
-        ASSERT_NE(area, nullptr);
-        ASSERT_NE(welt->pSpieler, nullptr);
         // The opening scene's bodies and conditions are not looked at.
-        area->SetzeZurueck();
-        fertig = area->pLevelFertig;
-        ASSERT_NE(fertig, nullptr);
-        fertig->SetzeZurueck();
-        welt->SetzePause(false);
-        welt->pSpieler->bOnline = 0;
+        ASSERT_TRUE(leer.Baue());
+        welt = std::move(leer.welt);
+        area = leer.area;
+        fertig = leer.fertig;
         O()->bEreignis[4] = 1;
     }
 
@@ -86,6 +82,7 @@ protected:
         return l != nullptr ? l->Objekte.size() : 0;
     }
 
+    LeereWelt leer;
     std::unique_ptr<CXYphorinWelt> welt;
     CXYphorinArea* area = nullptr;
     CXLevelFertig* fertig = nullptr;
