@@ -179,7 +179,9 @@ TEST_F(CXLevelXKampfTest, CraftFightAndTheirShotsDestroyOnceThePeaceEnds)
                                           << v.lKampf << ", shots " << v.lSchuesse << ", hits " << v.lTreffer);
         EXPECT_GT(v.lFriedenAus, 0) << "the peace never ended";
         if (v.lKampf > 0)
+        {
             EXPECT_GE(v.lKampf, v.lFriedenAus) << "the combat program ran during the peace";
+        }
         EXPECT_EQ(v.lOhneSchaden, 0) << "a cannon hit cost its target no condition";
         lSchuesse += v.lSchuesse;
         lTreffer += v.lTreffer;

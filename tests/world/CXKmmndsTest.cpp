@@ -300,8 +300,8 @@ TEST_F(CXKmmndsTest, ListRecordHoldsCountThenOwnedEntries)
     CXMemoryS aus;
     liste.Schreibe(aus);
     const std::string eintrag = std::string("\1\0\0\0\7\0\0\0CXKmmnd", 15);
-    const std::string erwartet = std::string("\2\0\0\0", 4) + eintrag + std::string("\xEB\x03\0\0\7\0\0\0", 8) +
-                                 eintrag + std::string("\xE8\x03\0\0\0\0\0\0", 8);
+    std::string erwartet("\2\0\0\0", 4);
+    erwartet.append(eintrag).append("\xEB\x03\0\0\7\0\0\0", 8).append(eintrag).append("\xE8\x03\0\0\0\0\0\0", 8);
     EXPECT_EQ(aus.Bytes(), erwartet);
 
     std::unique_ptr<CXObjekt> probe(CXObjekt::CreateByName("CXKmmnd"));
