@@ -87,6 +87,52 @@ public:
             Setze(x, y);
     }
 
+    // The n points of a line without a run list along its main axis (x when
+    // bFlach): point k at main coordinate h0 + k and at the side coordinate,
+    // which starts at m and which the error term (from d / 2, growing by ad
+    // a point, d taken off when it exceeds d) moves by s a time until it
+    // reaches mEnde; then the end point (hEnde, mEnde) when the side
+    // coordinate fell short of it. The same points as Punkt called point by
+    // point, with the dash taken run by run and the error step without
+    // branches.
+    template <bool bFlach>
+    void Ziehe(int h0, long long n, int m, int mEnde, int hEnde, long long d, long long ad, int s)
+    {
+        if (!pSammlung || n <= 0)
+            return;
+        const long long a = bStrich ? ph.a : n, b = bStrich ? ph.b : 0;
+        long long f = d / 2;
+        auto weiter = [&]
+        {
+            f += ad;
+            const bool ueber = f > d;
+            f -= ueber ? d : 0;
+            m += ueber && m != mEnde ? s : 0;
+        };
+        auto setze = [&](long long h, int mm)
+        {
+            if constexpr (bFlach)
+                Setze(static_cast<int>(h), mm);
+            else
+                Setze(mm, static_cast<int>(h));
+        };
+        long long k = 0;
+        while (k < n)
+        {
+            for (const long long ende = std::min(k + b, n); k < ende; ++k)
+                if (k > 0)
+                    weiter();
+            for (const long long ende = std::min(k + a, n); k < ende; ++k)
+            {
+                if (k > 0)
+                    weiter();
+                setze(h0 + k, m);
+            }
+        }
+        if (m != mEnde && (!bStrich || n % (a + b) >= b))
+            setze(hEnde, mEnde);
+    }
+
     const bool bStrich;
     Laufliste* const pLauf;
 
@@ -305,11 +351,15 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
             return;
         }
         llSchritte += Schritte(x1, x2);
-        for (long long x = x1; x <= x2; ++x)
-            stift.Punkt(static_cast<int>(x), y1);
+        stift.Ziehe<true>(x1, Schritte(x1, x2), y1, y1, x2, Schritte(x1, x2) - 1, 0, 1);
         return;
     case 2:
         llSchritte += Schritte(y1, y2);
+        if (!stift.pLauf)
+        {
+            stift.Ziehe<false>(y1, Schritte(y1, y2), x1, x1, y2, Schritte(y1, y2) - 1, 0, 1);
+            return;
+        }
         for (long long y = y1; y <= y2; ++y)
             stift.Punkt(x1, static_cast<int>(y));
         return;
@@ -327,16 +377,17 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
     const long long dy = static_cast<long long>(y2) - y1;
     long long e = dy > 0 ? dx / 2 : -(dx / 2);
     int y = y1;
-    if (pLauf)
-        pLauf->push_back({y1, x1, x1});
     llSchritte += Schritte(x1, x2);
+    if (!pLauf)
+    {
+        stift.Ziehe<true>(x1, Schritte(x1, x2), y1, y2, x2, dx, dy < 0 ? -dy : dy, dy > 0 ? 1 : -1);
+        return;
+    }
+    // A solid line with a run list widens the run of its current row.
+    pLauf->push_back({y1, x1, x1});
     for (long long x = x1; x <= x2; ++x)
     {
-        // A solid line with a run list widens the run of its current row.
-        if (pLauf)
-            pLauf->back().lXEnde = static_cast<int>(x);
-        else
-            stift.Punkt(static_cast<int>(x), y);
+        pLauf->back().lXEnde = static_cast<int>(x);
         if (x == x2)
             break;
         e += dy;
@@ -359,7 +410,7 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
                 bNeueZeile = true;
             }
         }
-        if (bNeueZeile && pLauf)
+        if (bNeueZeile)
             pLauf->push_back({y, static_cast<int>(x + 1), static_cast<int>(x + 1)});
     }
     if (y != y2)
@@ -380,6 +431,11 @@ void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
     long long e = dx > 0 ? dy / 2 : -(dy / 2);
     int x = x1;
     llSchritte += Schritte(y1, y2);
+    if (!stift.pLauf)
+    {
+        stift.Ziehe<false>(y1, Schritte(y1, y2), x1, x2, y2, dy, dx < 0 ? -dx : dx, dx > 0 ? 1 : -1);
+        return;
+    }
     for (long long y = y1; y <= y2; ++y)
     {
         stift.Punkt(x, static_cast<int>(y));
