@@ -45,6 +45,20 @@ void BM_Linien(benchmark::State& state)
 }
 BENCHMARK(BM_Linien);
 
+// Dashed lines (style 3, as the path-proximity lines), reaching past the
+// window so that they are clipped.
+void BM_GestrichelteLinien(benchmark::State& state)
+{
+    Messe(state,
+          [](CXMalenSfml& m)
+          {
+              for (int i = 0; i < 200; ++i)
+                  m.ZeichneLinie(m.pSammlung, nullptr, (i * 37) % 2400 - 240, (i * 53) % 1500 - 150,
+                                 2159 - (i * 71) % 2400, 1349 - (i * 29) % 1500, 4 + i % 200, 3);
+          });
+}
+BENCHMARK(BM_GestrichelteLinien);
+
 void BM_GefuellteDreiecke(benchmark::State& state)
 {
     Messe(state,

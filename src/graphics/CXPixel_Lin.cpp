@@ -1,9 +1,16 @@
 #include "graphics/CXPixel_Lin.h"
 
+#include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/PixelEcke.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -40,39 +47,126 @@ struct Strichphase
 
 // Sets the points of one traced line in the painter's colour: through the
 // dash phase when the style is dashed, else as a one-pixel run when there is
-// a run list, else as a pixel. Dashed lines never use the run list.
-struct LinienStift
+// a run list, else as a pixel. Dashed lines never use the run list. The
+// colour is looked up once per line, and the pixels' vertices are gathered
+// in a small buffer that is appended to the collection's Points batch a
+// piece at a time: the same vertices in the same order as
+// CXPixel_Pix::SetzePixel would put there one by one. The batch is fetched
+// at the first pixel, so a line that sets no pixel leaves the collection as
+// it was.
+class LinienStift
 {
+public:
     LinienStift(CXPixel_Lin& m, CXDrawSfmlDrawCollection* sammlung, Laufliste* lauf, int stil)
-        : maler(m), pSammlung(sammlung), bStrich(static_cast<signed char>(stil) != 0), pLauf(bStrich ? nullptr : lauf)
+        : bStrich(static_cast<signed char>(stil) != 0), pLauf(bStrich ? nullptr : lauf),
+          pSammlung(m.GibFenster() ? sammlung : nullptr)
     {
         if (bStrich)
         {
             CXPixel_Lin::GibStrichMuster(stil, ph.a, ph.b);
             ph.p = -ph.b;
         }
+        if (pSammlung && !pLauf)
+            lFarbWort = FarbWort(m.lFarbe >= 0 ? m.GibRGBA(m.lFarbe) : sf::Color(0, 0, 0, 255));
     }
+    LinienStift(const LinienStift&) = delete;
+    LinienStift& operator=(const LinienStift&) = delete;
+    ~LinienStift() { Leere(); }
 
-    void Punkt(int x, int y)
+    [[gnu::always_inline]] void Punkt(int x, int y)
     {
         if (bStrich)
         {
             if (ph.An())
-                maler.SetzePixel(pSammlung, x, y, maler.lFarbe);
+                Setze(x, y);
             ph.Weiter();
         }
         else if (pLauf)
             pLauf->push_back({y, x, x});
         else
-            maler.SetzePixel(pSammlung, x, y, maler.lFarbe);
+            Setze(x, y);
     }
 
-    CXPixel_Lin& maler;
-    CXDrawSfmlDrawCollection* pSammlung;
+    // The n points of a line without a run list along its main axis (x when
+    // bFlach): point k at main coordinate h0 + k and at the side coordinate,
+    // which starts at m and which the error term (from d / 2, growing by ad
+    // a point, d taken off when it exceeds d) moves by s a time until it
+    // reaches mEnde; then the end point (hEnde, mEnde) when the side
+    // coordinate fell short of it. The same points as Punkt called point by
+    // point, with the dash taken run by run and the error step without
+    // branches.
+    template <bool bFlach>
+    void Ziehe(int h0, long long n, int m, int mEnde, int hEnde, long long d, long long ad, int s)
+    {
+        if (!pSammlung || n <= 0)
+            return;
+        const long long a = bStrich ? ph.a : n, b = bStrich ? ph.b : 0;
+        long long f = d / 2;
+        auto weiter = [&]
+        {
+            f += ad;
+            const bool ueber = f > d;
+            f -= ueber ? d : 0;
+            m += ueber && m != mEnde ? s : 0;
+        };
+        auto setze = [&](long long h, int mm)
+        {
+            if constexpr (bFlach)
+                Setze(static_cast<int>(h), mm);
+            else
+                Setze(mm, static_cast<int>(h));
+        };
+        long long k = 0;
+        while (k < n)
+        {
+            for (const long long ende = std::min(k + b, n); k < ende; ++k)
+                if (k > 0)
+                    weiter();
+            for (const long long ende = std::min(k + a, n); k < ende; ++k)
+            {
+                if (k > 0)
+                    weiter();
+                setze(h0 + k, m);
+            }
+        }
+        if (m != mEnde && (!bStrich || n % (a + b) >= b))
+            setze(hEnde, mEnde);
+    }
+
     const bool bStrich;
-    Laufliste* pLauf;
+    Laufliste* const pLauf;
+
+private:
+    static constexpr int klPuffer = 256;
+
+    [[gnu::always_inline]] void Setze(int x, int y)
+    {
+        if (!pSammlung)
+            return;
+        SchreibeEckeAmPixel(aPuffer + lPuffer * sizeof(sf::Vertex), x, y, lFarbWort);
+        if (++lPuffer == klPuffer)
+            Leere();
+    }
+
+    void Leere()
+    {
+        if (lPuffer == 0)
+            return;
+        std::vector<sf::Vertex>& ecken = pSammlung->GibPoints()->aEcken;
+        const auto* p = std::launder(reinterpret_cast<const sf::Vertex*>(aPuffer));
+        ecken.insert(ecken.end(), p, p + lPuffer);
+        lPuffer = 0;
+    }
+
+    CXDrawSfmlDrawCollection* const pSammlung;
+    std::uint32_t lFarbWort = 0;
+    int lPuffer = 0;
     Strichphase ph{0, 0, 0};
+    alignas(sf::Vertex) std::byte aPuffer[klPuffer * sizeof(sf::Vertex)];
 };
+
+// Rows, columns and dots walked from a to b inclusive (none when b < a).
+long long Schritte(long long a, long long b) { return b >= a ? b - a + 1 : 0; }
 }
 
 void CXPixel_Lin::GibStrichMuster(const int& stil, int& a, int& b)
@@ -256,18 +350,18 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
                 SetzeSpanne(pSammlung, x1, y1, AlsInt(static_cast<long long>(x2) - x1 + 1), lFarbe);
             return;
         }
-        for (long long x = x1; x <= x2; ++x)
-        {
-            ++llSchritte;
-            stift.Punkt(static_cast<int>(x), y1);
-        }
+        llSchritte += Schritte(x1, x2);
+        stift.Ziehe<true>(x1, Schritte(x1, x2), y1, y1, x2, Schritte(x1, x2) - 1, 0, 1);
         return;
     case 2:
-        for (long long y = y1; y <= y2; ++y)
+        llSchritte += Schritte(y1, y2);
+        if (!stift.pLauf)
         {
-            ++llSchritte;
-            stift.Punkt(x1, static_cast<int>(y));
+            stift.Ziehe<false>(y1, Schritte(y1, y2), x1, x1, y2, Schritte(y1, y2) - 1, 0, 1);
+            return;
         }
+        for (long long y = y1; y <= y2; ++y)
+            stift.Punkt(x1, static_cast<int>(y));
         return;
     case 3: ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
     default: ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
@@ -283,16 +377,17 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
     const long long dy = static_cast<long long>(y2) - y1;
     long long e = dy > 0 ? dx / 2 : -(dx / 2);
     int y = y1;
-    if (pLauf)
-        pLauf->push_back({y1, x1, x1});
+    llSchritte += Schritte(x1, x2);
+    if (!pLauf)
+    {
+        stift.Ziehe<true>(x1, Schritte(x1, x2), y1, y2, x2, dx, dy < 0 ? -dy : dy, dy > 0 ? 1 : -1);
+        return;
+    }
+    // A solid line with a run list widens the run of its current row.
+    pLauf->push_back({y1, x1, x1});
     for (long long x = x1; x <= x2; ++x)
     {
-        ++llSchritte;
-        // A solid line with a run list widens the run of its current row.
-        if (pLauf)
-            pLauf->back().lXEnde = static_cast<int>(x);
-        else
-            stift.Punkt(static_cast<int>(x), y);
+        pLauf->back().lXEnde = static_cast<int>(x);
         if (x == x2)
             break;
         e += dy;
@@ -315,7 +410,7 @@ void CXPixel_Lin::ZieheFlacheLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
                 bNeueZeile = true;
             }
         }
-        if (bNeueZeile && pLauf)
+        if (bNeueZeile)
             pLauf->push_back({y, static_cast<int>(x + 1), static_cast<int>(x + 1)});
     }
     if (y != y2)
@@ -335,9 +430,14 @@ void CXPixel_Lin::ZieheSteileLinie(CXDrawSfmlDrawCollection* pSammlung, Lauflist
     const long long dx = static_cast<long long>(x2) - x1;
     long long e = dx > 0 ? dy / 2 : -(dy / 2);
     int x = x1;
+    llSchritte += Schritte(y1, y2);
+    if (!stift.pLauf)
+    {
+        stift.Ziehe<false>(y1, Schritte(y1, y2), x1, x2, y2, dy, dx < 0 ? -dx : dx, dx > 0 ? 1 : -1);
+        return;
+    }
     for (long long y = y1; y <= y2; ++y)
     {
-        ++llSchritte;
         stift.Punkt(x, static_cast<int>(y));
         if (y == y2)
             break;

@@ -2,9 +2,9 @@
 
 #include "foundation/CXPkt.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/PixelEcke.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -75,24 +75,6 @@ const MarkenFigur kFiguren[] = {
     {209, -5, -2, "XXXXXXXXXX/XXXXXXXXXX/XXXXXXXXXX/XXXXXXXXXX"},
 };
 
-// A pixel's vertex as plain bytes: the library's vertex constructors are out
-// of line, so a vertex per pixel is built here directly in its layout.
-struct PixelEcke
-{
-    float x, y;
-    std::uint8_t r, g, b, a;
-    float u, v;
-};
-static_assert(sizeof(PixelEcke) == sizeof(sf::Vertex) && offsetof(sf::Vertex, color) == offsetof(PixelEcke, r) &&
-                  offsetof(sf::Vertex, texCoords) == offsetof(PixelEcke, u),
-              "a pixel's vertex has the library's vertex layout");
-
-// The vertex at the centre of pixel (x, y); fx is x + 0.5 as a float.
-inline sf::Vertex Ecke(const float& fx, const float& fy, const sf::Color& c)
-{
-    return std::bit_cast<sf::Vertex>(PixelEcke{fx, fy, c.r, c.g, c.b, c.a, 0.f, 0.f});
-}
-
 const MarkenFigur* SucheFigur(int code)
 {
     for (const MarkenFigur& f : kFiguren)
@@ -157,7 +139,7 @@ void CXPixel_Pix::SetzePixel(CXDrawSfmlDrawCollection* pSammlung, const int& x, 
     const sf::Color c = farbe >= 0 ? GibRGBA(farbe) : explizit;
     if (!pSammlung)
         return;
-    pSammlung->GibPoints()->aEcken.push_back(Ecke(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, c));
+    pSammlung->GibPoints()->aEcken.push_back(EckeAmPixel(x, y, c));
 }
 
 void CXPixel_Pix::SetzeSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& x, const int& y, const int& n,
@@ -175,7 +157,7 @@ void CXPixel_Pix::SetzeSpanne(CXDrawSfmlDrawCollection* pSammlung, const int& x,
     const float fy = static_cast<float>(y) + 0.5f;
     const long long xEnde = static_cast<long long>(x) + n;
     for (long long xi = x; xi < xEnde; ++xi)
-        ecken.push_back(Ecke(static_cast<float>(xi) + 0.5f, fy, c));
+        ecken.push_back(EckeBei(static_cast<float>(xi) + 0.5f, fy, c));
 }
 
 void CXPixel_Pix::SetzeVierPixel(CXDrawSfmlDrawCollection* pSammlung, const int& x1, const int& y1, const int& x2,

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -174,5 +178,70 @@ TEST(CXPixel_LinTest, LauflisteStattPixel)
     a.maler.ZeichneLinie(a.S(), &l, -3, -9, -1, -2, 4, 0);
     EXPECT_EQ(l.size(), 8u);
     EXPECT_TRUE(a.Folge().empty());
+}
+
+// The plain point-by-point walk the painter's lines follow: the error term
+// from half the major extent, one step of the minor axis each time it passes
+// the major extent (none after the last point), the dash starting with its
+// gap, and the end point when the minor axis fell short of it.
+std::vector<Pixel> ReferenzLinie(int x1, int y1, int x2, int y2, int stil)
+{
+    const bool flach = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    if (flach ? x2 < x1 : y2 < y1)
+    {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    int a = 1, b = 0;
+    if (stil != 0)
+        CXPixel_Lin::GibStrichMuster(stil, a, b);
+    long long phase = -b;
+    std::vector<Pixel> pixel;
+    auto punkt = [&](int x, int y)
+    {
+        if (stil == 0 || phase >= 0)
+            pixel.emplace_back(x, y);
+        if (++phase >= a)
+            phase = -b;
+    };
+    const int h1 = flach ? x1 : y1, h2 = flach ? x2 : y2, m2 = flach ? y2 : x2;
+    const long long d = h2 - h1, ad = std::abs((flach ? y2 - y1 : x2 - x1));
+    const int s = (flach ? y2 > y1 : x2 > x1) ? 1 : -1;
+    int m = flach ? y1 : x1;
+    long long f = d / 2;
+    for (int h = h1; h <= h2; ++h)
+    {
+        flach ? punkt(h, m) : punkt(m, h);
+        if (h == h2)
+            break;
+        f += ad;
+        if (f > d)
+        {
+            f -= d;
+            if (m != m2)
+                m += s;
+        }
+    }
+    if (m != m2)
+        punkt(x2, y2);
+    return pixel;
+}
+
+// Lines in every direction, solid and dashed, point for point as the plain
+// walk draws them (the painter takes the dash run by run).
+TEST(CXPixel_LinTest, LinienWieDerSchrittweiseGang)
+{
+    const int linien[][4] = {{0, 0, 57, 23}, {3, 38, 50, 1},  {7, 2, 19, 39}, {40, 39, 28, 0}, {0, 0, 1, 1},
+                             {5, 5, 5, 30},  {2, 20, 55, 20}, {0, 0, 58, 29}, {59, 0, 0, 39},  {10, 3, 12, 37}};
+    PixelAufnahme a(60, 40);
+    for (const int stil : {0, 1, 3, 5, 16})
+        for (const auto& l : linien)
+        {
+            a.Leere();
+            a.maler.ZeichneLinie(a.S(), nullptr, l[0], l[1], l[2], l[3], 4, stil);
+            // Horizontal solid lines go in as one span, left to right.
+            EXPECT_EQ(a.Folge(), ReferenzLinie(l[0], l[1], l[2], l[3], stil))
+                << l[0] << "," << l[1] << " " << l[2] << "," << l[3] << " style " << stil;
+        }
 }
 }
