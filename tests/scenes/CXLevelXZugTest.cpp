@@ -115,13 +115,16 @@ class CXLevelXZugTest : public ::testing::TestWithParam<int>
 TEST_P(CXLevelXZugTest, PullsWithoutTheAngleEndWhereTheAngleWouldPutThem)
 {
     constexpr int klBilder = 500;
-    // Positions within 1e-5 field units and speeds within 1e-7 units per
-    // frame. The two ways differ in the last bits of each pull; over 500
-    // frames of a crowded scene that grows to about 5e-8 and 6e-10 here,
-    // while a pull taken the wrong way round or at the wrong size shows in
-    // the first frames by whole units.
+    // Bodies within 1e-5 field units and 1e-7 units per frame, balls within
+    // 1e-4 and 1e-5. The two ways differ in the last bits of each pull; over
+    // 500 frames of a crowded scene that grows to about 1e-7 and 6e-10 for
+    // the bodies and, for balls that pass close to a body, to about 3e-6 and
+    // 3e-7, while a pull taken the wrong way round or at the wrong size shows
+    // in the first frames by whole units.
     constexpr double kdOrt = 1e-5;
     constexpr double kdTempo = 1e-7;
+    constexpr double kdOrtKugel = 1e-4;
+    constexpr double kdTempoKugel = 1e-5;
     const Ergebnis alt = Lauf(GetParam(), klBilder, true);
     const Ergebnis neu = Lauf(GetParam(), klBilder, false);
     ASSERT_FALSE(alt.koerper.empty());
@@ -136,8 +139,8 @@ TEST_P(CXLevelXZugTest, PullsWithoutTheAngleEndWhereTheAngleWouldPutThem)
     const Abweichung b = Vergleiche(alt.kugeln, neu.kugeln);
     EXPECT_EQ(b.lAnders, 0u);
     EXPECT_EQ(b.lGemeinsam, alt.kugeln.size());
-    EXPECT_LE(b.dOrt, kdOrt);
-    EXPECT_LE(b.dTempo, kdTempo);
+    EXPECT_LE(b.dOrt, kdOrtKugel);
+    EXPECT_LE(b.dTempo, kdTempoKugel);
 }
 
 INSTANTIATE_TEST_SUITE_P(CXLevelXZugSzenen, CXLevelXZugTest, ::testing::Values(1062, 1090, 1092));
