@@ -23,6 +23,7 @@
 #include "physics/CXAreaKug.h"
 #include "physics/CXXploCo.h"
 #include "support/KoerperArea.h"
+#include "support/LeereWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 #include "world/input/CXMausImSpiel.h"
 #include "world/store/CXLevelFertig.h"
@@ -172,11 +173,13 @@ TEST(CXYphorinWeltTest, FirstStepIsNeverPausedAndSingleStepsAdvanceOnce)
 
 TEST(CXYphorinWeltTest, NewBearingsAndMarksWhilePausedRunOneStepOfTheArea)
 {
-    auto welt = NeueWelt();
+    // An emptied area, so that the marks find no body of the start scene.
+    LeereWelt leer;
+    ASSERT_TRUE(leer.Baue());
+    CXYphorinWelt* welt = leer.welt.get();
     welt->Schritt();
     welt->bPause = 1;
-    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
-    ASSERT_NE(area, nullptr);
+    CXYphorinArea* area = leer.area;
     CXYphorinAreaObj* o = area->pObjekte;
     // A gravitator to carry the marks.
     auto* g = new CXAreaGrv(area, CXString("GRAVITATOR.NORMAL"), 20.0, 1.0);
