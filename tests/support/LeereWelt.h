@@ -40,3 +40,21 @@ struct LeereWelt
         return true;
     }
 };
+
+// A fixture on such a world: welt, area and fertig are ready in SetUp.
+class LeereWeltTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(leer.Baue());
+        welt = std::move(leer.welt);
+        area = leer.area;
+        fertig = leer.fertig;
+    }
+
+    LeereWelt leer;
+    std::unique_ptr<CXYphorinWelt> welt;
+    CXYphorinArea* area = nullptr;
+    CXLevelFertig* fertig = nullptr;
+};

@@ -38,16 +38,15 @@
 namespace
 {
 
-class CXAreaMblSpielerTest : public ::testing::Test
+class CXAreaMblSpielerTest : public LeereWeltTest
 {
 protected:
     void SetUp() override
     {
         // The opening scene's bodies and conditions are not looked at.
-        ASSERT_TRUE(leer.Baue());
-        welt = std::move(leer.welt);
-        area = leer.area;
-        fertig = leer.fertig;
+        LeereWeltTest::SetUp();
+        if (HasFatalFailure())
+            return;
         welt->pInfo->LoescheMeldungen();
         spieler = welt->pSpieler;
     }
@@ -106,10 +105,6 @@ protected:
                                               [](const CXAreaBoj* b) { return b->lTyp == 100004; }));
     }
 
-    LeereWelt leer;
-    std::unique_ptr<CXYphorinWelt> welt;
-    CXYphorinArea* area = nullptr;
-    CXLevelFertig* fertig = nullptr;
     CXSpieler* spieler = nullptr;
 };
 

@@ -29,16 +29,15 @@
 namespace
 {
 
-class CXYphorinAreaObjSignalTest : public ::testing::Test
+class CXYphorinAreaObjSignalTest : public LeereWeltTest
 {
 protected:
     void SetUp() override
     {
         // The opening scene's bodies and conditions are not looked at.
-        ASSERT_TRUE(leer.Baue());
-        welt = std::move(leer.welt);
-        area = leer.area;
-        fertig = leer.fertig;
+        LeereWeltTest::SetUp();
+        if (HasFatalFailure())
+            return;
         O()->bEreignis[4] = 1;
     }
 
@@ -82,10 +81,6 @@ protected:
         return l != nullptr ? l->Objekte.size() : 0;
     }
 
-    LeereWelt leer;
-    std::unique_ptr<CXYphorinWelt> welt;
-    CXYphorinArea* area = nullptr;
-    CXLevelFertig* fertig = nullptr;
 };
 
 } // namespace
