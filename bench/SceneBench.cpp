@@ -4,10 +4,13 @@
 // display, area step with its passes) with the display list emptied after
 // it; with a display the frame is the world step, the drawing and the
 // presentation in a real window. The random numbers start from a fixed
-// seed, so every run builds the same scene.
+// seed, so every run builds the same scene. For the slowest 1 % of the
+// frames it also gives the mean time of the step, of rasterising the display
+// list and of drawing with the display (pixel mode).
 
 #include "foundation/CXZufall.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXMalenSfml.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
@@ -31,6 +34,12 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     CXString name;
     name.Format("%d:SZENE", static_cast<int>(state.range(0)));
     std::vector<double> ms;
+    // Per frame: step, rasterising into the batches, drawing and display.
+    struct Teile
+    {
+        double dGesamt, dSchritt, dRaster, dBild;
+    };
+    std::vector<Teile> teile;
     std::size_t kugelnMax = 0;
     for (auto _ : state)
     {
@@ -46,13 +55,28 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
         state.ResumeTiming();
         for (int i = 0; i < bilder; ++i)
         {
-            const auto start = std::chrono::steady_clock::now();
+            using Uhr = std::chrono::steady_clock;
+            auto seit = [](const Uhr::time_point& a, const Uhr::time_point& b)
+            { return std::chrono::duration<double, std::milli>(b - a).count(); };
+            const auto start = Uhr::now();
             benchmark::DoNotOptimize(welt.Schritt());
-            if (bMitFenster)
+            const auto nachSchritt = Uhr::now();
+            auto nachRaster = nachSchritt;
+            if (bMitFenster && welt.pZeichnen->IstPixelModus())
+            {
+                // The pixel-mode frame in its two halves, as the world's
+                // drawing runs it.
+                welt.pZeichnen->RastereAlleEbenen();
+                nachRaster = Uhr::now();
+                welt.pZeichnen->ZeichneAlleEbenen();
+            }
+            else if (bMitFenster)
                 welt.Zeichne();
             else
                 welt.pZeichnen->LoescheAlleObjekte();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const auto ende = Uhr::now();
+            ms.push_back(seit(start, ende));
+            teile.push_back({ms.back(), seit(start, nachSchritt), seit(nachSchritt, nachRaster), seit(nachRaster, ende)});
             // Balls and particles at their peak, outside the timed frame.
             if (const auto* area = dynamic_cast<const CXYphorinArea*>(welt.pAktivesFeld); area && area->pObjekte)
                 kugelnMax = std::max(kugelnMax, area->pObjekte->lstKug.size());
@@ -66,6 +90,19 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     state.counters["Max_ms"] = ms.back();
     state.counters["Frames"] = static_cast<double>(ms.size());
     state.counters["Kugeln_max"] = static_cast<double>(kugelnMax);
+    // Where the slowest 1 % of the frames spend their time.
+    std::sort(teile.begin(), teile.end(), [](const Teile& a, const Teile& b) { return a.dGesamt > b.dGesamt; });
+    const std::size_t k = std::max<std::size_t>(1, teile.size() / 100);
+    Teile summe{0.0, 0.0, 0.0, 0.0};
+    for (std::size_t i = 0; i < k; ++i)
+    {
+        summe.dSchritt += teile[i].dSchritt;
+        summe.dRaster += teile[i].dRaster;
+        summe.dBild += teile[i].dBild;
+    }
+    state.counters["Langsam_Schritt_ms"] = summe.dSchritt / static_cast<double>(k);
+    state.counters["Langsam_Raster_ms"] = summe.dRaster / static_cast<double>(k);
+    state.counters["Langsam_Bild_ms"] = summe.dBild / static_cast<double>(k);
 }
 
 void SzeneOhneFenster(benchmark::State& state)

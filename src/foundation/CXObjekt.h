@@ -42,6 +42,12 @@ public:
         return new T();
     }
 
+protected:
+    // Tags the object at once: small value classes are made very often, and
+    // setting the name over an empty one costs more than building it.
+    explicit CXObjekt(const char* szKlasse) : sKlassenName(szKlasse) {}
+
+public:
     // Name of the most-derived class, set by every constructor. The owner that
     // archives an object writes it in front of the object's fields.
     std::string sKlassenName;

@@ -7,19 +7,19 @@
 
 // ---------------------------------------------------------------- CXPkt
 
-CXPkt::CXPkt() { sKlassenName = "CXPkt"; }
+CXPkt::CXPkt() : CXObjekt("CXPkt") {}
 
-CXPkt::CXPkt(double x, double y) : dX(x), dY(y)
+CXPkt::CXPkt(double x, double y) : CXPkt("CXPkt", x, y) {}
+
+CXPkt::CXPkt(int x, int y) : CXObjekt("CXPkt"), dX(x), dY(y), lX(x), lY(y), bGanz(1) {}
+
+CXPkt::CXPkt(const CXPkt& o) : CXPkt("CXPkt", o) {}
+
+CXPkt::CXPkt(const char* szKlasse, double x, double y) : CXObjekt(szKlasse), dX(x), dY(y) { RundeKoordinaten(); }
+
+CXPkt::CXPkt(const char* szKlasse, const CXPkt& o)
+    : CXObjekt(szKlasse), dX(o.dX), dY(o.dY), dZ(o.dZ), lX(o.lX), lY(o.lY), lZ(o.lZ), bGanz(o.bGanz)
 {
-    sKlassenName = "CXPkt";
-    RundeKoordinaten();
-}
-
-CXPkt::CXPkt(int x, int y) : dX(x), dY(y), lX(x), lY(y), bGanz(1) { sKlassenName = "CXPkt"; }
-
-CXPkt::CXPkt(const CXPkt& o) : CXObjekt(), dX(o.dX), dY(o.dY), dZ(o.dZ), lX(o.lX), lY(o.lY), lZ(o.lZ), bGanz(o.bGanz)
-{
-    sKlassenName = "CXPkt";
 }
 
 CXPkt& CXPkt::operator=(const CXPkt& o)

@@ -20,6 +20,13 @@ public:
     CXPkt& operator=(const CXPkt& o);
     ~CXPkt() override;
 
+protected:
+    // The constructors above for a derived class, tagged with its name.
+    explicit CXPkt(const char* szKlasse) : CXObjekt(szKlasse) {}
+    CXPkt(const char* szKlasse, double x, double y);
+    CXPkt(const char* szKlasse, const CXPkt& o);
+
+public:
     void Schreibe(CXBinOStream& ar) override;
     void Lies(CXBinOStream& ar) override;
     // Copies doubles and bGanz; the mirrors are copied when bGanz is 1,

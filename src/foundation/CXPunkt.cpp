@@ -5,29 +5,18 @@
 
 #include <cmath>
 
-CXPunkt::CXPunkt()
+// A new point's attributes start cleared by their member initialisers.
+CXPunkt::CXPunkt() : CXPkt("CXPunkt") {}
+
+CXPunkt::CXPunkt(double x, double y) : CXPkt("CXPunkt", x, y) {}
+
+CXPunkt::CXPunkt(const CXPunkt& o)
+    : CXPkt("CXPunkt", o), lReserve1(o.lReserve1), lReserve2(o.lReserve2), sName(o.sName), lArt(o.lArt),
+      dMasse(o.dMasse), dDrehung(o.dDrehung), dRadius(o.dRadius)
 {
-    sKlassenName = "CXPunkt";
-    LoescheAttribute();
 }
 
-CXPunkt::CXPunkt(double x, double y) : CXPkt(x, y)
-{
-    sKlassenName = "CXPunkt";
-    LoescheAttribute();
-}
-
-CXPunkt::CXPunkt(const CXPunkt& o) : CXPkt(o)
-{
-    sKlassenName = "CXPunkt";
-    KopiereAttribute(o);
-}
-
-CXPunkt::CXPunkt(const CXPkt& o) : CXPkt(o)
-{
-    sKlassenName = "CXPunkt";
-    LoescheAttribute();
-}
+CXPunkt::CXPunkt(const CXPkt& o) : CXPkt("CXPunkt", o) {}
 
 CXPunkt& CXPunkt::operator=(const CXPunkt& o)
 {

@@ -106,7 +106,7 @@ std::string PortableFormat(const char* fmt)
 
 } // namespace
 
-CXString::CXString() { Init(); }
+CXString::CXString() : CXObjekt("CXString") {}
 
 CXString::CXString(const char* sz)
 {
@@ -131,12 +131,7 @@ CXString::CXString(const std::string& bytes)
     Sync();
 }
 
-CXString::CXString(const CXString& other) : CXObjekt()
-{
-    Init();
-    sWert = other.sWert;
-    Sync();
-}
+CXString::CXString(const CXString& other) : CXObjekt("CXString"), sWert(other.sWert) { Sync(); }
 
 CXString::~CXString() = default;
 
