@@ -405,9 +405,7 @@ bool CXZeichnen::RastereAlleEbenen()
                 const int m = pL->lOffen;
                 if (m <= 0)
                     continue;
-                for (CXZnObjekt* pO : pL->Objekte)
-                    if (!pO->bGezeichnet)
-                        pO->Zeichne(pMalen, pL->ucFarbe1, pL->ucFarbe2, pL->ucStil, pL->ucSchrift);
+                RastereLayer(pL);
                 lSumme += m;
                 pL->lOffen = 0;
             }
@@ -418,6 +416,69 @@ bool CXZeichnen::RastereAlleEbenen()
     const int c = lAnzahlObjekte;
     LoescheAlleObjekte();
     return lGezeichnet == c;
+}
+
+namespace
+{
+// From this many such objects in a row on, a worker draws half of them
+// (below it, handing the work over costs more than it saves).
+constexpr std::size_t klNebenAb = 1024;
+
+// A mark, circle, arc or line of the pixel path: the painter rasterises it
+// into pixels of the Points batch and touches nothing else.
+bool NurPunkte(const CXZnObjekt* p)
+{
+    return p->lTyp >= 1 && p->lTyp <= 4 && p->bModus != 0 && p->pPunkt1 && (p->lTyp != 4 || p->pPunkt2);
+}
+}
+
+void CXZeichnen::RastereLayer(CXZnLayer* pL)
+{
+    std::vector<CXZnObjekt*>& objekte = pL->Objekte;
+    auto zeichne = [pL](CXZnObjekt* pO, CXMalenSfml* pMaler)
+    {
+        if (!pO->bGezeichnet)
+            pO->Zeichne(pMaler, pL->ucFarbe1, pL->ucFarbe2, pL->ucStil, pL->ucSchrift);
+    };
+    const std::size_t n = objekte.size();
+    std::size_t i = 0;
+    while (i < n)
+    {
+        std::size_t j = i;
+        while (j < n && (objekte[j]->bGezeichnet || NurPunkte(objekte[j])))
+            ++j;
+        if (j - i >= klNebenAb && pMalen->pSammlung)
+        {
+            if (!pMalenNeben)
+                pMalenNeben = std::make_unique<CXMalenSfml>(pFenster, false);
+            CXMalenSfml* pNeben = pMalenNeben.get();
+            const std::size_t mitte = i + (j - i) / 2;
+            pNeben->llSchritte = 0;
+            const bool neben = nebenlauf.Starte(
+                [&objekte, &zeichne, pNeben, mitte, j]
+                {
+                    for (std::size_t k = mitte; k < j; ++k)
+                        zeichne(objekte[k], pNeben);
+                });
+            for (const std::size_t ende = neben ? mitte : j; i < ende; ++i)
+                zeichne(objekte[i], pMalen);
+            if (neben)
+            {
+                nebenlauf.Warte();
+                if (CXDrawSfmlPoints* pPunkte = pNeben->pSammlung->GibPoints(); !pPunkte->aEcken.empty())
+                {
+                    std::vector<sf::Vertex>& ziel = pMalen->pSammlung->GibPoints()->aEcken;
+                    ziel.insert(ziel.end(), pPunkte->aEcken.begin(), pPunkte->aEcken.end());
+                    pPunkte->aEcken.clear();
+                }
+                pMalen->llSchritte += pNeben->llSchritte;
+            }
+            i = j;
+            continue;
+        }
+        for (const std::size_t ende = std::max(j, i + 1); i < ende; ++i)
+            zeichne(objekte[i], pMalen);
+    }
 }
 
 bool CXZeichnen::ZeichneAlleEbenen()

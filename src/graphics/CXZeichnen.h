@@ -4,7 +4,10 @@
 // Zeichne rasterises them through the painter, deletes them and shows the
 // frame. Nothing drawn survives into the next frame.
 
+#include "foundation/Nebenlauf.h"
+
 #include <cstdint>
+#include <memory>
 #include <list>
 #include <vector>
 
@@ -131,4 +134,14 @@ private:
     bool FindeZiel(const int& lEbene, const int& lLayer, CXZnEbene*& pEbene, CXZnLayer*& pLayer) const;
     // The active palette of the window; null without one.
     const struct CXPalettenEintrag* Palette() const;
+    // Rasterises the objects of a sub-layer that are not drawn yet, in
+    // order. A long run of pixel-path marks, circles, arcs and lines is
+    // shared with a second painter on a worker thread (they only set pixels
+    // of the Points batch): each
+    // draws one half, and the worker's pixels are appended after the
+    // caller's, so that the batch is the same as when drawn one by one.
+    void RastereLayer(CXZnLayer* pL);
+
+    std::unique_ptr<CXMalenSfml> pMalenNeben;
+    Nebenlauf nebenlauf;
 };

@@ -4,6 +4,7 @@
 #include "foundation/CXPkt.h"
 #include "foundation/CXPunkt.h"
 #include "foundation/CXString.h"
+#include "foundation/CXZufall.h"
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXDrawSfmlFormen.h"
 #include "graphics/CXDrawSfmlPolyLines.h"
@@ -603,4 +604,70 @@ TEST(CXZeichnenTexturTest, PixelRunBuildsNothingOfTheTexturedPath)
         EXPECT_EQ(z.pSprite, nullptr);
     }
     gbTexturModus = alt;
+}
+
+namespace
+{
+// Fills a display list with a long mixed run of pixel shapes (lines of every
+// dash style, circles, arcs, marks), a text in the middle of it and a second
+// run; the same list for the same seed.
+void FuelleLangeLauf(CXZeichnen& z, CXZufall& zufall)
+{
+    auto wert = [&zufall](double a, double b) { return zufall.Wert(a, b); };
+    const unsigned char stile[] = {0, 1, 3, 5, 16};
+    for (int teil = 0; teil < 2; ++teil)
+    {
+        for (int i = 0; i < 1500; ++i)
+        {
+            // Some ends lie outside the 200 x 150 window.
+            const CXPkt a(wert(-60.0, 260.0), wert(-60.0, 210.0));
+            const CXPkt b(wert(-60.0, 260.0), wert(-60.0, 210.0));
+            const auto farbe = static_cast<unsigned char>(i % 7 == 0 ? 1 : 40 + i % 200);
+            switch (i % 10)
+            {
+            case 3: ASSERT_TRUE(z.FuegeKreisHinzu(20, 0, 0, a, wert(0.0, 30.0), farbe, i % 2 ? 3 : 60, i % 3)); break;
+            case 6: ASSERT_TRUE(z.FuegeBogenHinzu(20, 0, 0, a, wert(2.0, 40.0), 0.3, 2.5, farbe, 0, 0)); break;
+            case 8: ASSERT_TRUE(z.FuegePixelHinzu(20, 0, 0, 1 + i % 4, a, farbe)); break;
+            default: ASSERT_TRUE(z.FuegeLinieHinzu(20, 0, 0, a, b, farbe, 3, stile[i % 5])); break;
+            }
+        }
+        if (teil == 0)
+        {
+            ASSERT_TRUE(z.FuegeTextHinzu(20, 0, 0, CXString("Mitte"), CXString(""), CXPkt(50, 50), 8, 255, 3));
+        }
+    }
+}
+} // namespace
+
+TEST_F(CXZeichnenTest, LongRunsOfPixelShapesGiveTheBatchOfOneByOneDrawing)
+{
+    // The same list twice: rasterised by the display list (which shares long
+    // runs with a worker), and object by object with one painter in order.
+    // Two frames, so that nothing of the first is left over in the second.
+    for (const std::uint32_t saat : {99u, 7u})
+    {
+        Punkte().clear();
+        CXZufall z1(saat), z2(saat);
+        FuelleLangeLauf(zeichnen, z1);
+        CXZeichnen einzeln(&fenster, false);
+        FuelleLangeLauf(einzeln, z2);
+        CXZnLayer* pL = einzeln.FindeEbene(20, false)->FindeLayer(0, false);
+        ASSERT_EQ(pL->Objekte.size(), 3001u);
+        for (CXZnObjekt* pO : pL->Objekte)
+            pO->Zeichne(einzeln.pMalen, pL->ucFarbe1, pL->ucFarbe2, pL->ucStil, pL->ucSchrift);
+
+        const long long schritteVorher = zeichnen.pMalen->llSchritte;
+        EXPECT_TRUE(zeichnen.RastereAlleEbenen());
+        const std::vector<sf::Vertex>& ist = Punkte();
+        const std::vector<sf::Vertex>& soll = einzeln.pMalen->pSammlung->GibPoints()->aEcken;
+        ASSERT_GT(soll.size(), 100000u);
+        ASSERT_EQ(ist.size(), soll.size());
+        std::size_t abweichend = 0;
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            abweichend += ist[i].position != soll[i].position || !GleicheFarbe(ist[i].color, soll[i].color);
+        EXPECT_EQ(abweichend, 0u) << saat;
+        // The steps walked by both painters are counted.
+        EXPECT_EQ(zeichnen.pMalen->llSchritte - schritteVorher, einzeln.pMalen->llSchritte);
+        EXPECT_EQ(zeichnen.lAnzahlObjekte, 0);
+    }
 }
