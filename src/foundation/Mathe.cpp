@@ -38,22 +38,6 @@ double KreisFunktion(double t, double R)
 }
 } // namespace
 
-int Runde(const double& x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double m = std::fabs(x);
-    if (m >= 2147483648.0)
-        return x < 0 ? INT_MIN : INT_MAX;
-    const double boden = std::floor(m);
-    std::int64_t k = static_cast<std::int64_t>(boden);
-    if (m - boden > 0.495)
-        ++k;
-    if (x < 0)
-        k = -k;
-    return static_cast<int>(std::clamp<std::int64_t>(k, INT_MIN, INT_MAX));
-}
-
 int GanzTeil(const double& x)
 {
     if (std::isnan(x))

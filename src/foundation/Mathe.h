@@ -9,6 +9,7 @@ inline constexpr double gdPi = 3.141592653589793;
 inline constexpr double gdPiDreiHalbe = 4.71238898038469;
 inline constexpr double gdZweiPi = 6.283185307179586;
 
+#include <climits>
 #include <cmath>
 
 // Length of the vector (x, y) as sqrt(x^2 + y^2): the same as hypot up to
@@ -18,8 +19,22 @@ inline double VektorLaenge(const double& x, const double& y) { return std::sqrt(
 
 // Integer mirror of a coordinate: the magnitude goes up when its fraction
 // exceeds 0.495, then the sign is restored. NaN gives 0; magnitudes beyond
-// the int range saturate at INT_MIN / INT_MAX.
-int Runde(const double& x);
+// the int range saturate at INT_MIN / INT_MAX. Inline: every point made or
+// moved rounds its coordinates.
+inline int Runde(const double& x)
+{
+    const double m = std::fabs(x);
+    // Also false for NaN.
+    if (!(m < 2147483648.0))
+        return std::isnan(x) ? 0 : (x < 0 ? INT_MIN : INT_MAX);
+    // Below 2^31 the truncation is the floor and the fraction exact.
+    long long k = static_cast<long long>(m);
+    if (m - static_cast<double>(k) > 0.495)
+        ++k;
+    if (k > INT_MAX)
+        return x < 0 ? INT_MIN : INT_MAX;
+    return static_cast<int>(x < 0 ? -k : k);
+}
 // Truncation toward zero. NaN gives 0; values beyond the int range saturate
 // at INT_MIN / INT_MAX, so no cast is ever undefined.
 int GanzTeil(const double& x);
