@@ -396,6 +396,16 @@ bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int&
 void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2,
                              int y2, int stil)
 {
+    if (art == 3)
+    {
+        ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    }
+    if (art != 1 && art != 2)
+    {
+        ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    }
     LinienStift stift(*this, pSammlung, pLauf, stil);
     switch (art)
     {
@@ -421,8 +431,6 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
         for (long long y = y1; y <= y2; ++y)
             stift.Punkt(x1, static_cast<int>(y));
         return;
-    case 3: ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
-    default: ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
     }
 }
 
