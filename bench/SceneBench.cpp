@@ -7,6 +7,8 @@
 // seed, so every run builds the same scene.
 
 #include "foundation/CXZufall.h"
+#include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
@@ -25,12 +27,22 @@
 
 namespace
 {
+// How a frame ends: the display list thrown away, drawn into the window, or
+// rasterised into the Points batch without a window (timed on its own).
+enum class Ausgabe
+{
+    Verwerfen,
+    Fenster,
+    Rastern
+};
+
 // Builds the scene, then times each frame until its scene time is up.
-void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFenster)
+void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const Ausgabe ausgabe)
 {
     CXString name;
     name.Format("%d:SZENE", static_cast<int>(state.range(0)));
     std::vector<double> ms;
+    std::vector<double> msRaster;
     std::size_t kugelnMax = 0;
     for (auto _ : state)
     {
@@ -48,8 +60,18 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
         {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(welt.Schritt());
-            if (bMitFenster)
+            if (ausgabe == Ausgabe::Fenster)
                 welt.Zeichne();
+            else if (ausgabe == Ausgabe::Rastern)
+            {
+                const auto r = std::chrono::steady_clock::now();
+                welt.pZeichnen->RastereAlleEbenen();
+                CXDrawSfmlPoints* pPunkte = welt.pZeichnen->pMalen->pSammlung->GibPoints();
+                benchmark::DoNotOptimize(pPunkte->aEcken.data());
+                pPunkte->Leere();
+                msRaster.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r).count());
+            }
             else
                 welt.pZeichnen->LoescheAlleObjekte();
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -66,13 +88,28 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     state.counters["Max_ms"] = ms.back();
     state.counters["Frames"] = static_cast<double>(ms.size());
     state.counters["Kugeln_max"] = static_cast<double>(kugelnMax);
+    if (!msRaster.empty())
+    {
+        std::sort(msRaster.begin(), msRaster.end());
+        state.counters["Raster_median_ms"] = msRaster[msRaster.size() / 2];
+        state.counters["Raster_p99_ms"] = msRaster[std::min(msRaster.size() - 1, msRaster.size() * 99 / 100)];
+    }
 }
 
 void SzeneOhneFenster(benchmark::State& state)
 {
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
     welt->dTakt = 40.0;
-    LaufeSzene(state, *welt, false);
+    LaufeSzene(state, *welt, Ausgabe::Verwerfen);
+}
+
+// Headless, the display list rasterised every frame as the window's frame
+// would (without the flush to the window): the rasterising timed apart.
+void SzeneGerastert(benchmark::State& state)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
+    welt->dTakt = 40.0;
+    LaufeSzene(state, *welt, Ausgabe::Rastern);
 }
 
 void SzeneMitFenster(benchmark::State& state)
@@ -90,7 +127,7 @@ void SzeneMitFenster(benchmark::State& state)
         return;
     }
     welt->dTakt = 40.0;
-    LaufeSzene(state, *welt, true);
+    LaufeSzene(state, *welt, Ausgabe::Fenster);
 }
 
 void Szenen(benchmark::internal::Benchmark* b)
@@ -106,3 +143,4 @@ void Szenen(benchmark::internal::Benchmark* b)
 
 BENCHMARK(SzeneOhneFenster)->Apply(Szenen);
 BENCHMARK(SzeneMitFenster)->Apply(Szenen);
+BENCHMARK(SzeneGerastert)->Apply(Szenen);

@@ -196,6 +196,8 @@ public:
 
 private:
     static constexpr int klPuffer = 256;
+    // Vertices (20 bytes each) from which the batch no longer stays cached.
+    static constexpr std::size_t klVorholenAb = std::size_t{1} << 16;
 
     [[gnu::always_inline]] void Setze(int x, int y)
     {
@@ -214,6 +216,15 @@ private:
         const auto* p = std::launder(reinterpret_cast<const sf::Vertex*>(aPuffer));
         ecken.insert(ecken.end(), p, p + lPuffer);
         lPuffer = 0;
+        // The batch of a busy frame grows far larger than the caches: from
+        // then on its next piece is fetched for writing now, while the pen
+        // fills the buffer (in a small batch that would only cost time).
+        if (ecken.size() >= klVorholenAb && ecken.capacity() - ecken.size() >= static_cast<std::size_t>(klPuffer))
+        {
+            const char* z = reinterpret_cast<const char*>(ecken.data() + ecken.size());
+            for (std::size_t i = 0; i < klPuffer * sizeof(sf::Vertex); i += 64)
+                __builtin_prefetch(z + i, 1, 3);
+        }
     }
 
     CXDrawSfmlDrawCollection* const pSammlung;
