@@ -4,6 +4,7 @@
 #include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,4 +99,30 @@ void BM_GefuellteKreise(benchmark::State& state)
           });
 }
 BENCHMARK(BM_GefuellteKreise);
+
+// A frame of the display list with the path-proximity lines of a busy
+// trajectory preview: 9000 dashed lines (style 3, about 330 steps each)
+// added, rasterised into the Points batch and thrown away.
+void BM_AnzeigeListeGestrichelt(benchmark::State& state)
+{
+    CXSfmlWindow fenster(1920, 1200);
+    CXZeichnen zeichnen(&fenster, false);
+    CXDrawSfmlPoints* pPunkte = zeichnen.pMalen->pSammlung->GibPoints();
+    std::int64_t pixel = 0;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 9000; ++i)
+        {
+            const CXPkt von((i * 37) % 1700, (i * 53) % 1000);
+            const CXPkt bis(von.dX + (i * 71) % 400 - 100, von.dY + (i * 29) % 300 - 60);
+            zeichnen.FuegeLinieHinzu(300, 0, 0, von, bis, 200, 200, 3);
+        }
+        zeichnen.RastereAlleEbenen();
+        pixel += pPunkte->Anzahl();
+        benchmark::DoNotOptimize(pPunkte->aEcken.data());
+        pPunkte->Leere();
+    }
+    state.counters["Pixel/s"] = benchmark::Counter(static_cast<double>(pixel), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AnzeigeListeGestrichelt)->Unit(benchmark::kMillisecond);
 }

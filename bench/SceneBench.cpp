@@ -9,8 +9,9 @@
 // list and of drawing with the display (pixel mode).
 
 #include "foundation/CXZufall.h"
-#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXDrawSfmlDrawCollection.h"
 #include "graphics/CXMalenSfml.h"
+#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/main/CXYphorinWelt.h"
@@ -28,12 +29,22 @@
 
 namespace
 {
+// How a frame ends: the display list thrown away, drawn into the window, or
+// rasterised into the Points batch without a window (timed on its own).
+enum class Ausgabe
+{
+    Verwerfen,
+    Fenster,
+    Rastern
+};
+
 // Builds the scene, then times each frame until its scene time is up.
-void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFenster)
+void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const Ausgabe ausgabe)
 {
     CXString name;
     name.Format("%d:SZENE", static_cast<int>(state.range(0)));
     std::vector<double> ms;
+    std::vector<double> msRaster;
     // Per frame: step, rasterising into the batches, drawing and display.
     struct Teile
     {
@@ -62,7 +73,7 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
             benchmark::DoNotOptimize(welt.Schritt());
             const auto nachSchritt = Uhr::now();
             auto nachRaster = nachSchritt;
-            if (bMitFenster && welt.pZeichnen->IstPixelModus())
+            if (ausgabe == Ausgabe::Fenster && welt.pZeichnen->IstPixelModus())
             {
                 // The pixel-mode frame in its two halves, as the world's
                 // drawing runs it.
@@ -70,8 +81,17 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
                 nachRaster = Uhr::now();
                 welt.pZeichnen->ZeichneAlleEbenen();
             }
-            else if (bMitFenster)
+            else if (ausgabe == Ausgabe::Fenster)
                 welt.Zeichne();
+            else if (ausgabe == Ausgabe::Rastern)
+            {
+                welt.pZeichnen->RastereAlleEbenen();
+                CXDrawSfmlPoints* pPunkte = welt.pZeichnen->pMalen->pSammlung->GibPoints();
+                benchmark::DoNotOptimize(pPunkte->aEcken.data());
+                pPunkte->Leere();
+                nachRaster = Uhr::now();
+                msRaster.push_back(seit(nachSchritt, nachRaster));
+            }
             else
                 welt.pZeichnen->LoescheAlleObjekte();
             const auto ende = Uhr::now();
@@ -90,6 +110,12 @@ void LaufeSzene(benchmark::State& state, CXYphorinWelt& welt, const bool bMitFen
     state.counters["Max_ms"] = ms.back();
     state.counters["Frames"] = static_cast<double>(ms.size());
     state.counters["Kugeln_max"] = static_cast<double>(kugelnMax);
+    if (!msRaster.empty())
+    {
+        std::sort(msRaster.begin(), msRaster.end());
+        state.counters["Raster_median_ms"] = msRaster[msRaster.size() / 2];
+        state.counters["Raster_p99_ms"] = msRaster[std::min(msRaster.size() - 1, msRaster.size() * 99 / 100)];
+    }
     // Where the slowest 1 % of the frames spend their time.
     std::sort(teile.begin(), teile.end(), [](const Teile& a, const Teile& b) { return a.dGesamt > b.dGesamt; });
     const std::size_t k = std::max<std::size_t>(1, teile.size() / 100);
@@ -109,7 +135,16 @@ void SzeneOhneFenster(benchmark::State& state)
 {
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
     welt->dTakt = 40.0;
-    LaufeSzene(state, *welt, false);
+    LaufeSzene(state, *welt, Ausgabe::Verwerfen);
+}
+
+// Headless, the display list rasterised every frame as the window's frame
+// would (without the flush to the window): the rasterising timed apart.
+void SzeneGerastert(benchmark::State& state)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1920, 1200));
+    welt->dTakt = 40.0;
+    LaufeSzene(state, *welt, Ausgabe::Rastern);
 }
 
 void SzeneMitFenster(benchmark::State& state)
@@ -127,7 +162,7 @@ void SzeneMitFenster(benchmark::State& state)
         return;
     }
     welt->dTakt = 40.0;
-    LaufeSzene(state, *welt, true);
+    LaufeSzene(state, *welt, Ausgabe::Fenster);
 }
 
 void Szenen(benchmark::internal::Benchmark* b)
@@ -143,3 +178,4 @@ void Szenen(benchmark::internal::Benchmark* b)
 
 BENCHMARK(SzeneOhneFenster)->Apply(Szenen);
 BENCHMARK(SzeneMitFenster)->Apply(Szenen);
+BENCHMARK(SzeneGerastert)->Apply(Szenen);

@@ -93,8 +93,8 @@ public:
     // a point, d taken off when it exceeds d) moves by s a time until it
     // reaches mEnde; then the end point (hEnde, mEnde) when the side
     // coordinate fell short of it. The same points as Punkt called point by
-    // point, with the dash taken run by run and the error step without
-    // branches.
+    // point: the dash is taken run by run, and a gap is passed over in one
+    // jump of the error term.
     template <bool bFlach>
     void Ziehe(int h0, long long n, int m, int mEnde, int hEnde, long long d, long long ad, int s)
     {
@@ -109,19 +109,76 @@ public:
             f -= ueber ? d : 0;
             m += ueber && m != mEnde ? s : 0;
         };
+        // The side coordinate moves q steps toward mEnde, not past it.
+        auto ruecke = [&](long long q)
+        {
+            const long long rest = s > 0 ? static_cast<long long>(mEnde) - m : static_cast<long long>(m) - mEnde;
+            if (rest > 0)
+                m += static_cast<int>(s * std::min(q, rest));
+        };
+        // A whole gap of b steps from f >= 1: b ad = qb d + rb once per line,
+        // then the steps that exceed d are qb and one more when the rest
+        // passes d.
+        const bool bSprung = ad > 0 && ad <= d && b > 0;
+        const long long qb = bSprung ? b * ad / d : 0, rb = bSprung ? b * ad - qb * d : 0;
+        // k steps of the error term at once (k <= b, so no overflow). With
+        // ad <= d, f stays in [0, d] and, once it has grown, in [1, d]: the
+        // steps that exceed d are floor((f + k ad - 1) / d). With ad > d
+        // (a clipped end can tip the slope past 1) every step exceeds d.
+        auto springe = [&](long long k)
+        {
+            if (k <= 0 || ad == 0)
+                return;
+            if (k == b && bSprung && f >= 1)
+            {
+                const long long r = f - 1 + rb;
+                const bool ueber = r >= d;
+                f = r - (ueber ? d : 0) + 1;
+                ruecke(qb + (ueber ? 1 : 0));
+                return;
+            }
+            long long q;
+            if (ad > d)
+            {
+                q = k;
+                f += k * (ad - d);
+            }
+            else
+            {
+                const long long t = f + k * ad;
+                q = (t - 1) / d;
+                f = t - q * d;
+            }
+            ruecke(q);
+        };
+        // The vertices go straight into the buffer through a local pointer,
+        // so that nothing of the pen has to be read back from memory after
+        // each vertex.
+        const std::uint32_t farbWort = lFarbWort;
+        std::byte* q = aPuffer + static_cast<std::size_t>(lPuffer) * sizeof(sf::Vertex);
+        std::byte* const qEnde = aPuffer + klPuffer * sizeof(sf::Vertex);
         auto setze = [&](long long h, int mm)
         {
             if constexpr (bFlach)
-                Setze(static_cast<int>(h), mm);
+                SchreibeEckeAmPixel(q, static_cast<int>(h), mm, farbWort);
             else
-                Setze(mm, static_cast<int>(h));
+                SchreibeEckeAmPixel(q, mm, static_cast<int>(h), farbWort);
+            q += sizeof(sf::Vertex);
+            if (q == qEnde)
+            {
+                lPuffer = klPuffer;
+                Leere();
+                q = aPuffer;
+            }
         };
         long long k = 0;
         while (k < n)
         {
-            for (const long long ende = std::min(k + b, n); k < ende; ++k)
-                if (k > 0)
-                    weiter();
+            // The gap: its points cost nothing but the error term's steps,
+            // one fewer at the line's first point.
+            const long long gEnde = std::min(k + b, n);
+            springe(gEnde - k - (k == 0 && gEnde > 0 ? 1 : 0));
+            k = gEnde;
             for (const long long ende = std::min(k + a, n); k < ende; ++k)
             {
                 if (k > 0)
@@ -131,6 +188,7 @@ public:
         }
         if (m != mEnde && (!bStrich || n % (a + b) >= b))
             setze(hEnde, mEnde);
+        lPuffer = static_cast<int>((q - aPuffer) / static_cast<std::ptrdiff_t>(sizeof(sf::Vertex)));
     }
 
     const bool bStrich;
@@ -138,6 +196,8 @@ public:
 
 private:
     static constexpr int klPuffer = 256;
+    // Vertices (20 bytes each) from which the batch no longer stays cached.
+    static constexpr std::size_t klVorholenAb = std::size_t{1} << 16;
 
     [[gnu::always_inline]] void Setze(int x, int y)
     {
@@ -156,6 +216,15 @@ private:
         const auto* p = std::launder(reinterpret_cast<const sf::Vertex*>(aPuffer));
         ecken.insert(ecken.end(), p, p + lPuffer);
         lPuffer = 0;
+        // The batch of a busy frame grows far larger than the caches: from
+        // then on its next piece is fetched for writing now, while the pen
+        // fills the buffer (in a small batch that would only cost time).
+        if (ecken.size() >= klVorholenAb && ecken.capacity() - ecken.size() >= static_cast<std::size_t>(klPuffer))
+        {
+            const char* z = reinterpret_cast<const char*>(ecken.data() + ecken.size());
+            for (std::size_t i = 0; i < klPuffer * sizeof(sf::Vertex); i += 64)
+                __builtin_prefetch(z + i, 1, 3);
+        }
     }
 
     CXDrawSfmlDrawCollection* const pSammlung;
@@ -338,6 +407,16 @@ bool CXPixel_Lin::KlippeLinie(const int& art, int& x1_, int& y1_, int& x2_, int&
 void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLauf, int art, int x1, int y1, int x2,
                              int y2, int stil)
 {
+    if (art == 3)
+    {
+        ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    }
+    if (art != 1 && art != 2)
+    {
+        ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil);
+        return;
+    }
     LinienStift stift(*this, pSammlung, pLauf, stil);
     switch (art)
     {
@@ -363,8 +442,6 @@ void CXPixel_Lin::ZieheLinie(CXDrawSfmlDrawCollection* pSammlung, Laufliste* pLa
         for (long long y = y1; y <= y2; ++y)
             stift.Punkt(x1, static_cast<int>(y));
         return;
-    case 3: ZieheFlacheLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
-    default: ZieheSteileLinie(pSammlung, pLauf, x1, y1, x2, y2, stil); return;
     }
 }
 

@@ -139,9 +139,14 @@ bool CXZeichnen::FuegeLinieHinzu(const int& lEbene, const int& lLayer, const int
     if (!FindeZiel(lEbene, lLayer, pE, pL))
         return false;
     // Dashing a line far longer than the window costs more than it shows.
-    if (ucStil != 0 && pFenster &&
-        std::hypot(std::fabs(bis.dX - von.dX), std::fabs(bis.dY - von.dY)) > pFenster->dDiagonale)
-        ucStil = 0;
+    // The length never exceeds |dx| + |dy|, so hypot is needed only when
+    // that sum does not stay within the diagonal.
+    if (ucStil != 0 && pFenster)
+    {
+        const double ax = std::fabs(bis.dX - von.dX), ay = std::fabs(bis.dY - von.dY);
+        if (!(ax + ay <= pFenster->dDiagonale) && std::hypot(ax, ay) > pFenster->dDiagonale)
+            ucStil = 0;
+    }
     if (!pL->FuegeLinieHinzu(IstPixelModus(), Palette(), lPrio, von, bis, ucFarbe1, ucFarbe2, ucStil))
         return false;
     ZaehleHinzu(pE);

@@ -128,13 +128,19 @@ CXZnLayer::~CXZnLayer()
     delete pSammlung;
     pSammlung = nullptr;
     LoescheObjekte(nullptr);
+    for (CXZnObjekt* p : Vorrat)
+        delete p;
+    Vorrat.clear();
 }
 
 void CXZnLayer::LoescheObjekte(int* plZaehler)
 {
     for (CXZnObjekt* p : Objekte)
     {
-        delete p;
+        // Its parts are let go now; the object itself waits in the spare
+        // list for the next frame's primitives.
+        p->GibTeileFrei();
+        Vorrat.push_back(p);
         if (plZaehler)
             --*plZaehler;
     }
@@ -172,7 +178,14 @@ unsigned char CXZnLayer::Stil(unsigned char s) const { return s == 127 ? ucStil 
 
 CXZnObjekt* CXZnLayer::NeuesObjekt(const bool& bModus, ZnPalette pPalette, const int& lPrio, const int& lTyp)
 {
-    CXZnObjekt* p = new CXZnObjekt();
+    CXZnObjekt* p = nullptr;
+    if (Vorrat.empty())
+        p = new CXZnObjekt();
+    else
+    {
+        p = Vorrat.back();
+        Vorrat.pop_back();
+    }
     p->Zuruecksetzen(pPalette);
     p->lTyp = lTyp;
     p->sName = CXZnObjekt::TypName(lTyp);
@@ -200,7 +213,7 @@ bool CXZnLayer::FuegePixelHinzu(const bool& bModus, ZnPalette pPalette, const in
     p->ucFarbe2 = 2;
     p->ucStil = 127;
     p->lGroesse = lGroesse;
-    p->pPunkt1 = new CXPunkt(pos);
+    p->pPunkt1 = p->NeuerPunkt(pos);
     return true;
 }
 
@@ -225,7 +238,7 @@ bool CXZnLayer::FuegeKreisHinzu(const bool& bModus, ZnPalette pPalette, const in
     p->ucFarbe2 = ucF2;
     p->ucStil = ucS;
     p->lRadius = GanzTeil(dRadius);
-    p->pPunkt1 = new CXPunkt(mitte);
+    p->pPunkt1 = p->NeuerPunkt(mitte);
     return true;
 }
 
@@ -247,7 +260,7 @@ bool CXZnLayer::FuegeBogenHinzu(const bool& bModus, ZnPalette pPalette, const in
     p->dWert4 = dRadius;
     p->dWert1 = dVon;
     p->dWert3 = dBis;
-    p->pPunkt1 = new CXPunkt(mitte);
+    p->pPunkt1 = p->NeuerPunkt(mitte);
     return true;
 }
 
@@ -265,8 +278,8 @@ bool CXZnLayer::FuegeLinieHinzu(const bool& bModus, ZnPalette pPalette, const in
     p->ucFarbe1 = ucF1;
     p->ucFarbe2 = ucF2;
     p->ucStil = ucS;
-    p->pPunkt1 = new CXPunkt(von);
-    p->pPunkt2 = new CXPunkt(bis);
+    p->pPunkt1 = p->NeuerPunkt(von);
+    p->pPunkt2 = p->NeuerPunkt(bis);
     return true;
 }
 
@@ -461,8 +474,8 @@ bool CXZnLayer::FuegeRechtEckHinzu(const bool& bModus, ZnPalette pPalette, const
     p->lMuster1 = lMuster1;
     p->lMuster2 = lMuster2;
     p->ucStil = ucS;
-    p->pPunkt1 = new CXPunkt(ecke1);
-    p->pPunkt2 = new CXPunkt(ecke2);
+    p->pPunkt1 = p->NeuerPunkt(ecke1);
+    p->pPunkt2 = p->NeuerPunkt(ecke2);
     return true;
 }
 
@@ -480,9 +493,9 @@ bool CXZnLayer::FuegeDreiEckHinzu(const bool& bModus, ZnPalette pPalette, const 
     p->ucFarbe1 = ucF1;
     p->ucFarbe2 = ucF2;
     p->ucStil = 127;
-    p->pPunkt1 = new CXPunkt(ecke1);
-    p->pPunkt2 = new CXPunkt(ecke2);
-    p->pPunkt3 = new CXPunkt(ecke3);
+    p->pPunkt1 = p->NeuerPunkt(ecke1);
+    p->pPunkt2 = p->NeuerPunkt(ecke2);
+    p->pPunkt3 = p->NeuerPunkt(ecke3);
     return true;
 }
 
@@ -502,7 +515,7 @@ bool CXZnLayer::FuegeGSDreiEckHinzu(const bool& bModus, ZnPalette pPalette, cons
     p->ucStil = 127;
     p->dWert1 = dGroesse;
     p->dWert4 = dRichtung;
-    p->pPunkt1 = new CXPunkt(spitze);
+    p->pPunkt1 = p->NeuerPunkt(spitze);
     return true;
 }
 
@@ -521,7 +534,7 @@ bool CXZnLayer::FuegeSechsEckHinzu(const bool& bModus, ZnPalette pPalette, const
     p->ucFarbe2 = ucF2;
     p->ucStil = 127;
     p->dWert1 = dRadius;
-    p->pPunkt1 = new CXPunkt(mitte);
+    p->pPunkt1 = p->NeuerPunkt(mitte);
     return true;
 }
 

@@ -82,8 +82,9 @@ public:
     static bool PixelSpriteZelle(const int& lCode, const double& dGroesse, int& lBild, int& lX, int& lY, int& lKante,
                                  double& dAnzeige);
 
-    // Deletes every primitive (each lowering *plZaehler by 1 when given) and
-    // empties the list.
+    // Throws every primitive away (each lowering *plZaehler by 1 when given)
+    // and empties the list; the objects go to the spare list, reset before
+    // they are used again.
     void LoescheObjekte(int* plZaehler);
     // The batch collection of the textured path, created when the painter is
     // textured and there is none yet; null otherwise.
@@ -103,6 +104,9 @@ public:
     unsigned char ucSchrift = 9;
     int lOffen = 0;
     std::vector<CXZnObjekt*> Objekte;
+    // Display objects of earlier frames, their parts freed, for the builders
+    // to use again instead of allocating; deleted with the sub-layer.
+    std::vector<CXZnObjekt*> Vorrat;
 
 private:
     bool IstTexturMaler() const;

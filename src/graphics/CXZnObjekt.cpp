@@ -37,7 +37,12 @@ const char* const gTypNamen[] = {"",
 
 CXZnObjekt::CXZnObjekt() { Zuruecksetzen(nullptr); }
 
-CXZnObjekt::~CXZnObjekt() { GibTeileFrei(); }
+CXZnObjekt::~CXZnObjekt()
+{
+    GibTeileFrei();
+    while (lFreiePunkte > 0)
+        delete aFreiePunkte[--lFreiePunkte];
+}
 
 const char* CXZnObjekt::TypName(const int& lTypArg)
 {
@@ -66,14 +71,35 @@ void CXZnObjekt::GibTeileFrei()
 {
     delete pText;
     pText = nullptr;
-    delete pPunkt1;
+    BehaltePunkt(pPunkt1);
     pPunkt1 = nullptr;
-    delete pPunkt2;
+    BehaltePunkt(pPunkt2);
     pPunkt2 = nullptr;
-    delete pPunkt3;
+    BehaltePunkt(pPunkt3);
     pPunkt3 = nullptr;
     pGeliehen = nullptr;
     LoescheListeMitPunkten(pEigen);
+}
+
+void CXZnObjekt::BehaltePunkt(CXPunkt* p)
+{
+    if (!p)
+        return;
+    if (lFreiePunkte < 3)
+        aFreiePunkte[lFreiePunkte++] = p;
+    else
+        delete p;
+}
+
+CXPunkt* CXZnObjekt::NeuerPunkt(const CXPkt& pos)
+{
+    if (lFreiePunkte == 0)
+        return new CXPunkt(pos);
+    CXPunkt* p = aFreiePunkte[--lFreiePunkte];
+    // The position fields as the copy makes them, the attributes cleared.
+    p->CXPkt::operator=(pos);
+    p->LoescheAttribute();
+    return p;
 }
 
 void CXZnObjekt::SetzeEllipse(const int& lArtArg, const CXPkt& punkt, const double& d1, const double& d2,
@@ -88,8 +114,8 @@ void CXZnObjekt::SetzeEllipse(const int& lArtArg, const CXPkt& punkt, const doub
     dWert4 = d4;
     lRadius = lGanz1;
     lGroesse = lGanz2;
-    delete pPunkt1;
-    pPunkt1 = new CXPunkt(punkt);
+    BehaltePunkt(pPunkt1);
+    pPunkt1 = NeuerPunkt(punkt);
 }
 
 void CXZnObjekt::SetzeText(const bool& bPixel, const CXString& sTxt, const CXPkt& pos, unsigned char ucGroesse,
@@ -101,8 +127,8 @@ void CXZnObjekt::SetzeText(const bool& bPixel, const CXString& sTxt, const CXPkt
     ucFarbe2 = ucHgFarbe;
     ucStil = 127;
     ucSchrift = ucGroesse;
-    delete pPunkt1;
-    pPunkt1 = new CXPunkt(pos);
+    BehaltePunkt(pPunkt1);
+    pPunkt1 = NeuerPunkt(pos);
     delete pText;
     pText = new CXString(sTxt);
 }

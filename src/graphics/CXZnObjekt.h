@@ -28,9 +28,13 @@ public:
     // Type 0, colours (255, 3) with a palette, (0, 0) without; style 0, font
     // size 9, priority 127, every other value 0; frees the parts.
     void Zuruecksetzen(ZnPalette pPal);
-    // Deletes the text and the points, forgets the borrowed list and deletes
-    // the own list with its points.
+    // Deletes the text, lets the points go (kept for reuse by NeuerPunkt),
+    // forgets the borrowed list and deletes the own list with its points.
     void GibTeileFrei();
+    // A point at pos with its attributes cleared, as new CXPunkt(pos) would
+    // make it; a point this object let go before is reused, so that a
+    // display object used again frame after frame makes no allocation.
+    CXPunkt* NeuerPunkt(const CXPkt& pos);
     // Ellipse by focal point (lArt 1, type 13) or by centre (type 14).
     void SetzeEllipse(const int& lArt, const CXPkt& punkt, const double& d1, const double& d2, const double& d3,
                       const double& d4, const int& lGanz1, const int& lGanz2);
@@ -78,4 +82,10 @@ public:
 
 private:
     bool ZeichnePixelPfad(CXMalenSfml* pMaler);
+    // Keeps a point that the object lets go for NeuerPunkt (deletes it when
+    // there is no room).
+    void BehaltePunkt(CXPunkt* p);
+
+    CXPunkt* aFreiePunkte[3] = {nullptr, nullptr, nullptr};
+    int lFreiePunkte = 0;
 };

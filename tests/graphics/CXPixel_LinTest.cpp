@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -180,14 +183,34 @@ TEST(CXPixel_LinTest, LauflisteStattPixel)
     EXPECT_TRUE(a.Folge().empty());
 }
 
-// The plain point-by-point walk the painter's lines follow: the error term
-// from half the major extent, one step of the minor axis each time it passes
-// the major extent (none after the last point), the dash starting with its
-// gap, and the end point when the minor axis fell short of it.
-std::vector<Pixel> ReferenzLinie(int x1, int y1, int x2, int y2, int stil)
+// The plain point-by-point walk the painter's lines follow: kind, order and
+// clipping as the painter's; then the error term from half the major extent,
+// one step of the minor axis each time it passes the major extent (none after
+// the last point), the dash starting with its gap, and the end point when the
+// minor axis fell short of it.
+std::vector<Pixel> ReferenzLinie(int x1, int y1, int x2, int y2, int stil, int breite, int hoehe)
 {
-    const bool flach = std::abs(x2 - x1) >= std::abs(y2 - y1);
-    if (flach ? x2 < x1 : y2 < y1)
+    int art = 0;
+    double steigung = 0.0;
+    if (y1 == y2)
+        art = 1;
+    else if (x1 == x2)
+        art = 2;
+    else
+    {
+        steigung = static_cast<double>(static_cast<long long>(y2) - y1) /
+                   static_cast<double>(static_cast<long long>(x2) - x1);
+        art = std::fabs(steigung) <= 1.0 ? 3 : 4;
+    }
+    if (art == 2 ? y2 < y1 : x2 < x1)
+    {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    if (!CXPixel_Lin::KlippeLinie(art, x1, y1, x2, y2, steigung, 0, 0, breite, hoehe))
+        return {};
+    const bool flach = art == 1 || art == 3;
+    if (!flach && y2 < y1)
     {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -205,7 +228,8 @@ std::vector<Pixel> ReferenzLinie(int x1, int y1, int x2, int y2, int stil)
             phase = -b;
     };
     const int h1 = flach ? x1 : y1, h2 = flach ? x2 : y2, m2 = flach ? y2 : x2;
-    const long long d = h2 - h1, ad = std::abs((flach ? y2 - y1 : x2 - x1));
+    const long long d = static_cast<long long>(h2) - h1;
+    const long long ad = std::llabs(flach ? static_cast<long long>(y2) - y1 : static_cast<long long>(x2) - x1);
     const int s = (flach ? y2 > y1 : x2 > x1) ? 1 : -1;
     int m = flach ? y1 : x1;
     long long f = d / 2;
@@ -227,21 +251,76 @@ std::vector<Pixel> ReferenzLinie(int x1, int y1, int x2, int y2, int stil)
     return pixel;
 }
 
-// Lines in every direction, solid and dashed, point for point as the plain
-// walk draws them (the painter takes the dash run by run).
+const int kStile[] = {0, 1, 2, 3, 4, 5, 6, 8, 16, 32, 7, -3};
+
+// Lines in every direction, solid and in every dash style, short, long and
+// reaching past the window, point for point as the plain walk draws them
+// (the painter takes the dash run by run and jumps over the gaps).
 TEST(CXPixel_LinTest, LinienWieDerSchrittweiseGang)
 {
-    const int linien[][4] = {{0, 0, 57, 23}, {3, 38, 50, 1},  {7, 2, 19, 39}, {40, 39, 28, 0}, {0, 0, 1, 1},
-                             {5, 5, 5, 30},  {2, 20, 55, 20}, {0, 0, 58, 29}, {59, 0, 0, 39},  {10, 3, 12, 37}};
-    PixelAufnahme a(60, 40);
-    for (const int stil : {0, 1, 3, 5, 16})
-        for (const auto& l : linien)
+    struct
+    {
+        int breite, hoehe;
+        int l[4];
+    } const linien[] = {
+        {60, 40, {0, 0, 57, 23}},       {60, 40, {3, 38, 50, 1}},         {60, 40, {7, 2, 19, 39}},
+        {60, 40, {40, 39, 28, 0}},      {60, 40, {0, 0, 1, 1}},           {60, 40, {5, 5, 5, 30}},
+        {60, 40, {2, 20, 55, 20}},      {60, 40, {0, 0, 58, 29}},         {60, 40, {59, 0, 0, 39}},
+        {60, 40, {10, 3, 12, 37}},      {60, 40, {10, 10, 10, 10}},       {60, 40, {-10, -5, 70, 30}},
+        {60, 40, {-40, 3, 90, 33}},     {60, 40, {-5, 45, 64, -8}},       {60, 40, {20, -30, 35, 70}},
+        {60, 40, {-7, 20, 80, 20}},     {60, 40, {30, -9, 30, 49}},       {60, 40, {-100, -99, 159, 160}},
+        {1920, 1200, {0, 0, 1919, 1199}}, {1920, 1200, {1919, 3, 0, 1197}}, {1920, 1200, {17, 1199, 1900, 2}},
+        {1920, 1200, {-240, -150, 2159, 1349}}, {1920, 1200, {5, -2000, 1500, 3000}},
+        {1920, 1200, {0, 600, 1919, 601}}, {1920, 1200, {-3000, 1100, 5000, 90}},
+    };
+    for (const int stil : kStile)
+        for (const auto& f : linien)
         {
-            a.Leere();
+            PixelAufnahme a(f.breite, f.hoehe);
+            const auto& l = f.l;
             a.maler.ZeichneLinie(a.S(), nullptr, l[0], l[1], l[2], l[3], 4, stil);
             // Horizontal solid lines go in as one span, left to right.
-            EXPECT_EQ(a.Folge(), ReferenzLinie(l[0], l[1], l[2], l[3], stil))
+            EXPECT_EQ(a.Folge(), ReferenzLinie(l[0], l[1], l[2], l[3], stil, f.breite, f.hoehe))
                 << l[0] << "," << l[1] << " " << l[2] << "," << l[3] << " style " << stil;
         }
+}
+
+// Many random lines of every length, direction and style, many of them
+// clipped, against the plain walk.
+TEST(CXPixel_LinTest, ZufallsLinienWieDerSchrittweiseGang)
+{
+    std::uint32_t z = 12345;
+    auto zufall = [&](int n)
+    {
+        z = z * 1103515245u + 12345u;
+        return static_cast<int>((z >> 8) % static_cast<std::uint32_t>(n));
+    };
+    struct
+    {
+        int breite, hoehe, linien, rand;
+    } const fenster[] = {{60, 40, 200000, 40}, {1920, 1200, 3000, 600}};
+    for (const auto& fe : fenster)
+    {
+        PixelAufnahme a(fe.breite, fe.hoehe);
+        int abweichend = 0;
+        for (int i = 0; i < fe.linien && abweichend < 5; ++i)
+        {
+            const int x1 = zufall(fe.breite + 2 * fe.rand) - fe.rand, y1 = zufall(fe.hoehe + 2 * fe.rand) - fe.rand;
+            // Short lines about as often as long ones.
+            const int weite = i % 2 ? 6 : fe.breite + 2 * fe.rand;
+            const int x2 = i % 2 ? x1 + zufall(2 * weite + 1) - weite : zufall(weite) - fe.rand;
+            const int y2 = i % 2 ? y1 + zufall(2 * weite + 1) - weite : zufall(fe.hoehe + 2 * fe.rand) - fe.rand;
+            const int stil = kStile[zufall(static_cast<int>(std::size(kStile)))];
+            a.Leere();
+            a.maler.ZeichneLinie(a.S(), nullptr, x1, y1, x2, y2, 4, stil);
+            const std::vector<Pixel> erwartet = ReferenzLinie(x1, y1, x2, y2, stil, fe.breite, fe.hoehe);
+            if (a.Folge() != erwartet)
+            {
+                ++abweichend;
+                ADD_FAILURE() << x1 << "," << y1 << " " << x2 << "," << y2 << " style " << stil << " in "
+                              << fe.breite << "x" << fe.hoehe;
+            }
+        }
+    }
 }
 }

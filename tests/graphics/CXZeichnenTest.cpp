@@ -363,15 +363,17 @@ TEST_F(CXZeichnenTest, StyledLineLongerThanTheDiagonalIsDrawnPlain)
     // The stand-in's diagonal is 250.
     struct Fall
     {
-        double x2;
+        double x2, y2;
         unsigned char ucStil;
         int lErwartet;
     };
-    const Fall faelle[] = {{300, 3, 0}, {250, 3, 3}, {300, 0, 0}, {300, 127, 0}, {100, 127, 127}};
+    const Fall faelle[] = {{300, 0, 3, 0},   {250, 0, 3, 3},     {300, 0, 0, 0},    {300, 0, 127, 0},
+                           {100, 0, 127, 127}, {150, -150, 3, 3}, {-200, 150, 3, 3}, {-200, 151, 3, 0},
+                           {180, 180, 4, 0}};
     for (const Fall& f : faelle)
     {
-        ASSERT_TRUE(zeichnen.FuegeLinieHinzu(20, 0, 0, CXPkt(0.0, 0.0), CXPkt(f.x2, 0.0), 255, 3, f.ucStil));
-        EXPECT_EQ(LetztesObjekt(20, 0)->ucStil, f.lErwartet) << f.x2;
+        ASSERT_TRUE(zeichnen.FuegeLinieHinzu(20, 0, 0, CXPkt(0.0, 0.0), CXPkt(f.x2, f.y2), 255, 3, f.ucStil));
+        EXPECT_EQ(LetztesObjekt(20, 0)->ucStil, f.lErwartet) << f.x2 << "," << f.y2;
     }
 }
 
