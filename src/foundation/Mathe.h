@@ -57,6 +57,12 @@ double InterpoliereLinear(double x, double x0, double y0, double x1, double y1);
 // intervals (n even, 2..12 in use); samples are clamped to at most R.
 // Zero width gives 0; an odd or non-positive n gives 0 as well.
 double SimpsonKreisMittel(int n, const double& oben, const double& unten, const double& R);
+// The same with n = 2. Over a tiny interval (|oben - unten| below 1e-4 R,
+// midpoint within R / 2) it is taken from the series of that Simpson value
+// about the midpoint m, f(m) - (oben - unten)^2 / (24 R^2 f(m)^3) with
+// f(t) = sqrt(1 - (t/R)^2): the dropped terms stay below 1.5e-18, far under
+// the rounding of the sum, for one square root instead of three.
+double SimpsonKreisMittelZwei(const double& oben, const double& unten, const double& R);
 
 // Sum of two vectors given as length and angle; each result is written when
 // its pointer is given. Always true.

@@ -107,6 +107,21 @@ public:
     // The same with the heading's sine and cosine already at hand (as
     // SinCosExakt gives them for the current heading).
     void AddiereGeschwindigkeit(const double& dx, const double& dy, const double& dSin, const double& dCos);
+    // While the body loop of the collision pass runs (the store's bXYModus),
+    // a body that takes a velocity change holds its velocity as x and y
+    // (open): changes add to the components and keep the speed current,
+    // capped at the area's maximum speed with the vector scaled to the cap;
+    // the heading is worked out from the components when the body is
+    // closed. OeffneXY opens the body when the store's loop runs and
+    // registers it there; false when it stays closed. SchliesseXY closes
+    // it (nothing when it is not open). Whatever reads or sets the heading,
+    // or sets the speed, of a body in that loop closes it first.
+    bool OeffneXY();
+    void SchliesseXY();
+    // Adds (dx, dy) to the components of an open body.
+    void AddiereXY(const double& dx, const double& dy);
+    // The components of an open body as a change takes them.
+    void KomponentenXY(double& x, double& y) const;
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
@@ -339,6 +354,12 @@ public:
     std::int32_t lFamilie = 0;
     std::int32_t lTrennZaehler = 0;
     std::uint8_t bZerbrechen = 0;
+    // Velocity held as x and y while open (OeffneXY); not archived.
+    std::uint8_t bXYOffen = 0;
+    // An open body took a change: its heading is worked out on closing.
+    std::uint8_t bXYGeaendert = 0;
+    double dXYX = 0.0;
+    double dXYY = 0.0;
 
 protected:
     int WirksameFormArt() const override;

@@ -58,6 +58,27 @@ bool HatMaterie(const CXAreaGrv* p) { return p->pMtrie != nullptr; }
 // which their next step serves.
 void Verschrotte(CXAreaMbl* p) { p->FordereVerschrottung(true); }
 
+// The body loop of the collision pass with velocities held as x and y
+// (CXMobile::OeffneXY): on from its start, unless the pulls go the former
+// way, until Ende; Ende closes every body still open, and runs at the
+// latest when the loop's scope is left, whichever way.
+class XYLauf
+{
+public:
+    explicit XYLauf(CXYphorinAreaObj& obj) : obj(obj) { obj.bXYModus = !CXMobGravImp::bZugWieFrueher; }
+    ~XYLauf() { Ende(); }
+    void Ende()
+    {
+        obj.SchliesseAlleXY();
+        obj.bXYModus = false;
+    }
+    XYLauf(const XYLauf&) = delete;
+    XYLauf& operator=(const XYLauf&) = delete;
+
+private:
+    CXYphorinAreaObj& obj;
+};
+
 void ZeitAbschnitt(CXZeit* pUhr, double& dZiel, const bool& bMessen)
 {
     if (bMessen && pUhr != nullptr)
@@ -292,6 +313,14 @@ void CXYphorinAreaObj::FuehrePaarEreignisseAus()
 
 // ---------------------------------------------------------------- pass 2
 
+void CXYphorinAreaObj::SchliesseAlleXY()
+{
+    // Closing changes no list: a body closes itself and stays where it is.
+    for (CXMobile* p : vXYOffen)
+        p->SchliesseXY();
+    vXYOffen.clear();
+}
+
 bool CXYphorinAreaObj::KollisionsDurchgang()
 {
     const bool bMessen = pBesitzer != nullptr && pBesitzer->bZeitMessung != 0;
@@ -326,6 +355,7 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
     }
 
     // Bodies with bodies.
+    XYLauf xy(*this);
     for (auto itA = lstGrv.begin(); itA != lstGrv.end(); ++itA)
     {
         CXAreaGrv* A = *itA;
@@ -368,6 +398,7 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
             }
         }
     }
+    xy.Ende();
     ZeitAbschnitt(pUhrB, dAbschnittZeit[0], bMessen);
 
     // Bodies with ships.
