@@ -212,7 +212,7 @@ double SimpsonKreisMittel(int n, const double& oben, const double& unten, const 
     return summe * (h / 3.0) / (n * h);
 }
 
-double SimpsonKreisMittelZwei(const double& oben, const double& unten, const double& R)
+double SimpsonKreisMittelZweiWurzel(const double& oben, const double& unten, const double& R)
 {
     // Simpson with n = 2 is (f(u) + 4 f(m) + f(v)) / 6. About m, with
     // H = u - v, that is f(m) + f''(m) H^2 / 24 + f''''(m) H^4 / 1152 + ...,

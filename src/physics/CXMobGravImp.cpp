@@ -420,10 +420,10 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     CXYphorinArea* pArea = p1->pArea;
 
     // 2. Geometry: reach radii, reach S and the contact estimate C.
-    const double d = p1->pkOrg.Abstand(p2->pkOrg);
     // The offset from body 1 to body 2 before any contact moves them: the
-    // pair's direction and the pull's.
+    // pair's direction and the pull's, and its length (the distance).
     const double dVersatzX = p2->pkOrg.dX - p1->pkOrg.dX, dVersatzY = p2->pkOrg.dY - p1->pkOrg.dY;
+    const double d = bZugWieFrueher ? p1->pkOrg.Abstand(p2->pkOrg) : VektorLaenge(dVersatzX, dVersatzY);
     PaarRichtung richtung(dVersatzX, dVersatzY);
     bool bSchnell1 = false;
     bool bSchnell2 = false;
@@ -512,20 +512,19 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
         const bool bSchwerkraft = folge == GeneratorFolge::MitSchwerkraft ||
                                   (folge == GeneratorFolge::Weiter && pArea != nullptr && pArea->bGravitation != 0);
         if (bSchwerkraft && !bGelandet)
-            SchwerkraftMassiv(p1, p2, d, S, bZugWieFrueher ? richtung.Hin() : 0.0, dVersatzX, dVersatzY, lPaarArt);
+            SchwerkraftMassiv(p1, p2, m1, m2, d, S, bZugWieFrueher ? richtung.Hin() : 0.0, dVersatzX, dVersatzY,
+                              lPaarArt);
     }
     if (lPaarArt == klGrvMbl && p2->lTyp == klPlanetenGenerator)
         GeneratorSchluss(p2);
     return lErgebnis;
 }
 
-void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S,
-                                     const double& dRichtung, const double& dVersatzX, const double& dVersatzY,
-                                     const int& lPaarArt)
+void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2,
+                                     const double& d, const double& S, const double& dRichtung,
+                                     const double& dVersatzX, const double& dVersatzY, const int& lPaarArt)
 {
     CXYphorinArea* pArea = p1->pArea;
-    const double m1 = p1->WirksameMasse();
-    const double m2 = p2->WirksameMasse();
     double D = 0.0;
     if (p1->bGekoppelt != 0 || p2->bGekoppelt != 0)
         D = std::max(p1->SchwerpunktOrt().Abstand(p2->SchwerpunktOrt()), 15.0);
@@ -722,7 +721,7 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
         f = std::sqrt(std::max(0.0, 1.0 - b * b));
     }
     if (bXY)
-        B->AddiereXY(dx * f, dy * f);
+        B->AddiereXY(dx * f, dy * f, vmax);
     else
         B->AddiereGeschwindigkeit(dx * f, dy * f, sh, ch);
     B->bRelativNeu = 1;

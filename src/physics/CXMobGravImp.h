@@ -113,8 +113,10 @@ private:
     // The steps shared by the three massive pair handlers; lPaarArt is one
     // of the kinds in CXMobGravImp.cpp.
     int WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lPaarArt);
-    void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S, const double& dRichtung,
-                           const double& dVersatzX, const double& dVersatzY, const int& lPaarArt);
+    // m1 and m2 are the effective masses the pair has taken.
+    void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2, const double& d,
+                           const double& S, const double& dRichtung, const double& dVersatzX,
+                           const double& dVersatzY, const int& lPaarArt);
     void SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const;
 
     // What the pair does after the planet generator's rules: record

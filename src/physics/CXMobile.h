@@ -116,12 +116,40 @@ public:
     // registers it there; false when it stays closed. SchliesseXY closes
     // it (nothing when it is not open). Whatever reads or sets the heading,
     // or sets the speed, of a body in that loop closes it first.
-    bool OeffneXY();
+    bool OeffneXY() { return bXYOffen != 0 || OeffneXYJetzt(); }
     void SchliesseXY();
     // Adds (dx, dy) to the components of an open body.
     void AddiereXY(const double& dx, const double& dy);
-    // The components of an open body as a change takes them.
-    void KomponentenXY(double& x, double& y) const;
+    // The same with the area's maximum speed vmax at hand.
+    void AddiereXY(const double& dx, const double& dy, const double& vmax)
+    {
+        double x = 0.0, y = 0.0;
+        KomponentenXY(x, y);
+        dXYX = x + dx;
+        dXYY = y + dy;
+        const double a = std::sqrt(dXYX * dXYX + dXYY * dXYY);
+        if (a > vmax)
+        {
+            // A closed body keeps the capped speed along the summed heading;
+            // so does the vector.
+            const double k = vmax / a;
+            dXYX *= k;
+            dXYY *= k;
+            dGeschwindigkeit = vmax;
+        }
+        else
+            dGeschwindigkeit = a;
+        bXYGeaendert = 1;
+    }
+    // The components of an open body as a change takes them: a heading
+    // within 1e-9 of an axis takes the other component as exactly 0 (tan
+    // 1e-9 = 1e-9 in doubles), as the exact-zero cosine and sine of the
+    // heading do for a closed body at each change.
+    void KomponentenXY(double& x, double& y) const
+    {
+        x = std::fabs(dXYX) < 1e-9 * std::fabs(dXYY) ? 0.0 : dXYX;
+        y = std::fabs(dXYY) < 1e-9 * std::fabs(dXYX) ? 0.0 : dXYY;
+    }
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
@@ -373,4 +401,6 @@ private:
     // Sum of rest or relativistic masses of the compound the body belongs to.
     double KoppelMasse(const bool& bRelativ) const;
     const CXKoppelung* GibKoppelung() const;
+    // OeffneXY for a body not open yet.
+    bool OeffneXYJetzt();
 };

@@ -12,11 +12,8 @@
 #include <cmath>
 #include <limits>
 
-
-bool CXMobile::OeffneXY()
+bool CXMobile::OeffneXYJetzt()
 {
-    if (bXYOffen != 0)
-        return true;
     CXYphorinAreaObj* pObj = GibObjekte();
     if (pObj == nullptr || !pObj->bXYModus)
         return false;
@@ -44,33 +41,7 @@ void CXMobile::SchliesseXY()
     dRichtung = h >= gdZweiPi ? 0.0 : h;
 }
 
-void CXMobile::KomponentenXY(double& x, double& y) const
-{
-    // A heading within 1e-9 of an axis takes the other component as exactly
-    // 0 (tan 1e-9 = 1e-9 in doubles), as the heading's exact-zero cosine and
-    // sine do for a closed body at each change.
-    x = std::fabs(dXYX) < 1e-9 * std::fabs(dXYY) ? 0.0 : dXYX;
-    y = std::fabs(dXYY) < 1e-9 * std::fabs(dXYX) ? 0.0 : dXYY;
-}
-
 void CXMobile::AddiereXY(const double& dx, const double& dy)
 {
-    double x = 0.0, y = 0.0;
-    KomponentenXY(x, y);
-    dXYX = x + dx;
-    dXYY = y + dy;
-    const double a = VektorLaenge(dXYX, dXYY);
-    const double vmax = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : std::numeric_limits<double>::max();
-    if (a > vmax)
-    {
-        // The closed body keeps the capped speed along the summed heading;
-        // so does the vector.
-        const double k = vmax / a;
-        dXYX *= k;
-        dXYY *= k;
-        dGeschwindigkeit = vmax;
-    }
-    else
-        dGeschwindigkeit = a;
-    bXYGeaendert = 1;
+    AddiereXY(dx, dy, pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : std::numeric_limits<double>::max());
 }
