@@ -99,9 +99,12 @@ public:
     CXMobile* pBesitzer = nullptr; // not owned, not archived
     // The pulls on balls and between massive bodies take their x and y
     // parts from the offset to the puller divided by the distance, and the
-    // velocity sums their lengths as sqrt(x^2 + y^2). Set, both go the way
-    // they once did, through the direction angle's cosine and sine and
-    // through hypot (the same results up to rounding); kept to compare.
+    // velocity sums their lengths as sqrt(x^2 + y^2); the bodies of the pair
+    // pass hold their velocities as x and y (CXMobile::OeffneXY), and a tiny
+    // relativistic impulse takes the series of its Simpson mean. Set, all go
+    // the way they once did, through the direction angle's cosine and sine,
+    // hypot, the heading after every change and the Simpson sum (the same
+    // results up to rounding); kept to compare.
     static inline bool bZugWieFrueher = false;
 
     // Simpson interval count of the last relativistic impulse.
