@@ -520,9 +520,9 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     return lErgebnis;
 }
 
-void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2,
-                                     const double& d, const double& S, const double& dRichtung,
-                                     const double& dVersatzX, const double& dVersatzY, const int& lPaarArt)
+void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2, const double& d,
+                                     const double& S, const double& dRichtung, const double& dVersatzX,
+                                     const double& dVersatzY, const int& lPaarArt)
 {
     CXYphorinArea* pArea = p1->pArea;
     double D = 0.0;

@@ -118,8 +118,8 @@ private:
     int WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lPaarArt);
     // m1 and m2 are the effective masses the pair has taken.
     void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2, const double& d,
-                           const double& S, const double& dRichtung, const double& dVersatzX,
-                           const double& dVersatzY, const int& lPaarArt);
+                           const double& S, const double& dRichtung, const double& dVersatzX, const double& dVersatzY,
+                           const int& lPaarArt);
     void SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const;
 
     // What the pair does after the planet generator's rules: record

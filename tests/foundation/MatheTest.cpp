@@ -290,9 +290,9 @@ TEST(MatheTest, SimpsonKreisMittelZweiIsTheSimpsonSumToRounding)
         bool bReihe; // within the series' range: the same value to rounding
     };
     const Fall faelle[] = {
-        {0.5 + 1e-7, 0.5, true},  {2.9 - 1e-3, 2.9, true}, {0.02, 0.0, true},       {1.029, 1.0, true},
-        {100.02, 100.0, true},    {150.0, 149.99, true},   {50.0 - 0.029, 50.0, true}, {-0.01, 0.01, true},
-        {1.05, 1.0, false},       {160.001, 160.0, false}, {280.0, 279.999, false}, {3.0, 3.0, false},
+        {0.5 + 1e-7, 0.5, true}, {2.9 - 1e-3, 2.9, true}, {0.02, 0.0, true},          {1.029, 1.0, true},
+        {100.02, 100.0, true},   {150.0, 149.99, true},   {50.0 - 0.029, 50.0, true}, {-0.01, 0.01, true},
+        {1.05, 1.0, false},      {160.001, 160.0, false}, {280.0, 279.999, false},    {3.0, 3.0, false},
     };
     for (const Fall& f : faelle)
     {

@@ -33,8 +33,8 @@ protected:
 
     std::unique_ptr<CXMobile> Koerper(const double& v, const double& h)
     {
-        auto k = std::make_unique<CXMobile>(a.Zeiger(), CXMobGeo::klArtGrv, CXString("ASTEROID.NORMAL"), 1.0, 400,
-                                            1003, 1);
+        auto k =
+            std::make_unique<CXMobile>(a.Zeiger(), CXMobGeo::klArtGrv, CXString("ASTEROID.NORMAL"), 1.0, 400, 1003, 1);
         k->ErzeugeGravImp();
         k->SetzeRadius(5.0);
         k->SetzeMasse(10.0);
@@ -78,7 +78,10 @@ TEST_F(CXMobileXYTest, OpenBodyTakesChangesAsAClosedOneDoes)
         {"near an axis", 1.0, 1e-10, std::vector<std::pair<double, double>>(50, {0.0, 1e-12}), false},
         // Beyond the cap the speed stays at the cap along the summed
         // heading, and later changes start from there.
-        {"at the cap", vmax * (1.0 - 1e-12), 0.5, {{10.0 * std::cos(0.5), 10.0 * std::sin(0.5)}, {0.0, 1e-3}, {-0.5, 0.0}},
+        {"at the cap",
+         vmax * (1.0 - 1e-12),
+         0.5,
+         {{10.0 * std::cos(0.5), 10.0 * std::sin(0.5)}, {0.0, 1e-3}, {-0.5, 0.0}},
          false},
         {"impulses across bands", 100.0, 2.5, {{0.01, 0.02}, {50.0, -30.0}, {-120.0, 10.0}}, true},
     };
