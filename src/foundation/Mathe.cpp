@@ -196,6 +196,22 @@ double SimpsonKreisMittel(int n, const double& oben, const double& unten, const 
     return summe * (h / 3.0) / (n * h);
 }
 
+double SimpsonKreisMittelZweiWurzel(const double& oben, const double& unten, const double& R)
+{
+    // Simpson with n = 2 is (f(u) + 4 f(m) + f(v)) / 6. About m, with
+    // H = u - v, that is f(m) + f''(m) H^2 / 24 + f''''(m) H^4 / 1152 + ...,
+    // f'' = -1 / (R^2 f^3) and |f''''| = 3 (R^2 + 4 m^2) / (R^6 f^7). Within
+    // the bounds below (f(m) >= 0.866) the H^4 term is under
+    // 0.015 (H/R)^4 <= 1.5e-18.
+    const double H = oben - unten;
+    const double m = unten + 0.5 * H;
+    const double aR = std::fabs(R);
+    if (!(std::fabs(H) < 1e-4 * aR && std::fabs(m) <= 0.5 * aR) || H == 0.0)
+        return SimpsonKreisMittel(2, oben, unten, R);
+    const double fm = KreisFunktion(m, R);
+    return fm - H * H / (24.0 * R * R * fm * fm * fm);
+}
+
 bool AddierePolarVektoren(const double& laenge1, const double& winkel1, const double& laenge2, const double& winkel2,
                           double* laenge, double* winkel)
 {

@@ -72,6 +72,31 @@ double InterpoliereLinear(double x, double x0, double y0, double x1, double y1);
 // intervals (n even, 2..12 in use); samples are clamped to at most R.
 // Zero width gives 0; an odd or non-positive n gives 0 as well.
 double SimpsonKreisMittel(int n, const double& oben, const double& unten, const double& R);
+// The same with n = 2. Over a tiny interval (|oben - unten| below 1e-4 R,
+// midpoint within R / 2) it is taken from the series of that Simpson value
+// about the midpoint m, f(m) - (oben - unten)^2 / (24 R^2 f(m)^3) with
+// f(t) = sqrt(1 - (t/R)^2): the dropped terms stay below 1.5e-18, far under
+// the rounding of the sum, for one square root instead of three. With m
+// within R / 100 f(m) and 1 / f(m)^3 come from their power series in
+// (m/R)^2 as well (dropped terms below 3e-22), with no root at all.
+// SimpsonKreisMittelZwei beyond its power-series range: the series with
+// the root, or the Simpson sum.
+double SimpsonKreisMittelZweiWurzel(const double& oben, const double& unten, const double& R);
+inline double SimpsonKreisMittelZwei(const double& oben, const double& unten, const double& R)
+{
+    const double k = 1.0 / R;
+    const double H = oben - unten;
+    const double h = H * k;
+    const double x = (unten + 0.5 * H) * k;
+    const double x2 = x * x;
+    if (!(std::fabs(h) < 1e-4 && x2 <= 1e-4) || H == 0.0)
+        return SimpsonKreisMittelZweiWurzel(oben, unten, R);
+    // sqrt(1 - t) = 1 - t/2 - t^2/8 - t^3/16 - 5 t^4/128 - ...,
+    // (1 - t)^(-3/2) = 1 + 3 t/2 + 15 t^2/8 + ...
+    const double f = 1.0 - x2 * (0.5 + x2 * (0.125 + x2 * (0.0625 + x2 * 0.0390625)));
+    const double g = 1.0 + x2 * (1.5 + x2 * 1.875);
+    return f - h * h * (1.0 / 24.0) * g;
+}
 
 // Sum of two vectors given as length and angle; each result is written when
 // its pointer is given. Always true.

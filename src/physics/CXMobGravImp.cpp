@@ -82,6 +82,24 @@ bool HatVorschau(const CXGrvFlugbahn* pV, const std::uint32_t& ulId)
     return false;
 }
 
+// Closes every body that holds its velocity as x and y (CXMobile::OeffneXY).
+void SchliesseAlleXY(const CXMobile* p)
+{
+    if (CXYphorinAreaObj* pObj = p->GibObjekte(); pObj != nullptr && !pObj->vXYOffen.empty())
+        pObj->SchliesseAlleXY();
+}
+
+// Before a contact's outcome: it sets the velocities of both bodies (closed
+// for the contact test already) or, for a coupled body, of its compound's
+// owner; a pair with a coupled body closes every open body.
+void SchliesseXYFuerStoss(CXMobile* p1, CXMobile* p2)
+{
+    p1->SchliesseXY();
+    p2->SchliesseXY();
+    if (p1->bGekoppelt != 0 || p2->bGekoppelt != 0)
+        SchliesseAlleXY(p1);
+}
+
 // The cosine and sine of the direction of the offset (dx, dy) of length d
 // (d > 0), taken as dx / d and dy / d instead of through the angle.
 void Richtungsteile(const double& dx, const double& dy, const double& d, double& c, double& s)
@@ -402,10 +420,10 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     CXYphorinArea* pArea = p1->pArea;
 
     // 2. Geometry: reach radii, reach S and the contact estimate C.
-    const double d = p1->pkOrg.Abstand(p2->pkOrg);
     // The offset from body 1 to body 2 before any contact moves them: the
-    // pair's direction and the pull's.
+    // pair's direction and the pull's, and its length (the distance).
     const double dVersatzX = p2->pkOrg.dX - p1->pkOrg.dX, dVersatzY = p2->pkOrg.dY - p1->pkOrg.dY;
+    const double d = bZugWieFrueher ? p1->pkOrg.Abstand(p2->pkOrg) : VektorLaenge(dVersatzX, dVersatzY);
     PaarRichtung richtung(dVersatzX, dVersatzY);
     bool bSchnell1 = false;
     bool bSchnell2 = false;
@@ -446,12 +464,16 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
     bool bGelandet = false;
     if (!bGenerator && d < S)
     {
+        // The contact test reads both headings.
+        p1->SchliesseXY();
+        p2->SchliesseXY();
         CXPunkt C(p1->pkOrg);
         C.BewegePolar(richtung.Hin(), lPaarArt == klGrvMbl ? d - S / 2.0 : (d - S) / 2.0);
         double dLuecke = 0.0;
         bKontakt = PruefeKontakt(p1, p2, d, R1, R2, bSchnell ? 1 : 0, dLuecke, C);
         if (bKontakt != 0)
         {
+            SchliesseXYFuerStoss(p1, p2);
             for (CXMobile* p : {p1, p2})
                 if (p->IstSelbststaendig())
                     p->MerkeSpurPunkt();
@@ -490,20 +512,19 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
         const bool bSchwerkraft = folge == GeneratorFolge::MitSchwerkraft ||
                                   (folge == GeneratorFolge::Weiter && pArea != nullptr && pArea->bGravitation != 0);
         if (bSchwerkraft && !bGelandet)
-            SchwerkraftMassiv(p1, p2, d, S, bZugWieFrueher ? richtung.Hin() : 0.0, dVersatzX, dVersatzY, lPaarArt);
+            SchwerkraftMassiv(p1, p2, m1, m2, d, S, bZugWieFrueher ? richtung.Hin() : 0.0, dVersatzX, dVersatzY,
+                              lPaarArt);
     }
     if (lPaarArt == klGrvMbl && p2->lTyp == klPlanetenGenerator)
         GeneratorSchluss(p2);
     return lErgebnis;
 }
 
-void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S,
-                                     const double& dRichtung, const double& dVersatzX, const double& dVersatzY,
-                                     const int& lPaarArt)
+void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2, const double& d,
+                                     const double& S, const double& dRichtung, const double& dVersatzX,
+                                     const double& dVersatzY, const int& lPaarArt)
 {
     CXYphorinArea* pArea = p1->pArea;
-    const double m1 = p1->WirksameMasse();
-    const double m2 = p2->WirksameMasse();
     double D = 0.0;
     if (p1->bGekoppelt != 0 || p2->bGekoppelt != 0)
         D = std::max(p1->SchwerpunktOrt().Abstand(p2->SchwerpunktOrt()), 15.0);
@@ -540,6 +561,11 @@ void CXMobGravImp::SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d
     CXGrvFlugbahn* pV = GibVorschau(p1->GibObjekte());
     if (pV == nullptr || pV->bAnzeige != 1)
         return;
+    // A new preview starts from the bodies' velocities.
+    const bool bNeu1 = HatVorschau(pV, p1->Id()) && !HatVorschau(pV, p2->Id()) && a1 > kdVorschauSchwelle;
+    const bool bNeu2 = HatVorschau(pV, p2->Id()) && !HatVorschau(pV, p1->Id()) && a2 > kdVorschauSchwelle;
+    if (bNeu1 || bNeu2)
+        SchliesseAlleXY(p1);
     if (HatVorschau(pV, p1->Id()) && !HatVorschau(pV, p2->Id()) && a1 > kdVorschauSchwelle)
         pV->SchalteFlugbahn(static_cast<std::int32_t>(p2->Id()), p2->lArt, 0, 0, 0);
     if (HatVorschau(pV, p2->Id()) && !HatVorschau(pV, p1->Id()) && a2 > kdVorschauSchwelle)
@@ -655,11 +681,19 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
     const double v = B->dGeschwindigkeit;
     // The heading's sine and cosine serve here and in the velocity sum.
     // Within 1e-13 of the axes 0, pi and 2 pi they are exactly (+-1, 0),
-    // elsewhere the exact-zero cosine and sine: one sincos gives both.
+    // elsewhere the exact-zero cosine and sine: one sincos gives both. A
+    // body open in the pair pass has its components at hand.
+    const bool bXY = B->OeffneXY();
     double sh = 0.0, ch = 0.0;
-    SinCosExakt(B->dRichtung, sh, ch);
-    const double vx = v * ch;
-    const double vy = v * sh;
+    double vx = 0.0, vy = 0.0;
+    if (bXY)
+        B->KomponentenXY(vx, vy);
+    else
+    {
+        SinCosExakt(B->dRichtung, sh, ch);
+        vx = v * ch;
+        vy = v * sh;
+    }
     const double k = B->dRelMasse != 0.0 ? B->dMasse / B->dRelMasse : 1.0;
     const double ux = dx * k + vx, uy = dy * k + vy;
     const double u = std::min(bZugWieFrueher ? std::hypot(std::fabs(ux), std::fabs(uy)) : VektorLaenge(ux, uy), vmax);
@@ -677,7 +711,7 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
     lIntervalle = n;
     double f = 0.0;
     if (u != v)
-        f = SimpsonKreisMittel(n, u, v, c);
+        f = (n == 2 && !bZugWieFrueher) ? SimpsonKreisMittelZwei(u, v, c) : SimpsonKreisMittel(n, u, v, c);
     else if (v < vmax)
     {
         // No interval to average over: the factor at the body's own speed,
@@ -686,7 +720,10 @@ void CXMobGravImp::GibImpuls(const double& dx, const double& dy)
         const double b = v / c;
         f = std::sqrt(std::max(0.0, 1.0 - b * b));
     }
-    B->AddiereGeschwindigkeit(dx * f, dy * f, sh, ch);
+    if (bXY)
+        B->AddiereXY(dx * f, dy * f, vmax);
+    else
+        B->AddiereGeschwindigkeit(dx * f, dy * f, sh, ch);
     B->bRelativNeu = 1;
 }
 

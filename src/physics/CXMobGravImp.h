@@ -99,9 +99,12 @@ public:
     CXMobile* pBesitzer = nullptr; // not owned, not archived
     // The pulls on balls and between massive bodies take their x and y
     // parts from the offset to the puller divided by the distance, and the
-    // velocity sums their lengths as sqrt(x^2 + y^2). Set, both go the way
-    // they once did, through the direction angle's cosine and sine and
-    // through hypot (the same results up to rounding); kept to compare.
+    // velocity sums their lengths as sqrt(x^2 + y^2); the bodies of the pair
+    // pass hold their velocities as x and y (CXMobile::OeffneXY), and a tiny
+    // relativistic impulse takes the series of its Simpson mean. Set, all go
+    // the way they once did, through the direction angle's cosine and sine,
+    // hypot, the heading after every change and the Simpson sum (the same
+    // results up to rounding); kept to compare.
     static inline bool bZugWieFrueher = false;
 
     // Simpson interval count of the last relativistic impulse.
@@ -113,8 +116,10 @@ private:
     // The steps shared by the three massive pair handlers; lPaarArt is one
     // of the kinds in CXMobGravImp.cpp.
     int WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lPaarArt);
-    void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& d, const double& S, const double& dRichtung,
-                           const double& dVersatzX, const double& dVersatzY, const int& lPaarArt);
+    // m1 and m2 are the effective masses the pair has taken.
+    void SchwerkraftMassiv(CXMobile* p1, CXMobile* p2, const double& m1, const double& m2, const double& d,
+                           const double& S, const double& dRichtung, const double& dVersatzX, const double& dVersatzY,
+                           const int& lPaarArt);
     void SetzeEreignisFlaggen(CXMobile* pAnderer, const int& lErgebnis) const;
 
     // What the pair does after the planet generator's rules: record

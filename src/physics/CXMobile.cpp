@@ -90,6 +90,9 @@ CXMobile::~CXMobile()
     delete pGravImp;
     LeereStossListe();
     LeereTrefferListe();
+    // A body deleted while open leaves the store's list of open bodies.
+    if (CXYphorinAreaObj* pObj = bXYOffen != 0 ? GibObjekte() : nullptr)
+        std::erase(pObj->vXYOffen, this);
 }
 
 void CXMobile::SetzeVorgaben()
@@ -252,6 +255,11 @@ void CXMobile::SetzeBewegungAusVektoren(const double& a, const double& ha, const
 
 void CXMobile::AddiereGeschwindigkeit(const double& dx, const double& dy)
 {
+    if (OeffneXY())
+    {
+        AddiereXY(dx, dy);
+        return;
+    }
     double s = 0.0, c = 0.0;
     SinCosExakt(dRichtung, s, c);
     AddiereGeschwindigkeit(dx, dy, s, c);

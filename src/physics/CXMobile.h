@@ -107,6 +107,49 @@ public:
     // The same with the heading's sine and cosine already at hand (as
     // SinCosExakt gives them for the current heading).
     void AddiereGeschwindigkeit(const double& dx, const double& dy, const double& dSin, const double& dCos);
+    // While the body loop of the collision pass runs (the store's bXYModus),
+    // a body that takes a velocity change holds its velocity as x and y
+    // (open): changes add to the components and keep the speed current,
+    // capped at the area's maximum speed with the vector scaled to the cap;
+    // the heading is worked out from the components when the body is
+    // closed. OeffneXY opens the body when the store's loop runs and
+    // registers it there; false when it stays closed. SchliesseXY closes
+    // it (nothing when it is not open). Whatever reads or sets the heading,
+    // or sets the speed, of a body in that loop closes it first.
+    bool OeffneXY() { return bXYOffen != 0 || OeffneXYJetzt(); }
+    void SchliesseXY();
+    // Adds (dx, dy) to the components of an open body.
+    void AddiereXY(const double& dx, const double& dy);
+    // The same with the area's maximum speed vmax at hand.
+    void AddiereXY(const double& dx, const double& dy, const double& vmax)
+    {
+        double x = 0.0, y = 0.0;
+        KomponentenXY(x, y);
+        dXYX = x + dx;
+        dXYY = y + dy;
+        const double a = std::sqrt(dXYX * dXYX + dXYY * dXYY);
+        if (a > vmax)
+        {
+            // A closed body keeps the capped speed along the summed heading;
+            // so does the vector.
+            const double k = vmax / a;
+            dXYX *= k;
+            dXYY *= k;
+            dGeschwindigkeit = vmax;
+        }
+        else
+            dGeschwindigkeit = a;
+        bXYGeaendert = 1;
+    }
+    // The components of an open body as a change takes them: a heading
+    // within 1e-9 of an axis takes the other component as exactly 0 (tan
+    // 1e-9 = 1e-9 in doubles), as the exact-zero cosine and sine of the
+    // heading do for a closed body at each change.
+    void KomponentenXY(double& x, double& y) const
+    {
+        x = std::fabs(dXYX) < 1e-9 * std::fabs(dXYY) ? 0.0 : dXYX;
+        y = std::fabs(dXYY) < 1e-9 * std::fabs(dXYX) ? 0.0 : dXYY;
+    }
     double Geschwindigkeit() const { return dGeschwindigkeit; }
     double Richtung() const { return dRichtung; }
     double BremsWegVollSchub() const { return dBremsWegVollSchub; }
@@ -339,6 +382,12 @@ public:
     std::int32_t lFamilie = 0;
     std::int32_t lTrennZaehler = 0;
     std::uint8_t bZerbrechen = 0;
+    // Velocity held as x and y while open (OeffneXY); not archived.
+    std::uint8_t bXYOffen = 0;
+    // An open body took a change: its heading is worked out on closing.
+    std::uint8_t bXYGeaendert = 0;
+    double dXYX = 0.0;
+    double dXYY = 0.0;
 
 protected:
     int WirksameFormArt() const override;
@@ -352,4 +401,6 @@ private:
     // Sum of rest or relativistic masses of the compound the body belongs to.
     double KoppelMasse(const bool& bRelativ) const;
     const CXKoppelung* GibKoppelung() const;
+    // OeffneXY for a body not open yet.
+    bool OeffneXYJetzt();
 };

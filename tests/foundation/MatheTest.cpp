@@ -284,6 +284,33 @@ TEST(MatheTest, SimpsonKreisMittelTable)
     EXPECT_EQ(SimpsonKreisMittel(2, std::numeric_limits<double>::quiet_NaN(), 0.0, 1.0), 0.0);
 }
 
+TEST(MatheTest, SimpsonKreisMittelZweiIsTheSimpsonSumToRounding)
+{
+    // Speeds against a light speed of 300: end speed u, start speed v.
+    struct Fall
+    {
+        double u, v;
+        bool bReihe; // within the series' range: the same value to rounding
+    };
+    const Fall faelle[] = {
+        {0.5 + 1e-7, 0.5, true}, {2.9 - 1e-3, 2.9, true}, {0.02, 0.0, true},          {1.029, 1.0, true},
+        {100.02, 100.0, true},   {150.0, 149.99, true},   {50.0 - 0.029, 50.0, true}, {-0.01, 0.01, true},
+        {1.05, 1.0, false},      {160.001, 160.0, false}, {280.0, 279.999, false},    {3.0, 3.0, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << "u " << f.u << " v " << f.v);
+        const double simpson = SimpsonKreisMittel(2, f.u, f.v, 300.0);
+        const double zwei = SimpsonKreisMittelZwei(f.u, f.v, 300.0);
+        if (f.bReihe)
+            // The H^2 term alone is up to 4e-10 here; a few units of the
+            // last place are the sum's own rounding.
+            EXPECT_NEAR(zwei, simpson, 4e-16);
+        else
+            EXPECT_EQ(zwei, simpson);
+    }
+}
+
 TEST(MatheTest, AddierePolarVektorenTable)
 {
     struct Fall

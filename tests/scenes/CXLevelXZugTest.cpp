@@ -1,8 +1,9 @@
 // The pulls on balls and between massive bodies take their x and y parts
-// from the offset over the distance; they once went through the direction's
-// angle, its cosine and its sine. Crowded scenes run for 500 frames both
-// ways: every body and ball ends where the former way puts it, up to the
-// rounding the two ways differ by.
+// from the offset over the distance, and the bodies of the pair pass hold
+// their velocities as x and y; they once went through the direction's
+// angle, its cosine and its sine at every pull. Crowded scenes run for 500
+// frames both ways: every body and ball ends where the former way puts it,
+// up to the rounding the two ways differ by.
 #include "scenes/CXLevelX.h"
 
 #include "foundation/CXZufall.h"
@@ -116,11 +117,12 @@ TEST_P(CXLevelXZugTest, PullsWithoutTheAngleEndWhereTheAngleWouldPutThem)
 {
     constexpr int klBilder = 500;
     // Bodies within 1e-5 field units and 1e-7 units per frame, balls within
-    // 1e-4 and 1e-5. The two ways differ in the last bits of each pull; over
-    // 500 frames of a crowded scene that grows to about 1e-7 and 6e-10 for
-    // the bodies and, for balls that pass close to a body, to about 3e-6 and
-    // 3e-7, while a pull taken the wrong way round or at the wrong size shows
-    // in the first frames by whole units.
+    // 1e-4 and 1e-5. The two ways differ in the last bits of each pull (the
+    // former way rounds every velocity through its angle and back); over 500
+    // frames of a crowded scene that grows to about 1.3e-6 and 8e-9 for the
+    // bodies and, for balls that pass close to a body, to about 5e-5 and
+    // 2.3e-6, while a pull taken the wrong way round or at the wrong size
+    // shows in the first frames by whole units.
     constexpr double kdOrt = 1e-5;
     constexpr double kdTempo = 1e-7;
     constexpr double kdOrtKugel = 1e-4;

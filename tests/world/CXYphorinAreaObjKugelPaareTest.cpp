@@ -113,10 +113,12 @@ public:
     }
 
     // The pair handlers met one pair after the other in the pass's order;
-    // the bodies of this field never touch each other.
+    // the bodies of this field never touch each other. As in the pass, the
+    // bodies hold their velocities as x and y while they meet each other.
     void PaarweiseEinzeln()
     {
         CXYphorinAreaObj* o = a.Objekte();
+        o->bXYModus = true;
         for (auto itA = o->lstGrv.begin(); itA != o->lstGrv.end(); ++itA)
         {
             if (!NimmtTeil(*itA))
@@ -132,6 +134,8 @@ public:
                 }
             }
         }
+        o->SchliesseAlleXY();
+        o->bXYModus = false;
         for (CXAreaGrv* g : o->lstGrv)
         {
             if (!NimmtTeil(g))

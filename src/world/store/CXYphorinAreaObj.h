@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <vector>
 
 class CXDxf;
 class CXBinOStream;
@@ -401,6 +402,14 @@ public:
     // Flags 33 and 34: every shown ship / gravitational body is marked.
     std::uint8_t bAlleMblMarkiert = 0;
     std::uint8_t bAlleGrvMarkiert = 0;
+
+    // Set while the body loop of the collision pass runs: bodies that take
+    // a velocity change there hold it as x and y (CXMobile::OeffneXY) and
+    // are listed here until the loop, or a contact or a trajectory preview
+    // within it, closes them all.
+    bool bXYModus = false;
+    std::vector<CXMobile*> vXYOffen;
+    void SchliesseAlleXY();
 
 private:
     // Clears every mark-cache slot that points at the object.

@@ -58,6 +58,49 @@ bool HatMaterie(const CXAreaGrv* p) { return p->pMtrie != nullptr; }
 // which their next step serves.
 void Verschrotte(CXAreaMbl* p) { p->FordereVerschrottung(true); }
 
+// A pair reads some ten cache lines of its second body spread over the
+// object, and its handler and neighbour list besides; with thousands of
+// bodies they come from far memory. The loop asks for them ahead: the
+// body's own lines two pairs ahead, what its pointers reach one pair ahead
+// (their lines are in by then).
+void LadeKoerperVoraus(const CXMobile* p)
+{
+    for (const void* a : {static_cast<const void*>(&p->pArea), static_cast<const void*>(&p->pkOrg),
+                          static_cast<const void*>(&p->dMasse), static_cast<const void*>(&p->dRelMasse),
+                          static_cast<const void*>(&p->bZerstoert), static_cast<const void*>(&p->pGravImp),
+                          static_cast<const void*>(&p->dGeschwindigkeit), static_cast<const void*>(&p->dRichtung),
+                          static_cast<const void*>(&p->lAlter), static_cast<const void*>(&p->lGruppe),
+                          static_cast<const void*>(&p->dXYX)})
+        __builtin_prefetch(a);
+}
+
+void LadeTeileVoraus(const CXMobile* p)
+{
+    __builtin_prefetch(p->pGravImp);
+    __builtin_prefetch(p->pNaheObjekte);
+}
+
+// The body loop of the collision pass with velocities held as x and y
+// (CXMobile::OeffneXY): on from its start, unless the pulls go the former
+// way, until Ende; Ende closes every body still open, and runs at the
+// latest when the loop's scope is left, whichever way.
+class XYLauf
+{
+public:
+    explicit XYLauf(CXYphorinAreaObj& obj) : obj(obj) { obj.bXYModus = !CXMobGravImp::bZugWieFrueher; }
+    ~XYLauf() { Ende(); }
+    void Ende()
+    {
+        obj.SchliesseAlleXY();
+        obj.bXYModus = false;
+    }
+    XYLauf(const XYLauf&) = delete;
+    XYLauf& operator=(const XYLauf&) = delete;
+
+private:
+    CXYphorinAreaObj& obj;
+};
+
 void ZeitAbschnitt(CXZeit* pUhr, double& dZiel, const bool& bMessen)
 {
     if (bMessen && pUhr != nullptr)
@@ -292,6 +335,14 @@ void CXYphorinAreaObj::FuehrePaarEreignisseAus()
 
 // ---------------------------------------------------------------- pass 2
 
+void CXYphorinAreaObj::SchliesseAlleXY()
+{
+    // Closing changes no list: a body closes itself and stays where it is.
+    for (CXMobile* p : vXYOffen)
+        p->SchliesseXY();
+    vXYOffen.clear();
+}
+
 bool CXYphorinAreaObj::KollisionsDurchgang()
 {
     const bool bMessen = pBesitzer != nullptr && pBesitzer->bZeitMessung != 0;
@@ -325,18 +376,28 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
         }
     }
 
-    // Bodies with bodies.
-    for (auto itA = lstGrv.begin(); itA != lstGrv.end(); ++itA)
+    // Bodies with bodies. The loop walks a copy of the list's pointers: the
+    // pass adds bodies only at the list's front, behind the loop, and
+    // removes none, so the copy meets the same pairs in the same order, and
+    // the loop can ask for the memory of the bodies ahead.
+    XYLauf xy(*this);
+    const std::vector<CXAreaGrv*> vGrv(lstGrv.begin(), lstGrv.end());
+    const std::size_t lGrv = vGrv.size();
+    for (std::size_t a = 0; a < lGrv; ++a)
     {
-        CXAreaGrv* A = *itA;
+        CXAreaGrv* A = vGrv[a];
         if (!NimmtTeil(A) || A->pGravImp == nullptr)
         {
             A->bRelativNeu = 1;
             continue;
         }
-        for (auto itB = std::next(itA); itB != lstGrv.end(); ++itB)
+        for (std::size_t b = a + 1; b < lGrv; ++b)
         {
-            CXAreaGrv* B = *itB;
+            if (b + 2 < lGrv)
+                LadeKoerperVoraus(vGrv[b + 2]);
+            if (b + 1 < lGrv)
+                LadeTeileVoraus(vGrv[b + 1]);
+            CXAreaGrv* B = vGrv[b];
             if (!NimmtTeil(B) || !A->IstLebendig())
                 continue;
             if (A->bGekoppelt != 0 && B->bGekoppelt != 0 && A->pKoppelHerr == B->pKoppelHerr)
@@ -368,6 +429,7 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
             }
         }
     }
+    xy.Ende();
     ZeitAbschnitt(pUhrB, dAbschnittZeit[0], bMessen);
 
     // Bodies with ships.
