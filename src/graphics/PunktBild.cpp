@@ -80,13 +80,19 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         const std::size_t streifen = std::size_t(1) << lStreifenBits;
         for (Sortierung& t : aTeil)
         {
-            t.aEimer.assign((lHoehe + streifen - 1) >> lStreifenBits, {});
+            const std::size_t baender = (lHoehe + streifen - 1) >> lStreifenBits;
+            t.aEimer.clear();
+            t.aEimer.resize(baender);
+            t.aEnde.assign(baender, nullptr);
+            t.aGrenze.assign(baender, nullptr);
             t.aKachel.assign(kacheln, 0);
-            t.aBenutzt.clear();
         }
+        aFertig = std::make_unique<std::atomic<unsigned>[]>(aTeil[0].aEimer.size());
         for (Streifen& st : aStreifen)
         {
-            st.aBild.assign(streifen * lBreite, 0);
+            // One word more than the band: it takes the writes that the
+            // written bits turn away.
+            st.aBild.assign(streifen * lBreite + 1, 0);
             st.aBits.assign((streifen * lBreite + 63) / 64, 0);
         }
         aKachel.assign(kacheln, 0);
@@ -270,19 +276,87 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
 }
 
+void PunktBild::Wachse(Sortierung& s, unsigned b)
+{
+    Eimer& eimer = s.aEimer[b];
+    const std::size_t anzahl = static_cast<std::size_t>(s.aEnde[b] - eimer.pBlock.get());
+    const std::size_t kapazitaet = std::max<std::size_t>(eimer.lKapazitaet * 2, 4096);
+    std::unique_ptr<Eintrag[]> block(new Eintrag[kapazitaet]);
+    if (anzahl > 0)
+        std::memcpy(block.get(), eimer.pBlock.get(), anzahl * sizeof(Eintrag));
+    eimer.pBlock = std::move(block);
+    eimer.lKapazitaet = kapazitaet;
+    s.aEnde[b] = eimer.pBlock.get() + anzahl;
+    s.aGrenze[b] = eimer.pBlock.get() + kapazitaet;
+}
+
 void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const
 {
     // Every vertex on a pixel goes into its band's list, walking from the
     // last to the first; its tile is marked, whether it will be written or
-    // not. The sizes are held locally: the lists' growth writes memory, which
-    // would otherwise make the compiler read them again for every vertex.
+    // not. The sizes are held locally, and each list is written through a
+    // pointer of its own that only its block's end stops.
     const float w = static_cast<float>(lBreite), h = static_cast<float>(lHoehe);
     const unsigned breite = lBreite, streifenBits = lStreifenBits, kachelBits = lKachelBits, kachelnX = lKachelnX;
-    std::vector<Eintrag>* pEimer = s.aEimer.data();
+    Eintrag** pEnde = s.aEnde.data();
+    Eintrag** pGrenze = s.aGrenze.data();
+    for (std::size_t b = 0; b < s.aEimer.size(); ++b)
+    {
+        pEnde[b] = s.aEimer[b].pBlock.get();
+        pGrenze[b] = pEnde[b] + s.aEimer[b].lKapazitaet;
+    }
     std::uint8_t* pKachel = s.aKachel.data();
     std::size_t deckend = 0;
+    auto lege = [&](const sf::Vertex& e, unsigned x, unsigned y)
+    {
+        pKachel[(y >> kachelBits) * kachelnX + (x >> kachelBits)] = 1;
+        deckend += e.color.a == 255;
+        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, e.color.a};
+        std::uint32_t farbe = 0;
+        std::memcpy(&farbe, bgra, 4);
+        const unsigned band = y >> streifenBits;
+        if (pEnde[band] == pGrenze[band]) [[unlikely]]
+            Wachse(s, band);
+        *pEnde[band]++ = Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe};
+    };
     s.bAbseits = false;
-    for (std::size_t i = bis; i-- > von;)
+    // Four vertices at a time have their place checked side by side: whether
+    // each lies inside and on a pixel centre. Only a vertex that fails goes
+    // through the single test below.
+    using Vf = float __attribute__((vector_size(16)));
+    using Vi = std::int32_t __attribute__((vector_size(16)));
+    const Vf vw = {w, w, w, w}, vh = {h, h, h, h}, null = {0.f, 0.f, 0.f, 0.f}, halb = {0.5f, 0.5f, 0.5f, 0.5f};
+    std::size_t i = bis;
+    while (i - von >= 4 && !s.bAbseits)
+    {
+        i -= 4;
+        const sf::Vertex* q = pEcken + i;
+        const Vf vx = {q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x};
+        const Vf vy = {q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y};
+        // NaN compares false, so it counts as outside.
+        const Vi drin = (vx >= null) & (vx < vw) & (vy >= null) & (vy < vh);
+        // Converted only where inside, so that every conversion is defined.
+        const Vi xi = __builtin_convertvector(reinterpret_cast<Vf>(reinterpret_cast<Vi>(vx) & drin), Vi);
+        const Vi yi = __builtin_convertvector(reinterpret_cast<Vf>(reinterpret_cast<Vi>(vy) & drin), Vi);
+        const Vi mitte = drin & (__builtin_convertvector(xi, Vf) + halb == vx) & (__builtin_convertvector(yi, Vf) + halb == vy);
+        for (int k = 3; k >= 0; --k)
+        {
+            const sf::Vertex& e = q[k];
+            if (e.color.a == 0)
+                continue;
+            if (!mitte[k]) [[unlikely]]
+            {
+                if (drin[k])
+                {
+                    s.bAbseits = true;
+                    break;
+                }
+                continue;
+            }
+            lege(e, static_cast<unsigned>(xi[k]), static_cast<unsigned>(yi[k]));
+        }
+    }
+    while (i-- > von && !s.bAbseits)
     {
         const sf::Vertex& e = pEcken[i];
         const float fx = e.position.x, fy = e.position.y;
@@ -290,23 +364,12 @@ void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::siz
             continue;
         const unsigned x = static_cast<unsigned>(fx), y = static_cast<unsigned>(fy);
         if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
-        {
             s.bAbseits = true;
-            break;
-        }
-        const std::uint32_t k = (y >> kachelBits) * kachelnX + (x >> kachelBits);
-        if (!pKachel[k])
-        {
-            pKachel[k] = 1;
-            s.aBenutzt.push_back(k);
-        }
-        deckend += e.color.a == 255;
-        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, e.color.a};
-        std::uint32_t farbe = 0;
-        std::memcpy(&farbe, bgra, 4);
-        const unsigned band = y >> streifenBits;
-        pEimer[band].push_back(Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe});
+        else
+            lege(e, x, y);
     }
+    for (std::size_t b = 0; b < s.aEimer.size(); ++b)
+        s.aEimer[b].lAnzahl = static_cast<std::size_t>(pEnde[b] - s.aEimer[b].pBlock.get());
     s.lDeckend = deckend;
 }
 
@@ -325,24 +388,22 @@ PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
         aTeil[1].lDeckend = 0;
         aTeil[1].bAbseits = false;
     }
-    // The halves' tiles, marked once in the picture's own table.
-    lDeckend = 0;
-    bool abseits = false;
-    for (Sortierung& t : aTeil)
-    {
-        for (const std::uint32_t k : t.aBenutzt)
+    // The halves' tiles, marked once in the picture's own table and listed.
+    std::uint8_t* pA = aTeil[0].aKachel.data();
+    std::uint8_t* pB = aTeil[1].aKachel.data();
+    const std::size_t kacheln = aKachel.size();
+    for (std::size_t k = 0; k < kacheln; ++k)
+        if (pA[k] | pB[k])
         {
-            t.aKachel[k] = 0;
+            pA[k] = pB[k] = 0;
             if (!aKachel[k])
             {
                 aKachel[k] = 1;
-                aBenutzt.push_back(k);
+                aBenutzt.push_back(static_cast<std::uint32_t>(k));
             }
         }
-        t.aBenutzt.clear();
-        lDeckend += t.lDeckend;
-        abseits = abseits || t.bAbseits;
-    }
+    lDeckend = aTeil[0].lDeckend + aTeil[1].lDeckend;
+    const bool abseits = aTeil[0].bAbseits || aTeil[1].bAbseits;
     if (abseits)
         return Fuellung::Abseits;
     return aBenutzt.empty() ? Fuellung::Leer : Fuellung::Gefuellt;
@@ -378,27 +439,33 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s) const
     // Only opaque vertices are written, and a written pixel is known by its
     // bit: every partly transparent vertex not below an opaque one is left
     // over, to be blended onto the copied picture. The later half's list
-    // comes first.
+    // comes first. Whether an opaque vertex's pixel is still free varies
+    // from vertex to vertex: instead of a branch, the write of a covered one
+    // goes to the word after the band.
+    std::uint32_t* const pWeg = pBild + (std::size_t(1) << lStreifenBits) * lBreite;
     std::size_t geschrieben = 0;
     for (const Sortierung& t : aTeil)
         for (const Eintrag& e : t.aEimer[b])
         {
             std::uint64_t& bits = pBits[e.lPixel / 64];
             const std::uint64_t bit = std::uint64_t(1) << (e.lPixel % 64);
-            if (bits & bit)
-                continue;
+            const std::uint64_t alt = bits;
+            const bool frei = (alt & bit) == 0;
             std::uint8_t f[4];
             std::memcpy(f, &e.lFarbe, 4);
-            if (f[3] != 255)
+            if (f[3] != 255) [[unlikely]]
             {
-                const unsigned x = e.lPixel % lBreite, y = o + e.lPixel / lBreite;
-                s.aRest.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
-                                     sf::Color(f[2], f[1], f[0], f[3]));
+                if (frei)
+                {
+                    const unsigned x = e.lPixel % lBreite, y = o + e.lPixel / lBreite;
+                    s.aRest.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
+                                         sf::Color(f[2], f[1], f[0], f[3]));
+                }
                 continue;
             }
-            bits |= bit;
-            pBild[e.lPixel] = e.lFarbe;
-            ++geschrieben;
+            bits = alt | bit;
+            *(frei ? pBild + e.lPixel : pWeg) = e.lFarbe;
+            geschrieben += frei;
         }
     s.lGeschrieben = geschrieben;
 }
@@ -443,37 +510,47 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
             aBaender.push_back(b);
             eintraege += aTeil[0].aEimer[b].size() + aTeil[1].aEimer[b].size();
         }
-    // The worker writes the bands, into its band pictures in turn, while
-    // this thread copies each written band to the window (only this thread
-    // talks to the renderer). A picture is written again once its band has
-    // been copied. Without a worker this thread does both.
+    // Both threads write the bands, each into its band picture, and this
+    // thread copies each written band to the window in order (only this
+    // thread talks to the renderer). A band is taken for writing once the
+    // band before it in the same picture has been copied; this thread takes
+    // one whenever the band it is to copy next is still being written.
     const std::size_t n = aBaender.size();
-    lNebenBereit.store(0);
-    lNebenKopiert.store(0);
+    for (std::size_t j = 0; j < n; ++j)
+        aFertig[j].store(0, std::memory_order_relaxed);
+    lVergeben.store(0);
+    lKopiert.store(0);
+    auto schreibe = [this](unsigned j)
+    {
+        BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
+        aFertig[j].store(1, std::memory_order_release);
+        aFertig[j].notify_one();
+    };
     const bool neben = n >= 2 && eintraege >= klTeilenAb && nebenlauf.Starte(
-                                     [this, n]
+                                     [this, n, schreibe]
                                      {
-                                         for (std::size_t j = 0; j < n; ++j)
+                                         for (unsigned j = lVergeben.fetch_add(1); j < n; j = lVergeben.fetch_add(1))
                                          {
                                              if (j >= klBilder)
-                                                 WarteBis(lNebenKopiert, static_cast<unsigned>(j - klBilder + 1));
-                                             BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
-                                             lNebenBereit.store(static_cast<unsigned>(j + 1));
-                                             lNebenBereit.notify_one();
+                                                 WarteBis(lKopiert, static_cast<unsigned>(j - klBilder + 1));
+                                             schreibe(j);
                                          }
                                      });
-    for (std::size_t j = 0; j < n; ++j)
+    for (unsigned kopiert = 0; kopiert < n;)
     {
-        if (!neben)
+        if (aFertig[kopiert].load(std::memory_order_acquire))
         {
-            BereiteStreifen(aBaender[j], aStreifen[0]);
-            KopiereStreifen(aStreifen[0]);
+            KopiereStreifen(aStreifen[kopiert % klBilder]);
+            lKopiert.store(++kopiert);
+            lKopiert.notify_one();
             continue;
         }
-        WarteBis(lNebenBereit, static_cast<unsigned>(j + 1));
-        KopiereStreifen(aStreifen[j % klBilder]);
-        lNebenKopiert.store(static_cast<unsigned>(j + 1));
-        lNebenKopiert.notify_one();
+        unsigned j = lVergeben.load();
+        if (j < n && j < kopiert + klBilder && lVergeben.compare_exchange_strong(j, j + 1))
+            schreibe(j);
+        else if (j >= n || j >= kopiert + klBilder)
+            // The band to copy is the worker's, and it is still at work.
+            aFertig[kopiert].wait(0, std::memory_order_acquire);
     }
     if (neben)
         nebenlauf.Warte();
@@ -486,7 +563,7 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
 void PunktBild::LeereEimer()
 {
     for (Sortierung& t : aTeil)
-        for (std::vector<Eintrag>& eimer : t.aEimer)
+        for (Eimer& eimer : t.aEimer)
             eimer.clear();
     for (const std::uint32_t k : aBenutzt)
         aKachel[k] = 0;
