@@ -26,7 +26,7 @@
 namespace
 {
 // From this many vertices on, the copy sorts its batch in two halves side by
-// side and has the worker write its bands (below it, handing work over costs
+// side and has the worker write bands too (below it, handing work over costs
 // more than it saves).
 constexpr std::size_t klTeilenAb = 32768;
 
@@ -510,47 +510,63 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
             aBaender.push_back(b);
             eintraege += aTeil[0].aEimer[b].size() + aTeil[1].aEimer[b].size();
         }
-    // Both threads write the bands, each into its band picture, and this
-    // thread copies each written band to the window in order (only this
-    // thread talks to the renderer). A band is taken for writing once the
+    // Both threads write bands, the worker from the first onwards and this
+    // thread from the last backwards, and this thread copies each written
+    // band to the window (only this thread talks to the renderer): its own
+    // at once, the worker's in their order. The worker takes a band once the
     // band before it in the same picture has been copied; this thread takes
-    // one whenever the band it is to copy next is still being written.
-    const std::size_t n = aBaender.size();
-    for (std::size_t j = 0; j < n; ++j)
+    // one whenever the worker's next band is still being written. Bands do
+    // not share pixels, so their order on the window does not matter.
+    const unsigned n = static_cast<unsigned>(aBaender.size());
+    for (unsigned j = 0; j < n; ++j)
         aFertig[j].store(0, std::memory_order_relaxed);
-    lVergeben.store(0);
+    lOffen.store(static_cast<std::uint64_t>(n) << 32);
     lKopiert.store(0);
-    auto schreibe = [this](unsigned j)
-    {
-        BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
-        aFertig[j].store(1, std::memory_order_release);
-        aFertig[j].notify_one();
-    };
     const bool neben = n >= 2 && eintraege >= klTeilenAb && nebenlauf.Starte(
-                                     [this, n, schreibe]
+                                     [this]
                                      {
-                                         for (unsigned j = lVergeben.fetch_add(1); j < n; j = lVergeben.fetch_add(1))
+                                         for (;;)
                                          {
+                                             std::uint64_t offen = lOffen.load();
+                                             unsigned j = 0;
+                                             do
+                                             {
+                                                 j = static_cast<unsigned>(offen);
+                                                 if (j >= (offen >> 32))
+                                                     return;
+                                             } while (!lOffen.compare_exchange_weak(offen, offen + 1));
                                              if (j >= klBilder)
                                                  WarteBis(lKopiert, static_cast<unsigned>(j - klBilder + 1));
-                                             schreibe(j);
+                                             BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
+                                             aFertig[j].store(1, std::memory_order_release);
+                                             aFertig[j].notify_one();
                                          }
                                      });
-    for (unsigned kopiert = 0; kopiert < n;)
+    Streifen& eigener = aStreifen[klBilder];
+    for (unsigned kopiert = 0;;)
     {
-        if (aFertig[kopiert].load(std::memory_order_acquire))
+        std::uint64_t offen = lOffen.load();
+        const unsigned vorne = static_cast<unsigned>(offen), hinten = static_cast<unsigned>(offen >> 32);
+        if (kopiert < vorne && aFertig[kopiert].load(std::memory_order_acquire))
         {
             KopiereStreifen(aStreifen[kopiert % klBilder]);
             lKopiert.store(++kopiert);
             lKopiert.notify_one();
             continue;
         }
-        unsigned j = lVergeben.load();
-        if (j < n && j < kopiert + klBilder && lVergeben.compare_exchange_strong(j, j + 1))
-            schreibe(j);
-        else if (j >= n || j >= kopiert + klBilder)
-            // The band to copy is the worker's, and it is still at work.
-            aFertig[kopiert].wait(0, std::memory_order_acquire);
+        if (vorne < hinten)
+        {
+            if (lOffen.compare_exchange_weak(offen, offen - (std::uint64_t(1) << 32)))
+            {
+                BereiteStreifen(aBaender[hinten - 1], eigener);
+                KopiereStreifen(eigener);
+            }
+            continue;
+        }
+        if (kopiert == vorne)
+            break;
+        // Every band is taken, and the worker's next is still being written.
+        aFertig[kopiert].wait(0, std::memory_order_acquire);
     }
     if (neben)
         nebenlauf.Warte();

@@ -176,8 +176,8 @@ private:
     // Writes band b into s: the window's colour where it goes up, then the
     // opaque vertices.
     void BereiteStreifen(unsigned b, Streifen& s) const;
-    // Copies every band with vertices to the window (written by the worker
-    // meanwhile) and collects what is left for blending in aRest.
+    // Copies every band with vertices to the window (written meanwhile by
+    // both threads) and collects what is left for blending in aRest.
     void ZeichneStreifen(const sf::Color& grund);
     void KopiereStreifen(const Streifen& s);
     // Forgets the sorted vertices and the marked tiles.
@@ -199,13 +199,17 @@ private:
     // the cache while it is written and uploaded. aTeil[0] holds the later
     // vertices, aTeil[1] the earlier ones.
     Sortierung aTeil[2];
-    // The band pictures, used in turn: band j of the copy is written into
-    // picture j % klBilder.
+    // The band pictures: the worker writes its bands into the first
+    // klBilder in turn (its band j into picture j % klBilder), this thread
+    // into the last.
     static constexpr std::size_t klBilder = 4;
-    Streifen aStreifen[klBilder];
-    // How many bands are handed out for writing, and how many are copied;
-    // per band whether it is written.
-    std::atomic<unsigned> lVergeben{0}, lKopiert{0};
+    Streifen aStreifen[klBilder + 1];
+    // The bands not yet taken for writing, from the low 32 bits (the next
+    // one the worker takes) to the high ones (one past the next this thread
+    // takes); how many of the worker's bands are copied; per band whether
+    // the worker has written it.
+    std::atomic<std::uint64_t> lOffen{0};
+    std::atomic<unsigned> lKopiert{0};
     std::unique_ptr<std::atomic<unsigned>[]> aFertig;
     std::vector<unsigned> aBaender;
     // One row of the window's colour, B G R A words.
