@@ -474,21 +474,23 @@ void PunktBild::KopiereStreifen(const Streifen& s)
 {
     // The band's rows go up straight from where they lie; a pixel no opaque
     // vertex wrote holds the window's colour, so copying it changes nothing.
+    // The texture is one band high: each band passes through the same rows.
     const Rechtecke& r = s.rechtecke;
     const auto* pPixel = reinterpret_cast<const std::uint8_t*>(s.aBild.data());
     auto adresse = [&](unsigned x, unsigned y)
     { return pPixel + (static_cast<std::size_t>(y - s.lErsteZeile) * lBreite + x) * 4; };
     if (!r.aListe.empty() && LohntBand(r))
     {
-        kopie.Lade(adresse(0, r.lOben), lBreite, r.lUnten - r.lOben, 0, r.lOben, lBreite);
-        kopie.Kopiere(0, r.lOben, lBreite, r.lUnten - r.lOben);
+        const unsigned h = r.lUnten - r.lOben;
+        kopie.Lade(adresse(0, r.lOben), lBreite, h, 0, r.lOben - s.lErsteZeile, lBreite);
+        kopie.Kopiere(0, r.lOben - s.lErsteZeile, lBreite, h, r.lOben);
     }
     else
         for (const Rechteck& q : r.aListe)
         {
             const unsigned l = q.kx * lKachel, rechts = Rechts(q), o = q.ky * lKachel, u = Unten(q);
-            kopie.Lade(adresse(l, o), rechts - l, u - o, l, o, lBreite);
-            kopie.Kopiere(l, o, rechts - l, u - o);
+            kopie.Lade(adresse(l, o), rechts - l, u - o, l, o - s.lErsteZeile, lBreite);
+            kopie.Kopiere(l, o - s.lErsteZeile, rechts - l, u - o, o);
         }
     aRest.insert(aRest.end(), s.aRest.begin(), s.aRest.end());
     lGeschrieben += s.lGeschrieben;
@@ -683,7 +685,7 @@ bool PunktBild::ZeichneAlles(sf::RenderTarget& ziel, const sf::Vertex* pEcken, s
         const bool deckt = kopieren && DecktAlles();
         if (kopieren && !deckt)
             Vorher(true);
-        if (kopieren && kopie.Beginne(*pFenster, lBreite, lHoehe))
+        if (kopieren && kopie.Beginne(*pFenster, lBreite, 1u << lStreifenBits))
         {
             if (deckt)
                 Vorher(false);
