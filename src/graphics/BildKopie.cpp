@@ -51,6 +51,7 @@ bool BildKopie::Beginne(sf::RenderWindow& fenster, unsigned w, unsigned h)
         bFehlt = true;
         return false;
     }
+    lFensterHoehe = fenster.getSize().y;
     const std::uint64_t kontext = sf::Context::getActiveContextId();
     if (lFramebuffer == 0 || kontext != lKontext)
     {
@@ -106,14 +107,15 @@ void BildKopie::Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void BildKopie::Kopiere(unsigned x, unsigned y, unsigned w, unsigned h)
+void BildKopie::Kopiere(unsigned x, unsigned y, unsigned w, unsigned h, unsigned yZiel)
 {
     // The texture's rows count from its first row, the window's from its
     // bottom: the rectangle is turned upside down on the way.
     const GLint l = static_cast<GLint>(x), r = static_cast<GLint>(x + w);
     const GLint o = static_cast<GLint>(y), u = static_cast<GLint>(y + h);
-    const GLint H = static_cast<GLint>(lHoehe);
-    reinterpret_cast<BlitFramebuffer>(pBlit)(l, o, r, u, l, H - o, r, H - u, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLint H = static_cast<GLint>(lFensterHoehe) - static_cast<GLint>(yZiel);
+    reinterpret_cast<BlitFramebuffer>(pBlit)(l, o, r, u, l, H, r, H - static_cast<GLint>(h), GL_COLOR_BUFFER_BIT,
+                                             GL_NEAREST);
 }
 
 void BildKopie::Ende(sf::RenderWindow& fenster)

@@ -26,9 +26,10 @@ public:
     // Loads w x h pixels, B G R A bytes per pixel, rows lZeile pixels apart,
     // to (x, y) of the texture (rows counted from the top).
     void Lade(const std::uint8_t* pBgra, unsigned w, unsigned h, unsigned x, unsigned y, unsigned lZeile);
-    // Copies the texture's rectangle at (x, y), w x h, to the same place of
-    // the window (rows counted from the top).
-    void Kopiere(unsigned x, unsigned y, unsigned w, unsigned h);
+    // Copies the texture's rectangle at (x, y), w x h, to (x, yZiel) of the
+    // window (rows counted from the top). A texture smaller than the window
+    // thus takes one piece after another, and stays in the cache.
+    void Kopiere(unsigned x, unsigned y, unsigned w, unsigned h, unsigned yZiel);
     // Hands the window back to the library's drawing: the window's own
     // framebuffer is bound again and the library's cached states reset.
     void Ende(sf::RenderWindow& fenster);
@@ -40,6 +41,7 @@ private:
     sf::Texture textur;
     unsigned lBreite = 0;
     unsigned lHoehe = 0;
+    unsigned lFensterHoehe = 0;
     // The framebuffer belongs to one context; a new context gets a new one.
     // It is left to its context's end, as the context may be gone before
     // this object.

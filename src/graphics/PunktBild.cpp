@@ -26,7 +26,7 @@
 namespace
 {
 // From this many vertices on, the copy sorts its batch in two halves side by
-// side and has the worker write its bands (below it, handing work over costs
+// side and has the worker write bands too (below it, handing work over costs
 // more than it saves).
 constexpr std::size_t klTeilenAb = 32768;
 
@@ -80,13 +80,19 @@ bool PunktBild::PasstZiel(const sf::RenderTarget& ziel)
         const std::size_t streifen = std::size_t(1) << lStreifenBits;
         for (Sortierung& t : aTeil)
         {
-            t.aEimer.assign((lHoehe + streifen - 1) >> lStreifenBits, {});
+            const std::size_t baender = (lHoehe + streifen - 1) >> lStreifenBits;
+            t.aEimer.clear();
+            t.aEimer.resize(baender);
+            t.aEnde.assign(baender, nullptr);
+            t.aGrenze.assign(baender, nullptr);
             t.aKachel.assign(kacheln, 0);
-            t.aBenutzt.clear();
         }
+        aFertig = std::make_unique<std::atomic<unsigned>[]>(aTeil[0].aEimer.size());
         for (Streifen& st : aStreifen)
         {
-            st.aBild.assign(streifen * lBreite, 0);
+            // One word more than the band: it takes the writes that the
+            // written bits turn away.
+            st.aBild.assign(streifen * lBreite + 1, 0);
             st.aBits.assign((streifen * lBreite + 63) / 64, 0);
         }
         aKachel.assign(kacheln, 0);
@@ -270,19 +276,87 @@ void PunktBild::ZeichneSchicht(sf::RenderTarget& ziel)
     ziel.draw(aQuads.data(), aQuads.size(), sf::Triangles, zustand);
 }
 
+void PunktBild::Wachse(Sortierung& s, unsigned b)
+{
+    Eimer& eimer = s.aEimer[b];
+    const std::size_t anzahl = static_cast<std::size_t>(s.aEnde[b] - eimer.pBlock.get());
+    const std::size_t kapazitaet = std::max<std::size_t>(eimer.lKapazitaet * 2, 4096);
+    std::unique_ptr<Eintrag[]> block(new Eintrag[kapazitaet]);
+    if (anzahl > 0)
+        std::memcpy(block.get(), eimer.pBlock.get(), anzahl * sizeof(Eintrag));
+    eimer.pBlock = std::move(block);
+    eimer.lKapazitaet = kapazitaet;
+    s.aEnde[b] = eimer.pBlock.get() + anzahl;
+    s.aGrenze[b] = eimer.pBlock.get() + kapazitaet;
+}
+
 void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const
 {
     // Every vertex on a pixel goes into its band's list, walking from the
     // last to the first; its tile is marked, whether it will be written or
-    // not. The sizes are held locally: the lists' growth writes memory, which
-    // would otherwise make the compiler read them again for every vertex.
+    // not. The sizes are held locally, and each list is written through a
+    // pointer of its own that only its block's end stops.
     const float w = static_cast<float>(lBreite), h = static_cast<float>(lHoehe);
     const unsigned breite = lBreite, streifenBits = lStreifenBits, kachelBits = lKachelBits, kachelnX = lKachelnX;
-    std::vector<Eintrag>* pEimer = s.aEimer.data();
+    Eintrag** pEnde = s.aEnde.data();
+    Eintrag** pGrenze = s.aGrenze.data();
+    for (std::size_t b = 0; b < s.aEimer.size(); ++b)
+    {
+        pEnde[b] = s.aEimer[b].pBlock.get();
+        pGrenze[b] = pEnde[b] + s.aEimer[b].lKapazitaet;
+    }
     std::uint8_t* pKachel = s.aKachel.data();
     std::size_t deckend = 0;
+    auto lege = [&](const sf::Vertex& e, unsigned x, unsigned y)
+    {
+        pKachel[(y >> kachelBits) * kachelnX + (x >> kachelBits)] = 1;
+        deckend += e.color.a == 255;
+        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, e.color.a};
+        std::uint32_t farbe = 0;
+        std::memcpy(&farbe, bgra, 4);
+        const unsigned band = y >> streifenBits;
+        if (pEnde[band] == pGrenze[band]) [[unlikely]]
+            Wachse(s, band);
+        *pEnde[band]++ = Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe};
+    };
     s.bAbseits = false;
-    for (std::size_t i = bis; i-- > von;)
+    // Four vertices at a time have their place checked side by side: whether
+    // each lies inside and on a pixel centre. Only a vertex that fails goes
+    // through the single test below.
+    using Vf = float __attribute__((vector_size(16)));
+    using Vi = std::int32_t __attribute__((vector_size(16)));
+    const Vf vw = {w, w, w, w}, vh = {h, h, h, h}, null = {0.f, 0.f, 0.f, 0.f}, halb = {0.5f, 0.5f, 0.5f, 0.5f};
+    std::size_t i = bis;
+    while (i - von >= 4 && !s.bAbseits)
+    {
+        i -= 4;
+        const sf::Vertex* q = pEcken + i;
+        const Vf vx = {q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x};
+        const Vf vy = {q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y};
+        // NaN compares false, so it counts as outside.
+        const Vi drin = (vx >= null) & (vx < vw) & (vy >= null) & (vy < vh);
+        // Converted only where inside, so that every conversion is defined.
+        const Vi xi = __builtin_convertvector(reinterpret_cast<Vf>(reinterpret_cast<Vi>(vx) & drin), Vi);
+        const Vi yi = __builtin_convertvector(reinterpret_cast<Vf>(reinterpret_cast<Vi>(vy) & drin), Vi);
+        const Vi mitte = drin & (__builtin_convertvector(xi, Vf) + halb == vx) & (__builtin_convertvector(yi, Vf) + halb == vy);
+        for (int k = 3; k >= 0; --k)
+        {
+            const sf::Vertex& e = q[k];
+            if (e.color.a == 0)
+                continue;
+            if (!mitte[k]) [[unlikely]]
+            {
+                if (drin[k])
+                {
+                    s.bAbseits = true;
+                    break;
+                }
+                continue;
+            }
+            lege(e, static_cast<unsigned>(xi[k]), static_cast<unsigned>(yi[k]));
+        }
+    }
+    while (i-- > von && !s.bAbseits)
     {
         const sf::Vertex& e = pEcken[i];
         const float fx = e.position.x, fy = e.position.y;
@@ -290,23 +364,12 @@ void PunktBild::SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::siz
             continue;
         const unsigned x = static_cast<unsigned>(fx), y = static_cast<unsigned>(fy);
         if (fx != static_cast<float>(x) + 0.5f || fy != static_cast<float>(y) + 0.5f)
-        {
             s.bAbseits = true;
-            break;
-        }
-        const std::uint32_t k = (y >> kachelBits) * kachelnX + (x >> kachelBits);
-        if (!pKachel[k])
-        {
-            pKachel[k] = 1;
-            s.aBenutzt.push_back(k);
-        }
-        deckend += e.color.a == 255;
-        const std::uint8_t bgra[4] = {e.color.b, e.color.g, e.color.r, e.color.a};
-        std::uint32_t farbe = 0;
-        std::memcpy(&farbe, bgra, 4);
-        const unsigned band = y >> streifenBits;
-        pEimer[band].push_back(Eintrag{static_cast<std::uint32_t>((y - (band << streifenBits)) * breite + x), farbe});
+        else
+            lege(e, x, y);
     }
+    for (std::size_t b = 0; b < s.aEimer.size(); ++b)
+        s.aEimer[b].lAnzahl = static_cast<std::size_t>(pEnde[b] - s.aEimer[b].pBlock.get());
     s.lDeckend = deckend;
 }
 
@@ -325,24 +388,22 @@ PunktBild::Fuellung PunktBild::Sortiere(const sf::Vertex* pEcken, std::size_t n)
         aTeil[1].lDeckend = 0;
         aTeil[1].bAbseits = false;
     }
-    // The halves' tiles, marked once in the picture's own table.
-    lDeckend = 0;
-    bool abseits = false;
-    for (Sortierung& t : aTeil)
-    {
-        for (const std::uint32_t k : t.aBenutzt)
+    // The halves' tiles, marked once in the picture's own table and listed.
+    std::uint8_t* pA = aTeil[0].aKachel.data();
+    std::uint8_t* pB = aTeil[1].aKachel.data();
+    const std::size_t kacheln = aKachel.size();
+    for (std::size_t k = 0; k < kacheln; ++k)
+        if (pA[k] | pB[k])
         {
-            t.aKachel[k] = 0;
+            pA[k] = pB[k] = 0;
             if (!aKachel[k])
             {
                 aKachel[k] = 1;
-                aBenutzt.push_back(k);
+                aBenutzt.push_back(static_cast<std::uint32_t>(k));
             }
         }
-        t.aBenutzt.clear();
-        lDeckend += t.lDeckend;
-        abseits = abseits || t.bAbseits;
-    }
+    lDeckend = aTeil[0].lDeckend + aTeil[1].lDeckend;
+    const bool abseits = aTeil[0].bAbseits || aTeil[1].bAbseits;
     if (abseits)
         return Fuellung::Abseits;
     return aBenutzt.empty() ? Fuellung::Leer : Fuellung::Gefuellt;
@@ -378,27 +439,33 @@ void PunktBild::BereiteStreifen(unsigned b, Streifen& s) const
     // Only opaque vertices are written, and a written pixel is known by its
     // bit: every partly transparent vertex not below an opaque one is left
     // over, to be blended onto the copied picture. The later half's list
-    // comes first.
+    // comes first. Whether an opaque vertex's pixel is still free varies
+    // from vertex to vertex: instead of a branch, the write of a covered one
+    // goes to the word after the band.
+    std::uint32_t* const pWeg = pBild + (std::size_t(1) << lStreifenBits) * lBreite;
     std::size_t geschrieben = 0;
     for (const Sortierung& t : aTeil)
         for (const Eintrag& e : t.aEimer[b])
         {
             std::uint64_t& bits = pBits[e.lPixel / 64];
             const std::uint64_t bit = std::uint64_t(1) << (e.lPixel % 64);
-            if (bits & bit)
-                continue;
+            const std::uint64_t alt = bits;
+            const bool frei = (alt & bit) == 0;
             std::uint8_t f[4];
             std::memcpy(f, &e.lFarbe, 4);
-            if (f[3] != 255)
+            if (f[3] != 255) [[unlikely]]
             {
-                const unsigned x = e.lPixel % lBreite, y = o + e.lPixel / lBreite;
-                s.aRest.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
-                                     sf::Color(f[2], f[1], f[0], f[3]));
+                if (frei)
+                {
+                    const unsigned x = e.lPixel % lBreite, y = o + e.lPixel / lBreite;
+                    s.aRest.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
+                                         sf::Color(f[2], f[1], f[0], f[3]));
+                }
                 continue;
             }
-            bits |= bit;
-            pBild[e.lPixel] = e.lFarbe;
-            ++geschrieben;
+            bits = alt | bit;
+            *(frei ? pBild + e.lPixel : pWeg) = e.lFarbe;
+            geschrieben += frei;
         }
     s.lGeschrieben = geschrieben;
 }
@@ -407,21 +474,23 @@ void PunktBild::KopiereStreifen(const Streifen& s)
 {
     // The band's rows go up straight from where they lie; a pixel no opaque
     // vertex wrote holds the window's colour, so copying it changes nothing.
+    // The texture is one band high: each band passes through the same rows.
     const Rechtecke& r = s.rechtecke;
     const auto* pPixel = reinterpret_cast<const std::uint8_t*>(s.aBild.data());
     auto adresse = [&](unsigned x, unsigned y)
     { return pPixel + (static_cast<std::size_t>(y - s.lErsteZeile) * lBreite + x) * 4; };
     if (!r.aListe.empty() && LohntBand(r))
     {
-        kopie.Lade(adresse(0, r.lOben), lBreite, r.lUnten - r.lOben, 0, r.lOben, lBreite);
-        kopie.Kopiere(0, r.lOben, lBreite, r.lUnten - r.lOben);
+        const unsigned h = r.lUnten - r.lOben;
+        kopie.Lade(adresse(0, r.lOben), lBreite, h, 0, r.lOben - s.lErsteZeile, lBreite);
+        kopie.Kopiere(0, r.lOben - s.lErsteZeile, lBreite, h, r.lOben);
     }
     else
         for (const Rechteck& q : r.aListe)
         {
             const unsigned l = q.kx * lKachel, rechts = Rechts(q), o = q.ky * lKachel, u = Unten(q);
-            kopie.Lade(adresse(l, o), rechts - l, u - o, l, o, lBreite);
-            kopie.Kopiere(l, o, rechts - l, u - o);
+            kopie.Lade(adresse(l, o), rechts - l, u - o, l, o - s.lErsteZeile, lBreite);
+            kopie.Kopiere(l, o - s.lErsteZeile, rechts - l, u - o, o);
         }
     aRest.insert(aRest.end(), s.aRest.begin(), s.aRest.end());
     lGeschrieben += s.lGeschrieben;
@@ -443,37 +512,63 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
             aBaender.push_back(b);
             eintraege += aTeil[0].aEimer[b].size() + aTeil[1].aEimer[b].size();
         }
-    // The worker writes the bands, into its band pictures in turn, while
-    // this thread copies each written band to the window (only this thread
-    // talks to the renderer). A picture is written again once its band has
-    // been copied. Without a worker this thread does both.
-    const std::size_t n = aBaender.size();
-    lNebenBereit.store(0);
-    lNebenKopiert.store(0);
+    // Both threads write bands, the worker from the first onwards and this
+    // thread from the last backwards, and this thread copies each written
+    // band to the window (only this thread talks to the renderer): its own
+    // at once, the worker's in their order. The worker takes a band once the
+    // band before it in the same picture has been copied; this thread takes
+    // one whenever the worker's next band is still being written. Bands do
+    // not share pixels, so their order on the window does not matter.
+    const unsigned n = static_cast<unsigned>(aBaender.size());
+    for (unsigned j = 0; j < n; ++j)
+        aFertig[j].store(0, std::memory_order_relaxed);
+    lOffen.store(static_cast<std::uint64_t>(n) << 32);
+    lKopiert.store(0);
     const bool neben = n >= 2 && eintraege >= klTeilenAb && nebenlauf.Starte(
-                                     [this, n]
+                                     [this]
                                      {
-                                         for (std::size_t j = 0; j < n; ++j)
+                                         for (;;)
                                          {
+                                             std::uint64_t offen = lOffen.load();
+                                             unsigned j = 0;
+                                             do
+                                             {
+                                                 j = static_cast<unsigned>(offen);
+                                                 if (j >= (offen >> 32))
+                                                     return;
+                                             } while (!lOffen.compare_exchange_weak(offen, offen + 1));
                                              if (j >= klBilder)
-                                                 WarteBis(lNebenKopiert, static_cast<unsigned>(j - klBilder + 1));
+                                                 WarteBis(lKopiert, static_cast<unsigned>(j - klBilder + 1));
                                              BereiteStreifen(aBaender[j], aStreifen[j % klBilder]);
-                                             lNebenBereit.store(static_cast<unsigned>(j + 1));
-                                             lNebenBereit.notify_one();
+                                             aFertig[j].store(1, std::memory_order_release);
+                                             aFertig[j].notify_one();
                                          }
                                      });
-    for (std::size_t j = 0; j < n; ++j)
+    Streifen& eigener = aStreifen[klBilder];
+    for (unsigned kopiert = 0;;)
     {
-        if (!neben)
+        std::uint64_t offen = lOffen.load();
+        const unsigned vorne = static_cast<unsigned>(offen), hinten = static_cast<unsigned>(offen >> 32);
+        if (kopiert < vorne && aFertig[kopiert].load(std::memory_order_acquire))
         {
-            BereiteStreifen(aBaender[j], aStreifen[0]);
-            KopiereStreifen(aStreifen[0]);
+            KopiereStreifen(aStreifen[kopiert % klBilder]);
+            lKopiert.store(++kopiert);
+            lKopiert.notify_one();
             continue;
         }
-        WarteBis(lNebenBereit, static_cast<unsigned>(j + 1));
-        KopiereStreifen(aStreifen[j % klBilder]);
-        lNebenKopiert.store(static_cast<unsigned>(j + 1));
-        lNebenKopiert.notify_one();
+        if (vorne < hinten)
+        {
+            if (lOffen.compare_exchange_weak(offen, offen - (std::uint64_t(1) << 32)))
+            {
+                BereiteStreifen(aBaender[hinten - 1], eigener);
+                KopiereStreifen(eigener);
+            }
+            continue;
+        }
+        if (kopiert == vorne)
+            break;
+        // Every band is taken, and the worker's next is still being written.
+        aFertig[kopiert].wait(0, std::memory_order_acquire);
     }
     if (neben)
         nebenlauf.Warte();
@@ -486,7 +581,7 @@ void PunktBild::ZeichneStreifen(const sf::Color& grund)
 void PunktBild::LeereEimer()
 {
     for (Sortierung& t : aTeil)
-        for (std::vector<Eintrag>& eimer : t.aEimer)
+        for (Eimer& eimer : t.aEimer)
             eimer.clear();
     for (const std::uint32_t k : aBenutzt)
         aKachel[k] = 0;
@@ -590,7 +685,7 @@ bool PunktBild::ZeichneAlles(sf::RenderTarget& ziel, const sf::Vertex* pEcken, s
         const bool deckt = kopieren && DecktAlles();
         if (kopieren && !deckt)
             Vorher(true);
-        if (kopieren && kopie.Beginne(*pFenster, lBreite, lHoehe))
+        if (kopieren && kopie.Beginne(*pFenster, lBreite, 1u << lStreifenBits))
         {
             if (deckt)
                 Vorher(false);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace sf
@@ -106,13 +107,27 @@ private:
         std::uint32_t lPixel;
         std::uint32_t lFarbe;
     };
+    // One band's list of one half: a block that only grows, so that adding
+    // an entry costs no more than a comparison with the block's end.
+    struct Eimer
+    {
+        std::unique_ptr<Eintrag[]> pBlock;
+        std::size_t lKapazitaet = 0;
+        std::size_t lAnzahl = 0;
+        const Eintrag* begin() const { return pBlock.get(); }
+        const Eintrag* end() const { return pBlock.get() + lAnzahl; }
+        bool empty() const { return lAnzahl == 0; }
+        std::size_t size() const { return lAnzahl; }
+        void clear() { lAnzahl = 0; }
+    };
     // The copy's vertices of one half of the batch sorted into row bands,
-    // last vertex first, with the tiles they touch.
+    // last vertex first, with the tiles they touch (1 per touched tile).
     struct Sortierung
     {
-        std::vector<std::vector<Eintrag>> aEimer;
+        std::vector<Eimer> aEimer;
+        // While sorting: per band the next free entry and the block's end.
+        std::vector<Eintrag*> aEnde, aGrenze;
         std::vector<std::uint8_t> aKachel;
-        std::vector<std::uint32_t> aBenutzt;
         std::size_t lDeckend = 0;
         bool bAbseits = false;
     };
@@ -156,11 +171,13 @@ private:
     // side by side) and marks their tiles in aKachel.
     Fuellung Sortiere(const sf::Vertex* pEcken, std::size_t n);
     void SortiereTeil(const sf::Vertex* pEcken, std::size_t von, std::size_t bis, Sortierung& s) const;
+    // Makes room in band b's full block.
+    static void Wachse(Sortierung& s, unsigned b);
     // Writes band b into s: the window's colour where it goes up, then the
     // opaque vertices.
     void BereiteStreifen(unsigned b, Streifen& s) const;
-    // Copies every band with vertices to the window (written by the worker
-    // meanwhile) and collects what is left for blending in aRest.
+    // Copies every band with vertices to the window (written meanwhile by
+    // both threads) and collects what is left for blending in aRest.
     void ZeichneStreifen(const sf::Color& grund);
     void KopiereStreifen(const Streifen& s);
     // Forgets the sorted vertices and the marked tiles.
@@ -182,12 +199,18 @@ private:
     // the cache while it is written and uploaded. aTeil[0] holds the later
     // vertices, aTeil[1] the earlier ones.
     Sortierung aTeil[2];
-    // The band pictures the worker writes in turn.
-    static constexpr std::size_t klBilder = 3;
-    Streifen aStreifen[klBilder];
-    // How many of the worker's bands are written, and how many of those
-    // are copied.
-    std::atomic<unsigned> lNebenBereit{0}, lNebenKopiert{0};
+    // The band pictures: the worker writes its bands into the first
+    // klBilder in turn (its band j into picture j % klBilder), this thread
+    // into the last.
+    static constexpr std::size_t klBilder = 4;
+    Streifen aStreifen[klBilder + 1];
+    // The bands not yet taken for writing, from the low 32 bits (the next
+    // one the worker takes) to the high ones (one past the next this thread
+    // takes); how many of the worker's bands are copied; per band whether
+    // the worker has written it.
+    std::atomic<std::uint64_t> lOffen{0};
+    std::atomic<unsigned> lKopiert{0};
+    std::unique_ptr<std::atomic<unsigned>[]> aFertig;
     std::vector<unsigned> aBaender;
     // One row of the window's colour, B G R A words.
     std::vector<std::uint32_t> aGrundZeile;

@@ -480,3 +480,122 @@ TEST_F(PunktBildTest, WindowOwesItsClearUntilTheFirstDrawing)
         EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
     }
 }
+
+TEST_F(PunktBildTest, CopyKeepsEachPixelsOrderAtItsEdges)
+{
+    // The copy sorts a large batch in two halves (the later one from n / 2
+    // on), each from its end four vertices at a time with what is left below
+    // the last four one by one, into bands of 64 rows, and both threads write
+    // bands. Vertices placed at those edges must give every pixel what the
+    // points give it, and a vertex off its pixel centre anywhere must leave
+    // the batch to the points.
+    const sf::Color grund(30, 60, 90, 140);
+    // Halves of 20001 and 20002 vertices: each leaves one or two single ones.
+    const std::size_t n = 40003, h = n / 2;
+    // Opaque filler below the marked pixels, most of it in one band: the
+    // bands' work is very uneven.
+    CrtSrand(17);
+    std::vector<sf::Vertex> fuellung;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const int x = CrtRand() % W;
+        const int y = (i % 4 != 0) ? 200 + CrtRand() % 64 : 140 + CrtRand() % (H - 141);
+        fuellung.emplace_back(sf::Vector2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
+                              sf::Color(static_cast<sf::Uint8>(CrtRand() % 256), static_cast<sf::Uint8>(CrtRand() % 256),
+                                        static_cast<sf::Uint8>(CrtRand() % 256), 255));
+    }
+    struct Setze
+    {
+        std::size_t i;
+        float x, y;
+        sf::Color c;
+    };
+    struct Fall
+    {
+        const char* sName;
+        std::vector<Setze> aSetze;
+        bool bGezeichnet;
+    };
+    const sf::Color rot(220, 20, 20, 255), gruen(20, 220, 20, 255), halb(20, 20, 220, 128), blass(200, 200, 0, 60);
+    const sf::Color unsichtbar(1, 2, 3, 0);
+    const float r = static_cast<float>(W) - 0.5f, u = static_cast<float>(H) - 0.5f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Fall faelle[] = {
+        {"the last opaque vertex wins, across the halves and within four",
+         {{h - 1, 10.5f, 10.5f, rot},
+          {h, 10.5f, 10.5f, gruen},
+          {0, 11.5f, 10.5f, gruen},
+          {n - 1, 11.5f, 10.5f, rot},
+          {n - 4, 12.5f, 10.5f, gruen},
+          {n - 3, 12.5f, 10.5f, gruen},
+          {n - 2, 12.5f, 10.5f, rot},
+          {h + 1, 13.5f, 10.5f, gruen},
+          {h + 2, 13.5f, 10.5f, rot}},
+         true},
+        {"partly transparent over and under opaque, across the halves",
+         {{h - 1, 20.5f, 10.5f, rot},
+          {h, 20.5f, 10.5f, halb},
+          {h - 2, 21.5f, 10.5f, halb},
+          {h + 1, 21.5f, 10.5f, rot},
+          {0, 22.5f, 10.5f, blass},
+          {1, 22.5f, 10.5f, halb},
+          {n - 1, 22.5f, 10.5f, blass}},
+         true},
+        {"band borders and the window's edges",
+         {{n - 1, 0.5f, 63.5f, rot},
+          {n - 2, 0.5f, 64.5f, halb},
+          {h, r, 127.5f, gruen},
+          {h - 1, r, 128.5f, halb},
+          {1, 5.5f, u, rot},
+          {n - 5, r, u, blass},
+          {2, 0.5f, 0.5f, halb}},
+         true},
+        {"invisible or outside vertices off a centre are skipped",
+         {{n - 1, 30.25f, 10.5f, unsichtbar},
+          {n - 2, -0.25f, 10.5f, rot},
+          {h, nan, 4.5f, rot},
+          {h - 1, 3.5f, static_cast<float>(H) + 0.25f, rot},
+          {0, r + 0.75f, 8.5f, rot}},
+         true},
+        {"off centre: the last vertex", {{n - 1, 30.25f, 10.5f, rot}}, false},
+        {"off centre: third of the last four", {{n - 2, 30.5f, 10.75f, rot}}, false},
+        {"off centre: first of the last four", {{n - 4, 30.25f, 10.5f, halb}}, false},
+        {"off centre: the later half's single ones", {{h, 30.5f, 10.25f, rot}}, false},
+        {"off centre: the earlier half's last", {{h - 1, 30.25f, 10.5f, rot}}, false},
+        {"off centre: the very first vertex", {{0, 0.f, 0.f, rot}}, false},
+    };
+    PunktBild bild;
+    bild.dPixelJePunkt = 1e12;
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.sName);
+        std::vector<sf::Vertex> v = fuellung;
+        for (const Setze& s : f.aSetze)
+            v[s.i] = sf::Vertex(sf::Vector2f(s.x, s.y), s.c);
+        rw.clear(grund);
+        const std::vector<sf::Uint8> leer = Lies();
+        rw.draw(v.data(), v.size(), sf::Points);
+        const std::vector<sf::Uint8> erwartet = Lies();
+
+        rw.clear(grund);
+        int aufrufe = 0;
+        const bool gezeichnet = bild.Zeichne(rw, v.data(), v.size(), 0, &grund,
+                                             [&](bool bNoetig)
+                                             {
+                                                 ++aufrufe;
+                                                 if (bNoetig)
+                                                     rw.clear(grund);
+                                             });
+        ASSERT_EQ(gezeichnet, f.bGezeichnet);
+        if (gezeichnet)
+        {
+            EXPECT_TRUE(bild.GibKopiert());
+            EXPECT_EQ(Vergleich(erwartet, Lies(), W), "");
+        }
+        else
+        {
+            EXPECT_EQ(aufrufe, 0);
+            EXPECT_EQ(Vergleich(leer, Lies(), W), "");
+        }
+    }
+}
