@@ -19,14 +19,20 @@
 
 namespace
 {
+// The window benchmarks need a display; without one they are skipped.
+bool HatAnzeige(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY"))
+        return true;
+    state.SkipWithError("no display");
+    return false;
+}
+
 // Arguments: N, packed (1) or scattered (0), picture (1) or points (0).
 void BM_PunkteOderBild(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-    {
-        state.SkipWithError("no display");
+    if (!HatAnzeige(state))
         return;
-    }
     sf::RenderWindow fenster(sf::VideoMode(1920, 1200), "YphorinBS", sf::Style::Fullscreen);
     const int W = static_cast<int>(fenster.getSize().x), H = static_cast<int>(fenster.getSize().y);
     const std::size_t n = static_cast<std::size_t>(state.range(0));
@@ -52,11 +58,8 @@ void BM_PunkteOderBild(benchmark::State& state)
 // Argument: N.
 void BM_KopieDerLinien(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-    {
-        state.SkipWithError("no display");
+    if (!HatAnzeige(state))
         return;
-    }
     sf::RenderWindow fenster(sf::VideoMode(1920, 1200), "YphorinBS", sf::Style::Fullscreen);
     const int W = static_cast<int>(fenster.getSize().x), H = static_cast<int>(fenster.getSize().y);
     const std::size_t n = static_cast<std::size_t>(state.range(0));
