@@ -86,8 +86,8 @@ public:
     // and empties the list; the objects go to the spare list, reset before
     // they are used again.
     void LoescheObjekte(int* plZaehler);
-    // The batch collection of the textured path, created when the painter is
-    // textured and there is none yet; null otherwise.
+    // The sub-layer's batch collection, made on first use when the painter
+    // is textured (a pixel painter gets null unless one was made already).
     CXDrawSfmlDrawCollection* TexturSammlung();
     // The collection that the immediate pixel paths of a textured painter
     // draw into, created on first use.
