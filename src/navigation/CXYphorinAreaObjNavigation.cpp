@@ -315,8 +315,7 @@ bool CXYphorinAreaObj::FindeObjektInnerhalb(const int& lArt, const int& lTyp, co
         SucheKreis(*this, lArt, lTyp, true, [&](const CXMobile* k) { return dRadius >= pk.Abstand(k->Ort()); });
     if (p == nullptr)
         return false;
-    pGefunden = p;
-    bGefunden = 1;
+    MerkeGefunden(klGefundenInnen, p->Id());
     return true;
 }
 
@@ -328,8 +327,7 @@ bool CXYphorinAreaObj::FindeObjektAusserhalb(const int& lArt, const int& lTyp, c
         SucheKreis(*this, lArt, lTyp, false, [&](const CXMobile* k) { return pk.Abstand(k->Ort()) >= dRadius; });
     if (p == nullptr)
         return false;
-    pGefunden = p;
-    bGefunden = 1;
+    MerkeGefunden(klGefundenInnen, p->Id());
     return true;
 }
 

@@ -58,28 +58,14 @@ void MeldeMisserfolg(const CXMobile* p)
 void MerkeGefunden(const CXMobile* pBesitzer, const int& lSlot, const CXMobile* pGefunden)
 {
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    if (pObj == nullptr || pGefunden == nullptr)
-        return;
-    if (lSlot == 1)
-    {
-        pObj->ulInnenId = pGefunden->lId;
-        pObj->lInnenRest = 1;
-    }
-    else
-    {
-        pObj->ulAussenId = pGefunden->lId;
-        pObj->lAussenRest = 1;
-    }
+    if (pObj != nullptr && pGefunden != nullptr)
+        pObj->MerkeGefunden(lSlot, pGefunden->Id());
 }
 
 CXMobile* GibGefunden(const CXMobile* pBesitzer, const int& lSlot)
 {
-    CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    if (pObj == nullptr)
-        return nullptr;
-    const std::uint32_t id =
-        lSlot == 1 ? (pObj->lInnenRest != 0 ? pObj->ulInnenId : 0u) : (pObj->lAussenRest != 0 ? pObj->ulAussenId : 0u);
-    return id != 0 ? pObj->FindeObjektNachId(id) : nullptr;
+    const CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
+    return pObj != nullptr ? pObj->GibGefunden(lSlot) : nullptr;
 }
 
 CXString ZaehlerText(const std::int32_t& n, const CXString& sName)

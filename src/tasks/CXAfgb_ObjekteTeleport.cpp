@@ -13,20 +13,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// A circle of radius r at pk overlaps a live body or ship other than p.
-bool PlatzBelegt(const CXYphorinAreaObj& o, const CXPunkt& pk, const double& r, const CXMobile* p)
-{
-    auto belegt = [&](const CXMobile* q)
-    { return q != p && q->IstLebendig() && pk.Abstand(q->Ort()) < r + q->dRadius; };
-    return std::any_of(o.lstGrv.begin(), o.lstGrv.end(), belegt) ||
-           std::any_of(o.lstMbl.begin(), o.lstMbl.end(), belegt);
-}
-
-} // namespace
-
 CXAfgb_ObjekteTeleport::CXAfgb_ObjekteTeleport() { SetzeVorgaben(); }
 
 void CXAfgb_ObjekteTeleport::SetzeVorgaben()
@@ -63,12 +49,11 @@ void CXAfgb_ObjekteTeleport::FuehreAus(CXMobile* pBesitzer)
         return;
     SetzeSignalVon(pBesitzer, klTyp, 0, 0, 0);
     CXYphorinAreaObj* pObjekte = pBesitzer->GibObjekte();
-    CXMobile* p = GibGefunden(pBesitzer, 1);
+    CXMobile* p = GibGefunden(pBesitzer, CXYphorinAreaObj::klGefundenInnen);
     if (pObjekte == nullptr || p == nullptr)
         return;
     // The found object is consumed, whether a place is found or not.
-    pObjekte->ulInnenId = 0;
-    pObjekte->lInnenRest = 0;
+    pObjekte->LeereGefunden(CXYphorinAreaObj::klGefundenInnen);
     const CXYphorinArea* pFeld = pBesitzer->pArea;
     CXZufall* z = ZufallVon(pBesitzer);
     if (pFeld != nullptr && z != nullptr)
@@ -81,7 +66,7 @@ void CXAfgb_ObjekteTeleport::FuehreAus(CXMobile* pBesitzer)
             const int ny = lage();
             const CXPunkt pk(nx * pFeld->pkFeldGroesse.dX / 100.0 + pFeld->pkFeldOrg.dX,
                              ny * pFeld->pkFeldGroesse.dY / 100.0 + pFeld->pkFeldOrg.dY);
-            if (PlatzBelegt(*pObjekte, pk, p->dRadius, p))
+            if (pObjekte->IstPlatzBelegt(pk, p->dRadius, p))
                 continue;
             p->SetzeOrt(pk);
             p->SetzeBetrag(p->dGeschwindigkeit * z->Wert(0.5, 1.0));

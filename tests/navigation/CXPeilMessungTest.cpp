@@ -233,18 +233,22 @@ TEST_F(CXPeilMessungTest, CircleSearchesCountTheRimOnBothSides)
 {
     CXAreaGrv* g = Grv(0, 130, 100);
     CXYphorinAreaObj* o = a.Objekte();
+    constexpr int innen = CXYphorinAreaObj::klGefundenInnen;
+    // A found body goes into the found-inside slot with one frame left.
     EXPECT_TRUE(o->FindeObjektInnerhalb(1, 0, 30.0, CXPunkt(100, 100)));
-    EXPECT_EQ(o->pGefunden, g);
-    EXPECT_EQ(o->bGefunden, 1);
-    o->pGefunden = nullptr;
+    EXPECT_EQ(o->GibGefunden(innen), g);
+    EXPECT_EQ(o->ulInnenId, g->Id());
+    EXPECT_EQ(o->lInnenRest, 1);
+    o->LeereGefunden(innen);
     EXPECT_TRUE(o->FindeObjektAusserhalb(-1, -1, 30.0, CXPunkt(100, 100)));
-    EXPECT_EQ(o->pGefunden, g);
+    EXPECT_EQ(o->GibGefunden(innen), g);
+    EXPECT_EQ(o->ulAussenId, 0u) << "the outside search fills the same slot";
     EXPECT_FALSE(o->FindeObjektInnerhalb(1, 0, 29.9, CXPunkt(100, 100)));
     EXPECT_FALSE(o->FindeObjektInnerhalb(1, 1, 30.0, CXPunkt(100, 100))) << "wrong type";
     EXPECT_FALSE(o->FindeObjektInnerhalb(3, -1, 30.0, CXPunkt(100, 100)));
-    EXPECT_EQ(o->pGefunden, g) << "a failed search keeps the last body";
+    EXPECT_EQ(o->GibGefunden(innen), g) << "a failed search keeps the last body";
     o->EntferneGrv(g->Id());
-    EXPECT_EQ(o->pGefunden, nullptr) << "a removed body is forgotten";
+    EXPECT_EQ(o->GibGefunden(innen), nullptr) << "a removed body is not found";
 }
 
 TEST_F(CXPeilMessungTest, SpeedByCategoryTurnsForNegativeSpeeds)

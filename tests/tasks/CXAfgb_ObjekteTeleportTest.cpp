@@ -101,18 +101,17 @@ TEST_F(CXAfgb_ObjekteTeleportTest, CircleSearchesPassOverShipsInAJump)
         // jump as well.
         auto suche = [&]()
         {
-            o->pGefunden = nullptr;
-            o->bGefunden = 0;
+            o->LeereGefunden(CXYphorinAreaObj::klGefundenInnen);
             return f.bInnen ? o->FindeObjektInnerhalb(f.lArt, -1, 100.0, ziel->Ort())
                             : o->FindeObjektAusserhalb(f.lArt, -1, 100.0, ziel->Ort());
         };
         CXAreaMbl* gesucht = f.bInnen ? ziel : s;
         gesucht->lEinflugWarten = 0;
         ASSERT_TRUE(suche());
-        EXPECT_EQ(o->pGefunden, gesucht);
+        EXPECT_EQ(o->GibGefunden(CXYphorinAreaObj::klGefundenInnen), gesucht);
         gesucht->lEinflugWarten = 25;
         EXPECT_FALSE(suche());
-        EXPECT_EQ(o->bGefunden, 0);
+        EXPECT_EQ(o->GibGefunden(CXYphorinAreaObj::klGefundenInnen), nullptr);
         gesucht->lEinflugWarten = 0;
     }
 }

@@ -290,7 +290,7 @@ TEST_F(CXYphorinAreaObjDurchgangTest, FadingTrailsWaitWhileTheDefaultTrailKindIs
     EXPECT_EQ(dynamic_cast<CXYpGeoSpr*>(O()->lstSpuren.front())->pSpur->Anzahl(), n);
 }
 
-TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereSeenLeaveAnEjectionSpray)
+TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereShownLeaveAnEjectionSpray)
 {
     AusstossDienste dienste;
     a->pDienste = &dienste;
@@ -299,13 +299,20 @@ TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereSeenLeaveAnEje
     auto* ungesehen = new CXAreaKug(a.Zeiger(), 102, CXPunkt(400.0, 300.0), 0.0, 0.0, 500);
     auto* partikel = new CXAreaKug(a.Zeiger(), 10001, CXPunkt(500.0, 300.0), 0.0, 0.0, 500);
     auto* lebend = new CXAreaKug(a.Zeiger(), 101, CXPunkt(600.0, 300.0), 0.0, 0.0, 500);
+    // Lives one frame: its own step ends it and hides it.
+    auto* abgelaufen = new CXAreaKug(a.Zeiger(), 101, CXPunkt(700.0, 300.0), 0.0, 0.0, 1);
     ungesehen->bErschienen = 0;
+    for (int i = 0; i < 5 && abgelaufen->bZerstoert == 0; ++i)
+        O()->BewegungsDurchgang(false);
+    ASSERT_NE(abgelaufen->bZerstoert, 0);
+    ASSERT_EQ(abgelaufen->bZeigen, 0);
+    ASSERT_NE(abgelaufen->bErschienen, 0);
     for (CXAreaKug* k : {gesehen, ungesehen, partikel})
         k->SetzeZerstoert(true);
     O()->AufraeumDurchgang(false, true);
-    ASSERT_EQ(dienste.vKoerper.size(), 1u);
+    ASSERT_EQ(dienste.vKoerper.size(), 1u) << "only the ball destroyed while shown";
     EXPECT_EQ(dienste.vKoerper[0], gesehen);
-    ASSERT_EQ(O()->lstKug.size(), 1u) << "all three destroyed balls are gone";
+    ASSERT_EQ(O()->lstKug.size(), 1u) << "all four destroyed balls are gone";
     EXPECT_EQ(O()->lstKug.front(), lebend);
     a->pDienste = &a.dienste;
 }

@@ -408,8 +408,6 @@ void CXYphorinAreaObj::VergissMarken(const CXMobile* p)
     for (CXMarkCache& m : aMarkCache)
         if (m.pObjekt == p)
             m = CXMarkCache{};
-    if (pGefunden == p)
-        pGefunden = nullptr;
 }
 
 bool CXYphorinAreaObj::EntferneMbl(const std::uint32_t& ulId)
@@ -526,6 +524,29 @@ bool CXYphorinAreaObj::IstIdBelegt(const std::uint32_t& ulId) const
     // Effect particles have no map entry.
     return std::any_of(lstKug.begin(), lstKug.end(),
                        [&](const CXAreaKug* p) { return p != nullptr && p->Id() == ulId; });
+}
+
+void CXYphorinAreaObj::MerkeGefunden(const int& lSlot, const std::uint32_t& ulId)
+{
+    if (lSlot == klGefundenInnen)
+        ulInnenId = ulId, lInnenRest = 1;
+    else
+        ulAussenId = ulId, lAussenRest = 1;
+}
+
+CXMobile* CXYphorinAreaObj::GibGefunden(const int& lSlot) const
+{
+    // The id counts until the move pass clears it, whatever frames are left.
+    const std::uint32_t id = lSlot == klGefundenInnen ? ulInnenId : ulAussenId;
+    return id != 0 ? FindeObjektNachId(id) : nullptr;
+}
+
+void CXYphorinAreaObj::LeereGefunden(const int& lSlot)
+{
+    if (lSlot == klGefundenInnen)
+        ulInnenId = 0, lInnenRest = 0;
+    else
+        ulAussenId = 0, lAussenRest = 0;
 }
 
 CXAreaMbl* CXYphorinAreaObj::FindeSpielerMbl() const

@@ -171,6 +171,17 @@ public:
     // the id.
     bool IstIdBelegt(const std::uint32_t& ulId) const;
 
+    // Found-object slots of the waits: klGefundenInnen, which the circle
+    // searches and the inside wait fill and the teleport takes, and
+    // klGefundenAussen. An id is stored with 1 frame left; it stays readable
+    // through the next move pass and is cleared by the one after.
+    static constexpr int klGefundenInnen = 1;
+    static constexpr int klGefundenAussen = 2;
+    void MerkeGefunden(const int& lSlot, const std::uint32_t& ulId);
+    // The body in the slot, or null when the slot is empty or the body gone.
+    CXMobile* GibGefunden(const int& lSlot) const;
+    void LeereGefunden(const int& lSlot);
+
     // Navigation operations on markings, bearings and previews; they live
     // with the navigation instruments. Kind 1 gravitational bodies, kind 2
     // ships; type -1 any.
@@ -339,10 +350,8 @@ public:
     std::uint64_t ulGrvStand = NeuerGrvStand();
     static std::uint64_t NeuerGrvStand();
 
-    // Body found by the last successful circle search; not owned.
-    CXMobile* pGefunden = nullptr;
-    std::int32_t bGefunden = 0;
-    // Found-inside and found-outside slots of the waiting tasks.
+    // Found-inside and found-outside slots (MerkeGefunden): id and frames
+    // left.
     std::uint32_t ulInnenId = 0;
     std::int32_t lInnenRest = 0;
     std::uint32_t ulAussenId = 0;

@@ -885,8 +885,9 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaKug* k = *it;
         if (k->bZerstoert != 0)
         {
-            // A cannon ball that was seen leaves an ejection spray.
-            if (k->Typ() < 10000 && k->bErschienen != 0 && pDienste != nullptr)
+            // A cannon ball destroyed while shown leaves an ejection spray;
+            // one that expired has hidden itself in its own step.
+            if (k->Typ() < 10000 && k->bErschienen != 0 && k->bZeigen != 0 && pDienste != nullptr)
                 pDienste->Ausstoss(k);
             if (k->Typ() < 10000 && mapKug.count(k->Id()) != 0)
             {
