@@ -6,7 +6,6 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "tasks/CXAfgb_JagerAngriffMitKanonenAuf.h"
-#include "tasks/CXAfgb_WartenAufFeind.h"
 #include "tasks/CXAufgaben.h"
 
 CXAufgaben* CXMobile::HoleAufgaben()
@@ -28,10 +27,7 @@ CXAufgaben* CXMobile::ErzeugeKampfAufgaben()
     // then a cannon attack of two shots, then from the start.
     auto* p = new CXAufgaben(this);
     const CXString marke = p->FuegeSolangeBis_BHinzu(1022, CXString("="), 1.0, CXString("TRUE"), 0.0, CXString());
-    auto* pWarten = new CXAfgb_WartenAufFeind();
-    pWarten->lStartZahl = pWarten->lZahl = 0;
-    pWarten->lStartFrist = pWarten->lFrist = 1;
-    p->HaengeAn(pWarten);
+    p->FuegeWartenAufFeindHinzu(CXString(), 0, 1);
     p->FuegeSolangeBis_EHinzu(marke);
     auto* pAngriff = new CXAfgb_JagerAngriffMitKanonenAuf();
     pAngriff->lWaffenNr = 0;

@@ -6,8 +6,6 @@
 #include "world/commands/CXKmmnd.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-#include <list>
-
 CXAfgb_Befehl::CXAfgb_Befehl() { SetzeVorgaben(); }
 
 void CXAfgb_Befehl::SetzeVorgaben()
@@ -42,14 +40,15 @@ void CXAfgb_Befehl::FuehreAus(CXMobile* pBesitzer)
         {
             // The player-command command lives with the world's input; it is
             // made through the class factory and given its values through
-            // its record: kind 1003, due at once, the command number.
+            // its record: kind 1003, due at once, the command number. It goes
+            // to the front of the queue.
             CXMemoryS ms;
             ms.PutInt(1003);
             ms.PutInt(0);
             ms.PutInt(lBefehlNr);
             CXMemoryL ml(ms.Bytes());
             if (CXKmmnd* k = ErzeugeUndLiesObjekt<CXKmmnd>(ml, "CXKmmndBefehl"))
-                pListe->pListe->push_back(k);
+                pListe->FuegeVorneHinzu(k);
         }
     }
     BeendeStandard();

@@ -1,5 +1,6 @@
 #pragma once
-// Queues the player command lBefehlNr in the area's command list and ends.
+// Puts the player command lBefehlNr at the front of the area's command list
+// and ends.
 
 #include "tasks/CXAfgb.h"
 

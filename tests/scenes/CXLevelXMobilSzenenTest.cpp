@@ -10,6 +10,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXYpGeoSpr.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXGrvFlugbahn.h"
@@ -377,11 +378,11 @@ TEST(CXLevelXMobilSzenenTest, OnlyScene1111PutsTheFirstTwoCraftOnOneLine)
 
 TEST(CXLevelXMobilSzenenTest, BlindTurnedCraftDrawPlaceAndHeadingThenTheirProgram)
 {
-    // Per craft: x and y; the random hit-effect factor that building the
-    // craft draws; the heading; then the program's thirteen values (V, P1, P2,
-    // w, n, then in task order the turn of task 4, the jump condition
-    // sampled when task 17 is made, the turn of task 18, the conditions of
-    // tasks 19, 25, 29 and 33, the turn of task 34).
+    // Per craft: x and y; the trail colour that the craft's path graphics
+    // draws when the craft is built; the heading; then the program's
+    // thirteen values (V, P1, P2, w, n, then in task order the turn of task
+    // 4, the jump condition sampled when task 17 is made, the turn of task
+    // 18, the conditions of tasks 19, 25, 29 and 33, the turn of task 34).
     constexpr int kProMobil = 4 + 13;
     auto welt = NeueWelt();
     std::vector<double> werte;
@@ -404,6 +405,8 @@ TEST(CXLevelXMobilSzenenTest, BlindTurnedCraftDrawPlaceAndHeadingThenTheirProgra
                          : k == 1 ? 0.25 * Hf + 0.1 * Hf * r(n + 1)
                                   : -300.0 + 600.0 * r(n + 1);
         PruefeOrt(m, C, x, y);
+        ASSERT_NE(m.pGeoSpr, nullptr);
+        EXPECT_EQ(m.pGeoSpr->cSpurFarbe1, 75 + (1 + 2 * (n + 2)));
         EXPECT_NEAR(m.dSollAusrichtung, gdZweiPi * r(n + 3), 1e-12);
         ASSERT_NE(m.pAufgaben, nullptr);
         const std::vector<CXAfgb*> t(m.pAufgaben->lstAufgaben.begin(), m.pAufgaben->lstAufgaben.end());

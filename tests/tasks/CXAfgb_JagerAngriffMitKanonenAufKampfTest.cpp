@@ -89,7 +89,12 @@ TEST_F(CXAfgb_JagerAngriffMitKanonenAufKampfTest, CraftOnAlertFightEachOther)
     {
         ASSERT_NE(s->pAufgabenGemerkt, nullptr);
         ASSERT_GE(s->pAufgaben->Anzahl(), 5);
-        EXPECT_NE(dynamic_cast<CXAfgb_WartenAufFeind*>(*std::next(s->pAufgaben->lstAufgaben.begin())), nullptr);
+        const auto* w = dynamic_cast<CXAfgb_WartenAufFeind*>(*std::next(s->pAufgaben->lstAufgaben.begin()));
+        ASSERT_NE(w, nullptr);
+        // Any enemy, confirmed at once, one frame of time-out.
+        EXPECT_TRUE(w->sObjekt.IsEmpty());
+        EXPECT_EQ(w->lStartZahl, 0);
+        EXPECT_EQ(w->lStartFrist, 1);
     }
     // Each fired more than one round of two shots, and its balls flew.
     EXPECT_GT(schuesse[0], 2);

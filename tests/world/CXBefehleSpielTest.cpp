@@ -783,8 +783,10 @@ TEST_F(CXBefehleSpielTest, JumpTargetPickArmsThePlayersJump)
     ASSERT_EQ(welt.lWeltModus, 10);
     EXPECT_TRUE(welt.IstPausiert());
     // The selection's point is still unset: the click only leaves the mode.
+    welt.lSchritte = 0;
     Sende({8});
     EXPECT_EQ(s->pSprung->bScharf, 0);
+    EXPECT_EQ(welt.lSchritte, 0);
     EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
 
     Sende({184});

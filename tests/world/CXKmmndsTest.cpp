@@ -38,15 +38,21 @@ public:
         gStore = p;
         if (pNachschub != nullptr)
         {
-            pNachschub->FuegeHinzu(new ProtokollAKmmnd(sName + "+", 0));
+            auto* neu = new ProtokollAKmmnd(sName + "+", 0);
+            if (bNachschubVorne)
+                pNachschub->FuegeVorneHinzu(neu);
+            else
+                pNachschub->FuegeHinzu(neu);
             pNachschub = nullptr;
         }
     }
     void FuehreAusWelt(CXYphorinWelt*) override { gLauf.push_back(sName + ":W"); }
 
     std::string sName;
-    // A list to queue one more command into while running.
+    // A list to queue one more command into while running, at its end or,
+    // with bNachschubVorne, at its front.
     CXKmmnds* pNachschub = nullptr;
+    bool bNachschubVorne = false;
 };
 
 class ProtokollWKmmnd : public CXwKmmnd
@@ -187,20 +193,44 @@ TEST_F(CXKmmndsTest, DueTickZeroRunsAtTickZeroAndLargeDueTicksWait)
     }
 }
 
-TEST_F(CXKmmndsTest, CommandQueuedDuringASweepWaitsForTheNextSweep)
+TEST_F(CXKmmndsTest, CommandPutInFrontIsFirstInTheListAndRunsAfterTheOthers)
 {
     CXaKmmnds liste;
-    auto* erster = new ProtokollAKmmnd("K", 0);
-    erster->pNachschub = &liste;
-    liste.FuegeHinzu(erster);
+    liste.FuegeHinzu(new ProtokollAKmmnd("A", 0));
+    liste.FuegeHinzu(new ProtokollAKmmnd("B", 0));
+    EXPECT_EQ(liste.FuegeVorneHinzu(new ProtokollAKmmnd("V", 0)), 3);
+    EXPECT_EQ(liste.FuegeVorneHinzu(nullptr), 3);
+    EXPECT_EQ(Namen(liste), (Namensliste{"V", "A", "B"}));
 
-    EXPECT_EQ(liste.FuehreFaelligeAus(0u), 1);
-    EXPECT_EQ(gLauf, (Namensliste{"K:A"}));
-    EXPECT_EQ(Namen(liste), (Namensliste{"K+"}));
-
-    EXPECT_EQ(liste.FuehreFaelligeAus(0u), 1);
-    EXPECT_EQ(gLauf, (Namensliste{"K:A", "K+:A"}));
+    EXPECT_EQ(liste.FuehreFaelligeAus(0u), 3);
+    EXPECT_EQ(gLauf, (Namensliste{"B:A", "A:A", "V:A"}));
     EXPECT_EQ(liste.Anzahl(), 0);
+}
+
+TEST_F(CXKmmndsTest, CommandQueuedDuringASweepWaitsForTheNextSweep)
+{
+    // Queued at either end while the sweep runs; the commands around the
+    // running one stay in place.
+    for (const bool vorne : {false, true})
+    {
+        SCOPED_TRACE(vorne ? "front" : "back");
+        gLauf.clear();
+        CXaKmmnds liste;
+        liste.FuegeHinzu(new ProtokollAKmmnd("A", 0));
+        auto* k = new ProtokollAKmmnd("K", 0);
+        k->pNachschub = &liste;
+        k->bNachschubVorne = vorne;
+        liste.FuegeHinzu(k);
+        liste.FuegeHinzu(new ProtokollAKmmnd("W", 10));
+
+        EXPECT_EQ(liste.FuehreFaelligeAus(0u), 2);
+        EXPECT_EQ(gLauf, (Namensliste{"K:A", "A:A"}));
+        EXPECT_EQ(Namen(liste), vorne ? (Namensliste{"K+", "W"}) : (Namensliste{"W", "K+"}));
+
+        EXPECT_EQ(liste.FuehreFaelligeAus(0u), 1);
+        EXPECT_EQ(gLauf, (Namensliste{"K:A", "A:A", "K+:A"}));
+        EXPECT_EQ(Namen(liste), (Namensliste{"W"}));
+    }
 }
 
 TEST_F(CXKmmndsTest, AreaListRunsAreaOperationWithItsStoreWorldListTheWorldOperation)

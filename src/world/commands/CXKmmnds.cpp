@@ -52,6 +52,15 @@ int CXKmmnds::FuegeHinzu(CXKmmnd* pKommando)
     return Anzahl();
 }
 
+int CXKmmnds::FuegeVorneHinzu(CXKmmnd* pKommando)
+{
+    if (pListe == nullptr)
+        pListe = new std::list<CXKmmnd*>();
+    if (pKommando != nullptr)
+        pListe->push_front(pKommando);
+    return Anzahl();
+}
+
 int CXKmmnds::Anzahl() const { return pListe == nullptr ? 0 : static_cast<int>(pListe->size()); }
 
 int CXKmmnds::FuehreFaelligeAus(std::uint32_t weltTakt)
@@ -59,13 +68,15 @@ int CXKmmnds::FuehreFaelligeAus(std::uint32_t weltTakt)
     if (pListe == nullptr || pListe->empty())
         return 0;
 
-    // Newest first. The walk starts at the command that is last now, so
-    // commands appended by a running command lie behind it and wait for the
-    // next sweep.
+    // Newest first. The walk covers the commands that are first and last
+    // now, so commands queued by a running command, behind the last or in
+    // front of the first, wait for the next sweep. Only the deletion pass
+    // below removes commands, so both ends stay valid during the walk.
+    const auto erster = pListe->begin();
     const auto letzter = std::prev(pListe->end());
     int ausgefuehrt = 0;
-    auto it = pListe->end();
-    while (it != pListe->begin())
+    auto it = std::next(letzter);
+    while (it != erster)
     {
         --it;
         CXKmmnd* p = *it;
@@ -81,7 +92,7 @@ int CXKmmnds::FuehreFaelligeAus(std::uint32_t weltTakt)
     // Deletes the done commands, oldest first. Only the commands that were
     // there when the sweep began count: one queued meanwhile with due tick 0
     // has not run yet and must survive until the next sweep.
-    for (auto jt = pListe->begin(); jt != pListe->end();)
+    for (auto jt = erster; jt != pListe->end();)
     {
         const bool bLetzter = jt == letzter;
         if (*jt != nullptr && (*jt)->lFaellig == 0)

@@ -35,13 +35,18 @@ public:
     // Appends a command at the end (null adds nothing) and takes ownership.
     // Returns the number of commands held.
     int FuegeHinzu(CXKmmnd* pKommando);
+    // Puts a command at the front (null adds nothing) and takes ownership:
+    // it runs after every command due in the same sweep. Returns the number
+    // of commands held.
+    int FuegeVorneHinzu(CXKmmnd* pKommando);
     int Anzahl() const;
 
     // The due-command sweep against a world tick: from the newest command to
     // the oldest, each one due runs (FuehreKommandoAus) and gets due tick 0;
     // when at least one ran, a second pass from the oldest to the newest
     // deletes every command whose due tick is 0. A command queued while the
-    // sweep runs is not run by it. Returns the number of commands run.
+    // sweep runs, at either end, is not run by it. Returns the number of
+    // commands run.
     int FuehreFaelligeAus(std::uint32_t weltTakt);
 
     std::list<CXKmmnd*>* pListe = nullptr;

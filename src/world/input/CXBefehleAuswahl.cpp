@@ -150,13 +150,8 @@ void CXBefehle::SprungZielBefehle()
         // A picked point inside the field arms the player's jump toward it;
         // its value is recomputed, and one step lets the ship see it.
         CXAreaMbl* schiff = obj->FindeSpielerMbl();
-        if (wahl->pkSprungZiel.dX > 0.0 && wahl->pkSprungZiel.dY > 0.0 && schiff && schiff->pSprung)
-        {
-            schiff->pSprung->pkZiel.SetzePunkt(wahl->pkSprungZiel);
-            schiff->pSprung->dZielWert = -1.0;
-            schiff->pSprung->bScharf = 1;
+        if (schiff && schiff->pSprung && schiff->pSprung->SetzeZiel(wahl->pkSprungZiel))
             pWelt->lSchritte = 1;
-        }
         verlasse();
     }
     if (Aktiv(10))
