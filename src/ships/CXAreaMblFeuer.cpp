@@ -124,7 +124,9 @@ void CXAreaMbl::KonvoiZielFeuer()
         auto* M = kp != nullptr ? dynamic_cast<CXAreaMbl*>(kp->pMobil) : nullptr;
         if (M == nullptr || M == this || !M->IstLebendig() || !IstKampfTurm(M))
             continue;
-        const std::int32_t k = pNaheObjekte->ZielImKegel(this, nullptr, M->Winkel(), kdKegel, 0, 1, 0);
+        // The cone looks along the turret's heading (its direction of
+        // motion), not along where its barrel faces.
+        const std::int32_t k = pNaheObjekte->ZielImKegel(this, nullptr, M->Richtung(), kdKegel, 0, 1, 0);
         CXAreaMbl* K = k > 1 ? o->FindeMblNachId(static_cast<std::uint32_t>(k)) : nullptr;
         CXMobile* T = nullptr;
         if (M->pWaffen != nullptr)

@@ -93,8 +93,9 @@ double CXAreaMbl::Repariere(const double& xEin)
     const auto* pHerr = dynamic_cast<const CXAreaMbl*>(pKoppelHerr);
     const bool werft = pHerr != nullptr && pHerr->lTyp == klTypWerft;
     if (werft)
-        // The shipyard boost repairs faster; it never amplifies damage.
-        x = x > 0.0 ? std::min(0.002, 16.0 * x) : x;
+        // The shipyard works sixteen times as fast, on damage too; only
+        // repairs are capped.
+        x = std::min(0.002, 16.0 * x);
     const double c = BerechneZustand();
     double S = x, P = x;
     const bool laeuft = IstTreibWerkAn();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace
 {
 
@@ -65,6 +67,49 @@ TEST_F(CXAreaMblFeuerTest, TurretOfAConvoyFiresAtTheEnemyAhead)
     EXPECT_GT(turm->lPauseZaehler, 0);
     for (const CXWaffeKK* w : turm->pWaffen->lWaffen)
         EXPECT_EQ(w->bFeuern, 1);
+}
+
+TEST_F(CXAreaMblFeuerTest, TurretConeLooksAlongTheTurretsHeading)
+{
+    // One enemy in each quarter around the owner, none of them nearest.
+    CXNaheObjekte* n = herr->pNaheObjekte;
+    n->Initialisiere();
+    std::array<CXAreaMbl*, 4> ringsum{};
+    for (int i = 0; i < 4; ++i)
+    {
+        ringsum[i] = a.Schiff("PINASSE", 2);
+        ASSERT_NE(ringsum[i], nullptr);
+        ringsum[i]->SetzeErfasst(1);
+        CXPunkt ort(herr->Ort());
+        ort.BewegePolar(i * gdPiHalbe, 300.0);
+        ringsum[i]->SetzeOrt(ort);
+        n->ErfasseEintrag(2, static_cast<std::int32_t>(ringsum[i]->Id()), i * gdPiHalbe, 300.0, 1);
+    }
+    // The list's nearest enemy has just left the store: the turret has no
+    // pick of its own and takes what its cone finds.
+    const std::int32_t weg = 4000;
+    ASSERT_EQ(a.Objekte()->FindeMblNachId(static_cast<std::uint32_t>(weg)), nullptr);
+    n->SetzePlatz(CXNaheObjekte::Feind, weg, 50.0, 0.0);
+
+    // Angles in quarter turns; -1: no enemy in the cone.
+    struct Fall
+    {
+        double dTurmRichtung, dTurmWinkel, dHerrRichtung, dHerrWinkel;
+        int lZiel;
+    };
+    for (const Fall f : {Fall{0.0, 1.0, 2.0, 3.0, 0}, Fall{1.0, 0.0, 3.0, 2.0, 1}, Fall{2.0, 3.0, 0.0, 1.0, 2},
+                         Fall{3.0, 2.0, 1.0, 0.0, 3}, Fall{0.5, 0.0, 1.0, 2.0, -1}})
+    {
+        SCOPED_TRACE(testing::Message() << "turret heading " << f.dTurmRichtung << ", facing " << f.dTurmWinkel
+                                        << "; owner heading " << f.dHerrRichtung << ", facing " << f.dHerrWinkel);
+        turm->dRichtung = f.dTurmRichtung * gdPiHalbe;
+        turm->dWinkel = f.dTurmWinkel * gdPiHalbe;
+        herr->dRichtung = f.dHerrRichtung * gdPiHalbe;
+        herr->dWinkel = f.dHerrWinkel * gdPiHalbe;
+        herr->lFeuerZielId = 4711;
+        herr->KonvoiZielFeuer();
+        EXPECT_EQ(herr->lFeuerZielId, f.lZiel < 0 ? 0 : static_cast<std::int32_t>(ringsum[f.lZiel]->Id()));
+    }
 }
 
 TEST_F(CXAreaMblFeuerTest, NoAutomaticFireInPeaceForThePlayerOrOffBeat)

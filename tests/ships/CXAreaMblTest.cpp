@@ -432,7 +432,7 @@ TEST_F(CXAreaMblTest, WithoutMatterEveryReachedPartIsIntactAgain)
     EXPECT_DOUBLE_EQ(s->pTreibWerk->dZustand, 1.0);
 }
 
-TEST_F(CXAreaMblTest, ShipyardBoostsRepairsButNotDamage)
+TEST_F(CXAreaMblTest, ShipyardMultipliesRepairAndDamageAndCapsRepairs)
 {
     CXDefAreaMbl* d = a.NeueDefinition("WERFT");
     d->SetzeTyp(1023);
@@ -449,7 +449,7 @@ TEST_F(CXAreaMblTest, ShipyardBoostsRepairsButNotDamage)
         double x;
         double aenderung;
     };
-    for (const Fall& f : {Fall{0.001, 0.002}, Fall{0.0001, 0.0016}, Fall{-0.001, -0.001}})
+    for (const Fall& f : {Fall{0.001, 0.002}, Fall{0.0001, 0.0016}, Fall{-0.001, -0.016}})
     {
         s->SetzeZustandAlle(0.5);
         s->Repariere(f.x);

@@ -82,9 +82,16 @@ TEST(CXAreaMblVerbundTest, MemberEngineStartsOneTickAfterTheCompoundIsDissolved)
 
     a.area.bAktiv = 1;
     a.dienste.ulWeltTakt = 10;
+    const auto& ereignisse = a.Objekte()->lstPaarEreignisse;
+    const std::size_t ereignisseVorher = ereignisse.size();
     glied->StarteTreibWerk(500);
     EXPECT_FALSE(glied->IstTreibWerkAn()) << "a member does not start at once";
     EXPECT_EQ(Kommandos(a), 1);
+    // The owner is asked to hand its members back.
+    ASSERT_EQ(ereignisse.size(), ereignisseVorher + 1);
+    EXPECT_EQ(ereignisse.back().ulId, herr->Id());
+    EXPECT_EQ(ereignisse.back().ulPartnerId, 0u);
+    EXPECT_EQ(ereignisse.back().lCode, 4);
 
     // The next area step dissolves the owner's compound; the start is due
     // one world tick later.
@@ -239,6 +246,7 @@ TEST(CXAreaMblVerbundTest, HeldMassOfAPlayerWithATractorObjectIsItsOwn)
         {"player holding an object", true, true, true},
         {"player with a plain compound", true, false, false},
         {"other ship with a tractor compound", false, true, false},
+        {"other ship with a plain compound", false, false, false},
     };
     for (const Fall& f : faelle)
     {

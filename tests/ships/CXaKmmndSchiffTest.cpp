@@ -1,9 +1,7 @@
 // Ship commands: their records, and their actions on a ship of a small area,
 // also when the ship or the part they need is missing.
 #include "foundation/CXBinOStream.h"
-#include "definitions/CXAreaMblAbteilungen.h"
 #include "physics/CXAreaGrv.h"
-#include "physics/CXKoppelung.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXAreaMblWaffen.h"
@@ -18,7 +16,6 @@
 #include "ships/CXKmmndOriMbl.h"
 #include "ships/CXKmmndPosVekMbl.h"
 #include "ships/CXKmmndPosVekOriMbl.h"
-#include "ships/CXKmmndStartTreibWerkMbl.h"
 #include "ships/CXKmmndStoppTreibWerkMbl.h"
 #include "ships/CXKmmndZerstorungMbl.h"
 #include "ships/CXKmmndZuSchrottMbl.h"
@@ -329,65 +326,4 @@ TEST_F(CXaKmmndSchiffTest, HuntCommandOnlyGivesAnEmptyProgram)
     k.FuehreAusArea(a.Objekte());
     EXPECT_EQ(s->pAufgaben, p);
     EXPECT_EQ(p->Anzahl(), 1);
-}
-
-TEST_F(CXaKmmndSchiffTest, ACompoundMemberStartsItsEngineOneWorldTickLater)
-{
-    // The member m of s's compound.
-    CXAreaMbl* m = a.Schiff("PINASSE", 1);
-    ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->pTreibWerk, nullptr);
-    ASSERT_EQ(m->pKoppelung, nullptr);
-    m->bGekoppelt = 1;
-    m->pKoppelHerr = s;
-    m->pTreibWerk->bLaeuft = 0;
-    a.dienste.ulWeltTakt = 40;
-    CXaKmmnds* k = a.Objekte()->GibKommandos();
-    ASSERT_NE(k, nullptr);
-    const int vorher = k->Anzahl();
-    m->StarteTreibWerk(700);
-    EXPECT_EQ(m->pTreibWerk->bLaeuft, 0) << "not at once";
-    ASSERT_EQ(k->Anzahl(), vorher + 1);
-    auto* start = dynamic_cast<CXKmmndStartTreibWerkMbl*>(k->pListe->back());
-    ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->lFaellig, 41);
-    EXPECT_EQ(start->lSchiffId, Id(m));
-    ASSERT_FALSE(a.Objekte()->lstPaarEreignisse.empty());
-    EXPECT_EQ(a.Objekte()->lstPaarEreignisse.back().ulId, s->Id());
-    EXPECT_EQ(a.Objekte()->lstPaarEreignisse.back().lCode, 4);
-    m->bGekoppelt = 0;
-    m->pKoppelHerr = nullptr;
-}
-
-TEST_F(CXaKmmndSchiffTest, ThePlayersTractorLoadCarriesNoCompartmentDemand)
-{
-    CXAreaMbl* m = a.Schiff("PINASSE", 1);
-    ASSERT_NE(m, nullptr);
-    ASSERT_NE(s->pAbteilungen, nullptr);
-    ASSERT_NE(m->pAbteilungen, nullptr);
-    if (s->pKoppelung == nullptr)
-    {
-        ASSERT_TRUE(s->ErzeugeKoppelung());
-    }
-    s->pKoppelung->FuegeHinzu(m);
-    ASSERT_EQ(m->pKoppelHerr, s);
-    const double eigen = s->pAbteilungen->dMasse;
-    double beide = 0.0;
-    for (const CXKoppl* k : *s->pKoppelung->pMitglieder)
-        if (const auto* t = dynamic_cast<const CXAreaMbl*>(k->pMobil); t != nullptr && t->pAbteilungen != nullptr)
-            beide += t->pAbteilungen->dMasse;
-    ASSERT_GT(beide, eigen);
-    struct Fall
-    {
-        std::uint8_t bSpieler, bTraktor;
-        double masse;
-    };
-    for (const Fall& f : {Fall{0, 0, beide}, Fall{1, 0, beide}, Fall{0, 1, beide}, Fall{1, 1, eigen}})
-    {
-        SCOPED_TRACE(testing::Message() << int(f.bSpieler) << int(f.bTraktor));
-        s->bSpielerMbl = f.bSpieler;
-        s->pKoppelung->bTraktor = f.bTraktor;
-        EXPECT_DOUBLE_EQ(s->AbteilungsMasse(), f.masse);
-    }
-    EXPECT_EQ(m->AbteilungsMasse(), 0.0) << "a member carries none";
 }
