@@ -104,8 +104,10 @@ double CXAreaMbl::Repariere(const double& xEin)
         const double q = ((pTreibWerk->dZustand + pTreibWerk->dTankZustand) / 2.0 + pKraftWerk->dZustand +
                           pKraftWerk->dAkkuZustand) /
                          3.0;
-        // A parked ship repairs itself; damage passes unchanged.
-        if (q < 0.67 && x > 0.0)
+        // A parked ship with worn power parts takes a quarter on its
+        // structure and up to fifteen times the amount on its power parts,
+        // repairs (capped) and damage alike.
+        if (q < 0.67)
         {
             S = 0.25 * x;
             P = std::min(0.0002, (1.0 - q) * 15.0 * x);

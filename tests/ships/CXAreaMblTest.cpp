@@ -420,6 +420,32 @@ TEST_F(CXAreaMblTest, RepairSpreadsOverThePartsByBands)
     EXPECT_DOUBLE_EQ(s->pKraftWerk->dZustand, 0.9);
 }
 
+TEST_F(CXAreaMblTest, ParkedShipWithWornPowerPartsSplitsRepairAndDamage)
+{
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->IstTreibWerkAn());
+    struct Fall
+    {
+        double x;
+        double struktur;
+        double kraft;
+    };
+    // Every part at 0.5: q = 0.5 and an overall condition of 0.25, below
+    // every band, so the amounts apply as they are: structure 0.25 x, power
+    // min(0.0002, 0.5 x 15 x).
+    for (const Fall& f : {Fall{0.001, 0.00025, 0.0002}, Fall{0.00001, 0.0000025, 0.000075},
+                          Fall{-0.001, -0.00025, -0.0075}})
+    {
+        s->SetzeZustandAlle(0.5);
+        ASSERT_NEAR(s->BerechneZustand(), 0.25, 1e-12);
+        s->Repariere(f.x);
+        EXPECT_NEAR(s->pHulle->dZustand, 0.5 + f.struktur, 1e-12) << f.x;
+        EXPECT_NEAR(s->pAbteilungen->dZustand, 0.5 + f.struktur, 1e-12) << f.x;
+        EXPECT_NEAR(s->pKraftWerk->dZustand, 0.5 + f.kraft, 1e-12) << f.x;
+    }
+}
+
 TEST_F(CXAreaMblTest, WithoutMatterEveryReachedPartIsIntactAgain)
 {
     CXAreaMbl* s = a.Schiff("PINASSE");

@@ -43,21 +43,16 @@ void CXKmmnds::Lies(CXBinOStream& ar)
     LiesObjektListe(ar, *pListe);
 }
 
-int CXKmmnds::FuegeHinzu(CXKmmnd* pKommando)
-{
-    if (pListe == nullptr)
-        pListe = new std::list<CXKmmnd*>();
-    if (pKommando != nullptr)
-        pListe->push_back(pKommando);
-    return Anzahl();
-}
+int CXKmmnds::FuegeHinzu(CXKmmnd* pKommando) { return FuegeEin(pKommando, false); }
 
-int CXKmmnds::FuegeVorneHinzu(CXKmmnd* pKommando)
+int CXKmmnds::FuegeVorneHinzu(CXKmmnd* pKommando) { return FuegeEin(pKommando, true); }
+
+int CXKmmnds::FuegeEin(CXKmmnd* pKommando, const bool& bVorne)
 {
     if (pListe == nullptr)
         pListe = new std::list<CXKmmnd*>();
     if (pKommando != nullptr)
-        pListe->push_front(pKommando);
+        pListe->insert(bVorne ? pListe->begin() : pListe->end(), pKommando);
     return Anzahl();
 }
 

@@ -55,4 +55,7 @@ protected:
     // Runs one due command on the list's owner. The plain list has no owner
     // and runs nothing.
     virtual void FuehreKommandoAus(CXKmmnd& kommando);
+
+private:
+    int FuegeEin(CXKmmnd* pKommando, const bool& bVorne);
 };
