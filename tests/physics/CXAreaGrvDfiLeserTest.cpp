@@ -222,33 +222,36 @@ TEST_F(CXAreaGrvDfiLeserTest, ShippedFileHoldsEverySectionWithinTheLimits)
     // The planets carry their public share of the mass of the scenes' sun,
     // the built-in one of radius 60 at its capped density 0.75 x 3 B /
     // (4 pi G 60); small planets get densities below the planet range for
-    // that, never below the world's minimum.
+    // that, never below the world's minimum. The belt body, from which the
+    // comets are made too, is far lighter than any planet: at a radius of
+    // 15, the smallest a body keeps, not even the lowest density would let it
+    // be, so its radius lies between the random-radius limit 1.5 and 15.
     const double sonne = 0.75 * a->GibMaxGeschwindigkeit() * 3600.0 / a->GravitationsKonstante();
     struct Fall
     {
         const char* name;
         int typ;
-        double dichteMin, dichteMax, radiusMax;
+        double dichteMin, dichteMax, radiusMin, radiusMax;
         double anteil; // share of the sun's mass, 0: not checked
     };
     const Fall faelle[] = {
-        {"PLANET.MERKUR", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 1.660e-7},
-        {"PLANET.VENUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 2.448e-6},
-        {"PLANET.ERDE", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 3.003e-6},
-        {"PLANET.MARS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 3.227e-7},
-        {"PLANET.JUPITER", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 9.548e-4},
-        {"PLANET.SATURN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 2.859e-4},
-        {"PLANET.URANUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 4.366e-5},
-        {"PLANET.NEPTUN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 240.0, 5.151e-5},
-        {"ASTEROID.GURTEL", 0, kat.dDichteSchrott, kat.dDichteAsteroidMax, 240.0, 0.0},
+        {"PLANET.MERKUR", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 1.660e-7},
+        {"PLANET.VENUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 2.448e-6},
+        {"PLANET.ERDE", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 3.003e-6},
+        {"PLANET.MARS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 3.227e-7},
+        {"PLANET.JUPITER", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 9.548e-4},
+        {"PLANET.SATURN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 2.859e-4},
+        {"PLANET.URANUS", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 4.366e-5},
+        {"PLANET.NEPTUN", 1, kat.dDichteMin, kat.dDichtePlanetMax, 15.0, 240.0, 5.151e-5},
+        {"ASTEROID.GURTEL", 0, kat.dDichteSchrott, kat.dDichteAsteroidMax, 1.5, 15.0, 0.0},
     };
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
         CXAreaGrv* k = Koerper(f.name);
-        ASSERT_EQ(k->bZerstoert, 0);
+        ASSERT_TRUE(k->IstLebendig());
         EXPECT_EQ(k->lTyp, f.typ);
-        EXPECT_GE(k->dRadius, 15.0);
+        EXPECT_GE(k->dRadius, f.radiusMin);
         EXPECT_LE(k->dRadius, f.radiusMax);
         EXPECT_GE(k->dDichte, f.dichteMin);
         EXPECT_LE(k->dDichte, f.dichteMax);

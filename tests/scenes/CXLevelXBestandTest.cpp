@@ -36,6 +36,7 @@ struct Bestand
     int lKoerper = 0;
     int lSchiffe = 0; // independent craft
     double dMasseGrv = 0.0;
+    double dMasseAsteroiden = 0.0;
     double dMasse = 0.0; // bodies and craft
 };
 
@@ -51,6 +52,8 @@ Bestand Zaehle(const CXYphorinArea& a, int lBild)
         if (g->Typ() >= 0 && g->Typ() <= 3)
             ++b.lTyp[g->Typ()];
         b.dMasseGrv += g->dMasse;
+        if (g->Typ() == CXAreaGrv::klAsteroid)
+            b.dMasseAsteroiden += g->dMasse;
     }
     b.dMasse = b.dMasseGrv;
     // Coupled members count for the mass, only independent craft as craft.
@@ -181,7 +184,9 @@ double Anteil(const Lauf& l) { return l.vBestand.back().dMasse / l.vBestand.fron
 // The solar system: sun and eight planets for the whole scene, each planet
 // within 3 % of the band between its start orbit's nearest and farthest
 // distance (one step per frame alone makes Mercury's distance wobble by some
-// 1.5 %), and the mass of everything kept, since nothing leaves the field.
+// 1.5 %), and the mass of everything kept, since nothing leaves the field,
+// but for comets that burn up near the sun: too light to keep their radius
+// when captured, they dissolve and take their mass with them.
 TEST(CXLevelXBestandTest, SolarSystemKeepsItsPlanetsOnTheirOrbits)
 {
     for (const int id : {1050, 1070})
@@ -202,7 +207,9 @@ TEST(CXLevelXBestandTest, SolarSystemKeepsItsPlanetsOnTheirOrbits)
         }
         EXPECT_EQ(l.vBestand.back().lTyp[CXAreaGrv::klPlanet], 8);
         EXPECT_EQ(l.vBestand.back().lTyp[CXAreaGrv::klGravitator], 1);
-        EXPECT_NEAR(Anteil(l), 1.0, 1e-9);
+        const Bestand& start = l.vBestand.front();
+        EXPECT_LE(Anteil(l), 1.0 + 1e-9) << "no mass from nowhere";
+        EXPECT_GE(l.vBestand.back().dMasse, start.dMasse - start.dMasseAsteroiden - 1e-9 * start.dMasse);
     }
 }
 
