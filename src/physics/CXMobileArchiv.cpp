@@ -63,8 +63,8 @@ void CXMobile::Lies(CXBinOStream& ar)
     CXMobGeo::Lies(ar);
     // The destructor of a ball leaves these records alone; those a record
     // makes for a ball are dropped again below instead of being leaked.
-    const bool bHatteMark = pMark != nullptr, bHatteGeoSpr = pGeoSpr != nullptr,
-               bHatteNahe = pNaheObjekte != nullptr, bHatteKoppelung = pKoppelung != nullptr;
+    const bool bHatteMark = pMark != nullptr, bHatteGeoSpr = pGeoSpr != nullptr, bHatteNahe = pNaheObjekte != nullptr,
+               bHatteKoppelung = pKoppelung != nullptr;
     sStatus.Lies(ar);
     LiesObjekt(ar, pMark);
     if (pMark != nullptr)

@@ -95,14 +95,16 @@ struct Kette
 TEST_F(CXAfgb_ObjekteTeleportAreaTest, EachWaitHandsItsFoundBodyToTheTeleportOnce)
 {
     const Kette ketten[] = {
-        {"inside wait", []() -> CXAfgb*
+        {"inside wait",
+         []() -> CXAfgb*
          {
              auto* w = new CXAfgb_WartenAufInnerhalb();
              w->sObjekt = "Fels";
              return w;
          },
          0.0},
-        {"objects inside", []() -> CXAfgb*
+        {"objects inside",
+         []() -> CXAfgb*
          {
              auto* w = new CXAfgb_WartenAufObjekteInnerhalb();
              w->lKategorie = 1;
@@ -110,7 +112,8 @@ TEST_F(CXAfgb_ObjekteTeleportAreaTest, EachWaitHandsItsFoundBodyToTheTeleportOnc
              return w;
          },
          0.0},
-        {"objects outside", []() -> CXAfgb*
+        {"objects outside",
+         []() -> CXAfgb*
          {
              auto* w = new CXAfgb_WartenAufObjekteAusserhalb();
              w->lKategorie = 1;
