@@ -29,8 +29,8 @@ CXAreaDienste* DiensteVon(const CXMobile* p);
 // cleared with the level's result code set to -1 (the level is lost).
 void MeldeErfolg(const CXMobile* p, const std::uint8_t& bErfolg);
 void MeldeMisserfolg(const CXMobile* p);
-// The store's found-object slots (1 or 2) record a body by its id; the
-// teleport and the waits read them back by id.
+// The store's found-object slots (CXYphorinAreaObj::klGefundenInnen or
+// klGefundenAussen) record a body by its id; the teleport reads it back.
 void MerkeGefunden(const CXMobile* pBesitzer, const int& lSlot, const CXMobile* pGefunden);
 CXMobile* GibGefunden(const CXMobile* pBesitzer, const int& lSlot);
 // The waits' counter text: the number twice and a name.

@@ -29,7 +29,7 @@ void CXAfgb_WartenAufAusserhalb::FuehreAus(CXMobile* pBesitzer)
     {
         BeendeStandard();
         MeldeErfolg(pBesitzer, bErfolg);
-        MerkeGefunden(pBesitzer, 2, pBesitzer);
+        MerkeGefunden(pBesitzer, CXYphorinAreaObj::klGefundenAussen, pBesitzer);
     }
     if (lRestZahl != 0)
         sStatus = ZaehlerText(lRestZahl, pBesitzer->sName);

@@ -9,6 +9,7 @@
 #include "ships/CXAreaMblWaffen.h"
 #include "tasks/AufgabenHilfen.h"
 #include "world/store/CXLevelFertig.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ void CXAfgb_WartenAufInnerhalb::FuehreAus(CXMobile* pBesitzer)
     {
         BeendeStandard();
         MeldeErfolg(pBesitzer, bErfolg);
-        MerkeGefunden(pBesitzer, 1, o);
+        MerkeGefunden(pBesitzer, CXYphorinAreaObj::klGefundenInnen, o);
     }
     sStatus = lRestZahl > 0 ? ZaehlerText(lRestZahl, pBesitzer->sName) : pBesitzer->sName;
     if (lTreibWerkProzent != 0)

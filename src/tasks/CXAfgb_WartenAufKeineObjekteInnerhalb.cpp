@@ -59,6 +59,6 @@ bool CXAfgb_WartenAufKeineObjekteInnerhalb::GiltBedingung(CXMobile* pBesitzer, C
 {
     const CXMobile* gefunden = pObj != nullptr ? SucheInnerhalb(*pObj, lKategorie, lTypFilter, r, pk) : nullptr;
     if (gefunden != nullptr)
-        MerkeGefunden(pBesitzer, 2, gefunden);
+        MerkeGefunden(pBesitzer, CXYphorinAreaObj::klGefundenAussen, gefunden);
     return gefunden == nullptr;
 }

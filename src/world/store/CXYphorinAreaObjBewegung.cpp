@@ -6,8 +6,6 @@
 #include "foundation/CXZeit.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Konstanten.h"
-#include "foundation/Mathe.h"
-#include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMessung.h"
@@ -25,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace

@@ -7,18 +7,12 @@
 #include "foundation/CXZeit.h"
 #include "foundation/CXZufall.h"
 #include "foundation/Konstanten.h"
-#include "foundation/Mathe.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
-#include "navigation/CXPeilMessung.h"
-#include "navigation/CXYpGeoSpr.h"
-#include "navigation/CXYpPkDepot.h"
 #include "physics/CXAnimCo.h"
-#include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
-#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -27,7 +21,6 @@
 #include "world/field/CXYphorinArea.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
