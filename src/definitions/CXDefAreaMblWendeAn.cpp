@@ -4,6 +4,7 @@
 #include "definitions/CXDefAreaMbl.h"
 
 #include "definitions/CXAreaMblAbteilungen.h"
+#include "definitions/CXDefAreaMblTankerKwTw.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMbl.h"
@@ -163,14 +164,16 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
 
     // Tankers share their combined capacity out again, both tanks full.
     CXAreaMblKraftWerk* pKw = s.FindeKraftWerk();
-    if ((lTyp == CXAreaMbl::klTypTankerKwTw || lTyp == CXAreaMbl::klTypTankerKw) && pKw != nullptr &&
-        s.pTreibWerk != nullptr)
+    if (pKw != nullptr && s.pTreibWerk != nullptr)
     {
-        const double C = pKw->dKapazitaet + s.pTreibWerk->dKapazitaet;
-        const double anteil = lTyp == CXAreaMbl::klTypTankerKwTw ? 0.67 : 0.15;
-        s.pTreibWerk->dKapazitaet = s.pTreibWerk->dInhalt = anteil * C;
-        pKw->dKapazitaet = pKw->dInhalt = C - anteil * C;
-        s.BerechneMasse();
+        double dKw = pKw->dKapazitaet;
+        double dTw = s.pTreibWerk->dKapazitaet;
+        if (TeileTankerVorrat(lTyp, dKw, dTw))
+        {
+            s.pTreibWerk->dKapazitaet = s.pTreibWerk->dInhalt = dTw;
+            pKw->dKapazitaet = pKw->dInhalt = dKw;
+            s.BerechneMasse();
+        }
     }
 
     if (pWaffenWerkPunkte != nullptr)

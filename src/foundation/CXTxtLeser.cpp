@@ -17,9 +17,6 @@ namespace
 {
 bool BeginntMit(const CXString& s, const char* szAnfang) { return s.Std().rfind(szAnfang, 0) == 0; }
 
-// True for a text of blanks only (the trims leave such a text unchanged).
-bool IstLeer(const CXString& s) { return s.Std().find_first_not_of(' ') == std::string::npos; }
-
 // Path with "." and empty components removed, for comparing the files of an
 // include chain.
 std::string NormierterPfad(const CXString& sPfad)
@@ -137,7 +134,7 @@ void CXTxtLeser::Zerlege(std::list<CXString*>& lstRoh)
         }
         CXString& sZeile = *pZeile;
         sZeile.TrimRight();
-        if (IstLeer(sZeile))
+        if (sZeile.IsEmpty())
         {
             ++it;
             continue;
@@ -156,7 +153,7 @@ void CXTxtLeser::Zerlege(std::list<CXString*>& lstRoh)
         {
             sZeile = sZeile.Left(lSchnitt);
             sZeile.TrimRight();
-            if (IstLeer(sZeile))
+            if (sZeile.IsEmpty())
             {
                 ++it;
                 continue;

@@ -41,7 +41,7 @@ void CXBalken::Zeichne()
     if (!sTitel.IsEmpty())
     {
         CXTextFeld feld(pkFenster, pWelt, lSchrift, bGewaehlt, sTitel, pkInnenObenLinks, CXString("<M>"),
-                        dInnenBreite - 2.0 * dRand, dInnenHoehe - 2.0 * dRand, nullptr, 0);
+                        dBalkenBreite - 2.0 * dRand, dBalkenHoehe - 2.0 * dRand, nullptr, 0);
     }
     CXZeichnen* pZ = GibZeichnen();
     const unsigned char ucHell = bGewaehlt ? 248 : 251;

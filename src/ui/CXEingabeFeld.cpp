@@ -63,7 +63,7 @@ void CXEingabeFeld::Zeichne()
     if (!sText.IsEmpty())
     {
         CXTextFeld feld(pkFenster, pWelt, lSchrift, bAktiv, sText, pkInnenObenLinks, CXString("<L>"),
-                        dInnenBreite - 2 * b, dInnenHoehe - 2 * b, pBefehle, 1);
+                        dFeldBreite - 2 * b, dFeldHoehe - 2 * b, pBefehle, 1);
     }
     CXZeichnen* pZ = GibZeichnen();
     const CXPunkt& o = pkInnenObenLinks;

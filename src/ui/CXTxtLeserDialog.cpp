@@ -10,9 +10,6 @@ namespace
 {
 bool BeginntMit(const CXString& s, const char* szAnfang) { return s.Std().rfind(szAnfang, 0) == 0; }
 
-// True for a text of blanks only (the trims leave such a text unchanged).
-bool IstLeer(const CXString& s) { return s.Std().find_first_not_of(' ') == std::string::npos; }
-
 // The whole number of a dialog head field; a trailing "s" counts seconds of
 // 25 frames.
 int DialogZahl(const CXString& sTeil)
@@ -78,7 +75,7 @@ void CXTxtLeser::LiesDialog(std::list<CXString*>& lstRoh, std::list<CXString*>::
             *pZeile = pZeile->Left(lSchnitt);
         pZeile->TrimRight();
         pZeile->TrimLeft();
-        if (IstLeer(*pZeile) || pZeile->EqualsNoCase(CXString("DIALOG()")))
+        if (pZeile->IsEmpty() || pZeile->EqualsNoCase(CXString("DIALOG()")))
             continue;
         pDialog->HaengeZeileAn(*pZeile);
     }

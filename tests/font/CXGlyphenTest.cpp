@@ -42,12 +42,13 @@ std::pair<int, int> Zeilen(int lGroesse, unsigned char c)
 }
 
 // The codes with a glyph at size 9: printable ASCII without '$' and the
-// backslash, and twelve Latin-1 codes.
-std::vector<unsigned char> Zeichensatz9()
+// backslash, and twelve Latin-1 codes. Size 13 has the same without '<' and
+// '>'.
+std::vector<unsigned char> Zeichensatz(int lGroesse)
 {
     std::vector<unsigned char> v;
     for (int c = 0x21; c <= 0x7E; ++c)
-        if (c != '$' && c != '\\')
+        if (c != '$' && c != '\\' && !(lGroesse == 13 && (c == '<' || c == '>')))
             v.push_back(static_cast<unsigned char>(c));
     for (int c : {0xAE, 0xB0, 0xB2, 0xB3, 0xB4, 0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC})
         v.push_back(static_cast<unsigned char>(c));
@@ -118,22 +119,29 @@ TEST(CXGlyphenTest, MasksMapToColumnsLeftToRight)
         EXPECT_EQ(Bild(f.lGroesse, f.c), f.bild) << f.lGroesse << " " << int(f.c);
 }
 
-TEST(CXGlyphenTest, EverySize9CharacterExistsInBothSizes)
+TEST(CXGlyphenTest, EachSizeHasItsCharacterSet)
 {
+    // With the space: 105 codes at size 9, 103 at size 13.
+    EXPECT_EQ(Zeichensatz(9).size() + 1, 105u);
+    EXPECT_EQ(Zeichensatz(13).size() + 1, 103u);
     for (int lGroesse : gaGroessen)
-        for (unsigned char c : Zeichensatz9())
+        for (unsigned char c : Zeichensatz(lGroesse))
         {
             const CXGlyphe* g = CXGlyphen::GibGlyphe(lGroesse, c);
             ASSERT_NE(g, nullptr) << lGroesse << " code " << int(c);
             EXPECT_GT(g->lZeilen, 0) << lGroesse << " code " << int(c);
         }
+    EXPECT_NE(CXGlyphen::GibGlyphe(9, '<'), nullptr);
+    EXPECT_NE(CXGlyphen::GibGlyphe(9, '>'), nullptr);
+    EXPECT_EQ(CXGlyphen::GibGlyphe(13, '<'), nullptr);
+    EXPECT_EQ(CXGlyphen::GibGlyphe(13, '>'), nullptr);
 }
 
 TEST(CXGlyphenTest, OtherCodesHaveNoGlyphAndTheSpaceIsEmpty)
 {
-    const auto satz = Zeichensatz9();
     for (int lGroesse : gaGroessen)
     {
+        const auto satz = Zeichensatz(lGroesse);
         const CXGlyphe* leer = CXGlyphen::GibGlyphe(lGroesse, ' ');
         ASSERT_NE(leer, nullptr);
         EXPECT_EQ(leer->lZeilen, 0);
@@ -162,7 +170,7 @@ TEST(CXGlyphenTest, NoBitOutsideTheCell)
     for (int lGroesse : gaGroessen)
     {
         const CXSchriftMass* m = CXGlyphen::GibMass(lGroesse);
-        for (unsigned char c : Zeichensatz9())
+        for (unsigned char c : Zeichensatz(lGroesse))
         {
             const CXGlyphe* g = CXGlyphen::GibGlyphe(lGroesse, c);
             ASSERT_NE(g, nullptr);
@@ -201,7 +209,7 @@ TEST(CXGlyphenTest, RowsByClassOfCharacter)
 
     const std::string unten = "gjpqß";
     for (int lGroesse : gaGroessen)
-        for (unsigned char c : Zeichensatz9())
+        for (unsigned char c : Zeichensatz(lGroesse))
             EXPECT_EQ(Zeilen(lGroesse, c).second == 1, unten.find(static_cast<char>(c)) != std::string::npos)
                 << lGroesse << " code " << int(c);
 }
@@ -210,7 +218,8 @@ TEST(CXGlyphenTest, EveryCharacterOfTheBuiltInTextsHasAGlyph)
 {
     // Every built-in text must be drawable in both sizes: each byte is a
     // space, a newline, a form feed (colour escape), a backslash (drawn as a
-    // slash) or a character with a glyph.
+    // slash) or a character of the size's set; "<" and ">" are left out at
+    // size 13 only.
     int gefunden = 0;
     for (int n = 0; n <= 99999; ++n)
     {
@@ -226,8 +235,12 @@ TEST(CXGlyphenTest, EveryCharacterOfTheBuiltInTextsHasAGlyph)
             if (c == ' ' || c == '\n' || c == '\f' || c == '\\')
                 continue;
             for (int lGroesse : gaGroessen)
+            {
+                if (lGroesse == 13 && (c == '<' || c == '>'))
+                    continue;
                 EXPECT_NE(CXGlyphen::GibGlyphe(lGroesse, c), nullptr)
                     << "text " << schluessel.GetBuffer() << " code " << int(c) << " size " << lGroesse;
+            }
         }
     }
     EXPECT_EQ(gefunden, CXSprache::AnzahlEingebauteTexte());

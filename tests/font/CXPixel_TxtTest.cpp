@@ -173,7 +173,7 @@ TEST_F(CXPixel_TxtTest, TextsPutTheGlyphPixelsAtTheirCells)
          {{'\xE4', 100, 100, 7}, {'\xD6', 111, 100, 7}, {'\xDC', 122, 100, 7}, {'\xB2', 133, 100, 7}},
          100},
         {"angle brackets 9", "<>", 9, {{'<', 100, 100, 7}, {'>', 108, 100, 7}}, 100},
-        {"angle brackets 13", "<>", 13, {{'<', 100, 100, 7}, {'>', 111, 100, 7}}, 100},
+        {"angle brackets 13 draw nothing and take no cell", "a<>b", 13, {{'a', 100, 100, 7}, {'b', 111, 100, 7}}, 100},
         {"accents share a glyph", "'`\xB4", 13, {{'\'', 100, 100, 7}, {'\'', 111, 100, 7}, {'\'', 122, 100, 7}}, 100},
     };
     for (const Fall& f : faelle)

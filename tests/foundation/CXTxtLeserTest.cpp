@@ -65,14 +65,15 @@ struct DateiFall
 TEST_F(CXTxtLeserTest, RecordsOfOneFile)
 {
     const DateiFall faelle[] = {
-        {"only comments and empty lines", "// a\n\n; b\n//> c\n   \n", {}},
+        {"only comments and empty lines", "// a\n\n; b\n//> c\n", {}},
+        {"a line of blanks is not empty: the trims leave it as it is", "// a\n   \n\n", {"   "}},
         {"indented comment is a record", " // text\n; text\n", {" // text"}},
         {"trailing blanks cut, order kept", "b   \na\n", {"b", "a"}},
         {"end marker any case", "x\n[ende]\ny\n", {"x"}},
         {"indented end marker is a record", "  [ENDE]\ny\n", {"  [ENDE]", "y"}},
         {"end marker tested before the cut", "[ENDE] //> note\ny\n", {"[ENDE]", "y"}},
         {"remark cut", "x = 1 //> note\n", {"x = 1"}},
-        {"cut leaving only blanks", "   //> note\nz\n", {"z"}},
+        {"cut leaving only blanks", "   //> note\nz\n", {"   ", "z"}},
         {"carriage return and line feed", "a\r\nb\r\n", {"a", "b"}},
         {"last line without line feed", "a\nb", {"a", "b"}},
         {"only the first equals sign counts", "a=b=c\n", {"a=b=c"}},
@@ -440,7 +441,8 @@ TEST_F(CXTxtLeserTest, DialogBlock)
     EXPECT_EQ(d.sName.Std(), "Start");
     EXPECT_EQ(d.lZustand, 250);
     EXPECT_EQ(d.lZusatz, 3);
-    EXPECT_EQ(Zeilen(d), (Saetze_t{"HINWEIS(00100| Ja)", "PAUSE", "// kein Kommentar hier", "[ENDE]"}));
+    // Only the empty line is dropped; the line of blanks is handed on.
+    EXPECT_EQ(Zeilen(d), (Saetze_t{"HINWEIS(00100| Ja)", "   ", "PAUSE", "// kein Kommentar hier", "[ENDE]"}));
     // The script was translated once the block was read.
     CXString v;
     ASSERT_TRUE(d.GibVariable(CXString("PAUSE"), v));

@@ -17,6 +17,24 @@ TEST(CXBalkenTest, MinimumSizeFromTheCaption)
     EXPECT_DOUBLE_EQ(b13.dBalkenHoehe, 31.0);
 }
 
+// The caption box is the bar's size minus twice the border (3) at the inner
+// top-left corner: it covers exactly the inner rectangle.
+TEST(CXBalkenTest, CaptionBoxCoversTheInnerRectangle)
+{
+    WidgetWelt w;
+    CXBalken b(w.Groesse(), &w, 9, 0, CXPunkt(10.0, 20.0), CXString("OK"), 100.0, 30.0, nullptr, 0);
+    const auto r = w.Objekte("RechtEck");
+    ASSERT_EQ(r.size(), 2u); // the bar, the caption box
+    EXPECT_EQ(r[1]->pPunkt1->lX, 13);
+    EXPECT_EQ(r[1]->pPunkt1->lY, 23);
+    EXPECT_EQ(r[1]->pPunkt2->lX, 107);
+    EXPECT_EQ(r[1]->pPunkt2->lY, 47);
+    const auto l = w.Objekte("Linie"); // the bevel runs along the same rectangle
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[2]->pPunkt1->lX, 107);
+    EXPECT_EQ(l[2]->pPunkt2->lY, 47);
+}
+
 // Bevel colours of the four edges: left, top, right, bottom.
 std::vector<int> Fase(const WidgetWelt& w)
 {

@@ -22,6 +22,25 @@ TEST(CXEingabeFeldTest, MinimumSize)
     EXPECT_DOUBLE_EQ(text->dBreite, 7.0 + 24.0 + 12.0);
 }
 
+// The text box is the field's size minus twice the border (3) at the inner
+// top-left corner: it covers exactly the inner rectangle, and the edge lines
+// of an inactive field run along its right and bottom sides.
+TEST(CXEingabeFeldTest, TextBoxCoversTheInnerRectangle)
+{
+    WidgetWelt w;
+    auto feld = Feld(w, nullptr, 0, "abc", 32, 200.0);
+    const auto r = w.Objekte("RechtEck");
+    ASSERT_EQ(r.size(), 2u); // the field, the text box
+    EXPECT_EQ(r[1]->pPunkt1->lX, 103);
+    EXPECT_EQ(r[1]->pPunkt1->lY, 103);
+    EXPECT_EQ(r[1]->pPunkt2->lX, 297);
+    EXPECT_EQ(r[1]->pPunkt2->lY, 118); // 100 + 21 − 3
+    const auto l = w.Objekte("Linie");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->pPunkt1->lX, 297);
+    EXPECT_EQ(l[0]->pPunkt2->lY, 118);
+}
+
 TEST(CXEingabeFeldTest, CursorFlickersOnMultiplesOf7_11_13)
 {
     WidgetWelt w;
