@@ -381,7 +381,7 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pPhysik);
     SchreibeObjekt(ar, pElemente);
     SchreibeObjekt(ar, pObjekte);
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pXploCo);
     SchreibeObjekt(ar, pEingaben);
 }
 
@@ -428,8 +428,7 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
           &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
           &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
-    // The explosion controller is not read here; a record that holds one
-    // cannot be skipped, so the stream fails.
+    // A part missing from the record (int32 0) keeps what the area has.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
         std::string name;
@@ -464,13 +463,18 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
             pObjekte->Lies(ar);
             pObjekte->SetzeBesitzer(this);
             break;
+        case 4:
+            if (!pXploCo)
+                pXploCo = new CXXploCo();
+            pXploCo->Lies(ar);
+            pXploCo->SetzeBesitzer(this);
+            break;
         case 5:
             if (!pEingaben)
                 pEingaben = new CXEingaben();
             pEingaben->Lies(ar);
             pEingaben->SetzeArea(this);
             break;
-        default: ar.SetFailed(); return;
         }
     }
 }
