@@ -1,6 +1,8 @@
 #include "navigation/CXMarks.h"
 
 #include "physics/CXAreaGrv.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobGeo.h"
 #include "ships/CXAreaMbl.h"
 #include "world/field/CXYphorinArea.h"
@@ -43,6 +45,8 @@ void CXMarks::UebertrageAufKoerper(CXMobGeo* pZiel)
     for (CXAreaMbl* p : pRegister->lstMbl)
         if (CXMark* pMark = MarkVon(p))
             pMark->KopiereWerte(this);
-    // The trajectory previews take bSpurArt3 as their display switch once
-    // the registry keeps a preview manager.
+    // Every trajectory preview takes trail kind 3 as its display switch.
+    if (auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pRegister->pFlugbahn))
+        for (CXFlgbahn* pBahn : pVorschau->pBahnen)
+            pBahn->bKreuzung = bSpurArt3;
 }

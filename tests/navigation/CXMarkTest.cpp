@@ -6,10 +6,13 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXInfo.h"
+#include "navigation/CXKmmndMarken.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvEigen.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXMobGeo.h"
 #include "sound/CXKlangEintrag.h"
 #include "sound/CXYpKrach.h"
@@ -625,6 +628,34 @@ TEST_F(CXMarkRegisterTest, HandingOverSwitchesTheFieldOnWhenTrailsOrObservationA
     d.bSpur = 0;
     d.UebertrageAufKoerper(nullptr);
     EXPECT_EQ(area.SindMarkenAktiv(), 1);
+}
+
+TEST_F(CXMarkRegisterTest, HandingOverToAllSetsEveryPreviewsCrossingSwitchFromTrailKind3)
+{
+    CXMarks& d = *obj->GibMarks();
+    auto* vorschau = dynamic_cast<CXGrvFlugbahn*>(obj->ErzeugeGrvFlugbahn());
+    ASSERT_NE(vorschau, nullptr);
+    for (std::uint8_t b : {0, 1})
+    {
+        auto* p = new CXFlgbahn();
+        p->bKreuzung = b;
+        vorschau->pBahnen.push_back(p);
+    }
+    // The area command that hands the defaults to every body.
+    CXKmmndMarken kommando;
+    for (std::uint8_t art3 : {1, 0, 1})
+    {
+        d.bSpurArt3 = art3;
+        kommando.FuehreAusArea(obj);
+        for (const CXFlgbahn* p : vorschau->pBahnen)
+            EXPECT_EQ(p->bKreuzung, art3);
+    }
+    // Handing them to one body leaves the previews alone.
+    d.bSpurArt3 = 0;
+    CXMobGeo koerper;
+    d.UebertrageAufKoerper(&koerper);
+    for (const CXFlgbahn* p : vorschau->pBahnen)
+        EXPECT_EQ(p->bKreuzung, 1);
 }
 
 TEST(CXMarksTest, HandingOverWithoutARegistryOrFieldDoesNothing)

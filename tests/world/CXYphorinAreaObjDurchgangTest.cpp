@@ -11,6 +11,7 @@
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
@@ -331,6 +332,68 @@ TEST_F(CXYphorinAreaObjDurchgangTest, DrawnCountsOnlyBodiesInTheView)
     EXPECT_EQ(O()->lAnzahlGezeichnet, 1) << "only the body in the view is drawn";
     EXPECT_EQ(O()->lGezeichnetPlaneten, 1);
     EXPECT_EQ(O()->lGezeichnetGravitatoren, 0);
+}
+
+TEST_F(CXYphorinAreaObjDurchgangTest, CleanUpComparesTheForecastsOfMarkedBodiesShowingTrailsAndPaths)
+{
+    a->bGravitation = 0;
+    CXAreaGrv* A = Koerper(100.0, 100.0, 1.0);
+    CXAreaGrv* B = Koerper(100.0, 300.0, 1.0);
+    CXAreaGrv* Z = Koerper(600.0, 600.0, 1.0);
+    const double R = A->Radius() + B->Radius();
+    for (CXAreaGrv* p : {A, B})
+    {
+        p->pMark->bMarkiert = p->pMark->bSpur = p->pMark->bSpurArt2 = 1;
+        ASSERT_NE(p->pGeoSpr, nullptr);
+        p->pGeoSpr->pBahn->LoeschePunkte();
+        p->pGeoSpr->pRelBahn->LoeschePunkte();
+    }
+    // The absolute forecasts pass twice within 0.9 R (10 + 20 points), the
+    // ones relative to the Z-marked body once (10 points).
+    for (double abstand : {0.5 * R, 0.8 * R, 90.0 * R})
+    {
+        A->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(0.0, 0.0));
+        B->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(abstand, 0.0));
+    }
+    for (double abstand : {0.5 * R, 90.0 * R})
+    {
+        A->pGeoSpr->pRelBahn->HaengeKopieAn(CXPunkt(0.0, 0.0));
+        B->pGeoSpr->pRelBahn->HaengeKopieAn(CXPunkt(abstand, 0.0));
+    }
+    auto* vorschau = dynamic_cast<CXGrvFlugbahn*>(O()->ErzeugeGrvFlugbahn());
+    ASSERT_NE(vorschau, nullptr);
+    CXMarks& d = *O()->GibMarks();
+    struct Fall
+    {
+        const char* name;
+        std::uint8_t marken, spur, spurArt2, zMark, vorschauAn;
+        int warnung;
+    };
+    const Fall faelle[] = {
+        {"absolute forecasts", 1, 1, 1, 0, 0, 30},
+        {"relative to the Z-marked body", 1, 1, 1, 1, 0, 10},
+        {"the previews check when they are on", 1, 1, 1, 0, 1, 0},
+        {"marks switched off", 0, 1, 1, 0, 0, 0},
+        {"defaults without trails", 1, 0, 1, 0, 0, 0},
+        {"defaults without paths", 1, 1, 0, 0, 0, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        a->bMarken = f.marken;
+        d.bSpur = f.spur;
+        d.bSpurArt2 = f.spurArt2;
+        // Set directly: taking the Z-mark away would empty the relative paths.
+        Z->pMark->bZMark = f.zMark;
+        vorschau->bAnzeige = f.vorschauAn;
+        A->lKollisionsWarnung = B->lKollisionsWarnung = 0;
+        // The couplings pass finds the Z-marked body.
+        O()->KopplungsDurchgang();
+        O()->AufraeumDurchgang(false, true);
+        EXPECT_EQ(A->lKollisionsWarnung, f.warnung);
+        EXPECT_EQ(B->lKollisionsWarnung, f.warnung);
+        EXPECT_EQ(Z->lKollisionsWarnung, 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The play area's own parts: the physics formula object, the element
-// catalogue and the object store with its registries, through a rebuild and
-// the archive record.
+// catalogue, the object store with its registries and the explosion
+// controller, through a rebuild and the archive record.
 
 #include "world/field/CXYphorinArea.h"
 
@@ -13,8 +13,10 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXSpielPhysik.h"
+#include "physics/CXXploCo.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblTreibWerk.h"
+#include "ui/CXEingaben.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -163,6 +165,71 @@ TEST_F(CXYphorinAreaTeileTest, RecordCarriesPhysicsCatalogueAndStoreBackIntoANew
     CXMemoryS zurueck;
     gelesen.Schreibe(zurueck);
     EXPECT_EQ(zurueck.Bytes(), aus.Bytes());
+}
+
+TEST_F(CXYphorinAreaTeileTest, RecordCarriesTheExplosionControllerAndStillReadsOneWithout)
+{
+    CXXploCo* xplo = area->pXploCo;
+    ASSERT_NE(xplo, nullptr);
+    // The area's values with c = 300: 0.3, 0.9, 3.3, their differences and
+    // the gaps to the speed limit.
+    const double werte[9] = {0.3, 0.9, 3.3, 0.6, 3.0, 2.4, 299.9999997 - 3.3, 299.9999997 - 0.9, 299.9999997 - 0.3};
+    double CXXploCo::*const felder[9] = {&CXXploCo::dV1,    &CXXploCo::dV2,    &CXXploCo::dV3,
+                                         &CXXploCo::dV2V1,  &CXXploCo::dV3V1,  &CXXploCo::dV3V2,
+                                         &CXXploCo::dMaxV3, &CXXploCo::dMaxV2, &CXXploCo::dMaxV1};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(xplo->*felder[i], werte[i], 1e-9) << i;
+    xplo->dV2 = 1.25;
+    xplo->dMaxV1 = 7.5;
+    area->pObjekte->AufraeumDurchgang(false, true);
+    CXMemoryS mit;
+    area->Schreibe(mit);
+    // The same area written before the controller was recorded: int32 0 in
+    // its place, just before the input handler.
+    area->pXploCo = nullptr;
+    CXMemoryS ohne;
+    area->Schreibe(ohne);
+    area->pXploCo = xplo;
+
+    CXMemoryS eintrag, eingaben;
+    SchreibeObjekt(eintrag, xplo);
+    SchreibeObjekt(eingaben, area->pEingaben);
+    ASSERT_EQ(eintrag.Bytes().size(), 4u + 4u + 8u + 72u) << "flag, tag and nine doubles";
+    const std::string& alt = ohne.Bytes();
+    const std::size_t stelle = alt.size() - eingaben.Bytes().size() - 4;
+    ASSERT_EQ(alt.substr(stelle, 4), std::string(4, '\0'));
+    EXPECT_EQ(mit.Bytes(), alt.substr(0, stelle) + eintrag.Bytes() + eingaben.Bytes());
+
+    CXYphorinArea gelesen;
+    CXMemoryL ein(mit.Bytes());
+    gelesen.Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+    ASSERT_NE(gelesen.pXploCo, nullptr);
+    EXPECT_EQ(gelesen.pXploCo->sKlassenName, "CXXploCo");
+    EXPECT_EQ(gelesen.pXploCo->pBesitzer, &gelesen);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(gelesen.pXploCo->*felder[i], xplo->*felder[i]) << i;
+    ASSERT_NE(gelesen.pEingaben, nullptr) << "the input handler after it is read as well";
+
+    // An old record reads to its end and leaves the area without a
+    // controller, or with the one it had.
+    CXYphorinArea altGelesen;
+    CXMemoryL altEin(alt);
+    altGelesen.Lies(altEin);
+    EXPECT_FALSE(altEin.Failed());
+    EXPECT_EQ(altEin.BytesLeft(), 0);
+    EXPECT_EQ(altGelesen.pXploCo, nullptr);
+    EXPECT_NE(altGelesen.pEingaben, nullptr);
+    CXYphorinArea behaelt;
+    auto* eigener = new CXXploCo();
+    eigener->dV2 = 1.25;
+    behaelt.pXploCo = eigener;
+    CXMemoryL nochmal(alt);
+    behaelt.Lies(nochmal);
+    EXPECT_FALSE(nochmal.Failed());
+    EXPECT_EQ(behaelt.pXploCo, eigener);
+    EXPECT_EQ(eigener->dV2, 1.25);
 }
 
 TEST_F(CXYphorinAreaTeileTest, NewEnginesTakeTheWorldsOverloadSwitch)

@@ -3,8 +3,14 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
 #include "navigation/CXUbsFenster.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaKug.h"
+#include "physics/CXAreaKugEigen.h"
+#include "physics/CXMobGravImp.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
+#include "ships/CXAreaMbl.h"
 #include "ui/CXEingaben.h"
 #include "world/commands/CXKmmnds.h"
 #include "world/commands/CXaKmmnds.h"
@@ -308,7 +314,50 @@ std::uint8_t CXYphorinArea::AufraeumDurchgang(const std::uint8_t& bPausiert)
     return pObjekte->AufraeumDurchgang(bPausiert != 0, bPausiert == 0) ? 1 : 0;
 }
 
-std::uint8_t CXYphorinArea::MblKollisionen() { return 0; }
+std::uint8_t CXYphorinArea::MblKollisionen()
+{
+    if (!pObjekte)
+        return 0;
+    // A body coupled into a compound it does not own is nobody's partner.
+    // Each body records every later body of its list as its neighbour.
+    auto nachbarn = [](auto& liste, auto it)
+    {
+        CXMobile* a = *it;
+        if (!a->IstSelbststaendig() || a->pGravImp == nullptr)
+            return;
+        for (++it; it != liste.end(); ++it)
+            if ((*it)->IstSelbststaendig())
+                CXMobGravImp::ErfasseNachbarn(a, *it);
+    };
+    std::list<CXAreaMbl*>& mbl = pObjekte->lstMbl;
+    for (auto it = mbl.begin(); it != mbl.end(); ++it)
+    {
+        if ((*it)->IstImHyperRaum())
+            continue;
+        (*it)->PruefeRand();
+        if ((*it)->IstLebendig())
+            nachbarn(mbl, it);
+    }
+    // Event flag 1: the bodies refresh how they look.
+    const bool bRegen = pObjekte->bEreignis[0] == 1;
+    std::list<CXAreaGrv*>& grv = pObjekte->lstGrv;
+    for (auto it = grv.begin(); it != grv.end(); ++it)
+    {
+        (*it)->PruefeRand();
+        if ((*it)->bZerstoert != 0)
+            continue;
+        if (bRegen && (*it)->pEigen != nullptr)
+            (*it)->pEigen->AktualisiereDarstellung();
+        nachbarn(grv, it);
+    }
+    for (CXAreaKug* k : pObjekte->lstKug)
+    {
+        k->PruefeRand();
+        if (k->bZerstoert == 0 && k->pEigen != nullptr)
+            k->pEigen->AktualisiereFarbe();
+    }
+    return 0;
+}
 
 std::uint8_t CXYphorinArea::SkaliereFeld(const double& f)
 {
@@ -381,7 +430,7 @@ void CXYphorinArea::Schreibe(CXBinOStream& ar)
     SchreibeObjekt(ar, pPhysik);
     SchreibeObjekt(ar, pElemente);
     SchreibeObjekt(ar, pObjekte);
-    ar.PutInt(0);
+    SchreibeObjekt(ar, pXploCo);
     SchreibeObjekt(ar, pEingaben);
 }
 
@@ -428,8 +477,7 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
           &bKoerper2,        &bKoerper3,  &bKoerper4,       &bKoerper5, &bSchalterA, &bSchiff1,
           &bByte12,          &bSchalterB, &bKoerper6})
         ar.GetByte(*b);
-    // The explosion controller is not read here; a record that holds one
-    // cannot be skipped, so the stream fails.
+    // A part missing from the record (int32 0) keeps what the area has.
     for (int teil = 0; teil < 6 && !ar.Failed(); ++teil)
     {
         std::string name;
@@ -464,13 +512,18 @@ void CXYphorinArea::Lies(CXBinOStream& ar)
             pObjekte->Lies(ar);
             pObjekte->SetzeBesitzer(this);
             break;
+        case 4:
+            if (!pXploCo)
+                pXploCo = new CXXploCo();
+            pXploCo->Lies(ar);
+            pXploCo->SetzeBesitzer(this);
+            break;
         case 5:
             if (!pEingaben)
                 pEingaben = new CXEingaben();
             pEingaben->Lies(ar);
             pEingaben->SetzeArea(this);
             break;
-        default: ar.SetFailed(); return;
         }
     }
 }

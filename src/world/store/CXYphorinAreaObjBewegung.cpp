@@ -247,13 +247,19 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         dZeitAufraeumen = 0.0;
     (void)bPausiert;
 
-    // Path crossings of the previews.
-    auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
-    if (pMarks != nullptr && pArea != nullptr && pArea->bMarken != 0 && pVorschau != nullptr &&
-        pVorschau->bAnzeige != 0)
+    // Path crossings: the previews compare their forecasts when they are on,
+    // otherwise the marked bodies showing trails and paths compare theirs.
+    // With a Z-marked body the paths relative to it are compared; trail kind
+    // 3 draws the near misses larger.
+    if (pMarks != nullptr && pArea != nullptr && pArea->bMarken != 0)
     {
-        int lErgebnis = 0;
-        pVorschau->PruefeBahnKreuzungen(nullptr, lErgebnis);
+        int lModus = aMarkCache[klMarkeZ].pObjekt != nullptr ? 1 : 0;
+        std::uint8_t bBetont = pMarks->bSpurArt3;
+        auto* pVorschau = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn);
+        if (pVorschau != nullptr && pVorschau->bAnzeige != 0)
+            pVorschau->PruefeBahnKreuzungen(&bBetont, lModus);
+        else if (pMarks->bSpur != 0 && pMarks->bSpurArt2 != 0)
+            PruefeBahnNaehen(lModus, bBetont);
     }
 
     const CXPunkt o = pArea != nullptr ? pArea->pkFeldOrg : CXPunkt();
