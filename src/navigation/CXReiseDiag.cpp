@@ -223,10 +223,11 @@ void CXReiseDiag::Zeichne(CXAreaMbl* pSchiff)
     const double dSkala[klReihen] = {1.25 * s->dWegStrecke, c, 2.0 * dMax[2], 2.5 * dMax[3], 1.15 * dMax[4],
                                      1.15 * dMax[5]};
     const CXPunkt S = s->pArea != nullptr ? s->pArea->pkBildGroesse : CXPunkt(dBreite, 4.0 * dHoehe);
-    // The diagram's input state is the world's; it is drawn without one.
+    // The diagram takes the world's input state, so it highlights under the
+    // pointer.
     auto pDiagramm = std::make_unique<CXDiagramm>(S, pD, 13, 0, 1, pkUrsprung, sTitel, dSkala[0], dHoehe,
                                                   WerteZeile(0, s), pReihe[0], lProbenMax, kReihen[0].cFarbe,
-                                                  kReihen[0].lGroesse, lMarkAbstand, nullptr, 0);
+                                                  kReihen[0].lGroesse, lMarkAbstand, pD->GibBefehlsTafel(), 0);
     for (int i = 1; i < klReihen; ++i)
         if (pReihe[i] != nullptr)
             pDiagramm->ZeichneKurve(dSkala[i], WerteZeile(i, s), pReihe[i], kReihen[i].cFarbe, kReihen[i].lGroesse);

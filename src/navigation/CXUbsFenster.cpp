@@ -102,15 +102,16 @@ CXPunkt CXUbsFenster::Bild(const CXPkt& pk, const CXPunkt& d) const
 
 void CXUbsFenster::Zeichne()
 {
-    // Whether the in-game mouse is over the window is the world input's to
-    // note; the frame and view rectangle are drawn as for a mouse elsewhere.
-    bSichtbar = 1;
+    // The in-game mouse's poll notes whether its pointer is over the window;
+    // it counts only while that mouse is active.
     CXAreaDienste* pD = pArea != nullptr ? pArea->GibDienste() : nullptr;
+    const bool bMausUeber = pD != nullptr && pD->IstMausUeberUebersicht();
+    bSichtbar = 1;
     CXZeichnen* pZ = pD != nullptr ? pD->GibZeichnen() : nullptr;
     CXYphorinAreaObj* pO = pArea != nullptr ? pArea->pObjekte : nullptr;
     if (pZ == nullptr || pO == nullptr)
         return;
-    ZeichneRahmen(pZ, 900, 6, 1, 1, bUebersichtOption);
+    ZeichneRahmen(pZ, 900, bMausUeber ? 7 : 6, 1, 1, bUebersichtOption);
 
     const CXPunkt d(pArea->pkAnsichtMitte.dX - pArea->pkFeldMitte.dX, pArea->pkAnsichtMitte.dY - pArea->pkFeldMitte.dY);
     CXPunkt e1 = FeldZuBildschirmPunkt(CXPkt(pArea->pkAnsichtOrg.dX - d.dX, pArea->pkAnsichtOrg.dY - d.dY));
@@ -122,8 +123,8 @@ void CXUbsFenster::Zeichne()
         e->SetzeXY(std::clamp(e->dX, x0, x1), std::clamp(e->dY, y0, y1));
     if (e2.dX > e1.dX && e2.dY > e1.dY)
     {
-        const std::uint8_t c1 = bUebersichtOption != 0 ? 185 : 61;
-        const std::uint8_t c2 = bUebersichtOption != 0 ? 3 : 248;
+        const std::uint8_t c1 = bUebersichtOption != 0 ? 185 : bMausUeber ? 19 : 61;
+        const std::uint8_t c2 = bUebersichtOption != 0 ? 3 : bMausUeber ? 249 : 248;
         pZ->FuegeRechtEckHinzu(900, 0, 127, e1, e2, c1, c2, 0, 0, 0);
     }
 

@@ -260,8 +260,9 @@ void CXYpPkDepot::ZeichneRelativBahn(const std::uint8_t* pSpieler, const CXYphor
         return;
     const bool spieler = pSpieler != nullptr && *pSpieler == 1;
     const bool stand = IstStandBild(pFeld);
-    // The screen saver never starts a new game, so the game flag is clear.
-    const bool spiel = false;
+    // While a game runs the frame and value texts stay off.
+    const CXAreaDienste* pDienste = pFeld->GibDienste();
+    const bool spiel = pDienste != nullptr && pDienste->IstLevelSpiel();
     const bool pixel = z->IstPixelModus();
     unsigned char punktFarbe = 177, linienFarbe = 193, textFarbe = 185;
     int groesse = stand ? 11 : 10;

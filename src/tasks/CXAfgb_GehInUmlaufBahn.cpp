@@ -472,7 +472,10 @@ void CXAfgb_GehInUmlaufBahn::FuehreAus(CXMobile* pBesitzer)
     const double eps2 = std::max(1.5, eps / 10.0);
     const double U = 3.0 * A * u;
     const bool bBremsen = tC > vA || std::fabs(s->BremsWegVollSchub()) > l.d;
-    ZeichneAnflug(s, z, ph, l, f, bNahModus != 0);
+    // The approach display belongs to the path copies: without preview
+    // trails there is nothing to show it against.
+    if (bahnen.Vorhanden())
+        ZeichneAnflug(s, z, ph, l, f, bNahModus != 0);
 
     // +1 outside the aim circle's crossing, -1 inside.
     const double aus = bInnen ? -1.0 : 1.0;

@@ -292,17 +292,18 @@ void CXAfgb_WartenAufMblZumBetanken::Fuelle(CXAreaMbl* o, CXAreaMbl* p, const Ab
         return;
     }
     const double dMenge = SpieleTanken(o, a.dLuecke, 15.0 * a.R) ? pQuelle->dReserve2 : dGenommen;
-    const double Fneu = pZiel->FuellAnteil() * 100.0;
+    // The text shows the fill the frame started with, as every rule above.
+    const double dF = F * 100.0;
     if (S > 0.0)
         o->sInfo1.Format(
             "Betankung(\f(%d)%0.2f\f(0)) läuft:\nMenge: %0.3fT\nVonSilo(%s): %0.1fT\nNach(%s):\f(%d) %0.1f%%",
-            RatenFarbe(f), f, dMenge / 1000.0, o->sName.GetBuffer(), S / 1000.0, p->sName.GetBuffer(), FuellFarbe(Fneu),
-            Fneu);
+            RatenFarbe(f), f, dMenge / 1000.0, o->sName.GetBuffer(), S / 1000.0, p->sName.GetBuffer(), FuellFarbe(dF),
+            dF);
     else
         o->sInfo1.Format(
             "Betankung(\f(%d)%0.2f\f(0)) läuft:\nMenge: %0.3fT\nVonTank(%s): %0.1f%%\nNach(%s):\f(%d) %0.1f%%",
             RatenFarbe(f), f, dMenge / 1000.0, o->sName.GetBuffer(), pQuelle->FuellAnteil() * 100.0,
-            p->sName.GetBuffer(), FuellFarbe(Fneu), Fneu);
+            p->sName.GetBuffer(), FuellFarbe(dF), dF);
 }
 
 void CXAfgb_WartenAufMblZumBetanken::FuehreAus(CXMobile* pBesitzer)

@@ -43,7 +43,15 @@ bool BeginneUnfall(CXAfgb* pAufgabe, CXMobile* pBesitzer, const CXString& sObjek
     return true;
 }
 
-double UnfallZustand(const double& dFaktor, const double& c) { return std::max(dFaktor * c, 0.01); }
+double UnfallZustand(const double& dFaktor, const double& c)
+{
+    // A product within a rounding hair of the floor is the floor: in doubles
+    // 0.75 - 0.74 is 0.010000000000000009, and a strength of 0.74 on an
+    // intact bay must disable the ship, not damage it.
+    constexpr double kdBoden = 0.01, kdHaar = 1e-12;
+    const double n = dFaktor * c;
+    return n > kdBoden + kdHaar ? n : kdBoden;
+}
 
 void BeschaedigeSchiff(CXAreaMbl* s, const double& dStaerke)
 {

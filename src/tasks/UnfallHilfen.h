@@ -26,7 +26,8 @@ bool BeginneUnfall(CXAfgb* pAufgabe, CXMobile* pBesitzer, const CXString& sObjek
 // The body an accident's status test looks at: the owner or the named body;
 // null when missing.
 CXMobile* UnfallZiel(CXMobile* pBesitzer, const CXString& sObjekt);
-// The part's new condition after a hit: max(faktor x c, 0.01). Above 0.01
+// The part's new condition after a hit: max(faktor x c, 0.01), where a
+// product that differs from 0.01 only by rounding counts as 0.01. Above 0.01
 // the part takes it; at 0.01 the ship is disabled instead.
 double UnfallZustand(const double& dFaktor, const double& c);
 // The whole ship loses a quarter of the strength of its condition through

@@ -1,12 +1,14 @@
 // The travel diagram of a ship: its geometry from the window, bounded series
 // whose newest sample follows once full, the maxima, the value lines, no
-// sampling in a still frame, and the record read back.
+// sampling in a still frame, the record read back, and the highlight under
+// the world's pointer.
 
 #include "navigation/CXReiseDiag.h"
 
 #include "foundation/CXBinOStream.h"
 #include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
+#include "support/TafelArea.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +129,38 @@ TEST_F(CXReiseDiagTest, RecordReadsBack)
     EXPECT_EQ(Werte(r.pReihe[1]), (std::vector<double>{2.5, 3.5}));
     EXPECT_EQ(Werte(r.pReihe[4]), (std::vector<double>{40.0, 40.0}));
     EXPECT_EQ(r.pReihe[3], nullptr) << "a count of 0 leaves the series absent";
+}
+
+TEST(CXReiseDiagBedienungTest, TheDiagramHighlightsUnderTheWorldsPointer)
+{
+    // Window colours: outline 9 and fill 11, swapped while the pointer of an
+    // active mouse is over the window.
+    struct Fall
+    {
+        const char* name;
+        bool bAktiv;
+        bool bInnen;
+        int rand, fuellung;
+    };
+    const Fall faelle[] = {
+        {"pointer over the diagram", true, true, 11, 9},
+        {"pointer elsewhere", true, false, 9, 11},
+        {"inactive mouse over the diagram", false, true, 9, 11},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        TafelArea a;
+        CXAreaMbl schiff;
+        schiff.pArea = a.Zeiger();
+        CXReiseDiag d(&schiff);
+        a.tafel.bedienung.bAktiv = f.bAktiv;
+        if (f.bInnen)
+            a.tafel.bedienung.Setze(static_cast<int>(d.pkUrsprung.dX) + 40, static_cast<int>(d.pkUrsprung.dY) + 40);
+        d.Zeichne(nullptr);
+        const std::vector<CXZnObjekt*> rechtecke = a.Objekte("RechtEck");
+        ASSERT_FALSE(rechtecke.empty());
+        EXPECT_EQ(rechtecke.front()->ucFarbe1, f.rand);
+        EXPECT_EQ(rechtecke.front()->ucFarbe2, f.fuellung);
+    }
 }

@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -137,6 +139,52 @@ TEST_F(CXYpPkDepotDisplayTest, RelativeForecastMarksItsMiddleAndItsEnd)
         EXPECT_EQ(kreise[i]->lRadius, 8 + 2 * (i - 1));
     }
     EXPECT_EQ(kreise[1]->ucFarbe1, 185);
+}
+
+TEST_F(CXYpPkDepotDisplayTest, RelativeForecastHidesItsFrameAndValueTextsWhileAGameRuns)
+{
+    // A still frame; point i is i x 2 frames ahead with speed 0.5. 30 pixels
+    // apart: every third point gets its number, no frame numbers.
+    z->dienste.bStandBild = true;
+    z->a->ulBildZaehler = 7;
+    CXYpPkDepot d(25, 1, 0, nullptr);
+    for (int i = 0; i < 25; ++i)
+    {
+        CXPunkt p(10.0 + 30.0 * i, 300.0);
+        p.lArt = 2 * i;
+        p.dMasse = 0.5;
+        d.HaengeKopieAn(p);
+    }
+    CXString zahl;
+    z->a->FormatiereZahl(zahl, 0.5, 3);
+    ASSERT_GT(zahl.GetLength(), 0);
+    const std::string wert = "(" + zahl.Std() + ")";
+    std::vector<std::string> nummern;
+    for (int n = 3; n <= 24; n += 3)
+        nummern.push_back(std::to_string(n));
+    std::vector<std::string> frei = {"+2"};
+    for (const std::string& n : nummern)
+    {
+        if (n == "24")
+            frei.push_back("55#");
+        frei.push_back(n);
+        if (n == "12" || n == "24")
+            frei.push_back(wert);
+    }
+    for (const bool bSpiel : {false, true})
+    {
+        SCOPED_TRACE(bSpiel);
+        z->Leere();
+        z->dienste.bSpiel = bSpiel;
+        const std::uint8_t spieler = 0, beschriften = 1, absolut = 0, vorschau = 0;
+        const double radius = 5.0;
+        const int modus = 1, warnung = 0;
+        d.ZeichneRelativBahn(&spieler, z->a.Zeiger(), &radius, &beschriften, &absolut, &vorschau, &modus, &warnung);
+        std::vector<std::string> texte;
+        for (const CXZnObjekt* o : Spur(7))
+            texte.push_back(o->pText->GetBuffer());
+        EXPECT_EQ(texte, bSpiel ? nummern : frei);
+    }
 }
 
 TEST_F(CXYpPkDepotDisplayTest, RingsCloserThanThreePixelsAreLeftOut)

@@ -1,7 +1,7 @@
 #pragma once
 // A play area whose services carry a real display list on an 800 x 600
-// window (needs the test display), a settable still-frame state, and read
-// access to the primitives recorded on a level and sub-layer.
+// window (needs the test display), settable still-frame and game states,
+// and read access to the primitives recorded on a level and sub-layer.
 
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
@@ -20,10 +20,12 @@ class ZeichenDienste : public KoerperDienste
 public:
     CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
     bool IstPausiert() const override { return bStandBild; }
+    bool IstLevelSpiel() const override { return bSpiel; }
 
     std::unique_ptr<CXSfmlWindow> pFenster;
     std::unique_ptr<CXZeichnen> pZeichnen;
     bool bStandBild = false;
+    bool bSpiel = false;
 };
 
 class ZeichenArea

@@ -1,5 +1,6 @@
 // The orbit entry's drawing on the display list: the converted path points,
-// the orbit and aim circles and the target label of an approach frame.
+// the orbit and aim circles and the target label of an approach frame, and
+// no approach display at all without usable preview trails.
 #include "tasks/CXAfgb_GehInUmlaufBahn.h"
 
 #include "foundation/Mathe.h"
@@ -28,55 +29,80 @@
 namespace
 {
 
+// A ship 4000 units from a planet, heading for it, and the task for an
+// orbit of radius 600 run for one frame. The ship's preview trail holds
+// lSchiff points, the planet's lZiel (0: no trail at all).
+struct Anflug
+{
+    sf::Context kontext;
+    ZeichenDienste zd;
+    SchiffArea a;
+    CXAfgb_GehInUmlaufBahn t;
+    CXAreaMbl* s = nullptr;
+
+    Anflug(const int& lSchiff, const int& lZiel)
+    {
+        zd.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
+        zd.pZeichnen = std::make_unique<CXZeichnen>(zd.pFenster.get(), false);
+        a.area.pDienste = &zd;
+
+        s = a.Schiff("PINASSE", 1);
+        if (s == nullptr)
+            return;
+        auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 20.0, 1.0);
+        p->SetzeRadius(20.0);
+        p->SetzeMasse(3.0e7);
+        p->dRelMasse = 3.0e7;
+        p->SetzeOrt(CXPunkt(0.0, 0.0));
+        a.Objekte()->FuegeGrvHinzu(p);
+        s->SetzeOrt(CXPunkt(4000.0, 0.0));
+        s->dGeschwindigkeit = 0.5;
+        s->dRichtung = gdPi;
+        for (CXMobile* k : {static_cast<CXMobile*>(s), static_cast<CXMobile*>(p)})
+        {
+            if (k->pGeoSpr == nullptr)
+                k->pGeoSpr = new CXYpGeoSpr();
+            if (k->pGeoSpr->pBahn == nullptr)
+                k->pGeoSpr->pBahn = new CXYpPkDepot(25, 0, 0, nullptr);
+            // Bodies come with a forecast of their own; start from none.
+            k->pGeoSpr->pBahn->LoeschePunkte();
+        }
+        for (int i = 0; i < lSchiff; ++i)
+        {
+            CXPunkt q(4000.0 - 0.5 * i, 0.0);
+            q.dMasse = 0.5;
+            q.dDrehung = gdPi;
+            s->pGeoSpr->pBahn->HaengeKopieAn(q);
+        }
+        for (int i = 0; i < lZiel; ++i)
+            p->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(0.0, 0.0));
+        const double mu = a.area.pPhysik->dGravKonstante * p->WirksameMasse();
+        t.lZielId = static_cast<std::int32_t>(p->Id());
+        t.dBahnGeschwindigkeit = std::sqrt(mu / 600.0);
+        t.FuehreAus(s);
+    }
+
+    // What the task drew on its level and sub-layer.
+    std::vector<const CXZnObjekt*> Objekte() const
+    {
+        std::vector<const CXZnObjekt*> v;
+        const CXZnEbene* e = zd.pZeichnen->FindeEbene(20, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(10001, false) : nullptr;
+        if (l != nullptr)
+            v.assign(l->Objekte.begin(), l->Objekte.end());
+        return v;
+    }
+};
+
 TEST(CXAfgb_GehInUmlaufBahnDisplayTest, ApproachFrameDrawsPathCirclesAndLabels)
 {
     BRAUCHT_ANZEIGE();
-    sf::Context kontext;
-    ZeichenDienste zd;
-    zd.pFenster = std::make_unique<CXSfmlWindow>(800, 600);
-    zd.pZeichnen = std::make_unique<CXZeichnen>(zd.pFenster.get(), false);
-    SchiffArea a;
-    a.area.pDienste = &zd;
-
-    CXAreaMbl* s = a.Schiff("PINASSE", 1);
-    ASSERT_NE(s, nullptr);
-    auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 20.0, 1.0);
-    p->SetzeRadius(20.0);
-    p->SetzeMasse(3.0e7);
-    p->dRelMasse = 3.0e7;
-    p->SetzeOrt(CXPunkt(0.0, 0.0));
-    a.Objekte()->FuegeGrvHinzu(p);
-    s->SetzeOrt(CXPunkt(4000.0, 0.0));
-    s->dGeschwindigkeit = 0.5;
-    s->dRichtung = gdPi;
-    for (CXMobile* k : {static_cast<CXMobile*>(s), static_cast<CXMobile*>(p)})
-    {
-        if (k->pGeoSpr == nullptr)
-            k->pGeoSpr = new CXYpGeoSpr();
-        if (k->pGeoSpr->pBahn == nullptr)
-            k->pGeoSpr->pBahn = new CXYpPkDepot(25, 0, 0, nullptr);
-    }
-    for (int i = 0; i < 25; ++i)
-    {
-        CXPunkt q(4000.0 - 0.5 * i, 0.0);
-        q.dMasse = 0.5;
-        q.dDrehung = gdPi;
-        s->pGeoSpr->pBahn->HaengeKopieAn(q);
-        p->pGeoSpr->pBahn->HaengeKopieAn(CXPunkt(0.0, 0.0));
-    }
-    const double mu = a.area.pPhysik->dGravKonstante * p->WirksameMasse();
-    CXAfgb_GehInUmlaufBahn t;
-    t.lZielId = static_cast<std::int32_t>(p->Id());
-    t.dBahnGeschwindigkeit = std::sqrt(mu / 600.0);
-    t.FuehreAus(s);
-    ASSERT_EQ(t.bAufgabeAktiv, 1);
+    Anflug f(25, 25);
+    ASSERT_NE(f.s, nullptr);
+    ASSERT_EQ(f.t.bAufgabeAktiv, 1);
 
     std::vector<const CXZnObjekt*> kreise, texte;
-    const CXZnEbene* e = zd.pZeichnen->FindeEbene(20, false);
-    ASSERT_NE(e, nullptr);
-    const CXZnLayer* l = e->FindeLayer(10001, false);
-    ASSERT_NE(l, nullptr);
-    for (const CXZnObjekt* o : l->Objekte)
+    for (const CXZnObjekt* o : f.Objekte())
         (o->lTyp == 2 ? kreise : texte).push_back(o);
     int bahn = 0, ziel = 0, orbit = 0;
     for (const CXZnObjekt* o : kreise)
@@ -93,6 +119,27 @@ TEST(CXAfgb_GehInUmlaufBahnDisplayTest, ApproachFrameDrawsPathCirclesAndLabels)
         if (o->pText != nullptr && o->pText->Left(1) == CXString("#"))
             zielText = o->ucFarbe1 == 193;
     EXPECT_TRUE(zielText);
+}
+
+TEST(CXAfgb_GehInUmlaufBahnDisplayTest, WithoutPathCopiesTheApproachDrawsNothing)
+{
+    BRAUCHT_ANZEIGE();
+    struct Fall
+    {
+        const char* name;
+        int lSchiff, lZiel;
+    };
+    // The same approach frame as above, whose steering reaches the crossing
+    // analysis; only the preview trails are missing or of unequal length.
+    for (const Fall& fall : {Fall{"no trails", 0, 0}, Fall{"unequal trails", 25, 24}})
+    {
+        SCOPED_TRACE(fall.name);
+        Anflug f(fall.lSchiff, fall.lZiel);
+        ASSERT_NE(f.s, nullptr);
+        EXPECT_EQ(f.t.bAufgabeAktiv, 1);
+        EXPECT_EQ(f.t.lSchrittZaehler, 1);
+        EXPECT_TRUE(f.Objekte().empty()) << f.Objekte().size() << " items drawn";
+    }
 }
 
 } // namespace

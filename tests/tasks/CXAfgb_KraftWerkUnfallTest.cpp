@@ -205,6 +205,57 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, PartAtTheFloorDisablesTheShipOnceInsteadOfDam
     EXPECT_DOUBLE_EQ(w->pWaffen->lWaffen.front()->dZustand, kanone);
 }
 
+TEST_F(CXAfgb_KraftWerkUnfallTest, AHitThatComesOutExactlyAtTheFloorDisables)
+{
+    // (0.75 - s) x c for the weapons and (1 - 0.75 s) x c for the others is
+    // exactly 0.01 in every row but the last, which lands at 0.02.
+    struct Fall
+    {
+        const char* name;
+        std::function<CXAfgb*(double)> neu;
+        std::function<double&(CXAreaMbl*)> teil;
+        double staerke, c;
+        bool still;
+    };
+    auto waffen = [](CXAreaMbl* t) -> double& { return t->pWaffen->dZustandMittel; };
+    const Fall faelle[] = {
+        {"weapons 0.74 on 1", Neu<CXAfgb_WaffenUnfall>, waffen, 0.74, 1.0, true},
+        {"weapons 0.73 on 0.5", Neu<CXAfgb_WaffenUnfall>, waffen, 0.73, 0.5, true},
+        {"weapons 0.7 on 0.2", Neu<CXAfgb_WaffenUnfall>, waffen, 0.7, 0.2, true},
+        {"weapons 0.35 on 0.025", Neu<CXAfgb_WaffenUnfall>, waffen, 0.35, 0.025, true},
+        {"hull 1 on 0.04", Neu<CXAfgb_HulleUnfall>, [](CXAreaMbl* t) -> double& { return t->pHulle->dZustand; }, 1.0,
+         0.04, true},
+        {"plant 1 on 0.04", Neu<CXAfgb_KraftWerkUnfall>,
+         [](CXAreaMbl* t) -> double& { return t->pKraftWerk->dZustand; }, 1.0, 0.04, true},
+        {"engine 1 on 0.04", Neu<CXAfgb_TreibWerkUnfall>,
+         [](CXAreaMbl* t) -> double& { return t->pTreibWerk->dZustand; }, 1.0, 0.04, true},
+        {"weapons 0.73 on 1", Neu<CXAfgb_WaffenUnfall>, waffen, 0.73, 1.0, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        SchiffArea b;
+        CXAreaMbl* t = b.Schiff("AUFKLARER", 1);
+        ASSERT_NE(t, nullptr);
+        Laeuft(t);
+        f.teil(t) = f.c;
+        const double C = t->Zustand();
+        const int vorher = b.Objekte()->lEreignisZaehler[3];
+        std::unique_ptr<CXAfgb> u(f.neu(f.staerke));
+        u->FuehreAus(t);
+        EXPECT_EQ(u->bAufgabeAktiv, 0);
+        EXPECT_EQ(t->bEntfernt, f.still ? 1 : 0);
+        EXPECT_EQ(b.Objekte()->lEreignisZaehler[3], vorher + (f.still ? 1 : 0));
+        if (f.still)
+        {
+            EXPECT_DOUBLE_EQ(f.teil(t), f.c);
+            EXPECT_DOUBLE_EQ(t->Zustand(), C);
+        }
+        else
+            EXPECT_LT(t->Zustand(), C);
+    }
+}
+
 TEST_F(CXAfgb_KraftWerkUnfallTest, TargetsOwnerChecksAndWeaponNumber)
 {
     // No owner: it stays armed and counts nothing.

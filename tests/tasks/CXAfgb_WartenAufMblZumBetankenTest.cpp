@@ -175,6 +175,34 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, FuelFromTheSiloComesOutOfItsStock)
     EXPECT_NE(o->sInfo1.Find("VonSilo(Tanker)"), -1);
 }
 
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, TheProgressTextShowsTheFillTheFrameStartedWith)
+{
+    // Gap 7.5 R (f = 1, rate colour 217). Each fill sits on a colour
+    // boundary; this frame's fuel would carry it over (47.2 %, 87.1 %).
+    struct Fall
+    {
+        double dInhalt;
+        const char* szText;
+    };
+    const Fall faelle[] = {
+        {470.0, "Betankung(\f(217)1.00\f(0)) läuft:\nMenge: 0.002T\nVonTank(Tanker): 80.0%\nNach(Kunde):\f(177) 47.0%"},
+        {870.0, "Betankung(\f(217)1.00\f(0)) läuft:\nMenge: 0.001T\nVonTank(Tanker): 80.0%\nNach(Kunde):\f(222) 87.0%"},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.dInhalt);
+        Quelle()->dInhalt = 8000.0;
+        o->lAndockPartnerId = p->lAndockPartnerId = 0;
+        o->bAngedockt = 0;
+        auto t = Tanken();
+        Docke(*t, 112.5);
+        Ziel()->dInhalt = f.dInhalt;
+        t->FuehreAus(o);
+        ASSERT_GT(Ziel()->dInhalt, f.dInhalt);
+        EXPECT_EQ(o->sInfo1, f.szText);
+    }
+}
+
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, ASourceThatCannotGiveEndsTheServiceWithoutFuel)
 {
     struct Fall

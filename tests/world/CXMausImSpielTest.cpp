@@ -543,3 +543,49 @@ TEST(CXMausImSpielTest, GravityReadoutColoursArrowAndText)
         EXPECT_EQ(haken.ucFarbe1, f.pfeilFarbe);
     }
 }
+
+TEST(CXMausImSpielTest, TheOverviewFrameFollowsTheActiveMouseOverTheWindow)
+{
+    // Frame scheme 7 draws in 251, scheme 6 in 249; with its frame switch
+    // off the view rectangle is 19 over the window and 61 elsewhere.
+    struct Fall
+    {
+        const char* name;
+        std::uint8_t aktiv, ueber;
+        int rahmen, rechteck;
+    };
+    const Fall faelle[] = {
+        {"active mouse over the window", 1, 1, 251, 19},
+        {"active mouse elsewhere", 1, 0, 249, 61},
+        {"inactive mouse over the window", 0, 1, 249, 61},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        for (const std::uint8_t schalter : {std::uint8_t{1}, std::uint8_t{0}})
+        {
+            SCOPED_TRACE(schalter);
+            EingabeWelt t;
+            t.welt.pFenster->bFokus = 1;
+            ASSERT_EQ(t.area->ErzeugeUebersicht(), 0);
+            CXUbsFenster* u = t.area->pUebersicht;
+            ASSERT_NE(u, nullptr);
+            u->bUebersichtOption = schalter;
+            CXMausImSpiel& maus = *t.befehle->GibMaus();
+            maus.bZeigerSichtbar = f.aktiv;
+            maus.bUeberUebersicht = f.ueber;
+            u->Zeichne();
+            std::multiset<int> farben;
+            const CXZnLayer* l = t.welt.pZeichnen->FindeEbene(900, false)->FindeLayer(0, false);
+            ASSERT_NE(l, nullptr);
+            for (const CXZnObjekt* o : l->Objekte)
+                farben.insert(o->ucFarbe1);
+            const int anders = f.rahmen == 251 ? 249 : 251;
+            EXPECT_GT(farben.count(f.rahmen), 0u);
+            EXPECT_EQ(farben.count(anders), 0u);
+            // The view rectangle: 185 with the switch on, else by the pointer.
+            EXPECT_EQ(farben.count(schalter != 0 ? 185 : f.rechteck), 1u);
+            EXPECT_EQ(farben.count(schalter != 0 ? f.rechteck : 185), 0u);
+        }
+    }
+}

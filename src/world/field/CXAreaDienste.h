@@ -102,6 +102,9 @@ public:
         (void)pKoerper;
         return false;
     }
+    // The in-game mouse is active and this frame's poll found its pointer
+    // over the active area's overview window.
+    virtual bool IstMausUeberUebersicht() const { return false; }
 
     // ---- the player's ship and its level
     // Pauses the world, its sound and music with it (the gravest alarms of

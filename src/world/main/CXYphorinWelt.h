@@ -86,6 +86,7 @@ public:
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
     bool SindAnzeigenAus() const override { return bAnzeigenAus != 0; }
     bool Ausstoss(const CXMobile* pKoerper) override;
+    bool IstMausUeberUebersicht() const override;
     void PausiereWelt() override { SetzePause(true); }
     void BewerteLevel(CXAreaMbl* pMbl) override;
     void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;

@@ -5,12 +5,18 @@
 #include "profile/CXSpieler.h"
 #include "profile/HighScoreKlient.h"
 #include "world/input/CXBefehle.h"
+#include "world/input/CXMausImSpiel.h"
 
 CXBedienung* CXYphorinWelt::GibBedienung() { return pBefehle; }
 
 CXBedienung* CXYphorinWelt::GibBefehlsTafel() const { return pBefehle; }
 
 bool CXYphorinWelt::IstSpielZeigerSichtbar() const { return pBefehle != nullptr && pBefehle->IstMausAktiv(); }
+
+bool CXYphorinWelt::IstMausUeberUebersicht() const
+{
+    return pBefehle != nullptr && pBefehle->IstMausAktiv() && pBefehle->GibMaus()->bUeberUebersicht != 0;
+}
 
 void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
 {
