@@ -479,12 +479,15 @@ int CXMobGravImp::WechselwirkungMassiv(CXMobile* p1, CXMobile* p2, const int& lP
                     p->MerkeSpurPunkt();
             p1->SetzeBeruehrung(1);
             p2->SetzeBeruehrung(1);
-            // Landed ships lift off a touched body; a touching ship leaving
-            // its own host belongs to the ship's step.
+            // Landed ships lift off a touched body, and a touched ship off
+            // its own host.
             for (CXMobile* p : {p1, p2})
                 if (auto* g = p->lArt == CXMobGeo::klArtGrv ? dynamic_cast<CXAreaGrv*>(p) : nullptr)
                     if (CXLandung* pL = g->pLandung)
                         pL->LasseAlleStarten();
+            for (CXMobile* p : {p1, p2})
+                if (p->lArt == CXMobGeo::klArtMbl && p->lGelandetAufId != 0)
+                    p->HebeAb();
             switch (lPaarArt)
             {
             case klGrvGrv: lErgebnis = StossGrvGrv(p1, p2, C, dLuecke, 1.0); break;

@@ -134,8 +134,10 @@ private:
     };
     // The rules of an active planet generator pS for the body pG at
     // distance d; RG is pG's reach radius, mG and mS the effective masses.
+    // A caught or held body raises the generator's mass, which mS then
+    // gives for the pair's pull.
     GeneratorFolge GeneratorRegeln(CXMobile* pG, CXMobile* pS, const double& d, const double& RG, const double& mG,
-                                   const double& mS);
+                                   double& mS);
     // Every body pair of a generator ends with its mass and speed at 0.
     static void GeneratorSchluss(CXMobile* pS);
 };

@@ -30,7 +30,7 @@ void CXMobGravImp::GeneratorSchluss(CXMobile* pS)
 }
 
 CXMobGravImp::GeneratorFolge CXMobGravImp::GeneratorRegeln(CXMobile* pG, CXMobile* pS, const double& d,
-                                                           const double& RG, const double& mG, const double& mS)
+                                                           const double& RG, const double& mG, double& mS)
 {
     // Only a gravitational body has the fields the rules change.
     auto* G = dynamic_cast<CXAreaGrv*>(pG);
@@ -67,6 +67,7 @@ CXMobGravImp::GeneratorFolge CXMobGravImp::GeneratorRegeln(CXMobile* pG, CXMobil
     pS->SetzeMasse(m);
     pS->dRelMasse = m;
     pS->dKontraktion = 1.0;
+    mS = m;
     if (G->bGefangen == 0)
     {
         G->bEinschlagKlang = pS->bEinschlagKlang = 1;

@@ -241,9 +241,11 @@ int CXMobGravImp::WechselwirkungMblKug(CXAreaKug* k)
         double dLuecke = 0.0;
         std::uint8_t bKontakt = 0;
         double l = 0.0;
-        const bool bKreis = g.bSchnell ? g.d < M->dRadiusKontrahiert + k->dRadiusKontrahiert
-                                       : BeruehrenSichKreise(M->pkOrg, g.R1, M->dRichtung, M->dGeschwindigkeit,
-                                                             k->pkOrg, g.R2, k->dRichtung, k->dGeschwindigkeit, 1, &l);
+        // A fast ship meets a ball in its path within this step too.
+        const bool bKreis = g.bSchnell
+                                ? g.d < M->dRadiusKontrahiert + k->dRadiusKontrahiert || M->PruefeSchnellenKontakt(k)
+                                : BeruehrenSichKreise(M->pkOrg, g.R1, M->dRichtung, M->dGeschwindigkeit, k->pkOrg, g.R2,
+                                                      k->dRichtung, k->dGeschwindigkeit, 1, &l);
         if (bKreis)
             bKontakt = UmrissKontakt(M, k, dLuecke, C);
         if (bKontakt != 0)

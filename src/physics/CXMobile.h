@@ -306,6 +306,9 @@ public:
     // adds it to its accumulated impact turn (and may face along the sum);
     // other bodies keep no such sum.
     virtual void NimmStossDrehung(const double& w) { (void)w; }
+    // A touched ship lifts off the body it has landed on; other bodies do
+    // not land.
+    virtual void HebeAb() {}
 
     // Heading toward an orbit about pZiel along the predicted path; without
     // a predicted path the current heading, speed 0 and flag 0.

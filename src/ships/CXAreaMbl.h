@@ -72,7 +72,7 @@ public:
     // Rest mass from the parts; the previous mass raises the maximum mass.
     void BerechneMasse();
     // Lifts the ship off the body it has landed on.
-    void HebeAb();
+    void HebeAb() override;
 
     // ---- step (CXAreaMblSchritt.cpp)
     bool Schritt(const std::uint8_t& bPausiert) override;

@@ -1,11 +1,13 @@
 // Landing list: registering landings on a host, releasing every landed ship
-// at once, single take-offs, and the archive record with its -1 for no list.
+// at once, single take-offs (also of a landed ship another ship touches),
+// and the archive record with its -1 for no list.
 
 #include "physics/CXLandung.h"
 
 #include "foundation/CXBinOStream.h"
 #include "navigation/CXMark.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXSpielPhysik.h"
 #include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
 
@@ -201,6 +203,40 @@ TEST_F(CXLandungTest, TheStoreReleasesTheShipsOfAHostItRemoves)
     EXPECT_EQ(Ids(*wirt->pLandung), std::vector<std::int32_t>{Id(s1)});
     ASSERT_TRUE(obj->EntferneGrv(wirt->Id()));
     EXPECT_EQ(s1->lGelandetAufId, 0);
+}
+
+TEST_F(CXLandungTest, ALandedShipTouchedByAnotherShipLiftsOffItsHost)
+{
+    a->pPhysik = new CXSpielPhysik();
+    a->pPhysik->VerbindeMitArea(a.Zeiger());
+    a->bGravitation = 0;
+    CXAreaGrv* wirt1 = Wirt();
+    CXAreaGrv* wirt2 = Wirt();
+    wirt1->SetzeOrt(CXPunkt(100.0, 100.0));
+    wirt2->SetzeOrt(CXPunkt(100.0, 700.0));
+    // s1 and s2 touch; s3 stands on s1's host far from both.
+    CXAreaMbl* s1 = Schiff();
+    CXAreaMbl* s2 = Schiff();
+    CXAreaMbl* s3 = Schiff();
+    s1->SetzeOrt(CXPunkt(500.0, 400.0));
+    s2->SetzeOrt(CXPunkt(500.0 + s1->dRadius, 400.0));
+    s3->SetzeOrt(CXPunkt(900.0, 100.0));
+    wirt1->RegistriereLandung(s1, false);
+    wirt2->RegistriereLandung(s2, false);
+    wirt1->RegistriereLandung(s3, false);
+
+    a.Objekte()->KollisionsDurchgang();
+
+    ASSERT_GT(s1->lBeruehrZeit, 0) << "the two ships touched";
+    for (CXAreaMbl* s : {s1, s2})
+    {
+        EXPECT_EQ(s->lGelandetAufId, 0);
+        EXPECT_EQ(s->bBewegen, 1);
+        EXPECT_EQ(s->dLandeAbstand, 0.0);
+    }
+    EXPECT_EQ(Ids(*wirt1->pLandung), std::vector<std::int32_t>{Id(s3)}) << "only the touched ship left";
+    EXPECT_EQ(Ids(*wirt2->pLandung), std::vector<std::int32_t>{});
+    EXPECT_EQ(s3->lGelandetAufId, Id(wirt1));
 }
 
 TEST_F(CXLandungTest, RecordHoldsTheCountOrMinusOneAndTheIds)

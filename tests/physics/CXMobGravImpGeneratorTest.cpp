@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -95,6 +96,45 @@ TEST_F(CXMobGravImpGeneratorTest, FirstCatchHoldsTheAsteroidAndPullsItEvenWithou
     EXPECT_DOUBLE_EQ(gen->dMasse, 0.0);
     EXPECT_DOUBLE_EQ(gen->dRelMasse, 0.0);
     EXPECT_DOUBLE_EQ(gen->Geschwindigkeit(), 0.0);
+}
+
+TEST_F(CXMobGravImpGeneratorTest, TheGeneratorPullsWithItsRaisedMassInEveryPairOfAFrame)
+{
+    // Two asteroids caught in one frame: the first pair meets the mass the
+    // ship's step gave (10), the second the 0 the first pair left. Each
+    // asteroid is pulled with (mS + mG) x 1500 over the reach S (both are
+    // closer than S).
+    a->pPhysik->dGravKonstante = 6.67259e-06;
+    auto* fels2 = new CXAreaGrv(a.Zeiger(), "ASTEROID.NORMAL", 40.0, 0.0);
+    ASSERT_TRUE(fels2->IstLebendig());
+    fels2->SetzeOrt(CXPunkt(500.0, 460.0));
+    fels2->SetzeBetrag(0.0);
+    Antrieb(2.0);
+    struct Fall
+    {
+        CXAreaGrv* g;
+        double mS;
+        double zug[2]; // the expected pull along x and y
+    };
+    std::vector<Fall> faelle = {{fels, 10.0, {-1.0, 0.0}}, {fels2, 0.0, {0.0, -1.0}}};
+    for (Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.mS);
+        ASSERT_DOUBLE_EQ(gen->dMasse, f.mS);
+        const double mG = f.g->WirksameMasse();
+        const double v = gen->Geschwindigkeit() + f.g->Geschwindigkeit();
+        const double S = std::max(f.g->dAnzeigeAusdehnung + v, 15.0) + std::max(gen->dAnzeigeAusdehnung + v, 15.0);
+        ASSERT_LT(f.g->Ort().Abstand(gen->Ort()), S);
+        const double mGen = (f.mS + mG) * 1500.0;
+        const double zug = 6.67259e-06 * mGen / (S * S);
+        EXPECT_EQ(f.g->pGravImp->Wechselwirkung(gen.get()), 0);
+        EXPECT_EQ(f.g->bGefangen, 1);
+        EXPECT_DOUBLE_EQ(gen->dMasseMax, std::max(mGen, (10.0 + fels->WirksameMasse()) * 1500.0));
+        EXPECT_NEAR(f.g->dGravX, f.zug[0] * zug, 1e-9 * zug);
+        EXPECT_NEAR(f.g->dGravY, f.zug[1] * zug, 1e-9 * zug);
+        EXPECT_DOUBLE_EQ(gen->dGravX, 0.0);
+        EXPECT_DOUBLE_EQ(gen->dMasse, 0.0);
+    }
 }
 
 TEST_F(CXMobGravImpGeneratorTest, OutsideItsRadiusTheGeneratorNeitherCatchesNorPulls)

@@ -169,6 +169,40 @@ TEST_F(CXMobGravImpKugTest, ShipLetsItsOwnCannonBallPassFor60Frames)
     }
 }
 
+TEST_F(CXMobGravImpKugTest, AFastShipHitsABallInItsPathWithinTheStep)
+{
+    // The ship moves 40 units a step along +x, faster than its drawn
+    // extent: a ball 30 units ahead is met by the swept path, one 30 units
+    // behind is not; neither overlaps the ship's radius.
+    a->bGravitation = 0;
+    struct Fall
+    {
+        double x;
+        bool treffer;
+    };
+    for (const Fall& f : {Fall{430.0, true}, Fall{370.0, false}})
+    {
+        SCOPED_TRACE(f.x);
+        auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+        s->lTyp = 1001;
+        s->CXMobGeo::SetzeRadius(10.0);
+        s->dMasse = s->dRelMasse = 1e3;
+        s->SetzeOrt(CXPunkt(400.0, 400.0));
+        s->SetzeRichtung(0.0);
+        s->SetzeBetrag(40.0);
+        s->SchrittGeo(0, 0);
+        ASSERT_GT(s->dGeschwindigkeit, s->dAnzeigeAusdehnung);
+        CXAreaKug* k = Kugel(101, f.x, 0.0);
+        ASSERT_GT(std::fabs(f.x - 400.0), s->dRadiusKontrahiert + k->dRadiusKontrahiert);
+        CXMobGravImp imp(s);
+        imp.WechselwirkungMblKug(k);
+        EXPECT_EQ(HatTrefferVon(s, k), f.treffer);
+        EXPECT_EQ(k->dGeschwindigkeit > 0.0, f.treffer) << "a hit ball is thrown along";
+        s->SetzeZerstoert(true);
+        k->SetzeZerstoert(true);
+    }
+}
+
 TEST_F(CXMobGravImpKugTest, ABallTurnsAShipWithoutOwnSpinThroughItsImpactTurn)
 {
     a->bGravitation = 0;
