@@ -263,6 +263,8 @@ void CXAreaMbl::HebeAb()
         pWirt->RegistriereLandung(this, true);
 }
 
+void CXAreaMbl::Melde(const CXString& sText) { CXMobile::Melde(sText); }
+
 // ---------------------------------------------------------------- record
 
 void CXAreaMbl::Schreibe(CXBinOStream& ar)
@@ -318,7 +320,11 @@ void CXAreaMbl::Lies(CXBinOStream& ar)
     if (pWaffen != nullptr)
         pWaffen->pSchiff = this;
     LiesObjekt(ar, pReiseDiag);
+    if (pReiseDiag != nullptr)
+        pReiseDiag->pMbl = this;
     LiesObjekt(ar, pSilo);
+    if (pSilo != nullptr)
+        pSilo->pEigner = this;
     LiesObjekt(ar, pSprung);
     if (pSprung != nullptr)
     {

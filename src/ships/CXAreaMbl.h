@@ -13,6 +13,7 @@
 // CXAreaMblStatusText.cpp and the landing legs and beam picture in
 // CXAreaMblBilder.cpp.
 
+#include "definitions/CXSilo.h"
 #include "foundation/CXPunkt.h"
 #include "physics/CXMobile.h"
 
@@ -26,14 +27,13 @@ class CXAreaMblTreibWerk;
 class CXAreaMblWaffen;
 class CXElemente;
 class CXPkListe;
-class CXSilo;
 class CXSpielPhysik;
 class CXReiseDiag;
 class CXSprung;
 class CXZufall;
 class CXZustand;
 
-class CXAreaMbl : public CXMobile
+class CXAreaMbl : public CXMobile, public SiloEigner
 {
 public:
     static constexpr int klTypRakete = 1013;
@@ -73,6 +73,9 @@ public:
     void BerechneMasse();
     // Lifts the ship off the body it has landed on.
     void HebeAb() override;
+    // A message of the ship's goods store (its refusals), kept as the
+    // body's messages are.
+    void Melde(const CXString& sText) override;
 
     // ---- step (CXAreaMblSchritt.cpp)
     bool Schritt(const std::uint8_t& bPausiert) override;

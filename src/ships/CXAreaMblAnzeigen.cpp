@@ -85,7 +85,8 @@ void CXAreaMbl::ZeichneAnzeigen()
     const double v = Prozent(Geschwindigkeit(), c);
     const double m = TempoBereich(v);
     const CXWerteZeigerOb tempo(W, pWelt, 9, 0, O, 86.0, 67.0, CXString("#Vg:"), v, 3, 0.0, m, 1, 0.0, m, 1);
-    ZustandsBalken(W, pWelt, O.dX + 86.0, O.dY, dZustand * 100.0, 80.0);
+    // The condition as others see it: an owner's takes its compound's in.
+    ZustandsBalken(W, pWelt, O.dX + 86.0, O.dY, Zustand() * 100.0, 80.0);
     double x = O.dX + 98.0;
 
     if (pTreibWerk != nullptr)
@@ -165,7 +166,7 @@ CXPunkt CXAreaMbl::ZeichneInfoTafel()
         const double grenze = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : 0.999999999 * c;
         const double d087 = pArea != nullptr && pArea->d087C > 0.0 ? pArea->d087C : 0.87 * c;
         const CXWerteZeigerOb tempo(W, pWelt, 9, 0, pos, breite, 0.0, CXString("Geschwindigkeit"), Geschwindigkeit(), 2,
-                                    0.0, c, 1, d087, grenze, 1);
+                                    0.0, c, 0, d087, grenze, 1);
         ergebnis = ort;
         ergebnis.SetzeMasse(140.0);
         ergebnis.SetzeDrehung(175.0);

@@ -154,7 +154,9 @@ void CXAreaMblEigen::VerteileSchaden(CXAreaMbl* S, const double& dBetrag)
     const std::list<std::int32_t> zonen(*S->pStossListe);
     for (const std::int32_t code : zonen)
     {
-        if (code < 0)
+        // Codes 300, 400 and 500 name cell -1 of their part: no cell, and
+        // the part's condition stays as it is.
+        if (code < 0 || code == 300 || code == 400 || code == 500)
             continue;
         if (code < 200)
         {

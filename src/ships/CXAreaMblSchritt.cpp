@@ -169,6 +169,10 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
             CXPunkt pk(pWirt->Ort());
             pk.BewegePolar(a, d);
             SetzeOrt(pk);
+            // A compound this ship owns goes along: its members are placed
+            // around the centre in the next step.
+            if (pKoppelung != nullptr)
+                pKoppelung->SetzeZentrum(pk);
             dLandeRichtung = a;
             DreheZu(false, a, 1.0, true);
             const double tangente = pWirt->dDrehDx < 0.0 ? a - gdPiHalbe : a + gdPiHalbe;

@@ -276,12 +276,13 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
         }
         InfoText(bSpielerMbl, bLinks ? 1 : 0, bOben ? 1 : 0, bGezeigt, bHervor, bAnzeige1, bAnzeige2, bEMark, 0, sText,
                  sZustand);
-    }
 
-    if (!sStatus.IsEmpty() && pZ != nullptr)
-    {
-        const CXPunkt Q(P.dX, P.dY + dRadiusKontrahiert * z + 21.0);
-        pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, sStatus, CXString("MM"), Q, 9, 255, 3);
+        // The status message comes with the label box only.
+        if (!sStatus.IsEmpty() && pZ != nullptr)
+        {
+            const CXPunkt Q(P.dX, P.dY + dRadiusKontrahiert * z + 21.0);
+            pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, sStatus, CXString("MM"), Q, 9, 255, 3);
+        }
     }
     if (IstSpieler() && bAnzeige4 == 0)
     {

@@ -85,7 +85,10 @@ void CXAreaMblTreibWerk::Schritt()
     {
         if (dLeistungSoll > dLeistung)
             dLeistung += dLeistungSchritt;
-        if (dLeistung > dLeistungSoll)
+        // The sum of the steps may fall short of the target by rounding: a
+        // gap that is tiny against the step counts as reached, so the ramp
+        // ends after its stated frames.
+        if (dLeistung > dLeistungSoll || dLeistungSoll - dLeistung <= 1e-6 * dLeistungSchritt)
             dLeistung = dLeistungSoll;
     }
     else

@@ -1,7 +1,7 @@
 // The player's gauge bar and the ship's info panel: placement and width of
 // the bar, the speed gauge's range, the captions and fill values of the
-// scales, the refuelling emphasis, and which device panels the info panel
-// opens.
+// scales, the condition bar of a compound's owner, the refuelling emphasis,
+// and which device panels the info panel opens.
 
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,6 +38,18 @@ protected:
     {
         a.Leere();
         schiff->ZeichneAnzeigen();
+    }
+
+    // The filled part of the ship's condition bar, 86 to the right of the
+    // bar's origin: its length and its colour, or null.
+    const CXZnObjekt* ZustandsFuellung() const
+    {
+        const double x = (WidgetWelt::kBreite - 304.0) / 2.0 + 86.0 + 2.0;
+        const double y = WidgetWelt::kHoehe - 72.0 + 66.0 - 2.0;
+        for (const CXZnObjekt* o : a.Objekte("RechtEck"))
+            if (o->pPunkt1 != nullptr && std::fabs(o->pPunkt1->dX - x) < 1e-9 && std::fabs(o->pPunkt1->dY - y) < 1e-9)
+                return o;
+        return nullptr;
     }
 
     // The last text object with that text.
@@ -92,6 +106,45 @@ TEST_F(CXAreaMblAnzeigenTest, SpeedGaugeRangeFollowsTheSpeed)
         schiff->SetzeGeschwindigkeit(f.prozent * a->dC / 100.0);
         Zeichne();
         EXPECT_TRUE(a.HatText(f.haelfte)) << f.prozent;
+    }
+}
+
+TEST_F(CXAreaMblAnzeigenTest, ConditionBarOfACompoundsOwnerAveragesItsMembers)
+{
+    // The bar is 66 high; 62 of it is filled at 100.
+    struct Fall
+    {
+        std::vector<double> glieder;
+        double wert;
+        bool hervor;
+    };
+    const Fall faelle[] = {{{}, 100.0, true}, {{0.6, 0.4}, 75.0, false}, {{0.9}, 95.0, true}};
+    double y = 500.0;
+    for (const Fall& f : faelle)
+    {
+        CXAreaMbl* herr = a.Schiff("PINASSE");
+        ASSERT_NE(herr, nullptr);
+        herr->SetzeOrt(CXPunkt(500.0, y));
+        double x = 520.0;
+        for (const double z : f.glieder)
+        {
+            CXAreaMbl* g = a.Schiff("PINASSE");
+            ASSERT_NE(g, nullptr);
+            g->SetzeOrt(CXPunkt(x, y));
+            x += 20.0;
+            herr->KoppleAn(g, 1, 0, 0, 0, 0, 1.0);
+            g->SetzeZustand(z);
+        }
+        y += 100.0;
+        ASSERT_EQ(herr->pKoppelung != nullptr, !f.glieder.empty());
+        ASSERT_DOUBLE_EQ(herr->dZustand, 1.0);
+        a.Leere();
+        herr->ZeichneAnzeigen();
+        const CXZnObjekt* o = ZustandsFuellung();
+        ASSERT_NE(o, nullptr) << f.wert;
+        EXPECT_NEAR(o->pPunkt1->dY - o->pPunkt2->dY, f.wert / 100.0 * 62.0, 1e-9) << f.wert;
+        // Highlighted above 80: the fill takes colour 45 instead of 66.
+        EXPECT_EQ(o->ucFarbe1, f.hervor ? 45 : 66) << f.wert;
     }
 }
 
@@ -215,6 +268,20 @@ TEST_F(CXAreaMblAnzeigenTest, InfoPanelSitsAboveTheShipAndOpensTheDevicePanels)
     schiff->ZeichneInfoTafel();
     EXPECT_FALSE(a.HatText("KRAFTWERK"));
     EXPECT_TRUE(a.HatText("Masse:"));
+}
+
+TEST_F(CXAreaMblAnzeigenTest, InfoPanelSpeedGaugeHasNoLimitRow)
+{
+    // A tenth of c reads 10.00 per cent under the dial; the limit row would
+    // show half of c, the gauge's maximum, above it.
+    schiff->SetzeGeschwindigkeit(a->dC / 10.0);
+    a.Leere();
+    schiff->ZeichneInfoTafel();
+    ASSERT_TRUE(a.HatText("Geschwindigkeit"));
+    EXPECT_TRUE(a.HatText("10.00%"));
+    CXString haelfte;
+    haelfte.Format("%0.2f", a->dC / 2.0);
+    EXPECT_FALSE(a.HatText(haelfte.Std())) << haelfte.Std();
 }
 
 TEST_F(CXAreaMblAnzeigenTest, InfoPanelOfACoupledShipShowsTheCompoundsMass)

@@ -131,6 +131,33 @@ TEST_F(CXAreaMblEigenSchadenTest, ZoneCodesSelectThePartAndItsFactor)
     }
 }
 
+TEST_F(CXAreaMblEigenSchadenTest, CodesNamingNoCellLeaveADamagedPartAsItIs)
+{
+    // Battery 300, engine tank 400, engine units 500: cell number -1. Each
+    // part is damaged beforehand so that its stored condition differs from
+    // the mean of its cells.
+    for (const int code : {300, 400, 500})
+    {
+        CXAreaMbl* s = Aufklarer();
+        ASSERT_NE(s, nullptr);
+        s->bGekoppelt = 0;
+        CXAreaMblKraftWerk* kw = s->pKraftWerk;
+        CXAreaMblTreibWerk* tw = s->pTreibWerk;
+        // An engine accident lowers the engine's condition, not its units'.
+        s->TreibWerkUnfall(0.4);
+        kw->dAkkuZustand = 0.7;
+        tw->dTankZustand = 0.8;
+        const std::vector<double> vorher = {kw->dAkkuZustand, tw->dTankZustand, tw->dZustand};
+        ASSERT_LT(vorher[2], tw->pDuesenZustaende->front()->dZustand);
+        const std::vector<double> teile = Teile(*s);
+        s->MerkeStoss(code);
+        s->pEigen->VerteileSchaden(s, 0.4);
+        EXPECT_EQ((std::vector<double>{kw->dAkkuZustand, tw->dTankZustand, tw->dZustand}), vorher) << code;
+        EXPECT_EQ(Teile(*s), teile) << code;
+        s->SetzeZerstoert(true);
+    }
+}
+
 TEST_F(CXAreaMblEigenSchadenTest, TurretBarrelCodesBeyondItsOneCannonHitTheBayAlone)
 {
     // The eleven-barrel turret: bay circles 701 to 703, barrel 704 to 714.

@@ -1,10 +1,12 @@
 // A landed ship rides its host: through the area's own passes it keeps its
 // distance from the host's centre and turns with the host's spin, and
-// follows the host's motion; once released it flies on its own.
+// follows the host's motion, taking the compound it owns along; once
+// released it flies on its own.
 #include "ships/CXAreaMbl.h"
 
 #include "foundation/Mathe.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "support/SchiffArea.h"
 #include "support/TempOrdner.h"
@@ -88,4 +90,29 @@ TEST_F(CXAreaMblLandungTest, LandedShipFollowsItsMovingHostAndFliesOnWhenRelease
     Schritte(10);
     // Released, it keeps the host's motion of its last frame on board.
     EXPECT_NEAR(schiff->Ort().dX - frei.dX, 20.0, 0.5);
+}
+
+TEST_F(CXAreaMblLandungTest, LandedOwnerTakesItsCompoundAlong)
+{
+    CXAreaMbl* glied = a.Schiff("LANDER");
+    ASSERT_NE(glied, nullptr);
+    glied->lAlter = 300;
+    glied->SetzeOrt(CXPunkt(abstand + 3.0 * schiff->dRadius, 0.0));
+    schiff->KoppleAn(glied, 1, 0, 0, 0, 0, 1.0);
+    ASSERT_NE(schiff->pKoppelung, nullptr);
+    ASSERT_EQ(glied->pKoppelHerr, schiff);
+    const double v = 2.0;
+    wirt->dDrehDx = 0.0;
+    wirt->SetzeRichtung(0.0);
+    wirt->SetzeBetrag(v);
+    const CXPunkt versatz(glied->Ort().dX - schiff->Ort().dX, glied->Ort().dY - schiff->Ort().dY);
+    Schritte(20);
+    ASSERT_EQ(schiff->lGelandetAufId, static_cast<std::int32_t>(wirt->Id()));
+    EXPECT_NEAR(schiff->Ort().dX - wirt->Ort().dX, abstand, 1e-6);
+    EXPECT_GT(wirt->Ort().dX, 30.0);
+    // The member keeps its place beside the owner, at most one frame of the
+    // host's motion behind it.
+    const double dx = glied->Ort().dX - schiff->Ort().dX - versatz.dX;
+    const double dy = glied->Ort().dY - schiff->Ort().dY - versatz.dY;
+    EXPECT_LE(std::hypot(dx, dy), v + 1e-6) << dx << " " << dy;
 }

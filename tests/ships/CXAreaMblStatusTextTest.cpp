@@ -1,6 +1,7 @@
 // What the player's ship shows below itself by its label flags: label flag 5
 // brings the travel diagram with the plant's and the engine's histories
-// side by side, flag 4 alone the info panel.
+// side by side, flag 4 alone the info panel; a ship's status message comes
+// only with its label box.
 
 #include "navigation/CXReiseDiag.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -105,6 +107,62 @@ TEST_F(CXAreaMblStatusTextTest, FlagFourAloneOrAnotherShipDrawsNoTravelDiagram)
         Zeichne(f.a4, f.a5);
         EXPECT_EQ(schiff->pReiseDiag, nullptr) << int(f.spieler) << int(f.a4) << int(f.a5);
         EXPECT_FALSE(a.HatText("ReiseDiagramm"));
+    }
+}
+
+TEST_F(CXAreaMblStatusTextTest, StatusMessageComesOnlyWithTheLabelBox)
+{
+    struct Fall
+    {
+        std::uint8_t spieler, hervor, a1, a2;
+        bool meldung;
+        // Label flag 2 alone adds the engineering block, which moves the
+        // message 77 pixels further down.
+        double block;
+    };
+    const Fall faelle[] = {{1, 0, 0, 0, false, 0.0},
+                           {0, 0, 0, 0, false, 0.0},
+                           {1, 0, 1, 0, true, 0.0},
+                           {0, 0, 0, 1, true, 77.0},
+                           {0, 1, 0, 0, true, 0.0}};
+    const CXString meldung("Warten auf Andocken");
+    schiff->sStatus = meldung;
+    CXZeichnen* pZ = a.tafel.zeichnen.get();
+    // The status texts on the message layer, in the order added.
+    auto meldungen = [&]()
+    {
+        std::vector<const CXZnObjekt*> v;
+        const CXZnEbene* ebene = pZ->FindeEbene(20, false);
+        const CXZnLayer* layer = ebene != nullptr ? ebene->FindeLayer(10002, false) : nullptr;
+        if (layer != nullptr)
+            for (const CXZnObjekt* o : layer->Objekte)
+                if (o->pText != nullptr && *o->pText == meldung)
+                    v.push_back(o);
+        return v;
+    };
+    for (const Fall& f : faelle)
+    {
+        schiff->bSpielerMbl = f.spieler;
+        a.Leere();
+        std::uint8_t gezeigt = 1, hervor = f.hervor, a1 = f.a1, a2 = f.a2, a3 = 0, a4 = 0, a5 = 0, e = 0;
+        schiff->ZeichneStatusText(gezeigt, hervor, a1, a2, a3, a5, a4, e);
+        const std::string fall =
+            std::to_string(f.spieler) + std::to_string(f.hervor) + std::to_string(f.a1) + std::to_string(f.a2);
+        const std::vector<const CXZnObjekt*> texte = meldungen();
+        ASSERT_EQ(texte.size(), f.meldung ? 1u : 0u) << fall;
+        if (!f.meldung)
+            continue;
+        // Centred ("MM") 21 pixels below the ship's contracted rim, in
+        // colour 255: placed as the same text added there.
+        const CXPunkt& P = schiff->pkBild;
+        const CXPunkt Q(P.dX, P.dY + f.block + schiff->dRadiusKontrahiert * a->GibMassstab() + 21.0);
+        pZ->FuegeTextHinzuMitModus(true, 20, 10002, 127, meldung, CXString("MM"), Q, 9, 255, 3);
+        const std::vector<const CXZnObjekt*> vergleich = meldungen();
+        ASSERT_EQ(vergleich.size(), 2u);
+        ASSERT_NE(texte[0]->pPunkt1, nullptr);
+        EXPECT_NEAR(texte[0]->pPunkt1->dX, vergleich[1]->pPunkt1->dX, 1e-9) << fall;
+        EXPECT_NEAR(texte[0]->pPunkt1->dY, vergleich[1]->pPunkt1->dY, 1e-9) << fall;
+        EXPECT_EQ(texte[0]->ucFarbe1, 255) << fall;
     }
 }
 

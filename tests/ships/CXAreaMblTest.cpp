@@ -1,8 +1,10 @@
 #include "ships/CXAreaMbl.h"
 
 #include "definitions/CXAreaMblAbteilungen.h"
+#include "definitions/CXSilo.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "navigation/CXReiseDiag.h"
 #include "physics/CXKoppelung.h"
 #include "ships/CXAreaMblEigen.h"
 #include "ships/CXAreaMblHulle.h"
@@ -578,6 +580,36 @@ TEST_F(CXAreaMblTest, ScrapRequestRevivesADestroyedShip)
     s->FordereVerschrottung(true);
     EXPECT_TRUE(s->IstLebendig());
     EXPECT_EQ(s->bVerschrottAnforderung, 1);
+}
+
+TEST_F(CXAreaMblTest, ReadShipOwnsItsTravelDiagramAndHearsItsSilo)
+{
+    CXAreaMbl* s = a.Schiff("AUFKLARER");
+    ASSERT_NE(s, nullptr);
+    s->pReiseDiag = new CXReiseDiag(s);
+    s->pSilo = new CXSilo();
+    s->pSilo->pKatalog = new CXElemente(a.Zeiger());
+    s->pSilo->pKatalog->dDichteFaktor = 1.0;
+    s->pSilo->dMasseMax = 5.0;
+    CXMemoryS ms;
+    s->Schreibe(ms);
+
+    CXAreaMbl gelesen;
+    CXMemoryL lesen(ms.Bytes());
+    gelesen.Lies(lesen);
+    ASSERT_FALSE(lesen.Failed());
+    gelesen.pArea = a.Zeiger();
+    ASSERT_NE(gelesen.pReiseDiag, nullptr);
+    EXPECT_EQ(gelesen.pReiseDiag->pMbl, &gelesen);
+    ASSERT_NE(gelesen.pSilo, nullptr);
+    ASSERT_NE(gelesen.pSilo->pKatalog, nullptr);
+    // One unit of iron (7.86) does not fit under the limit of 5: the read
+    // silo's refusal reaches the ticker through its ship.
+    a.dienste.info.LoescheMeldungen();
+    EXPECT_EQ(gelesen.pSilo->Lagere(26, 1.0), 1.0);
+    ASSERT_EQ(a.dienste.info.lstMeldungen.size(), 1u);
+    EXPECT_EQ(*a.dienste.info.lstMeldungen.front(), CXString("SI an K: Kein Lagerplatz mehr frei!"));
+    gelesen.pArea = nullptr;
 }
 
 } // namespace

@@ -127,6 +127,44 @@ TEST_F(CXAreaMblTreibWerkTest, StartRampsByThePlantKindAndSetsTheBridgeText)
     }
 }
 
+TEST_F(CXAreaMblTreibWerkTest, RampReachesEveryTargetAfterItsFrames)
+{
+    // Full power after 150 frames (kind 1), 112.5 (kind 2: the 113th frame
+    // reaches it) and 75 (kind 3), for every target in thousandths.
+    struct Fall
+    {
+        int art;
+        int frames;
+    };
+    for (const Fall& f : {Fall{1, 150}, Fall{2, 113}, Fall{3, 75}})
+    {
+        CXAreaMbl* s = Schiff(f.art);
+        ASSERT_NE(s, nullptr);
+        CXAreaMblTreibWerk* tw = s->pTreibWerk;
+        for (int promille = 1; promille <= 1000; ++promille)
+        {
+            tw->StoppeKlaenge();
+            tw->dInhalt = tw->dKapazitaet;
+            tw->dTemperatur = 0.0;
+            s->bTreibWerkStopp = 0;
+            s->SetzeGeschwindigkeit(0.0);
+            tw->Starte(promille);
+            ASSERT_EQ(tw->bLaeuft, 1) << f.art << " " << promille;
+            const double soll = tw->dLeistungSoll;
+            ASSERT_EQ(soll, promille / 1000.0) << f.art << " " << promille;
+            for (int i = 1; i < f.frames; ++i)
+            {
+                tw->Schritt();
+                ASSERT_LT(tw->dLeistung, soll) << f.art << " " << promille << " frame " << i;
+            }
+            tw->Schritt();
+            ASSERT_EQ(tw->dLeistung, soll) << f.art << " " << promille;
+            tw->Schritt();
+            ASSERT_EQ(tw->dLeistung, soll) << f.art << " " << promille;
+        }
+    }
+}
+
 TEST_F(CXAreaMblTreibWerkTest, TargetPowerChoosesTheBridgeText)
 {
     CXAreaMbl* s = Schiff(1);
