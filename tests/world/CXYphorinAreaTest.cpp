@@ -436,6 +436,35 @@ TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
     EXPECT_EQ(area.SkaliereFeld(1e308), 0);
 }
 
+TEST_F(CXYphorinAreaAnzeigeTest, ScalingTheFieldUpdatesTheOverviewWindow)
+{
+    // The overview of the 1000 x 800 field: 200 x 160 pixels at scale 0.2.
+    area->ErzeugeUebersicht();
+    CXUbsFenster& u = *area->pUebersicht;
+    ASSERT_DOUBLE_EQ(u.dMassstab, 0.2);
+    area->Zoome(2.0);
+    area->ZentriereAnsicht(CXPunkt(300.0, 250.0), 0);
+    ASSERT_EQ(area->VerdoppleFeld(), 1);
+    EXPECT_DOUBLE_EQ(u.pkFeldOrg.dX, -500.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldOrg.dY, -400.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 2000.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dY, 1600.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldMitte.dX, 500.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldMitte.dY, 400.0);
+    // Fit scale: the window's width over the new field width.
+    EXPECT_DOUBLE_EQ(u.dPassMassstab, 200.0 / 2000.0);
+    EXPECT_DOUBLE_EQ(u.dMassstab, 0.2);
+    // Its view is centred on the area's view centre.
+    EXPECT_DOUBLE_EQ(u.pkAnsichtMitte.dX, 300.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtMitte.dY, 250.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtOrg.dX, 300.0 - 500.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtOrg.dY, 250.0 - 400.0);
+
+    // A refused scaling leaves the window alone.
+    EXPECT_EQ(area->SkaliereFeld(1.0000005), 0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 2000.0);
+}
+
 TEST(CXYphorinAreaTest, DefaultsAndSpeedBands)
 {
     CXYphorinArea area;
