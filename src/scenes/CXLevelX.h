@@ -41,8 +41,9 @@ public:
     // exists, whatever it returned.
     bool BaueDemoSzene(const int& lSzene, const bool& bSolo);
 
-    // The scene number of a level name: its leading decimal digits, 0 when
-    // it starts with none or when the digits exceed the int range.
+    // The scene number of a level name: the integer at its start (leading
+    // blanks and a sign allowed), 0 when it starts with none or when the
+    // number exceeds the int range.
     static int LevelNummer(const CXString& sName);
 
     // A civil craft type word drawn from the pool (one draw).

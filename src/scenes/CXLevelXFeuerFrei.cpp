@@ -200,13 +200,13 @@ bool CXLevelX::BaueFeuerFreiSzene(const int& lNr, CXYphorinArea* pArea, CXZufall
         a.ZentriereAnsicht(CXPunkt(W, H), 0);
         a.Zoome(W / (2.0 * W));
         // The area prepared by hand: as for the other scenes but with
-        // matter rings and mass transfer on, and the landing, statistics
-        // detail, view values and element constants left as they are.
+        // matter rings and mass transfer on, and the landing, the detailed
+        // pass timing, view values and element constants left as they are.
+        SzenenBau::ErneuereUebersicht(a);
         const std::uint8_t landung = a.bLandungErlaubt;
         SzenenBau::SetzeDemoSchalter(a);
         a.bLandungErlaubt = landung;
         a.SetzeStatistikAktiv(1);
-        a.bZeitMessung = 1;
         SzenenBau::LoescheMarkenAnzeigen(vorgabe);
         a.bBahnBeobachtungPlaneten = a.bBahnBeobachtungAsteroiden = 0;
         a.SetzeGravFeldAnzeige(0);

@@ -36,6 +36,8 @@ constexpr int klLayerTreibWerk = 2400;
 // corner places handed out in it.
 constexpr int klZaehlerMarkiertMbl = 0;
 constexpr int klZaehlerEcke = 2;
+// Event flag 32 of the store (index 31): a drawn ship has no rounds left.
+constexpr int klFlaggeKeineMunition = 31;
 
 bool IstKampfTurm(const int& t) { return t >= 1028 && t <= 1033; }
 
@@ -200,7 +202,7 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
                         lVorrat += GanzTeil(w->dVorrat);
                     }
                 if (lGeladen == 0 && lVorrat == 0 && pObjekte != nullptr)
-                    pObjekte->bKeineMunition = 1;
+                    pObjekte->bEreignis[klFlaggeKeineMunition] = 1;
                 for (CXWaffeKK* w : pWaffen->lWaffen)
                     if (w != nullptr)
                         w->Zeichne(pArea, this);

@@ -10,6 +10,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXUbsFenster.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -558,6 +559,33 @@ TEST(CXLevelXMobilSzenenTest, Scene1123DrawsItsPathPointsFirst)
         const std::vector<CXAreaMbl*> mobile = Mobile(*welt);
         ASSERT_EQ(mobile.size(), 1u);
         PruefeOrt(*mobile[0], a.pkFeldMitte, 0.0, 0.6 * kH);
+    }
+}
+
+TEST(CXLevelXMobilSzenenTest, Scene1123RecreatesTheOverviewAndLeavesThePassTiming)
+{
+    for (std::uint8_t zeitMessung : {0, 1})
+    {
+        SCOPED_TRACE(static_cast<int>(zeitMessung));
+        auto welt = NeueWelt();
+        CXYphorinArea& a = Area(*welt);
+        // An overview of the old 1000 x 800 field with its bodies and ships
+        // switched off.
+        a.ErzeugeUebersicht();
+        a.pUebersicht->bZeigeKoerper = a.pUebersicht->bZeigeMbl = 0;
+        a.bZeitMessung = zeitMessung;
+        ASSERT_TRUE(Baue(*welt, 1123));
+        EXPECT_EQ(a.bZeitMessung, zeitMessung);
+        EXPECT_EQ(a.bStatistik, 1);
+        // The new window shows the scene's 2W x 2H field, both switches on.
+        ASSERT_NE(a.pUebersicht, nullptr);
+        const CXUbsFenster& u = *a.pUebersicht;
+        EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 2.0 * kW);
+        EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dY, 2.0 * kH);
+        EXPECT_DOUBLE_EQ(u.dMassstab, std::min(0.2 * kH / (2.0 * kH), 0.2 * kW / (2.0 * kW)));
+        EXPECT_EQ(u.bZeigeKoerper, 1);
+        EXPECT_EQ(u.bZeigeMbl, 1);
+        EXPECT_EQ(u.pArea, &a);
     }
 }
 

@@ -47,7 +47,7 @@ bool Baue(CXYphorinWelt& welt, int id, bool solo)
 }
 }
 
-TEST(CXLevelXTest, LevelNumberIsTheLeadingDigitsWithinRange)
+TEST(CXLevelXTest, LevelNumberIsTheLeadingIntegerWithinRange)
 {
     const std::vector<std::pair<const char*, int>> faelle = {
         {"1050:BILDSCHIRM_SCHONER_SONNE_1", 1050},
@@ -56,8 +56,15 @@ TEST(CXLevelXTest, LevelNumberIsTheLeadingDigitsWithinRange)
         {"2147483648:ZU_GROSS", 0},
         {"99999999999999999999999:X", 0},
         {"BILDSCHIRM", 0},
-        {"-1002:X", 0},
-        {" 1002", 0},
+        {"-1002:X", -1002},
+        {" 1002", 1002},
+        {" 1130:X", 1130},
+        {"\t +1001002:X", 1001002},
+        {"-2147483648", INT_MIN},
+        {"-2147483649:ZU_KLEIN", 0},
+        {"- 5", 0},
+        {"+", 0},
+        {"YphorinLevel_1", 0},
         {"", 0},
         {"0042x", 42},
     };

@@ -962,16 +962,17 @@ TEST_F(CXAreaMblZeichnenTest, WeaponCountsColouredByTheAmmunitionLeft)
     }
 
     // Drawn in full with every cannon empty, the ship raises the store's
-    // no-ammunition flag; the cannons draw themselves.
-    a.Objekte()->bKeineMunition = 0;
+    // event flag 32 (no rounds left); the cannons draw themselves.
+    std::uint8_t& keineMunition = a.Objekte()->bEreignis[31];
+    keineMunition = 0;
     Leere();
     s->Zeichne(true);
-    EXPECT_EQ(a.Objekte()->bKeineMunition, 1);
+    EXPECT_EQ(keineMunition, 1);
     EXPECT_FALSE(Objekte(500, 2950, 0).empty());
-    a.Objekte()->bKeineMunition = 0;
+    keineMunition = 0;
     s->pWaffen->lWaffen.front()->dVorrat = 1.0;
     s->Zeichne(true);
-    EXPECT_EQ(a.Objekte()->bKeineMunition, 0);
+    EXPECT_EQ(keineMunition, 0);
 }
 
 TEST_F(CXAreaMblZeichnenTest, EngineeringBlockSideAndEMarkBrackets)

@@ -224,6 +224,7 @@ TEST_F(CXHauptMenueDateiTest, SavePanelSavesUnderTheTypedNameAndRefusesOtherName
     area->pObjekte->lAnzahlLebendig = 1;
     ASSERT_EQ(M().bSpeichernModus, 1);
     CXDateiListen& listen = *M().pDateiListen;
+    welt.sLevelName = "1130:VORHER";
 
     listen.sSpeicherName = "../weg";
     listen.SpeichereUnterName();
@@ -231,14 +232,23 @@ TEST_F(CXHauptMenueDateiTest, SavePanelSavesUnderTheTypedNameAndRefusesOtherName
     EXPECT_FALSE(fs::exists("Save/Anna#../weg.yp3"));
     EXPECT_EQ(M().bSpeichernModus, 1) << "the panel stays open";
     EXPECT_EQ(welt.pInfo->lstMeldungen.front()->Std(), "Spielstand sichern: ungültiger Name, nichts geschrieben.");
+    EXPECT_EQ(welt.sLevelName, "1130:VORHER") << "a refused name is not the level to build";
 
+    // No level file of the name exists: it still becomes the level to build.
     listen.sSpeicherName = "neu";
     listen.SpeichereUnterName();
+    EXPECT_EQ(welt.sLevelName, "neu");
     EXPECT_TRUE(fs::exists("Save/Anna#neu.yp3"));
     EXPECT_EQ(M().bSpeichernModus, 0);
     EXPECT_EQ(M().bSeitenFenster, 0);
     EXPECT_EQ(listen.lSpielstandZahl, 2) << "the lists are read again";
     EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusHauptMenue) << "the menu stays open";
+
+    // The level to build is the typed name before its first ".".
+    listen.sSpeicherName = "1123:Spiel.zwei";
+    listen.SpeichereUnterName();
+    EXPECT_EQ(welt.sLevelName, "1123:Spiel");
+    EXPECT_TRUE(fs::exists("Save/Anna#1123:Spiel.zwei.yp3"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXUbsFenster.h"
 #include "profile/CXSpieler.h"
+#include "ships/CXAreaMbl.h"
+#include "ships/CXAreaMblWaffen.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/input/CXBefehle.h"
 #include "world/main/CXYphorinWelt.h"
@@ -465,4 +467,29 @@ TEST_F(CXLevelFertigTest, LostGameLevelEndsTheProgramAfterItsCountdown)
     EXPECT_EQ(liste->bFertig, 1);
     EXPECT_EQ(liste->bGewonnen, 0);
     EXPECT_EQ(welt->bNeuLaden, 0);
+}
+
+TEST_F(CXLevelFertigTest, Kind58LosesTheLevelOnceADrawnShipHasNoRoundsLeft)
+{
+    auto* area = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+    ASSERT_NE(area, nullptr);
+    area->SetzeZurueck();
+    welt->lLevel = 3;
+    welt->lZeitLimit = 0;
+    liste->FuegeBedingungHinzu(58, 0);
+    // An area mobile: its weapon bay holds no cannon, so no rounds at all.
+    CXAreaMbl* m = area->pObjekte->ErzeugeMbl(1, "AREAMOBIL", "A", true, CXPunkt(0.0, 0.0), 0.0, 0.0, 0);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->pWaffen, nullptr);
+    ASSERT_EQ(m->pWaffen->ZaehleGeladen() + m->pWaffen->ZaehleVorrat(), 0);
+    EXPECT_FALSE(liste->PruefeFertig(false));
+    ASSERT_EQ(liste->bFertig, 0) << "nothing drawn yet";
+
+    // The world step draws the ship, and the next step's check finds the
+    // level lost.
+    for (int i = 0; i < 3 && liste->bFertig == 0; ++i)
+        ASSERT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(area->pObjekte->bEreignis[31], 1);
+    EXPECT_EQ(liste->bFertig, 1);
+    EXPECT_EQ(liste->bGewonnen, 0);
 }

@@ -8,7 +8,10 @@
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
 #include "graphics/CXZnObjekt.h"
+#include "navigation/CXAuswahl.h"
+#include "navigation/CXUbsFenster.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,17 @@ std::vector<Primitiv> NachTyp(const std::vector<Primitiv>& alle, int typ)
 }
 
 bool IstText(const Primitiv& p) { return p.typ == 6 || p.typ == 7; }
+
+// The text primitive the display list makes of a text at an anchor (the
+// list moves the point by the alignment); the list is emptied around it.
+Primitiv TextAmAnker(CXZeichnen& z, const std::string& text, const char* ausrichtung, double x, double y)
+{
+    z.LoescheAlleObjekte();
+    z.FuegeTextHinzu(20, 0, 0, CXString(text), ausrichtung, CXPkt(x, y), 9, 1, 3);
+    const std::vector<Primitiv> alle = Aufnahme(z);
+    z.LoescheAlleObjekte();
+    return alle.empty() ? Primitiv{} : alle[0];
+}
 
 struct CXYphorinAreaAnzeigeTest : ::testing::Test
 {
@@ -163,6 +177,106 @@ TEST_F(CXYphorinAreaAnzeigeTest, SwitchWarningsInTheFirstFrames)
     welt->lBildZaehler = 75;
     area->ZeichneAnzeige(z, 0);
     EXPECT_TRUE(Aufnahme(*z).empty());
+}
+
+TEST_F(CXYphorinAreaAnzeigeTest, RegenWarningAndItsAnchorBesideTheOverview)
+{
+    area->bMassstabKreuz = 0;
+    area->bRelativitaet = 0;
+    area->bGravitation = 0;
+    area->bMaterie = 0;
+    area->pObjekte->bEreignis[0] = 0;
+    welt->lBildZaehler = 0;
+    welt->pkMeldung.SetzeXY(30.0, 700.0);
+    // No overview window, a shown one (screen origin (16, 624) on the
+    // 1000 x 800 screen) and a hidden one.
+    struct Fall
+    {
+        int uebersicht; // 0 none, 1 shown, 2 hidden
+        double x, y;
+    };
+    for (const Fall& f : {Fall{0, 30.0, 700.0}, Fall{1, 24.0, 603.0}, Fall{2, 30.0, 700.0}})
+    {
+        SCOPED_TRACE(f.uebersicht);
+        delete area->pUebersicht;
+        area->pUebersicht = nullptr;
+        if (f.uebersicht != 0)
+        {
+            area->ErzeugeUebersicht();
+            ASSERT_DOUBLE_EQ(area->pUebersicht->pkBildOrg.dX, 16.0);
+            ASSERT_DOUBLE_EQ(area->pUebersicht->pkBildOrg.dY, 624.0);
+            area->pUebersicht->bGezeigt = f.uebersicht == 1 ? 1 : 0;
+        }
+        z->LoescheAlleObjekte();
+        area->ZeichneAnzeige(z, 0);
+        const auto alle = Aufnahme(*z);
+        ASSERT_EQ(alle.size(), 1u);
+        EXPECT_EQ(alle[0].text, "Regen= AUS\nMaterie= AUS\nGravitation= AUS\nSRT= AUS\nPix");
+        // Four warnings lift the anchor by 4 x 14 pixels.
+        const Primitiv soll = TextAmAnker(*z, alle[0].text, "LO", f.x, f.y - 56.0);
+        EXPECT_DOUBLE_EQ(alle[0].x, soll.x);
+        EXPECT_DOUBLE_EQ(alle[0].y, soll.y);
+    }
+
+    // The regeneration flag on again: its warning goes.
+    area->pObjekte->bEreignis[0] = 1;
+    area->bRelativitaet = area->bGravitation = 1;
+    z->LoescheAlleObjekte();
+    area->ZeichneAnzeige(z, 0);
+    const auto alle = Aufnahme(*z);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(alle[0].text, "Materie= AUS\nPix");
+    EXPECT_DOUBLE_EQ(alle[0].y, TextAmAnker(*z, alle[0].text, "LO", 30.0, 700.0 - 14.0).y);
+}
+
+TEST_F(CXYphorinAreaAnzeigeTest, SelectionCaptionOnlyWhilePaused)
+{
+    area->bMassstabKreuz = 0;
+    welt->lBildZaehler = 100; // no switch warnings
+    auto* wahl = dynamic_cast<CXAuswahl*>(area->pObjekte->GibAuswahl());
+    ASSERT_NE(wahl, nullptr);
+    struct Fall
+    {
+        std::int32_t paar, vorschau, sprung;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {0, 0, 0, nullptr},
+        {1, 0, 0, "(PeilMessung)"},
+        {2, 1, 1, "(PeilMessung)"},
+        {0, 1, 1, "(Gravitations-Flugbahn)"},
+        {0, 0, 1, "(HyperSprungZiel)"},
+        {-1, -1, 0, nullptr},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(::testing::Message() << f.paar << f.vorschau << f.sprung);
+        wahl->lPaarSchritt = f.paar;
+        wahl->lVorschauWahl = f.vorschau;
+        wahl->lSprungZielWahl = f.sprung;
+        z->LoescheAlleObjekte();
+        area->ZeichneAnzeige(z, 1);
+        const auto alle = Aufnahme(*z);
+        if (f.titel == nullptr)
+        {
+            EXPECT_TRUE(alle.empty());
+            continue;
+        }
+        ASSERT_EQ(alle.size(), 1u);
+        EXPECT_EQ(alle[0].text, f.titel);
+        EXPECT_EQ(alle[0].ebene, 20);
+        EXPECT_EQ(alle[0].layer, 0);
+        EXPECT_EQ(alle[0].farbe, 177);
+        // Centred at the top: screen origin (0, 0) + (width / 2, 40).
+        const Primitiv soll = TextAmAnker(*z, f.titel, "MO", 500.0, 40.0);
+        EXPECT_DOUBLE_EQ(alle[0].x, soll.x);
+        EXPECT_DOUBLE_EQ(alle[0].y, soll.y);
+
+        // Not while the world runs.
+        z->LoescheAlleObjekte();
+        area->ZeichneAnzeige(z, 0);
+        EXPECT_TRUE(Aufnahme(*z).empty());
+    }
 }
 
 TEST_F(CXYphorinAreaAnzeigeTest, GridLines)
@@ -320,6 +434,35 @@ TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
     EXPECT_EQ(area.pkFeldMitte.dY, 400.0);
     EXPECT_EQ(area.dPassMassstab, 0.5);
     EXPECT_EQ(area.SkaliereFeld(1e308), 0);
+}
+
+TEST_F(CXYphorinAreaAnzeigeTest, ScalingTheFieldUpdatesTheOverviewWindow)
+{
+    // The overview of the 1000 x 800 field: 200 x 160 pixels at scale 0.2.
+    area->ErzeugeUebersicht();
+    CXUbsFenster& u = *area->pUebersicht;
+    ASSERT_DOUBLE_EQ(u.dMassstab, 0.2);
+    area->Zoome(2.0);
+    area->ZentriereAnsicht(CXPunkt(300.0, 250.0), 0);
+    ASSERT_EQ(area->VerdoppleFeld(), 1);
+    EXPECT_DOUBLE_EQ(u.pkFeldOrg.dX, -500.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldOrg.dY, -400.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 2000.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dY, 1600.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldMitte.dX, 500.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldMitte.dY, 400.0);
+    // Fit scale: the window's width over the new field width.
+    EXPECT_DOUBLE_EQ(u.dPassMassstab, 200.0 / 2000.0);
+    EXPECT_DOUBLE_EQ(u.dMassstab, 0.2);
+    // Its view is centred on the area's view centre.
+    EXPECT_DOUBLE_EQ(u.pkAnsichtMitte.dX, 300.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtMitte.dY, 250.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtOrg.dX, 300.0 - 500.0);
+    EXPECT_DOUBLE_EQ(u.pkAnsichtOrg.dY, 250.0 - 400.0);
+
+    // A refused scaling leaves the window alone.
+    EXPECT_EQ(area->SkaliereFeld(1.0000005), 0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 2000.0);
 }
 
 TEST(CXYphorinAreaTest, DefaultsAndSpeedBands)

@@ -313,6 +313,22 @@ TEST(CXYphorinWeltTest, NextLevelIsBuiltInTheSameStep)
     EXPECT_EQ(welt->lWeltTakt, 2u);
 }
 
+TEST(CXYphorinWeltTest, NextLevelNumberMayFollowBlanksAndASign)
+{
+    // The number is read as an integer: blanks and a sign before the digits
+    // still build the scene.
+    for (const char* folge : {" 1130:X", "\t+1130:X"})
+    {
+        SCOPED_TRACE(folge);
+        auto welt = NeueWelt();
+        welt->sFolgeLevel = folge;
+        BeendeLevel(*welt);
+        EXPECT_EQ(welt->Schritt(), 0);
+        EXPECT_EQ(welt->sAktuellerLevel, "1130:BILDSCHIRM_SCHONER_VERMESSEN_1");
+        EXPECT_EQ(welt->sFolgeLevel, "1131:BILDSCHIRM_SCHONER_VERMESSEN_2");
+    }
+}
+
 TEST(CXYphorinWeltTest, KeinerEndsTheProgramFromTheStep)
 {
     auto welt = NeueWelt();

@@ -370,6 +370,13 @@ std::uint8_t CXYphorinArea::SkaliereFeld(const double& f)
     const CXPunkt mitte(pkFeldMitte);
     pkFeldOrg.SetzeXY(mitte.dX - neu.dX / 2.0, mitte.dY - neu.dY / 2.0);
     SetzeGroesse(neu);
+    // The overview window shows the grown field around the current view.
+    if (pUebersicht)
+    {
+        pUebersicht->pkFeldOrg.SetzePunkt(pkFeldOrg);
+        pUebersicht->SetzeGroesse(pkFeldGroesse);
+        pUebersicht->ZentriereAnsicht(pkAnsichtMitte, 0);
+    }
     return 1;
 }
 

@@ -3,7 +3,6 @@
 
 #include "ui/CXDateiListen.h"
 
-#include "foundation/CXFile.h"
 #include "foundation/CXInfo.h"
 #include "foundation/Konstanten.h"
 #include "graphics/CXSfmlWindow.h"
@@ -144,12 +143,9 @@ void CXDateiListen::SpeichereUnterName()
             welt->pInfo->Melde("Spielstand sichern: ungültiger Name, nichts geschrieben.");
         return;
     }
-    // The typed name becomes the level to build only when it names a level
-    // file of the level folder.
-    const CXString ordner = sLevelOrdner.IsEmpty() ? GibLevelOrdner() : sLevelOrdner;
-    if (DateiExistiert(ordner + "/" + sSpeicherName) ||
-        DateiExistiert(ordner + "/" + sSpeicherName + "." + welt->sLevelEndung))
-        welt->SetzeLevelName(sSpeicherName);
+    // The typed name becomes the level to build (a name without a leading
+    // number builds no scene).
+    welt->SetzeLevelName(sSpeicherName);
     if (!welt->SpeichereSpiel(voll))
     {
         // The panel stays open with the name, so the player can try again.

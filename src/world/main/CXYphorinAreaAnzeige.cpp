@@ -1,19 +1,23 @@
 // Screen furniture of the play area: the heads-up display with the scale
-// crosshair and its rings, the switch warnings, the coordinate grid, the
-// status line and the speed formatting. It reads the world's window, frame
-// counter, level names and scene time, so it sits beside the world.
+// crosshair and its rings, the caption of a running target selection and
+// the switch warnings, the coordinate grid, the status line and the speed
+// formatting. It reads the world's window, frame counter, level names and
+// scene time, so it sits beside the world.
 
 #include "world/field/CXYphorinArea.h"
 
 #include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXAuswahl.h"
+#include "navigation/CXUbsFenster.h"
 #include "world/main/CXYphorinWelt.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
 #include <cmath>
 
-void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
+void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t& bPausiert)
 {
     if (!pZ)
         return;
@@ -70,20 +74,37 @@ void CXYphorinArea::ZeichneAnzeige(CXZeichnen* pZ, const std::uint8_t&)
         }
     }
 
-    // The selection caption belongs to the navigation's selection, which
-    // adds it once target selections exist.
+    // While paused, the caption of a running target selection.
+    const auto* wahl = pObjekte ? dynamic_cast<const CXAuswahl*>(pObjekte->GibAuswahl()) : nullptr;
+    if (bPausiert && wahl)
+    {
+        const char* titel = wahl->lPaarSchritt > 0     ? "(PeilMessung)"
+                            : wahl->lVorschauWahl > 0  ? "(Gravitations-Flugbahn)"
+                            : wahl->lSprungZielWahl > 0 ? "(HyperSprungZiel)"
+                                                        : nullptr;
+        if (titel)
+        {
+            CXPunkt pos(pkBildOrg.dX + pkBildGroesse.dX / 2.0, pkBildOrg.dY + 40.0);
+            pos.RundeKoordinaten();
+            pZ->FuegeTextHinzu(20, 0, 0, CXString(titel), "MO", pos, 9, 177, 3);
+        }
+    }
 
     if (pWelt && pWelt->lBildZaehler < 75u && !pWelt->bAnzeigenAus)
     {
         CXString text = pWelt->pFenster ? pWelt->pFenster->sModus : CXString();
+        // Beside a shown overview window the warnings sit above its corner.
         CXPunkt anker(pWelt->pkMeldung);
+        if (pUebersicht && pUebersicht->bGezeigt == 1)
+            anker.SetzeXY(pUebersicht->pkBildOrg.dX + 8.0, pUebersicht->pkBildOrg.dY - 21.0);
         const struct
         {
             bool aus;
             const char* warnung;
         } warnungen[] = {{bRelativitaet == 0, "SRT= AUS\n"},
                          {bGravitation == 0, "Gravitation= AUS\n"},
-                         {bMaterie == 0, "Materie= AUS\n"}};
+                         {bMaterie == 0, "Materie= AUS\n"},
+                         {pObjekte && pObjekte->bEreignis[0] == 0, "Regen= AUS\n"}};
         for (const auto& w : warnungen)
         {
             if (!w.aus)

@@ -399,11 +399,10 @@ public:
     std::int32_t lEreignisZaehler[klEreignisZaehlerAnzahl] = {};
     // Refuelling progress of the two tank kinds.
     std::int32_t lFortschritt[2] = {};
-    // Event flags 1-32 at indices 0-31.
+    // Event flags 1-32 at indices 0-31. Flag 32, set by the ship display,
+    // tells that a drawn ship's cannons hold no ball at all, loaded or in
+    // store.
     std::uint8_t bEreignis[klEreignisFlaggenAnzahl] = {};
-    // Set by the ship display when a drawn ship's cannons hold no ball at
-    // all, loaded or in store; read by the level-finished conditions.
-    std::uint8_t bKeineMunition = 0;
     // Flags 2 to 4: a regeneration of an asteroid, planet or gravitator
     // (types 0 to 2) only restores its condition; set by the scenes.
     bool IstNurZustandRegen(const int& lTyp) const { return lTyp >= 0 && lTyp <= 2 && bEreignis[1 + lTyp] != 0; }
