@@ -349,11 +349,8 @@ TEST_F(CXAreaGrvSchrittTest, CoupledBodyTakesItsWholeCompoundAlong)
         bool herrEndet;
     };
     const Fall faelle[] = {
-        {"removed member", 0, false},
-        {"worn-out member", 1, false},
-        {"dissolved member", 2, false},
-        {"removed owner", 0, true},
-        {"dissolved owner", 2, true},
+        {"removed member", 0, false}, {"worn-out member", 1, false}, {"dissolved member", 2, false},
+        {"removed owner", 0, true},   {"dissolved owner", 2, true},
     };
     for (const Fall& f : faelle)
     {

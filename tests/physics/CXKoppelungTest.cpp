@@ -231,7 +231,9 @@ TEST_F(CXKoppelungTest, BreakUpOnDestructionScrapsEveryMemberShipAndRemovesTheOt
         EXPECT_EQ(glied->bEntfernt, 1);
         EXPECT_EQ(s.Objekte()->lEreignisZaehler[3], entfernt + (schiffHerr ? 1 : 2));
         if (!schiffHerr)
+        {
             EXPECT_EQ(koerperHerr->bEntfernt, 1);
+        }
         // Every ship comes back to life; the real ones, the owner included,
         // ask to be scrapped.
         EXPECT_TRUE(bloss->IstLebendig());
