@@ -11,6 +11,7 @@
 #include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
@@ -160,8 +161,10 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
     if (A)
     {
         ++lBruchZaehler;
-        if (bGekoppelt != 0 && pKoppelHerr != nullptr)
-            pKoppelHerr->LoeseKoppelung();
+        // The compound breaks up with it: member ships are to be scrapped,
+        // the other members break up as well.
+        if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+            pKoppelHerr->pKoppelung->LoeseBeiZerstoerung();
         if (pXplo != nullptr)
         {
             const std::uint32_t n = lBruchZaehler > 0 ? static_cast<std::uint32_t>(lBruchZaehler) : 0u;
@@ -182,8 +185,9 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
     }
     if (bAufgeloest != 0)
     {
-        if (bGekoppelt != 0 && pKoppelHerr != nullptr)
-            pKoppelHerr->LoeseKoppelung();
+        // Every member of its compound vanishes with it.
+        if (bGekoppelt != 0 && pKoppelHerr != nullptr && pKoppelHerr->pKoppelung != nullptr)
+            pKoppelHerr->pKoppelung->EntferneMitglieder();
         if (pXplo != nullptr)
         {
             pXplo->ImplosionGrv(this, 1);

@@ -440,11 +440,12 @@ void CXKoppelung::LoeseBeiZerstoerung()
             continue;
         if (m->lArt == CXMobGeo::klArtMbl)
         {
-            // Ships come back to life; their scrapping request is the ship
-            // layer's.
+            // Ships come back to life and are asked to be scrapped: their
+            // next step turns them into scrap bodies.
             m->SetzeZerstoert(false);
             m->bAufgeloest = 0;
             m->bEntfernt = 0;
+            m->VerbundZerstoert();
         }
         else
             m->SetzeEntfernt(true);

@@ -285,6 +285,9 @@ public:
     // A ship whose compound blew apart shows its exhaust flame again; a
     // plain body has none.
     virtual void VerbundGesprengt() {}
+    // A ship whose compound broke up on destruction asks to be scrapped; a
+    // plain body has no scrap request.
+    virtual void VerbundZerstoert() {}
     // Fires the body's weapons (number 0 all) in the mode; false for a body
     // without a weapon bay. Compounds fire their member ships through it.
     virtual bool FeuereWaffen(const int& /*lWaffenNr*/, const int& /*lModus*/) { return false; }

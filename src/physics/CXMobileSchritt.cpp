@@ -183,7 +183,8 @@ int CXMobile::Abprallen()
     else
         return 0;
     dRichtung = NormiereWinkel(neu);
-    if (pKoppelung != nullptr && bGekoppelt == 1 && lArt == klArtGrv)
+    // A compound that holds together stays whole.
+    if (pKoppelung != nullptr && bGekoppelt == 1 && pKoppelung->bFest == 0 && lArt == klArtGrv)
         if (CXYphorinAreaObj* pObj = GibObjekte())
             pObj->MeldePaarEreignis(lId, 0, 1);
     pkOrg.BewegePolar(dRichtung, dGeschwindigkeit);
@@ -239,7 +240,7 @@ int CXMobile::DurchgangMitVaria()
         else
             zone = false;
         const double d = zone ? std::min(std::max(tiefe, 15.0), rc) : 0.0;
-        if (pKoppelung != nullptr && bGekoppelt == 1)
+        if (pKoppelung != nullptr && bGekoppelt == 1 && pKoppelung->bFest == 0)
             if (CXYphorinAreaObj* pObj = GibObjekte())
             {
                 if (lArt == klArtGrv)

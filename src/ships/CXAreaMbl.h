@@ -119,6 +119,7 @@ public:
     void DreheImVerbund(const std::uint8_t& bPausiert, const double& dZiel) override;
     void WirdVerbundMitglied() override { bFolgeFlugrichtung = 0; }
     void VerbundGesprengt() override { bKoppelGesprengt = bFlammeAn = 1; }
+    void VerbundZerstoert() override { FordereVerschrottung(true); }
     // Charges the energy of one player turn step; lowers dFaktor to the
     // share the plant can pay and gives false then.
     bool RotationsEnergie(const bool& bMinus, const double& dRate, double& dFaktor);

@@ -12,6 +12,7 @@
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXKoppelung.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
@@ -337,6 +338,59 @@ TEST_F(CXAreaGrvSchrittTest, WornOutBodyEndsAtItsNextStep)
     w->SchrittGrv(0, lBruch);
     EXPECT_EQ(w->bZerstoert, 1);
     EXPECT_EQ(w->bAufgeloest, 0);
+}
+
+TEST_F(CXAreaGrvSchrittTest, CoupledBodyTakesItsWholeCompoundAlong)
+{
+    struct Fall
+    {
+        const char* was;
+        int ende; // 0 removed, 1 worn out, 2 dissolved
+        bool herrEndet;
+    };
+    const Fall faelle[] = {
+        {"removed member", 0, false}, {"worn-out member", 1, false}, {"dissolved member", 2, false},
+        {"removed owner", 0, true},   {"dissolved owner", 2, true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        CXAreaGrv* herr = Koerper("ASTEROID.NORMAL", 300.0, 300.0);
+        CXAreaGrv* g1 = Koerper("ASTEROID.NORMAL", 400.0, 300.0);
+        CXAreaGrv* g2 = Koerper("ASTEROID.NORMAL", 300.0, 400.0);
+        herr->KoppleAn(g1, 0, 0, 0, 0, 0, 1.0);
+        herr->KoppleAn(g2, 0, 0, 0, 0, 0, 1.0);
+        ASSERT_NE(herr->pKoppelung, nullptr);
+        ASSERT_EQ(herr->pKoppelung->Anzahl(), 3);
+        CXAreaGrv* opfer = f.herrEndet ? herr : g1;
+        if (f.ende == 0)
+            opfer->SetzeEntfernt(true);
+        else if (f.ende == 1)
+        {
+            opfer->SetzeZustand(-0.01);
+            opfer->dZustandAnzeige = 0.01;
+        }
+        else
+            opfer->bAufgeloest = 1;
+
+        int lBruch = 0;
+        opfer->SchrittGrv(0, lBruch);
+        EXPECT_EQ(opfer->bZerstoert, 1);
+        EXPECT_EQ(herr->pKoppelung, nullptr);
+        // The other members carry the same end into their next step.
+        for (CXAreaGrv* k : {herr, g1, g2})
+        {
+            if (k == opfer)
+                continue;
+            EXPECT_EQ(k->bGekoppelt, 0);
+            EXPECT_EQ(k->bEntfernt, f.ende == 2 ? 0 : 1);
+            EXPECT_EQ(k->bAufgeloest, f.ende == 2 ? 1 : 0);
+        }
+        Schritt();
+        for (CXAreaGrv* k : {herr, g1, g2})
+            EXPECT_EQ(k->bZerstoert, 1);
+        a.Objekte()->KopplungsDurchgang();
+    }
 }
 
 TEST_F(CXAreaGrvSchrittTest, HitSwitchHoldsBackTheProjectileHits)

@@ -6,7 +6,9 @@
 #include "foundation/Mathe.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXMobile.h"
+#include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
+#include "support/SchiffArea.h"
 
 #include <gtest/gtest.h>
 
@@ -175,21 +177,83 @@ TEST_F(CXKoppelungTest, BlowingApartKicksLightMembersAtMostByTheLimit)
     EXPECT_EQ(glied->bEinschlagKlang, 1);
 }
 
-TEST_F(CXKoppelungTest, BreakUpOnDestructionRemovesBodiesAndSparesShips)
+TEST_F(CXKoppelungTest, BreakUpOnDestructionScrapsEveryMemberShipAndRemovesTheOtherMembers)
 {
-    CXMobile* herr = Koerper(400.0, 400.0, 10.0);
-    CXMobile* glied = Koerper(430.0, 400.0, 1.0);
-    auto schiff = std::make_unique<CXMobile>(a.Zeiger(), CXMobGeo::klArtMbl, CXString("AREAMOBIL"), 1);
-    schiff->lTyp = 1001;
-    herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
-    herr->KoppleAn(schiff.get(), 0, 0, 0, 0, 0, 1.0);
-    schiff->bZerstoert = 1;
-    herr->pKoppelung->LoeseBeiZerstoerung();
-    EXPECT_EQ(herr->pKoppelung, nullptr);
-    EXPECT_EQ(herr->bEntfernt, 1);
-    EXPECT_EQ(glied->bEntfernt, 1);
-    EXPECT_TRUE(schiff->IstLebendig());
-    EXPECT_EQ(schiff->bGekoppelt, 0);
+    // The owner is a body, or a ship that is itself to be scrapped.
+    for (const bool schiffHerr : {false, true})
+    {
+        SCOPED_TRACE(schiffHerr ? "ship owner" : "body owner");
+        SchiffArea s;
+        s->bRelativitaet = 0;
+        auto koerper = [&s](double x, double masse)
+        {
+            auto k = std::make_unique<CXMobile>(s.Zeiger(), CXMobGeo::klArtGrv, CXString("ASTEROID.NORMAL"), 1.0, 400,
+                                                1003, 1);
+            k->lTyp = 0;
+            k->SetzeRadius(5.0);
+            k->SetzeMasse(masse);
+            k->SetzeOrt(CXPunkt(x, 100.0));
+            return k;
+        };
+        auto koerperHerr = koerper(100.0, 10.0);
+        auto glied = koerper(130.0, 1.0);
+        // A moving body of the ship kind without a ship's parts.
+        auto bloss = std::make_unique<CXMobile>(s.Zeiger(), CXMobGeo::klArtMbl, CXString("AREAMOBIL"), 1);
+        bloss->lTyp = 1001;
+        bloss->SetzeOrt(CXPunkt(100.0, 130.0));
+        CXAreaMbl* schiff = s.Schiff("AREAMOBIL", 1);
+        ASSERT_NE(schiff, nullptr);
+        schiff->SetzeOrt(CXPunkt(70.0, 100.0));
+        CXAreaMbl* schiffHerrPtr = nullptr;
+        CXMobile* herr = koerperHerr.get();
+        if (schiffHerr)
+        {
+            schiffHerrPtr = s.Schiff("AREAMOBIL", 1);
+            ASSERT_NE(schiffHerrPtr, nullptr);
+            herr = schiffHerrPtr;
+        }
+        herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
+        herr->KoppleAn(bloss.get(), 0, 0, 0, 0, 0, 1.0);
+        herr->KoppleAn(schiff, 0, 0, 0, 0, 0, 1.0);
+        ASSERT_NE(herr->pKoppelung, nullptr);
+        ASSERT_EQ(herr->pKoppelung->Anzahl(), 4);
+        bloss->bZerstoert = 1;
+        schiff->bZerstoert = 1;
+        schiff->bEntfernt = 1;
+        if (schiffHerrPtr != nullptr)
+            schiffHerrPtr->bAufgeloest = 1;
+        const int entfernt = s.Objekte()->lEreignisZaehler[3];
+
+        herr->pKoppelung->LoeseBeiZerstoerung();
+        EXPECT_EQ(herr->pKoppelung, nullptr);
+        // The members that are no ships break up at their next step and
+        // are counted as removed.
+        EXPECT_EQ(glied->bEntfernt, 1);
+        EXPECT_EQ(s.Objekte()->lEreignisZaehler[3], entfernt + (schiffHerr ? 1 : 2));
+        if (!schiffHerr)
+        {
+            EXPECT_EQ(koerperHerr->bEntfernt, 1);
+        }
+        // Every ship comes back to life; the real ones, the owner included,
+        // ask to be scrapped.
+        EXPECT_TRUE(bloss->IstLebendig());
+        EXPECT_EQ(bloss->bGekoppelt, 0);
+        for (CXAreaMbl* m : {schiff, schiffHerrPtr})
+        {
+            if (m == nullptr)
+                continue;
+            EXPECT_TRUE(m->IstLebendig());
+            EXPECT_EQ(m->bEntfernt, 0);
+            EXPECT_EQ(m->bGekoppelt, 0);
+            EXPECT_EQ(m->bVerschrottAnforderung, 1);
+        }
+        // The next step turns the ship into scrap.
+        const std::size_t koerperVorher = s.Objekte()->lstGrv.size();
+        schiff->Schritt(0);
+        EXPECT_EQ(schiff->bZerstoert, 1);
+        EXPECT_EQ(schiff->bVerschrottAnforderung, 0);
+        EXPECT_EQ(s.Objekte()->lstGrv.size(), koerperVorher + 1);
+    }
 }
 
 } // namespace

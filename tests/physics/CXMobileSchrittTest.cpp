@@ -192,18 +192,48 @@ TEST_F(CXMobileSchrittTest, BounceMirrorsTheFirstMatchingZoneOnly)
     }
 }
 
-TEST_F(CXMobileSchrittTest, BounceOfACompoundOwnerQueuesItsDissolution)
+TEST_F(CXMobileSchrittTest, BorderDissolvesACompoundUnlessItHoldsTogether)
 {
-    a->lRandModus = 3;
-    auto herr = Koerper(CXMobGeo::klArtGrv, 5.0, 400.0);
-    auto glied = Koerper();
-    herr->ErzeugeKoppelung();
-    herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);
-    herr->SetzeRichtung(gdPi);
-    EXPECT_EQ(herr->PruefeRand(), 1);
-    ASSERT_EQ(a.Objekte()->lstPaarEreignisse.size(), 1u);
-    EXPECT_EQ(a.Objekte()->lstPaarEreignisse.front().ulId, herr->Id());
-    EXPECT_EQ(a.Objekte()->lstPaarEreignisse.front().lCode, 1);
+    struct Fall
+    {
+        const char* was;
+        int modus;
+        int art;
+        std::uint8_t fest;
+        int code; // -1: nothing queued
+    };
+    const Fall faelle[] = {
+        {"bounce, body", 3, CXMobGeo::klArtGrv, 0, 1},
+        {"bounce, body, holding", 3, CXMobGeo::klArtGrv, 1, -1},
+        {"bounce, ship", 1, CXMobGeo::klArtMbl, 0, -1},
+        {"pass-through with variation, body", 4, CXMobGeo::klArtGrv, 0, 1},
+        {"pass-through with variation, ship", 4, CXMobGeo::klArtMbl, 0, 0},
+        {"pass-through with variation, body, holding", 4, CXMobGeo::klArtGrv, 1, -1},
+        {"pass-through with variation, ship, holding", 4, CXMobGeo::klArtMbl, 1, -1},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        a.Objekte()->lstPaarEreignisse.clear();
+        a->lRandModus = f.modus;
+        auto herr = Koerper(f.art, 5.0, 400.0);
+        auto glied = Koerper();
+        herr->KoppleAn(glied.get(), f.fest, 0, 0, 0, 0, 1.0);
+        ASSERT_NE(herr->pKoppelung, nullptr);
+        ASSERT_EQ(herr->pKoppelung->bFest, f.fest);
+        herr->SetzeRichtung(gdPi);
+        EXPECT_EQ(herr->PruefeRand(), 1);
+        const auto& ereignisse = a.Objekte()->lstPaarEreignisse;
+        if (f.code < 0)
+        {
+            EXPECT_TRUE(ereignisse.empty());
+            continue;
+        }
+        ASSERT_EQ(ereignisse.size(), 1u);
+        EXPECT_EQ(ereignisse.front().ulId, herr->Id());
+        EXPECT_EQ(ereignisse.front().ulPartnerId, 0u);
+        EXPECT_EQ(ereignisse.front().lCode, f.code);
+    }
 }
 
 TEST_F(CXMobileSchrittTest, PassThroughReappearsAtTheOppositeBorder)

@@ -4,7 +4,8 @@
 // with a tractor object, the plant's vent request under the effect throttle
 // and the area's unlimited-ammunition switch; a member stops following its
 // heading, a blown-apart owner shows its flame again, and a shipyard sends
-// off the ships whose engines run.
+// off the ships whose engines run; a tractor ship goes with the asteroid it
+// tows.
 #include "ships/CXAreaMbl.h"
 
 #include "definitions/CXAreaMblAbteilungen.h"
@@ -182,6 +183,60 @@ TEST(CXAreaMblVerbundTest, JoiningAndBlowingApartSwitchTheShipsOwnDisplays)
     EXPECT_EQ(herr->bFlammeAn, 1);
     EXPECT_EQ(herr->bKoppelGesprengt, 1);
     EXPECT_EQ(glied->bFlammeAn, 0) << "only the owner";
+}
+
+TEST(CXAreaMblVerbundTest, TractorShipGoesWithItsTowedAsteroid)
+{
+    struct Fall
+    {
+        const char* was;
+        int ende; // 0 removed, 1 worn out, 2 dissolved
+        bool schrott;
+    };
+    // A break-up scraps the ship; a dissolved asteroid takes the ship along
+    // without scrap.
+    const Fall faelle[] = {
+        {"asteroid removed", 0, true},
+        {"asteroid worn out", 1, true},
+        {"asteroid dissolved", 2, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        SchiffArea a;
+        a.area.bAktiv = 1;
+        a.dienste.zufall.Fuelle();
+        CXAreaMbl* schiff = a.Schiff("AREAMOBIL", 1);
+        ASSERT_NE(schiff, nullptr);
+        auto* stein = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 10.0, a->pElemente->dDichteAsteroid);
+        stein->SetzeOrt(CXPunkt(100.0, 0.0));
+        // Old enough that the move pass steps it.
+        stein->lAlter = stein->Id() + 1;
+        // The tractor link as the ship's tractor switch makes it.
+        schiff->KoppleAn(stein, 0, 0, 0, 0, 1, 1.0);
+        ASSERT_NE(schiff->pKoppelung, nullptr);
+        ASSERT_EQ(schiff->pKoppelung->bTraktor, 1);
+        ASSERT_EQ(stein->pKoppelHerr, schiff);
+
+        if (f.ende == 0)
+            stein->SetzeEntfernt(true);
+        else if (f.ende == 1)
+            stein->SetzeZustand(-0.01);
+        else
+            stein->bAufgeloest = 1;
+        // The step's clean-up removes what is gone: count what lives on.
+        a.area.bGezeigt = 1;
+        a->Schritt(0);
+
+        std::size_t schiffe = 0, koerper = 0;
+        for (const CXAreaMbl* m : a.Objekte()->lstMbl)
+            schiffe += m->IstLebendig() ? 1u : 0u;
+        for (const CXAreaGrv* g : a.Objekte()->lstGrv)
+            koerper += g->IstLebendig() ? 1u : 0u;
+        EXPECT_EQ(schiffe, 0u);
+        // Scrapping leaves one scrap body behind; the asteroid is gone.
+        EXPECT_EQ(koerper, f.schrott ? 1u : 0u);
+    }
 }
 
 TEST(CXAreaMblVerbundTest, ShipyardSendsOffTheShipsWhoseEnginesRun)
