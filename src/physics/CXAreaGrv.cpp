@@ -112,8 +112,9 @@ bool CXAreaGrv::Initialisiere(const double& dRadiusNeu, const double& dDichteNeu
     ErzeugeNaheObjekte();
     ErzeugeMark();
     ErzeugeGeoSpr();
-    // The area keeps no radar-scan switch, so every body counts as detected.
-    SetzeErfasst(1);
+    // With the area's radar scan on, a body is detected only by the scan.
+    if (pArea == nullptr || pArea->bRadar == 0)
+        SetzeErfasst(1);
 
     const CXElemente* pKat = GibKatalog();
     const double dDichteMin = pKat != nullptr ? pKat->dDichteMin : 0.0;

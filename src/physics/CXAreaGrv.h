@@ -188,9 +188,10 @@ private:
     void DichteBereich(double& min, double& n, double& max) const;
     // A draw in the variant's part of [min, max].
     double ZiehePerVariante(const double& min, const double& n, const double& max, const bool& bDichte);
-    // The core mark shared by the three types.
+    // The core mark shared by the three types; its circle is added in pixel
+    // mode with bPixel set, else in the display list's own mode.
     void ZeichneKern(const double& dSchwelle, const std::uint8_t& cKreis, const std::uint8_t& cRichtung,
-                     const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bModus);
+                     const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bPixel);
     // The shared regeneration event of the three kinds.
     bool Regeneriere(const bool& bLaeuft);
     // The end of a regeneration event: removal of a worn-out body and the

@@ -3,6 +3,9 @@
 #include "definitions/CXDefAreaGrv.h"
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "graphics/CXFarbTab.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "ships/CXZustand.h"
@@ -10,8 +13,10 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -25,6 +30,14 @@ bool BeginntMit(const CXString& s, const char* sAnfang)
 {
     const CXString a(sAnfang);
     return s.GetLength() >= a.GetLength() && s.Left(a.GetLength()) == a;
+}
+
+// The colour ramps of the window behind the frame's display list; null
+// without one.
+CXFarbTab* FarbTabDesFensters(const CXAreaDienste* pDienste)
+{
+    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+    return pZ != nullptr && pZ->pFenster != nullptr ? pZ->pFenster->pFarbTab : nullptr;
 }
 } // namespace
 
@@ -132,35 +145,65 @@ void CXAreaGrvEigen::AktualisiereDarstellung()
     if (k == nullptr || k->pArea == nullptr)
         return;
     const double p = k->pArea->GibMassstab() * k->dAnzeigeRadius;
-    // The area keeps no display override; the size on screen decides.
-    double q = p;
-    if (k->lTyp == CXAreaGrv::klPlanet && (k->pForm == nullptr || k->pForm->lUmrissArt != 3) && k->lEcken > 1)
-        q = p / k->lEcken;
-    int lArt = 0;
-    if (p < 1.5)
-        lArt = 2;
-    else if (q < 1.25)
+    const int m = k->pArea->GibReserveZahl();
+    int lArt = m;
+    if (m == 0)
     {
-        lArt = 1;
-        k->lKreisRadius = GanzTeil(p);
+        double q = p;
+        if (k->lTyp == CXAreaGrv::klPlanet && (k->pForm == nullptr || k->pForm->lUmrissArt != 3) && k->lEcken > 1)
+            q = p / k->lEcken;
+        if (p < 1.5)
+            lArt = 2;
+        else if (q < 1.25)
+        {
+            lArt = 1;
+            k->lKreisRadius = GanzTeil(p);
+        }
     }
+    else if (m == 1)
+        k->lKreisRadius = GanzTeil(p);
     k->lFormArt = lArt;
     if (lArt >= 2)
         return;
-    // The colour ramps of the palette are not reachable from the area's
-    // services; bodies keep their colours except the mega-gravitator's.
     if (k->lTyp == CXAreaGrv::klMegaGravitator)
     {
         k->SetzeFarbe(41);
         k->SetzeTeileFlag(81);
         return;
     }
-    if (k->lTakt % 3 == 0 && pZustand != nullptr && std::fabs(pZustand->dZustand - k->dZustandAnzeige) >= 0.015)
+    const double c = k->dZustandAnzeige;
+    CXAreaDienste* pDienste = k->GibDienste();
+    if (CXFarbTab* t = FarbTabDesFensters(pDienste))
     {
-        CXAreaDienste* pDienste = k->GibDienste();
-        pZustand->Beschaedige(pDienste != nullptr ? pDienste->GibZufall() : nullptr, k->dZustandAnzeige,
-                              k->dAnzeigeRadius, false, nullptr, k);
+        std::uint8_t erste = 0, zweite = 0;
+        bool bFarben = true;
+        if (k->lTyp == CXAreaGrv::klAsteroid && k->bSchrott != 0)
+        {
+            // Scrap: a single colour of the cyan ramp, darker the worse
+            // the condition, never its last entry.
+            CXFarbTabSchale* s = t->p0Cyan;
+            const double x = std::clamp((1.0 - c) * 100.0, 0.0, 100.0);
+            const int i = static_cast<int>(s->lAnzahl * (100.0 - x) / 100.0);
+            s->lPosition = s->lLetztePosition = i;
+            erste = zweite = s->tabEintraege[std::min(i, 7)].bIndex;
+        }
+        else if (k->lTyp == CXAreaGrv::klAsteroid)
+            t->pAsteroiden->FarbPaarBeiProzent(c, true, erste, zweite);
+        else if (k->lTyp == CXAreaGrv::klPlanet)
+            t->pPlaneten->FarbPaarBeiProzent(c, true, erste, zweite);
+        else if (k->lTyp == CXAreaGrv::klGravitator)
+            t->pGravitatoren->FarbPaarBeiProzent(c, true, erste, zweite);
+        else
+            bFarben = false;
+        if (bFarben)
+        {
+            k->SetzeTeileFlag(erste);
+            k->SetzeFarbe(zweite);
+        }
     }
+    if (k->lTakt % 3 == 0 && pZustand != nullptr && std::fabs(pZustand->dZustand - c) >= 0.015)
+        pZustand->Beschaedige(pDienste != nullptr ? pDienste->GibZufall() : nullptr, c, k->dAnzeigeRadius, false,
+                              nullptr, k);
 }
 
 int CXAreaGrvEigen::ZeichneSchaden() const

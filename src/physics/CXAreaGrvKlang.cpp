@@ -7,6 +7,7 @@
 #include "sound/CXKrachVrw.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,8 +21,9 @@ bool CXAreaGrv::SpieleKoerperKlang(const char* sName, const double (&V)[3], cons
     CXKrachVrw* pKrach = pDienste != nullptr ? pDienste->GibKrach() : nullptr;
     if (pKrach == nullptr || pArea == nullptr || lTyp < 0 || lTyp > 2)
         return false;
-    // The screen saver has no player's ship: the field's centre listens.
-    const double d = pkOrg.Abstand(pArea->pkFeldMitte);
+    // The player's ship listens, else the field's centre.
+    const CXMobile* pHoerer = pArea->pObjekte != nullptr ? pArea->pObjekte->FindeSpielerMobil() : nullptr;
+    const double d = pkOrg.Abstand(pHoerer != nullptr ? pHoerer->pkOrg : pArea->pkFeldMitte);
     double L = d < dBereich && dBereich > 0.0 ? std::pow(1.0 - d / dBereich, 4.0) * V[lTyp] : 0.0;
     if (std::strcmp(sName, "EinschlagGrv") == 0 && fMin < 0.8)
         L *= 0.25;

@@ -65,7 +65,7 @@ bool CXAreaGrv::Zeichne()
 }
 
 void CXAreaGrv::ZeichneKern(const double& dSchwelle, const std::uint8_t& cKreis, const std::uint8_t& cRichtung,
-                            const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bModus)
+                            const std::uint8_t& cMitte, const std::uint8_t& cKlein, const bool& bPixel)
 {
     CXAreaDienste* pDienste = GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
@@ -80,7 +80,10 @@ void CXAreaGrv::ZeichneKern(const double& dSchwelle, const std::uint8_t& cKreis,
     const int p = static_cast<int>(lId);
     if (R > dSchwelle)
     {
-        pZ->FuegeKreisHinzuMitModus(bModus, lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3, 1);
+        if (bPixel)
+            pZ->FuegeKreisHinzuMitModus(true, lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3, 1);
+        else
+            pZ->FuegeKreisHinzu(lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3, 1);
         CXPunkt D(pkBild.dX, pkBild.dY);
         D.BewegePolar(dWinkel, R);
         pZ->FuegePixelHinzu(lEbene, lLayer, p, 8, D, cRichtung);

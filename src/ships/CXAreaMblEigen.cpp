@@ -59,8 +59,8 @@ void CXAreaMblEigen::Aktualisiere(const bool& pausiert)
             s->AendereTemperatur(-L);
         }
     }
-    // Display mode: 3 while the radar countdown runs, else by the screen
-    // size (the area's preset is 0 in every scene).
+    // Display mode: 3 while the radar countdown runs, else the area's
+    // display override, and with none the size on screen decides.
     int modus = 0;
     if (s->lErfasstZeit > 0)
         modus = 3;
@@ -68,10 +68,16 @@ void CXAreaMblEigen::Aktualisiere(const bool& pausiert)
     {
         const double massstab = s->pArea != nullptr ? s->pArea->GibMassstab() : 1.0;
         const double bildRadius = s->dAnzeigeRadius * massstab;
-        if (s->IstSpieler())
-            modus = bildRadius < 1.8 || massstab < 0.016 ? 2 : 0;
-        else
-            modus = bildRadius < 1.8 || massstab < 0.008 ? 6 : 0;
+        modus = s->pArea != nullptr ? s->pArea->GibReserveZahl() : 0;
+        if (modus == 1)
+            s->lKreisRadius = GanzTeil(bildRadius);
+        else if (modus == 0)
+        {
+            if (s->IstSpieler())
+                modus = bildRadius < 1.8 || massstab < 0.016 ? 2 : 0;
+            else
+                modus = bildRadius < 1.8 || massstab < 0.008 ? 6 : 0;
+        }
         if (modus != 0 && s->bGekoppelt != 0 && s->pKoppelung == nullptr)
             modus = 7;
     }

@@ -99,12 +99,18 @@ void CXZustand::Beschaedige(CXZufall* pZufall, const double& c, const double& e,
     }
     dZustand = c;
     if (auto* pMobil = dynamic_cast<CXMobile*>(pBesitzer);
-        pMobil != nullptr && pMobil->lArt == CXMobGeo::klArtGrv && pMobil->lTyp >= 0 && pMobil->lTyp < 2)
+        pMobil != nullptr && pMobil->lArt == CXMobGeo::klArtGrv && pMobil->lTyp >= 0 && pMobil->lTyp < 3)
     {
-        // Asteroids and planets shed debris now and then while damaged.
+        // While damaged, asteroids and planets shed debris now and then, and
+        // a gravitator explodes.
         const int k = GanzTeil(25.0 * c);
         if (k > 0 && pMobil->lTakt % static_cast<unsigned>(k) == 0)
-            pMobil->bGravEnergie = 1;
+        {
+            if (pMobil->lTyp == 2)
+                pMobil->bEinschlagKlang = 1;
+            else
+                pMobil->bGravEnergie = 1;
+        }
     }
     const Band b = BandFuer(GanzTeil(100.0 * c), e, bSchwer);
     if (b.lAnzahl < 1)

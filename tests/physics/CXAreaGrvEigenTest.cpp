@@ -1,10 +1,15 @@
 // Properties part of gravitational bodies: variant and type from the
-// definition name, the capture counter, and the display kind chosen by the
-// size on screen.
+// definition name, the capture counter, the display kind chosen by the size
+// on screen or forced by the area, and the colours taken from the window's
+// ramps by the condition.
 
 #include "physics/CXAreaGrvEigen.h"
 
 #include "definitions/CXElemente.h"
+#include "graphics/CXFarbTab.h"
+#include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
+#include "physics/CXMobPkL.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "physics/CXSpielPhysik.h"
@@ -14,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <memory>
 
 namespace
 {
@@ -93,6 +100,141 @@ TEST(CXAreaGrvEigenTest, DisplayKindFollowsTheSizeOnScreen)
             EXPECT_EQ(k->cFarbe, 41);
             EXPECT_EQ(k->cFarbe2, 81);
         }
+        k->ZerstoereMitMarken(true);
+    }
+}
+
+// The services with a display list over a window-less window, whose colour
+// ramps the bodies read.
+class FarbDienste : public KoerperDienste
+{
+public:
+    FarbDienste()
+        : pFenster(std::make_unique<CXSfmlWindow>(800, 600)),
+          pZeichnen(std::make_unique<CXZeichnen>(pFenster.get(), false))
+    {
+    }
+    CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
+
+    std::unique_ptr<CXSfmlWindow> pFenster;
+    std::unique_ptr<CXZeichnen> pZeichnen;
+};
+
+class CXAreaGrvEigenFarbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a->pPhysik = new CXSpielPhysik();
+        a->pPhysik->VerbindeMitArea(a.Zeiger());
+        a->pElemente = new CXElemente(a.Zeiger());
+        dienste.zufall.Fuelle();
+        a->pDienste = &dienste;
+    }
+
+    // A body of 100 units drawn at scale 1 at the given condition, after its
+    // display choice.
+    CXAreaGrv* Koerper(const char* name, double c, bool bSchrott = false)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), 100.0, 0.0);
+        k->dAnzeigeRadius = 100.0;
+        k->bSchrott = bSchrott ? 1 : 0;
+        k->dZustandAnzeige = c;
+        k->pEigen->AktualisiereDarstellung();
+        return k;
+    }
+
+    TempOrdner ordner{true};
+    KoerperArea a;
+    FarbDienste dienste;
+};
+
+TEST_F(CXAreaGrvEigenFarbTest, ConditionPicksThePairOfTheTypesRamp)
+{
+    struct Fall
+    {
+        const char* name;
+        bool schrott;
+        double c;
+        int farbe2, farbe;
+    };
+    // The pair sits at trunc(12 (1 - c)) in the first half of the 24-entry
+    // ramp and 12 further on; scrap takes one cyan colour at trunc(9 c),
+    // never beyond the eighth entry.
+    const Fall faelle[] = {
+        {"ASTEROID.NORMAL", false, 0.5, 196, 251},    {"ASTEROID.NORMAL", false, 1.0, 237, 248},
+        {"ASTEROID.NORMAL", false, 0.01, 230, 254},   {"PLANET.NORMAL", false, 0.25, 178, 174},
+        {"GRAVITATOR.NORMAL", false, 0.75, 220, 175}, {"ASTEROID.NORMAL", true, 0.5, 76, 76},
+        {"ASTEROID.NORMAL", true, 0.3, 28, 28},       {"ASTEROID.NORMAL", true, 1.0, 193, 193},
+        {"MEGAGRAV.NORMAL", false, 0.5, 81, 41},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.name << (f.schrott ? " scrap " : " ") << f.c);
+        CXAreaGrv* k = Koerper(f.name, f.c, f.schrott);
+        ASSERT_EQ(k->lFormArt, 0);
+        EXPECT_EQ(k->cFarbe2, f.farbe2);
+        EXPECT_EQ(k->cFarbe, f.farbe);
+        if (k->pTeile != nullptr)
+            for (const CXMobPkL* t : *k->pTeile)
+            {
+                EXPECT_EQ(t->cFarbe2, f.farbe2);
+                EXPECT_EQ(t->cFarbe, f.farbe);
+            }
+        k->ZerstoereMitMarken(true);
+    }
+    // The scrap lookup leaves its index on the ramp, also past the cap.
+    EXPECT_EQ(dienste.pFenster->pFarbTab->p0Cyan->lPosition, 9);
+}
+
+TEST_F(CXAreaGrvEigenFarbTest, ColoursFollowEveryRedraw)
+{
+    CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 1.0);
+    ASSERT_NE(k->pTeile, nullptr);
+    ASSERT_FALSE(k->pTeile->empty());
+    k->dZustandAnzeige = 0.5;
+    k->pEigen->AktualisiereDarstellung();
+    EXPECT_EQ(k->cFarbe2, 196);
+    EXPECT_EQ(k->pTeile->front()->cFarbe, 251);
+    // Drawn as a single pixel the body keeps its last colours.
+    a->dMassstab = 0.01;
+    k->dZustandAnzeige = 1.0;
+    k->pEigen->AktualisiereDarstellung();
+    EXPECT_EQ(k->lFormArt, 2);
+    EXPECT_EQ(k->cFarbe2, 196);
+    EXPECT_EQ(k->cFarbe, 251);
+}
+
+TEST_F(CXAreaGrvEigenFarbTest, AreaOverrideForcesTheDisplayKind)
+{
+    struct Fall
+    {
+        int reserve;
+        double massstab;
+        int art;
+        int kreis;
+        bool farben;
+    };
+    // 1: a circle of the pixel radius whatever the size; 2 and above: that
+    // kind, without colours; 0: the size decides.
+    const Fall faelle[] = {
+        {1, 1.0, 1, 100, true}, {1, 0.005, 1, 0, true}, {2, 1.0, 2, -1, false},
+        {5, 1.0, 5, -1, false}, {0, 1.0, 0, -1, true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.reserve << " at " << f.massstab);
+        a->lReserveZahl = f.reserve;
+        a->dMassstab = f.massstab;
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 100.0, 0.0);
+        k->dAnzeigeRadius = 100.0;
+        k->lKreisRadius = -1;
+        k->dZustandAnzeige = 0.5;
+        k->pEigen->AktualisiereDarstellung();
+        EXPECT_EQ(k->lFormArt, f.art);
+        EXPECT_EQ(k->lKreisRadius, f.kreis);
+        EXPECT_EQ(k->cFarbe2, f.farben ? 196 : 2);
+        EXPECT_EQ(k->cFarbe, f.farben ? 251 : 1);
         k->ZerstoereMitMarken(true);
     }
 }

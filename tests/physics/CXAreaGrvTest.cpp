@@ -49,6 +49,22 @@ protected:
     KoerperArea a;
 };
 
+TEST_F(CXAreaGrvTest, NewBodyIsDetectedOnlyWithoutRadarScan)
+{
+    for (const char* name : {"ASTEROID.NORMAL", "PLANET.NORMAL"})
+    {
+        SCOPED_TRACE(name);
+        a->bRadar = 0;
+        CXAreaGrv* offen = Koerper(name);
+        EXPECT_EQ(offen->bErfasst, 1);
+        EXPECT_TRUE(offen->IstErfasst());
+        a->bRadar = 1;
+        CXAreaGrv* verborgen = Koerper(name);
+        EXPECT_EQ(verborgen->bErfasst, 0);
+        EXPECT_FALSE(verborgen->IstErfasst());
+    }
+}
+
 TEST_F(CXAreaGrvTest, NameGivesTypeAndVariant)
 {
     struct Fall

@@ -132,6 +132,41 @@ TEST_F(CXAreaGrvZeichnenTest, GravitatorShowsItsMatterRingsAndCoupledAsteroidsNo
     k->pKoppelHerr = nullptr;
 }
 
+TEST_F(CXAreaGrvZeichnenTest, CoreCirclesTakeThePixelPath)
+{
+    struct Fall
+    {
+        const char* name;
+        double radius;
+        int farbe;
+    };
+    // Circle colours of the asteroid, planet and gravitator core marks; the
+    // circle's radius is the density share of the drawn radius.
+    const Fall faelle[] = {
+        {"ASTEROID.NORMAL", 60.0, 253}, {"PLANET.NORMAL", 100.0, 255}, {"GRAVITATOR.NORMAL", 150.0, 249}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        CXAreaGrv* k = Koerper(f.name, f.radius);
+        k->dDichteAnteil = 0.5;
+        dienste.pZeichnen->LoescheAlleObjekte();
+        k->Zeichne();
+        const CXZnEbene* e = dienste.pZeichnen->FindeEbene(k->lEbene, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(k->lLayer, false) : nullptr;
+        ASSERT_NE(l, nullptr);
+        int kreise = 0;
+        for (const CXZnObjekt* o : l->Objekte)
+            if (o->lTyp == 2 && o->ucFarbe1 == f.farbe && o->lRadius == static_cast<int>(0.5 * k->dAnzeigeRadius))
+            {
+                EXPECT_EQ(o->bModus, 1);
+                EXPECT_EQ(o->ucFarbe2, 3);
+                ++kreise;
+            }
+        EXPECT_EQ(kreise, 1);
+        k->ZerstoereMitMarken(true);
+    }
+}
+
 TEST_F(CXAreaGrvZeichnenTest, CoupledBodyIsLabelledAtItsCompoundsCentre)
 {
     // The place of the data text "Ra ..." in the display list.

@@ -10,7 +10,12 @@
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXKmmndZentrumAktiv.h"
 #include "navigation/CXUbsFenster.h"
+#include "graphics/CXZeichnen.h"
+#include "graphics/CXZnEbene.h"
+#include "graphics/CXZnLayer.h"
+#include "graphics/CXZnObjekt.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXMobPkL.h"
 #include "ships/CXAreaMbl.h"
 #include "support/SzenenWelt.h"
 #include "world/field/CXYphorinArea.h"
@@ -25,6 +30,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -309,6 +315,64 @@ TEST(CXLevelXTest, StartSceneFromAScriptedPool)
     char stoss[128];
     std::snprintf(stoss, sizeof stoss, ":          Stoss/Verdichtung(M%0.2f,A0.50/1.00)", a.dStossMobil);
     EXPECT_EQ(zeilen[6], stoss);
+}
+
+// The start scene's asteroids in the colours of the asteroid ramp for their
+// condition: entry trunc(12 (1 - c)) of the first half as the second colour,
+// the entry 12 further on as the first, on the body and on its outline.
+TEST(CXLevelXTest, StartSceneDrawsEachAsteroidInTheColoursOfItsCondition)
+{
+    static const int kAsteroiden[24] = {237, 201, 200, 199, 198, 197, 196, 195, 194, 193, 231, 230,
+                                        248, 248, 249, 249, 250, 250, 251, 252, 252, 252, 253, 254};
+    auto welt = NeueWelt();
+    SetzePool(*welt, {});
+    ASSERT_TRUE(Baue(*welt, 1002, true));
+    CXYphorinArea& a = Area(*welt);
+    // Each asteroid a condition in the middle of one of the twelve steps, so
+    // the display condition's drift of 0.01 in a frame keeps the step.
+    int i = 0;
+    for (CXAreaGrv* g : a.pObjekte->lstGrv)
+        g->SetzeZustand(-(1.0 - (i++ % 12 + 0.5) / 12.0));
+    ASSERT_EQ(welt->Schritt(), 0);
+    welt->pZeichnen->LoescheAlleObjekte();
+    ASSERT_FALSE(a.pObjekte->lstGrv.empty());
+    for (const CXAreaGrv* g : a.pObjekte->lstGrv)
+    {
+        SCOPED_TRACE(testing::Message() << g->sName.GetBuffer() << " at " << g->dZustandAnzeige);
+        ASSERT_TRUE(g->IstLebendig());
+        ASSERT_EQ(g->lTyp, CXAreaGrv::klAsteroid);
+        // Drawn by its outline or as a circle, not as a single pixel.
+        ASSERT_LT(g->lFormArt, 2);
+        const int k = static_cast<int>(12.0 * (1.0 - g->dZustandAnzeige));
+        EXPECT_EQ(g->cFarbe2, kAsteroiden[k]);
+        EXPECT_EQ(g->cFarbe, kAsteroiden[12 + k]);
+        ASSERT_NE(g->pTeile, nullptr);
+        for (const CXMobPkL* t : *g->pTeile)
+        {
+            EXPECT_EQ(t->cFarbe2, kAsteroiden[k]);
+            EXPECT_EQ(t->cFarbe, kAsteroiden[12 + k]);
+        }
+    }
+    // The next frame's display list draws the filled outline in the pair's
+    // first colour and the outline's edge in the second over the first.
+    ASSERT_EQ(welt->Schritt(), 0);
+    for (const CXAreaGrv* g : a.pObjekte->lstGrv)
+    {
+        SCOPED_TRACE(g->sName.GetBuffer());
+        const int k = static_cast<int>(12.0 * (1.0 - g->dZustandAnzeige));
+        const CXZnEbene* e = welt->pZeichnen->FindeEbene(g->lEbene, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(g->lLayer, false) : nullptr;
+        ASSERT_NE(l, nullptr);
+        std::set<int> farben1;
+        for (const CXZnObjekt* o : l->Objekte)
+            if (o->lPrio == static_cast<int>(g->lId) && o->lTyp == 5)
+            {
+                EXPECT_EQ(o->ucFarbe2, kAsteroiden[k]);
+                farben1.insert(o->ucFarbe1);
+            }
+        EXPECT_EQ(farben1, (std::set<int>{kAsteroiden[k], kAsteroiden[12 + k]}));
+    }
+    welt->pZeichnen->LoescheAlleObjekte();
 }
 
 TEST(CXLevelXTest, StartSceneRangesFollowThePool)

@@ -121,4 +121,35 @@ TEST_F(CXAreaMblEigenTest, DisplayModeFollowsTheScreenSize)
     EXPECT_EQ(s->lAnzeigeModus, 2);
 }
 
+TEST_F(CXAreaMblEigenTest, AreaOverrideSetsTheDisplayMode)
+{
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(a->GibReserveZahl(), 0);
+    // 1: full detail at the ship's whole-pixel screen radius, even when tiny.
+    a->lReserveZahl = 1;
+    a->dMassstab = 0.007;
+    s->lKreisRadius = -1;
+    s->pEigen->Aktualisiere(true);
+    EXPECT_EQ(s->lAnzeigeModus, 1);
+    EXPECT_EQ(s->lKreisRadius, static_cast<int>(s->dAnzeigeRadius * 0.007));
+    EXPECT_EQ(s->cFarbe2, 2);
+    a->dMassstab = 2.0;
+    s->pEigen->Aktualisiere(true);
+    EXPECT_EQ(s->lKreisRadius, static_cast<int>(s->dAnzeigeRadius * 2.0));
+    // Any other preset is the mode, also for a ship drawn large; a member of
+    // a compound it does not own shows 7; the radar countdown still wins.
+    a->lReserveZahl = 4;
+    s->pEigen->Aktualisiere(true);
+    EXPECT_EQ(s->lAnzeigeModus, 4);
+    EXPECT_EQ(s->cFarbe2, 173);
+    s->bGekoppelt = 1;
+    s->pEigen->Aktualisiere(true);
+    EXPECT_EQ(s->lAnzeigeModus, 7);
+    s->bGekoppelt = 0;
+    s->lErfasstZeit = 5;
+    s->pEigen->Aktualisiere(true);
+    EXPECT_EQ(s->lAnzeigeModus, 3);
+}
+
 } // namespace

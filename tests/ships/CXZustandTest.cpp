@@ -3,6 +3,12 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXPkListe.h"
 #include "foundation/CXZufall.h"
+#include "definitions/CXElemente.h"
+#include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXSpielPhysik.h"
+#include "support/KoerperArea.h"
+#include "support/TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,57 @@ struct MittlererPool : CXZufall
 {
     MittlererPool() : CXZufall(1u) { pWerte = std::make_unique<std::deque<double>>(400, 50.0); }
 };
+
+// A damaged asteroid or planet asks for a gravity-energy discharge, a
+// gravitator for an explosion, when its step counter is a multiple of
+// trunc(25 c); below c = 0.04 nothing is asked.
+TEST(CXZustandTest, DamagedBodiesAskForTheirDischargeOrExplosion)
+{
+    TempOrdner ordner(true);
+    KoerperArea a;
+    a->pPhysik = new CXSpielPhysik();
+    a->pPhysik->VerbindeMitArea(a.Zeiger());
+    a->pElemente = new CXElemente(a.Zeiger());
+    a.dienste.zufall.Fuelle();
+    struct Fall
+    {
+        const char* name;
+        double c;
+        unsigned takt;
+        bool entladung, explosion;
+    };
+    const Fall faelle[] = {
+        {"ASTEROID.NORMAL", 0.5, 24, true, false},   {"PLANET.NORMAL", 0.5, 36, true, false},
+        {"GRAVITATOR.NORMAL", 0.5, 24, false, true}, {"GRAVITATOR.NORMAL", 0.5, 25, false, false},
+        {"GRAVITATOR.NORMAL", 0.2, 5, false, true},  {"GRAVITATOR.NORMAL", 0.03, 6, false, false},
+        {"MEGAGRAV.NORMAL", 0.5, 24, false, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.name << " " << f.c << " at " << f.takt);
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(f.name), 50.0, 0.0);
+        k->bGravEnergie = k->bEinschlagKlang = 0;
+        k->lTakt = f.takt;
+        MittlererPool z;
+        CXZustand zu;
+        zu.Beschaedige(&z, f.c, 20.0, false, nullptr, k);
+        EXPECT_EQ(k->bGravEnergie, f.entladung ? 1 : 0);
+        EXPECT_EQ(k->bEinschlagKlang, f.explosion ? 1 : 0);
+        k->ZerstoereMitMarken(true);
+    }
+
+    // A gravitator renews its marks through its display update every third
+    // frame, and so asks for its explosion.
+    auto* g = new CXAreaGrv(a.Zeiger(), CXString("GRAVITATOR.NORMAL"), 50.0, 0.0);
+    g->bEinschlagKlang = 0;
+    g->dAnzeigeRadius = 50.0;
+    g->dZustandAnzeige = 0.5;
+    g->lTakt = 48;
+    g->pEigen->AktualisiereDarstellung();
+    EXPECT_DOUBLE_EQ(g->pEigen->pZustand->dZustand, 0.5);
+    EXPECT_EQ(g->bEinschlagKlang, 1);
+    EXPECT_EQ(g->bGravEnergie, 0);
+}
 
 TEST(CXZustandTest, MarkCountFollowsTheBandOfTheCondition)
 {

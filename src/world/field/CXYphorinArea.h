@@ -80,6 +80,9 @@ public:
     double ProzentVonC(const double& v) const { return v / dC * 100.0; }
     std::uint8_t IstGravFeldAnzeige() const { return bGravFeldAnzeige; }
     void SetzeGravFeldAnzeige(const std::uint8_t& v) { bGravFeldAnzeige = v; }
+    // The display override of bodies and ships: 0 lets the size on screen
+    // choose, any other value forces that display kind.
+    int GibReserveZahl() const { return lReserveZahl; }
 
     CXSpielPhysik* pPhysik = nullptr;
     CXElemente* pElemente = nullptr;
@@ -170,4 +173,7 @@ public:
     // projectile hits unprocessed; off at start (hits take effect). Not in
     // the record.
     std::uint8_t bTrefferAus = 0;
+    // Display override read by GibReserveZahl; 0 in every scene and not in
+    // the record.
+    int lReserveZahl = 0;
 };

@@ -557,6 +557,8 @@ CXAreaMbl* CXYphorinAreaObj::FindeSpielerMbl() const
     return nullptr;
 }
 
+CXMobile* CXYphorinAreaObj::FindeSpielerMobil() const { return FindeSpielerMbl(); }
+
 // ---------------------------------------------------------------------------
 // Shared queues and counters
 

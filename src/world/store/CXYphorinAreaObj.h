@@ -166,7 +166,10 @@ public:
     // The newest ship, else the newest gravitational body, whose name equals
     // the text byte for byte.
     CXMobile* FindeObjektNachName(const CXString& sName) const;
+    // The first ship with the player flag, or null; the second form gives it
+    // as a moving body for callers below the ships.
     CXAreaMbl* FindeSpielerMbl() const;
+    CXMobile* FindeSpielerMobil() const;
     // True when an object of the store (effect particles included) holds
     // the id.
     bool IstIdBelegt(const std::uint32_t& ulId) const;
