@@ -349,8 +349,11 @@ void CXAreaGrv::BeobachteUmlauf()
     if (pArea == nullptr || pArea->lBahnBeobachtung <= 0 || pMark == nullptr || pMark->bSystemerkennung == 0 ||
         pEigen == nullptr)
         return;
+    // Once the orbit is fixed the stored centre is observed every frame;
+    // until then the centre search runs on the type's cadence, and in every
+    // frame while the last one succeeded.
     auto* pSys = dynamic_cast<CXYpGeoSys*>(pEigen->pGeoSys);
-    if (pSys != nullptr && pSys->bImBereich != 0)
+    if (pSys != nullptr && pSys->bBahnFest != 0)
     {
         pSys->Beobachte(nullptr, true);
         return;

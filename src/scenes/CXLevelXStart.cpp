@@ -82,6 +82,7 @@ void Oeffne(CXLevelX& lx, CXYphorinArea& a, CXZufall& z, const bool& bSolo, cons
     a.bZeitMessung = 0;
     if (a.pObjekte)
         SzenenBau::LoescheMarkenAnzeigen(a.pObjekte->GibMarks());
+    a.bBahnBeobachtungPlaneten = a.bBahnBeobachtungAsteroiden = 0;
     a.SetzeGravFeldAnzeige(0);
 
     a.lRandModus = o.lRandModus;

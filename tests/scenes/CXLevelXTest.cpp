@@ -653,6 +653,25 @@ TEST(CXLevelXTest, StartSceneResetsHitSwitchAndPartyOthersKeepThem)
     EXPECT_EQ(a.lNeutrale, 3);
 }
 
+// The world opens on scene 1002; every start-series scene, solo or not,
+// switches the orbit observation of planets, gravitators and asteroids off.
+TEST(CXLevelXTest, StartSeriesSwitchesOrbitObservationOff)
+{
+    auto welt = NeueWelt();
+    CXYphorinArea& a = Area(*welt);
+    EXPECT_EQ(a.bBahnBeobachtungPlaneten, 0) << "the opening scene";
+    EXPECT_EQ(a.bBahnBeobachtungAsteroiden, 0) << "the opening scene";
+    for (int id = 1000; id <= 1006; ++id)
+        for (bool solo : {true, false})
+        {
+            SCOPED_TRACE(::testing::Message() << id << (solo ? " solo" : ""));
+            a.bBahnBeobachtungPlaneten = a.bBahnBeobachtungAsteroiden = 1;
+            ASSERT_TRUE(Baue(*welt, id, solo));
+            EXPECT_EQ(a.bBahnBeobachtungPlaneten, 0);
+            EXPECT_EQ(a.bBahnBeobachtungAsteroiden, 0);
+        }
+}
+
 TEST(CXLevelXTest, InfiniteBorderScenesEnlargeTheFieldOnceThenPassThrough)
 {
     for (const auto& [id, stopp] : {std::pair{1003, 2}, std::pair{1005, 3}})
