@@ -123,8 +123,11 @@ void CXUbsFenster::Zeichne()
         e->SetzeXY(std::clamp(e->dX, x0, x1), std::clamp(e->dY, y0, y1));
     if (e2.dX > e1.dX && e2.dY > e1.dY)
     {
-        const std::uint8_t c1 = bUebersichtOption != 0 ? 185 : bMausUeber ? 19 : 61;
-        const std::uint8_t c2 = bUebersichtOption != 0 ? 3 : bMausUeber ? 249 : 248;
+        // With the frame switch off the rectangle shows the focus and the
+        // pointer: 37/251 without focus, 19/249 over the window, else 61/248.
+        const bool bFokus = pD->HatFensterFokus();
+        const std::uint8_t c1 = bUebersichtOption != 0 ? 185 : !bFokus ? 37 : bMausUeber ? 19 : 61;
+        const std::uint8_t c2 = bUebersichtOption != 0 ? 3 : !bFokus ? 251 : bMausUeber ? 249 : 248;
         pZ->FuegeRechtEckHinzu(900, 0, 127, e1, e2, c1, c2, 0, 0, 0);
     }
 

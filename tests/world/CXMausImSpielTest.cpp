@@ -546,18 +546,21 @@ TEST(CXMausImSpielTest, GravityReadoutColoursArrowAndText)
 
 TEST(CXMausImSpielTest, TheOverviewFrameFollowsTheActiveMouseOverTheWindow)
 {
-    // Frame scheme 7 draws in 251, scheme 6 in 249; with its frame switch
-    // off the view rectangle is 19 over the window and 61 elsewhere.
+    // Frame scheme 7 draws in 251, scheme 6 in 249, and any scheme in 253
+    // while the main window has no focus; with its frame switch off the view
+    // rectangle is 37 without the focus, else 19 over the window and 61
+    // elsewhere.
     struct Fall
     {
         const char* name;
-        std::uint8_t aktiv, ueber;
+        std::uint8_t aktiv, ueber, fokus;
         int rahmen, rechteck;
     };
     const Fall faelle[] = {
-        {"active mouse over the window", 1, 1, 251, 19},
-        {"active mouse elsewhere", 1, 0, 249, 61},
-        {"inactive mouse over the window", 0, 1, 249, 61},
+        {"active mouse over the window", 1, 1, 1, 251, 19},
+        {"active mouse elsewhere", 1, 0, 1, 249, 61},
+        {"inactive mouse over the window", 0, 1, 1, 249, 61},
+        {"main window without focus", 1, 0, 0, 253, 37},
     };
     for (const Fall& f : faelle)
     {
@@ -566,7 +569,7 @@ TEST(CXMausImSpielTest, TheOverviewFrameFollowsTheActiveMouseOverTheWindow)
         {
             SCOPED_TRACE(schalter);
             EingabeWelt t;
-            t.welt.pFenster->bFokus = 1;
+            t.welt.pFenster->bFokus = f.fokus;
             ASSERT_EQ(t.area->ErzeugeUebersicht(), 0);
             CXUbsFenster* u = t.area->pUebersicht;
             ASSERT_NE(u, nullptr);

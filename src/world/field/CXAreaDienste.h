@@ -105,6 +105,8 @@ public:
     // The in-game mouse is active and this frame's poll found its pointer
     // over the active area's overview window.
     virtual bool IstMausUeberUebersicht() const { return false; }
+    // The main window has the input focus.
+    virtual bool HatFensterFokus() const { return true; }
 
     // ---- the player's ship and its level
     // Pauses the world, its sound and music with it (the gravest alarms of

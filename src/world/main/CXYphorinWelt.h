@@ -87,6 +87,7 @@ public:
     bool SindAnzeigenAus() const override { return bAnzeigenAus != 0; }
     bool Ausstoss(const CXMobile* pKoerper) override;
     bool IstMausUeberUebersicht() const override;
+    bool HatFensterFokus() const override;
     void PausiereWelt() override { SetzePause(true); }
     void BewerteLevel(CXAreaMbl* pMbl) override;
     void ZeichneLevelErgebnis(CXAreaMbl* pMbl) override;

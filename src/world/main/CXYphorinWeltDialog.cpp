@@ -2,6 +2,7 @@
 // profile and the high-score service's name check.
 #include "world/main/CXYphorinWelt.h"
 
+#include "graphics/CXSfmlWindow.h"
 #include "profile/CXSpieler.h"
 #include "profile/HighScoreKlient.h"
 #include "world/input/CXBefehle.h"
@@ -17,6 +18,8 @@ bool CXYphorinWelt::IstMausUeberUebersicht() const
 {
     return pBefehle != nullptr && pBefehle->IstMausAktiv() && pBefehle->GibMaus()->bUeberUebersicht != 0;
 }
+
+bool CXYphorinWelt::HatFensterFokus() const { return pFenster != nullptr && pFenster->bFokus != 0; }
 
 void CXYphorinWelt::LerneDazu(const int& lKategorie, const int& lWertung)
 {
