@@ -28,9 +28,7 @@ class CXAreaGrvAuswurfTest : public ::testing::Test
 protected:
     CXAreaGrvAuswurfTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a->bRelativitaet = 0;
         a->bRelMasse = 0;
         // The effects only record what they would spawn.

@@ -27,9 +27,7 @@ class CXAreaGrvBeobachtungTest : public ::testing::Test
 protected:
     CXAreaGrvBeobachtungTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
     }
 

@@ -33,9 +33,7 @@ class CXAreaGrvDfiLeserTest : public ::testing::Test
 protected:
     CXAreaGrvDfiLeserTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
         std::filesystem::create_directories("Ini");
     }

@@ -21,9 +21,7 @@ struct CXAreaGrvEffekteTest : ::testing::Test
 
     void SetUp() override
     {
-        area->pPhysik = new CXSpielPhysik();
-        area->pPhysik->VerbindeMitArea(area.Zeiger());
-        area->pElemente = new CXElemente(area.Zeiger());
+        area.RuesteAus();
         xplo = new AufnahmeXploCo(area.Zeiger());
         area->pXploCo = xplo;
         area->dDetail = 1.0;

@@ -64,9 +64,7 @@ TEST(CXAreaGrvEigenTest, DisplayKindFollowsTheSizeOnScreen)
 {
     TempOrdner ordner(true);
     KoerperArea a;
-    a->pPhysik = new CXSpielPhysik();
-    a->pPhysik->VerbindeMitArea(a.Zeiger());
-    a->pElemente = new CXElemente(a.Zeiger());
+    a.RuesteAus();
     a.dienste.zufall.Fuelle();
     struct Fall
     {
@@ -125,9 +123,7 @@ class CXAreaGrvEigenFarbTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         dienste.zufall.Fuelle();
         a->pDienste = &dienste;
     }

@@ -29,9 +29,7 @@ class CXAreaGrvFormTest : public ::testing::Test
 protected:
     CXAreaGrvFormTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
     }
 

@@ -34,9 +34,7 @@ class CXAreaGrvSchrittTest : public ::testing::Test
 protected:
     CXAreaGrvSchrittTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
         // Regenerations drift the density, as in the scenes that clear the
         // store's condition-only switches.

@@ -31,9 +31,7 @@ class CXAreaGrvTest : public ::testing::Test
 protected:
     CXAreaGrvTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
     }
 

@@ -53,9 +53,7 @@ protected:
         dienste.pZeichnen = std::make_unique<CXZeichnen>(dienste.pFenster.get(), false);
         dienste.zufall.Fuelle();
         a.area.pDienste = &dienste;
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
     }
 
     // A marked body in the middle of the view, without labels.

@@ -26,9 +26,7 @@ class CXMobGravImpGeneratorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a->bRelativitaet = 0;
         a->bRelMasse = 0;
         a.dienste.Ziehungen({50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0});

@@ -26,9 +26,7 @@ class CXMobGravImpKugTest : public ::testing::Test
 protected:
     CXMobGravImpKugTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
     }
 

@@ -48,9 +48,7 @@ class CXMobGravImpStossTest : public ::testing::Test
 protected:
     CXMobGravImpStossTest()
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
         SetzeVRef(1.0);
     }

@@ -45,9 +45,7 @@ void Bild(CXYphorinArea& area, CXAnimCo& animco)
 TEST(CXXploCoLaufTest, ParticlesAndEmittersRunOutAfterTheEffects)
 {
     KoerperArea area;
-    area->pPhysik = new CXSpielPhysik();
-    area->pPhysik->VerbindeMitArea(area.Zeiger());
-    area->pElemente = new CXElemente(area.Zeiger());
+    area.RuesteAus();
     auto* xplo = new CXXploCo(area.Zeiger());
     area->pXploCo = xplo;
     area->dDetail = 1.0;

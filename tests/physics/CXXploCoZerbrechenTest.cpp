@@ -28,9 +28,7 @@ struct CXXploCoZerbrechenTest : ::testing::Test
 
     void SetUp() override
     {
-        area->pPhysik = new CXSpielPhysik();
-        area->pPhysik->VerbindeMitArea(area.Zeiger());
-        area->pElemente = new CXElemente(area.Zeiger());
+        area.RuesteAus();
         xplo = new CXXploCo(area.Zeiger());
         area->pXploCo = xplo;
         area->dDetail = 1.0;

@@ -33,18 +33,28 @@
 #include <string>
 #include <vector>
 
-TEST(CXLevelXBahnEllipseTest, PlanetInFocusFollowsItsObservedEllipse)
+namespace
 {
-    TempOrdner ordner(true, "yp_ellipse");
-    ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
+// Scene 1070 built through the world's level build, with a fixed random
+// pool: the planets' start angles are random.
+std::unique_ptr<CXYphorinWelt> BaueSzene1070()
+{
     auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-    // A fixed pool: the planets' start angles are random.
     CXZufall fest(3u);
     welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
     const CXString name("1070:BILDSCHIRM_SCHONER_BAHNELLIPSE_1");
     welt->SetzeLevelName(name);
     welt->SetzeAktuellenLevelName(name);
     welt->BaueLevel();
+    return welt;
+}
+} // namespace
+
+TEST(CXLevelXBahnEllipseTest, PlanetInFocusFollowsItsObservedEllipse)
+{
+    TempOrdner ordner(true, "yp_ellipse");
+    ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
+    auto welt = BaueSzene1070();
     auto* a = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
     ASSERT_NE(a, nullptr);
 
@@ -98,13 +108,7 @@ TEST(CXLevelXBahnEllipseTest, SceneFixesThePlanetsOrbitsAndDrawsTheirEllipses)
 {
     TempOrdner ordner(true, "yp_ellipse_fest");
     ASSERT_TRUE(KopiereProjektDatei("Ini/AreaGrv.dfi"));
-    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
-    CXZufall fest(3u);
-    welt->pZufall->pWerte = std::make_unique<std::deque<double>>(*fest.pWerte);
-    const CXString name("1070:BILDSCHIRM_SCHONER_BAHNELLIPSE_1");
-    welt->SetzeLevelName(name);
-    welt->SetzeAktuellenLevelName(name);
-    welt->BaueLevel();
+    auto welt = BaueSzene1070();
     auto* a = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
     ASSERT_NE(a, nullptr);
     const CXZeichnen& z = *welt->pZeichnen;

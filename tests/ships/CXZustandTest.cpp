@@ -32,9 +32,7 @@ TEST(CXZustandTest, DamagedBodiesAskForTheirDischargeOrExplosion)
 {
     TempOrdner ordner(true);
     KoerperArea a;
-    a->pPhysik = new CXSpielPhysik();
-    a->pPhysik->VerbindeMitArea(a.Zeiger());
-    a->pElemente = new CXElemente(a.Zeiger());
+    a.RuesteAus();
     a.dienste.zufall.Fuelle();
     struct Fall
     {

@@ -3,8 +3,10 @@
 // scale 1, its object store, and services without a world whose random pool
 // hands out scripted values and whose ticker can be read back.
 
+#include "definitions/CXElemente.h"
 #include "foundation/CXInfo.h"
 #include "foundation/CXZufall.h"
+#include "physics/CXSpielPhysik.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -47,6 +49,15 @@ public:
     }
     KoerperArea(const KoerperArea&) = delete;
     KoerperArea& operator=(const KoerperArea&) = delete;
+
+    // The area's physics constants and element catalogue, as the bodies'
+    // own calculations need them.
+    void RuesteAus()
+    {
+        area.pPhysik = new CXSpielPhysik();
+        area.pPhysik->VerbindeMitArea(&area);
+        area.pElemente = new CXElemente(&area);
+    }
 
     CXYphorinArea* operator->() { return &area; }
     CXYphorinArea* Zeiger() { return &area; }

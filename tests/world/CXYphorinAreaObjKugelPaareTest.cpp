@@ -34,9 +34,7 @@ class Feld
 public:
     Feld(const double& dDetail, const std::uint8_t& bGravitation)
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
         a->dDetail = dDetail;
         a->bGravitation = bGravitation;

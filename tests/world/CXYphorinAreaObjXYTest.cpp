@@ -35,9 +35,7 @@ class Feld
 public:
     explicit Feld(const std::vector<Koerper>& koerper)
     {
-        a->pPhysik = new CXSpielPhysik();
-        a->pPhysik->VerbindeMitArea(a.Zeiger());
-        a->pElemente = new CXElemente(a.Zeiger());
+        a.RuesteAus();
         a.dienste.zufall.Fuelle();
         a->bRelativitaet = 1;
         a->bRelMasse = 1;
