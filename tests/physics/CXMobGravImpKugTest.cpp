@@ -97,16 +97,25 @@ TEST_F(CXMobGravImpKugTest, ParticlesNeverBounceOffAMegaGravitator)
 {
     CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 100.0);
     const double R = m->dAnzeigeAusdehnung;
+    // An endless particle that survives starts a life of 600 + 19200 r
+    // frames, r the draw in [0, 1].
     struct Fall
     {
         double abstand; // in units of the reach R
         int dauer;
         bool zerstoert;
+        double ziehung;  // every draw, in percent
+        int lebensdauer; // the new lifetime of a survivor
     };
-    const Fall faelle[] = {{0.5, -1, true}, {1.0, -1, false}, {1.0, 300, true}};
+    const Fall faelle[] = {{0.5, -1, true, 50.0, 0},
+                           {1.0, -1, false, 25.0, 5400},
+                           {1.0, -1, false, 0.0, 600},
+                           {1.0, -1, false, 100.0, 19800},
+                           {1.0, 300, true, 50.0, 0}};
     for (const Fall& f : faelle)
     {
-        SCOPED_TRACE(f.abstand);
+        SCOPED_TRACE(::testing::Message() << f.abstand << " draw " << f.ziehung);
+        a.dienste.Ziehungen({f.ziehung});
         CXAreaKug* k = Kugel(10000, 400.0 + f.abstand * R, 0.0, f.dauer);
         k->lLebensdauer = f.dauer;
         CXMobGravImp imp(m);
@@ -114,8 +123,7 @@ TEST_F(CXMobGravImpKugTest, ParticlesNeverBounceOffAMegaGravitator)
         EXPECT_EQ(k->bZerstoert != 0, f.zerstoert);
         if (!f.zerstoert)
         {
-            EXPECT_GE(k->lLebensdauer, 600);
-            EXPECT_LE(k->lLebensdauer, 19800);
+            EXPECT_EQ(k->lLebensdauer, f.lebensdauer);
             EXPECT_EQ(k->lKugelAlter, 0);
         }
     }
