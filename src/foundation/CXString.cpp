@@ -471,11 +471,9 @@ double CXString::ToDouble() const
 
 float CXString::ToFloat() const { return static_cast<float>(ToDouble()); }
 
-int CXString::ToInt() const
-{
-    long long v = strtoll_l(sWert.c_str(), nullptr, 10, CLocale());
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+long long CXString::ToLongLong() const { return strtoll_l(sWert.c_str(), nullptr, 10, CLocale()); }
+
+int CXString::ToInt() const { return static_cast<int>(std::clamp<long long>(ToLongLong(), INT_MIN, INT_MAX)); }
 
 int CXString::ToIntMid(int start, int count) const
 {

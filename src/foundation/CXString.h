@@ -74,8 +74,11 @@ public:
     // hexadecimal numbers, "inf" and "nan" included.
     double ToDouble() const;
     float ToFloat() const;
-    // The leading decimal integer, held at the 32-bit limits; 0 when there is
-    // none.
+    // The leading decimal integer as strtoll reads it in the "C" locale
+    // (leading white space and a sign allowed), held at the 64-bit limits;
+    // 0 when there is none.
+    long long ToLongLong() const;
+    // The same, held at the 32-bit limits.
     int ToInt() const;
     int ToIntMid(int start, int count) const;
 

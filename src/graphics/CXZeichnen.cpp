@@ -60,6 +60,8 @@ CXZnEbene* CXZeichnen::FindeEbene(const int& lEbene, bool bErsatz) const
 
 bool CXZeichnen::IstPixelModus() const { return !(pMalen && pMalen->bTexturModus != 0); }
 
+CXFarbTab* CXZeichnen::GibFarbTab() const { return pFenster ? pFenster->pFarbTab : nullptr; }
+
 const CXPalettenEintrag* CXZeichnen::Palette() const { return pFenster ? pFenster->GibPalette() : nullptr; }
 
 bool CXZeichnen::FindeZiel(const int& lEbene, const int& lLayer, CXZnEbene*& pEbene, CXZnLayer*& pLayer) const

@@ -11,6 +11,7 @@
 #include <list>
 #include <vector>
 
+class CXFarbTab;
 class CXSfmlWindow;
 class CXMalenSfml;
 class CXSprite;
@@ -45,6 +46,8 @@ public:
     CXZnEbene* FindeEbene(const int& lEbene, bool bErsatz) const;
     // True unless the painter exists and runs in textured mode.
     bool IstPixelModus() const;
+    // The colour ramps of the window drawn into; null without a window.
+    CXFarbTab* GibFarbTab() const;
 
     bool FuegePixelHinzu(const int& lEbene, const int& lLayer, const int& lPrio, const int& lGroesse, const CXPkt& pos,
                          unsigned char ucFarbe);

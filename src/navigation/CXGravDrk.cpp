@@ -5,7 +5,6 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXFarbTab.h"
 #include "graphics/CXFarbTabSchale.h"
-#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXGravHli.h"
 #include "world/field/CXYphorinArea.h"
@@ -178,8 +177,8 @@ void CXGravDrk::ZeichneHoehenLinien(const CXYphorinArea* pArea, CXZeichnen* pZ) 
     if (pArea == nullptr || pZ == nullptr)
         return;
     const CXFarbTabSchale* pRampe = nullptr;
-    if (pZ->pFenster != nullptr && pZ->pFenster->pFarbTab != nullptr)
-        pRampe = pZ->pFenster->pFarbTab->p0GelbBlau;
+    if (const CXFarbTab* t = pZ->GibFarbTab())
+        pRampe = t->p0GelbBlau;
     for (const CXGravHli* h : HoehenLinien)
     {
         if (h == nullptr)

@@ -4,7 +4,6 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXFarbTab.h"
-#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
@@ -13,7 +12,6 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -30,14 +28,6 @@ bool BeginntMit(const CXString& s, const char* sAnfang)
 {
     const CXString a(sAnfang);
     return s.GetLength() >= a.GetLength() && s.Left(a.GetLength()) == a;
-}
-
-// The colour ramps of the window behind the frame's display list; null
-// without one.
-CXFarbTab* FarbTabDesFensters(const CXAreaDienste* pDienste)
-{
-    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
-    return pZ != nullptr && pZ->pFenster != nullptr ? pZ->pFenster->pFarbTab : nullptr;
 }
 } // namespace
 
@@ -173,19 +163,16 @@ void CXAreaGrvEigen::AktualisiereDarstellung()
     }
     const double c = k->dZustandAnzeige;
     CXAreaDienste* pDienste = k->GibDienste();
-    if (CXFarbTab* t = FarbTabDesFensters(pDienste))
+    CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+    if (CXFarbTab* t = pZ != nullptr ? pZ->GibFarbTab() : nullptr)
     {
         std::uint8_t erste = 0, zweite = 0;
         bool bFarben = true;
         if (k->lTyp == CXAreaGrv::klAsteroid && k->bSchrott != 0)
         {
-            // Scrap: a single colour of the cyan ramp, darker the worse
-            // the condition, never its last entry.
-            CXFarbTabSchale* s = t->p0Cyan;
-            const double x = std::clamp((1.0 - c) * 100.0, 0.0, 100.0);
-            const int i = static_cast<int>(s->lAnzahl * (100.0 - x) / 100.0);
-            s->lPosition = s->lLetztePosition = i;
-            erste = zweite = s->tabEintraege[std::min(i, 7)].bIndex;
+            // Scrap: a single colour of the cyan ramp (capped below its
+            // last entry), darker the worse the condition.
+            erste = zweite = t->p0Cyan->FarbeBeiProzent((1.0 - c) * 100.0, false);
         }
         else if (k->lTyp == CXAreaGrv::klAsteroid)
             t->pAsteroiden->FarbPaarBeiProzent(c, true, erste, zweite);

@@ -349,9 +349,9 @@ void CXAreaGrv::BeobachteUmlauf()
     if (pArea == nullptr || pArea->lBahnBeobachtung <= 0 || pMark == nullptr || pMark->bSystemerkennung == 0 ||
         pEigen == nullptr)
         return;
-    // Once the orbit is fixed the stored centre is observed every frame;
-    // until then the centre search runs on the type's cadence, and in every
-    // frame while the last one succeeded.
+    // A fixed orbit has its stored centre observed every frame. An orbit not
+    // yet fixed has the centre searched on the type's cadence, and in every
+    // frame while the last search succeeded.
     auto* pSys = dynamic_cast<CXYpGeoSys*>(pEigen->pGeoSys);
     if (pSys != nullptr && pSys->bBahnFest != 0)
     {

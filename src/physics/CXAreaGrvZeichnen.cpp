@@ -80,10 +80,8 @@ void CXAreaGrv::ZeichneKern(const double& dSchwelle, const std::uint8_t& cKreis,
     const int p = static_cast<int>(lId);
     if (R > dSchwelle)
     {
-        if (bPixel)
-            pZ->FuegeKreisHinzuMitModus(true, lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3, 1);
-        else
-            pZ->FuegeKreisHinzu(lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3, 1);
+        pZ->FuegeKreisHinzuMitModus(bPixel || pZ->IstPixelModus(), lEbene, lLayer, p, pkBild, GanzTeil(R), cKreis, 3,
+                                    1);
         CXPunkt D(pkBild.dX, pkBild.dY);
         D.BewegePolar(dWinkel, R);
         pZ->FuegePixelHinzu(lEbene, lLayer, p, 8, D, cRichtung);

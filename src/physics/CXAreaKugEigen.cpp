@@ -3,7 +3,6 @@
 #include "definitions/CXElemente.h"
 #include "foundation/CXZufall.h"
 #include "graphics/CXFarbTab.h"
-#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "physics/CXAreaKug.h"
 #include "world/field/CXAreaDienste.h"
@@ -90,16 +89,6 @@ double Dichte(const CXElemente* e, const int& lTyp)
     }
 }
 
-const CXFarbTab* FarbTabDesFensters(CXAreaDienste* pDienste)
-{
-    if (pDienste == nullptr)
-        return nullptr;
-    CXZeichnen* pZ = pDienste->GibZeichnen();
-    if (pZ == nullptr || pZ->pFenster == nullptr)
-        return nullptr;
-    return pZ->pFenster->pFarbTab;
-}
-
 } // namespace
 
 CXAreaKugEigen::CXAreaKugEigen() { sKlassenName = "CXAreaKugEigen"; }
@@ -134,7 +123,8 @@ void CXAreaKugEigen::WendeTypAn()
         // The draw is taken even without a window so the pool sequence does
         // not depend on the display.
         const double v = pZufall != nullptr ? pZufall->Naechster() : 0.0;
-        if (const CXFarbTab* t = FarbTabDesFensters(pDienste))
+        CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
+        if (const CXFarbTab* t = pZ != nullptr ? pZ->GibFarbTab() : nullptr)
             if (CXFarbTabSchale* r = Rampe(*t, k.lTyp))
                 k.SetzeFarbe(r->FarbeBeiProzent(v, false));
     }

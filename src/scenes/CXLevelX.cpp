@@ -16,28 +16,9 @@ CXLevelX::~CXLevelX() { pWelt = nullptr; }
 
 int CXLevelX::LevelNummer(const CXString& sName)
 {
-    // Read as a C integer: leading white space, an optional sign, then the
-    // digits up to the first other character. A number out of the int range
-    // gives 0.
-    const int laenge = sName.GetLength();
-    int i = 0;
-    while (i < laenge && (sName[i] == ' ' || (sName[i] >= '\t' && sName[i] <= '\r')))
-        ++i;
-    bool negativ = false;
-    if (i < laenge && (sName[i] == '+' || sName[i] == '-'))
-        negativ = sName[i++] == '-';
-    const long long grenze = negativ ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long n = 0;
-    for (; i < laenge; ++i)
-    {
-        const char c = sName[i];
-        if (c < '0' || c > '9')
-            break;
-        n = 10 * n + (c - '0');
-        if (n > grenze)
-            return 0;
-    }
-    return static_cast<int>(negativ ? -n : n);
+    // Read as a C integer; a number out of the int range gives 0.
+    const long long n = sName.ToLongLong();
+    return n < INT_MIN || n > INT_MAX ? 0 : static_cast<int>(n);
 }
 
 CXString CXLevelX::ZufallsMobilTyp(CXZufall& zufall)

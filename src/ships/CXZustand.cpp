@@ -9,7 +9,6 @@
 #include "physics/CXMobPkL.h"
 #include "physics/CXMobile.h"
 #include "graphics/CXFarbTab.h"
-#include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
 #include "world/field/CXAreaDienste.h"
 #include "world/field/CXYphorinArea.h"
@@ -181,7 +180,7 @@ int CXZustand::ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pA
         return 0;
     CXAreaDienste* pDienste = pArea->GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
-    const CXFarbTab* t = pZ != nullptr && pZ->pFenster != nullptr ? pZ->pFenster->pFarbTab : nullptr;
+    const CXFarbTab* t = pZ != nullptr ? pZ->GibFarbTab() : nullptr;
     if (t == nullptr)
         return 0;
     CXZufall* pZufall = pDienste->GibZufall();
