@@ -48,11 +48,11 @@ void CXLeitLinie::Lies(CXBinOStream& ar)
 
 std::uint8_t CXLeitLinie::Zeichne(CXYphorinArea* pFeld)
 {
-    CXAreaDienste* pDienste = pFeld != nullptr ? pFeld->GibDienste() : nullptr;
     if (lRestDauer >= 0)
     {
-        // Paused without a pending single step, the lifetime does not run.
-        if (pDienste == nullptr || !pDienste->IstPausiert())
+        // The lifetime runs in every running step of the field, a single
+        // step of a paused world included.
+        if (pFeld == nullptr || pFeld->bSchrittPausiert == 0)
             --lRestDauer;
         if (lRestDauer < 0)
         {
@@ -100,6 +100,7 @@ std::uint8_t CXLeitLinie::Zeichne(CXYphorinArea* pFeld)
     CXString text;
     text.Format("(%0.0f)", d);
 
+    CXAreaDienste* pDienste = pFeld != nullptr ? pFeld->GibDienste() : nullptr;
     CXZeichnen* z = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
     if (lLinienArt != 0 || z == nullptr)
         return 1;

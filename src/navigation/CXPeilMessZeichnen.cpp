@@ -96,7 +96,10 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     const double Wy = z.pFenster != nullptr ? z.pFenster->lHoehe : 0.0;
     const CXPunkt W(Wx, Wy);
     CXAreaDienste* welt = von.GibDienste();
-    const CXFenster fenster(W, welt, 9, 1, 1, pkTafel, titel, 240.0, 282.0, nullptr, 0, 0.0, 0, 0, 0);
+    // The world's command table: the window and its rows react to the
+    // in-game pointer like every other panel.
+    CXBedienung* tafel = welt != nullptr ? welt->GibBefehlsTafel() : nullptr;
+    const CXFenster fenster(W, welt, 9, 1, 1, pkTafel, titel, 240.0, 282.0, tafel, 0, 0.0, 0, 0, 0);
     CXPunkt zeile = fenster.GibInhaltsEcke();
     const double schritt = 3.0 * fenster.GibRand() + fenster.lZeichenHoehe;
     const double breite = 240.0 - 2.0 * fenster.GibRand();
@@ -132,7 +135,7 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     };
     for (const auto& r : zeilen)
     {
-        CXWerteFeld feld(W, welt, 9, 0, CXString(r.name), r.wert, zeile, breite, 0.0, nullptr, 1);
+        CXWerteFeld feld(W, welt, 9, 0, CXString(r.name), r.wert, zeile, breite, 0.0, tafel, 1);
         if (r.name == std::string_view("BahnTyp:"))
         {
             // The orbit type: background, then the text in its colour, then

@@ -111,9 +111,8 @@ void CXAreaBoj::SetzeTextZeile(const int& i, const CXString& sText)
 
 bool CXAreaBoj::Schritt(const std::uint8_t& bPausiert)
 {
-    CXAreaDienste* pDienste = GibDienste();
-    const bool bLaeuft = pDienste != nullptr ? !pDienste->IstPausiert() : bPausiert == 0;
-    if (lLebensdauer > 0 && bLaeuft && --lLebensdauer == 0)
+    // The paused value of this step: a single step of a paused world runs.
+    if (lLebensdauer > 0 && bPausiert == 0 && --lLebensdauer == 0)
         SetzeZerstoert(true);
     return SchrittGeo(bPausiert, 1);
 }

@@ -51,7 +51,10 @@ CXKoppelung::CXKoppelung() { SetzeVorgaben(); }
 
 CXKoppelung::~CXKoppelung()
 {
-    LoescheListe(pMitglieder);
+    // The members go free. The records kept to be handed back only go: their
+    // bodies are linked through the member list, and one of them may have
+    // left the store since it was taken over.
+    Aufloesen();
     LoescheListe(pGemerkt);
 }
 

@@ -62,8 +62,12 @@ CXMobile::~CXMobile()
 {
     if (lArt > klArtKugel)
     {
-        // Only the records go: members may already be gone when a whole
-        // store is emptied.
+        // A body leaves its compound first: the compound of its holder (its
+        // own, or its owner's) goes and unlinks every member, so no member
+        // keeps a link to a deleted owner and no compound keeps a record of
+        // a deleted member. Either order of deletion is then safe when a
+        // whole store is emptied.
+        LoeseKoppelung();
         delete pKoppelung;
         pKoppelung = nullptr;
         LeereTrefferListe();

@@ -242,6 +242,8 @@ public:
     // Marking circles: bearing origin, preview manager, collision warning,
     // relativistic contraction.
     void ZeichneMarkenKreise();
+    // Current radar range: R0 times the share of this frame.
+    double RadarReichweite() const { return dRadarRadius * dRadarReichweite; }
     // The radar circle (a x b) and its sevenfold range circle.
     void ZeichneRadarKreis(const CXPunkt& pkMitte, const double& a, const double& b, const std::uint8_t& bGefuellt,
                            const int& lEbeneNeu, const int& lLayerNeu, const int& lPrio);
@@ -341,14 +343,16 @@ public:
     double dWegStrecke = 0.0;
     double dRichtung = 0.0;
     double dBewegungsFaktor = 1.0;
+    // Nominal radar range R0 of a ship (0 for every other body).
     double dRadarRadius = 0.0;
+    // Current radar share of R0, set by the ship's radar step: 0 while a
+    // ship's radar is off and always 0 for other bodies. Readers of the
+    // current range take RadarReichweite().
     double dRadarReichweite = 0.0;
     double dLandeAbstand = 0.0;
     double dLandeRichtung = 0.0;
     double dRingRadius1 = 0.0;
     double dRingRadius2 = 0.0;
-    // Radar factor the range is scaled by (read by the radar check).
-    double dRadarFaktor = 1.0;
     std::uint32_t lTakt = 0;
     std::uint32_t lAlter = 0;
     std::int32_t lTmp1 = 0;

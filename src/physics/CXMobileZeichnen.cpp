@@ -496,7 +496,7 @@ void CXMobile::ZeichneAbstandsZeiger(const double& dAbstand, const double& dFakt
     const double L = (dAbstand - dRadiusKontrahiert) * s;
     if (!(L > 0.0))
         return;
-    const double q = dRadarRadius * dRadarReichweite * s + 2.0;
+    const double q = RadarReichweite() * s + 2.0;
     const int sz = GanzTeil(std::min<double>(GanzTeil(std::max(8.0, dFaktor * dRadiusKontrahiert * s)), 0.2 * L));
     const CXPunkt& P = pkBild;
     const CXPunkt A = Polar(P, dRichtung, L);

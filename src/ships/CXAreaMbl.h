@@ -332,6 +332,8 @@ public:
     CXPkListe* pRampen1 = nullptr;
     CXPkListe* pRampen2 = nullptr;
     double dRadarRadiusPowFak = 1.0;
+    // Second factor of the radar's energy cost.
+    double dRadarFaktor = 1.0;
     double dSchubWinkel = 0.0;
     double dSollAusrichtung = 0.0;
     double dWaermeFaktor = 0.0;
@@ -342,17 +344,15 @@ public:
 
     // Body values the ship keeps itself (not in the record): push factor,
     // automatic repair per frame, short code, the free-spin and hold-turning
-    // flags, the hold and pause countdowns, the radar range fraction, the
-    // display mode and the temperature display fields.
+    // flags, the hold and pause countdowns and the temperature display
+    // fields.
     double dStossKM = 1.0;
     double dAutoReparatur = 0.0002;
-    double dRadarAnteil = 0.0;
     CXString sKurzName;
     std::uint8_t bFreiDrehen = 0;
     std::uint8_t bDrehHalten = 0;
     std::int32_t lHalteZaehler = 0;
     std::int32_t lPauseZaehler = 0;
-    std::int32_t lAnzeigeModus = 0;
     std::uint32_t ulTemperaturAnzeige = 0;
     std::uint32_t ulTemperaturWurzel = 0;
     // The turns of the bounces the ship took without spinning by itself,

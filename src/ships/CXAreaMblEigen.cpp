@@ -81,7 +81,8 @@ void CXAreaMblEigen::Aktualisiere(const bool& pausiert)
         if (modus != 0 && s->bGekoppelt != 0 && s->pKoppelung == nullptr)
             modus = 7;
     }
-    s->lAnzeigeModus = modus;
+    // The mode is the body's shape kind, which the base drawing follows.
+    s->lFormArt = modus;
     s->SetzeTeileFlag(modus == 0 || modus == 1 ? 2 : 173);
 }
 
@@ -104,7 +105,6 @@ void CXAreaMblEigen::BetreibeRadar()
     if (s == nullptr || s->pArea == nullptr || s->pArea->bRadar == 0 || !(s->dRadarRadius > 0.0))
         return;
     const double R0 = s->dRadarRadius;
-    s->dRadarAnteil = 0.0;
     s->dRadarReichweite = 0.0;
     CXAreaMblKraftWerk* pKw = s->FindeKraftWerk();
     if (pKw == nullptr || !(pKw->FuellAnteil() > 0.0))
@@ -130,8 +130,7 @@ void CXAreaMblEigen::BetreibeRadar()
         // A partial payment shrinks the range between the paid and the
         // unpaid case.
         anteil = q * (0.5 + 0.5 * bezahlt / E);
-    s->dRadarAnteil = anteil;
-    s->dRadarReichweite = anteil * R0;
+    s->dRadarReichweite = anteil;
 }
 
 void CXAreaMblEigen::RepariereAmDock(const bool& pausiert)

@@ -73,8 +73,8 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     const double D = std::max(dRadius, dAnzeigeAusdehnung);
     const int lLayerInfo = InfoLayer(lTyp, lPartei);
 
-    if (dRadarReichweite > 0.0)
-        ZeichneRadarKreis(P, dRadarReichweite, S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
+    if (RadarReichweite() > 0.0)
+        ZeichneRadarKreis(P, RadarReichweite(), S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
 
     if (IstSpieler())
     {

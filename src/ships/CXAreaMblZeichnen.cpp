@@ -188,7 +188,7 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
 
     if (pArea != nullptr && pArea->bReduzierteAnzeige == 0)
     {
-        if (lAnzeigeModus == 0)
+        if (lFormArt == 0)
         {
             if (pEigen != nullptr)
                 pEigen->ZeichneZielKreis();
@@ -215,7 +215,7 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
         }
     }
 
-    if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lAnzeigeModus == 0) && pTreibWerk->bLaeuft != 0 &&
+    if (bFlammeAn != 0 && pTreibWerk != nullptr && (IstSpieler() || lFormArt == 0) && pTreibWerk->bLaeuft != 0 &&
         pTreibWerk->dAstmM > 0.0 && pTreibWerk->pDuesen != nullptr)
     {
         const double dWinkelFlamme = dWinkel + dSchubWinkel;

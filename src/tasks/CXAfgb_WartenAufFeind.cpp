@@ -63,13 +63,13 @@ bool CXAfgb_WartenAufFeind::IstInReichweite(const CXMobile* pBesitzer, const CXM
     if (pBesitzer->lPartei == klStandardPartei)
         return pFeind->IstErfasst() && pBesitzer->IstFeindlichZu(pFeind);
     const double d = pBesitzer->Ort().Abstand(pFeind->Ort());
-    const double R = pBesitzer->dRadarRadius * pBesitzer->dRadarFaktor;
+    const double R = pBesitzer->RadarReichweite();
     if (d < R)
         return true;
     const auto* pSchiff = dynamic_cast<const CXAreaMbl*>(pFeind);
     if (pSchiff != nullptr && pSchiff->IstTreibWerkAn() && d < 24.5 * R)
         return true;
-    const bool bSichtbar = pFeind->dRadarFaktor > 0.0 || (pFeind->lArt == CXMobGeo::klArtGrv && pFeind->lTyp == 1);
+    const bool bSichtbar = pFeind->dRadarReichweite > 0.0 || (pFeind->lArt == CXMobGeo::klArtGrv && pFeind->lTyp == 1);
     return bSichtbar && d < 7.0 * R;
 }
 

@@ -60,11 +60,12 @@ TEST_F(CXLeitLinieDisplayTest, LifetimeRunsOnlyWhileTheWorldRuns)
     EXPECT_EQ(l.lRestDauer, -1);
 
     CXLeitLinie& p = Linie(0, 3);
-    z->dienste.bStandBild = true;
+    // A paused step of the field: drawn, not counted.
+    z->a->bSchrittPausiert = 1;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(p.Zeichne(z->a.Zeiger()), 1);
     EXPECT_EQ(p.lRestDauer, 3);
-    z->dienste.bStandBild = false;
+    z->a->bSchrittPausiert = 0;
     p.Zeichne(z->a.Zeiger());
     EXPECT_EQ(p.lRestDauer, 2);
 }

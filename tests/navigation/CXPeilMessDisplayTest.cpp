@@ -11,6 +11,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXSpielPhysik.h"
 #include "support/TestAnzeige.h"
+#include "support/WidgetWelt.h"
 #include "support/ZeichenArea.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,44 @@ TEST_F(CXPeilMessDisplayTest, DetailModeStacksAWindowPerDrawing)
     // Three drawings, each with its bearing line and four connector lines
     // from its window.
     EXPECT_EQ(Peil(4).size(), 15u);
+}
+
+// The window and its rows take the world's command table: the pointer over a
+// row highlights the window and the row's label and clears command 11; a
+// click on the close box clears command 8.
+TEST_F(CXPeilMessDisplayTest, DetailWindowReactsToThePointer)
+{
+    FakeBedienung b;
+    z->dienste.pBefehle = &b;
+    liste->bPeilDetails = 1;
+    z->a.Objekte()->GibMarks()->bAnzeige1 = 1;
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    // The window stands at (800 - 243, 3), 240 wide, border 3, title 21
+    // high: the rows start at y 33, 18 apart, "Distanz:" is the fourth.
+    b.Setze(600, 33 + 3 * 18 + 9, 4);
+    b.befehle[11] = 1;
+    Zeichne();
+    const auto rechtecke = z->Objekte(20, 10001, 8);
+    ASSERT_FALSE(rechtecke.empty());
+    EXPECT_EQ(rechtecke[0]->ucFarbe1, 11);
+    EXPECT_EQ(rechtecke[0]->ucFarbe2, 9);
+    EXPECT_EQ(b.befehle[11], 0);
+    int farbe = -1;
+    for (const CXZnObjekt* o : z->Objekte(20, 10001, 7))
+        if (*o->pText == "Distanz:")
+            farbe = o->ucFarbe1;
+    EXPECT_EQ(farbe, 227);
+
+    // Pointer away: the window in its normal colours.
+    b.Setze(10, 500, 4);
+    Zeichne();
+    EXPECT_EQ(z->Objekte(20, 10001, 8)[0]->ucFarbe1, 9);
+
+    // A click on the close box, the title's last 21 pixels.
+    b.Setze(800 - 3 - 3 - 10, 3 + 3 + 10, 8);
+    b.befehle[8] = 1;
+    Zeichne();
+    EXPECT_EQ(b.befehle[8], 0);
 }
 
 TEST_F(CXPeilMessDisplayTest, LongBearingGetsAlternatingTickMarks)

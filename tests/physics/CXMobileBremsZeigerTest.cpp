@@ -72,4 +72,25 @@ TEST_F(CXMobileBremsZeigerTest, PointersShowOnlyWhereTheyAddSomething)
     EXPECT_TRUE(Zeiger(0).empty()) << "only the player's label has pointers";
 }
 
+// The pointer's ring shows the current radar range, R0 times the share, on
+// the screen: 4500 x 0.5 x scale 0.5 + 2 = 1127 pixels.
+TEST_F(CXMobileBremsZeigerTest, RingRadiusIsTheCurrentRadarRangeOnTheScreen)
+{
+    a->dMassstab = 0.5;
+    k->dRadarRadius = 4500.0;
+    k->dRadarReichweite = 0.5;
+    k->dBremsWeg = k->dBremsWegSchub = 0.0;
+    k->dBremsWegVollSchub = 200.0;
+    a.Leere();
+    k->InfoText(1, 0, 0, 1, 0, 0, 0, 0, 0, CXString(), CXString());
+    const CXZnEbene* e = a.tafel.zeichnen->FindeEbene(500, false);
+    const CXZnLayer* l = e != nullptr ? e->FindeLayer(2102, false) : nullptr;
+    ASSERT_NE(l, nullptr);
+    std::vector<int> ringe;
+    for (const CXZnObjekt* o : l->Objekte)
+        if (CXZnObjekt::TypName(o->lTyp) == std::string("Kreis") && o->ucFarbe1 == 237)
+            ringe.push_back(o->lRadius);
+    EXPECT_EQ(ringe, std::vector<int>{1127});
+}
+
 } // namespace

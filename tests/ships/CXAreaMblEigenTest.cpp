@@ -46,19 +46,19 @@ TEST_F(CXAreaMblEigenTest, RadarRangeIsPaidFromTheBattery)
     // Full payment gives the fraction of the range factor; none half of it.
     kw->dLadung = 0.6 * kw->dAkkuKapazitaet;
     s->pEigen->BetreibeRadar();
-    EXPECT_NEAR(s->dRadarAnteil, 1.0, 1e-12);
-    EXPECT_NEAR(s->dRadarReichweite, R0, 1e-9);
+    EXPECT_NEAR(s->dRadarReichweite, 1.0, 1e-12);
+    EXPECT_NEAR(s->RadarReichweite(), R0, 1e-9);
     kw->dLadung = 0.0;
     s->pEigen->BetreibeRadar();
     const double q = 3.333 * s->dRadius / R0;
-    EXPECT_NEAR(s->dRadarAnteil, 0.5 * q, 1e-12);
+    EXPECT_NEAR(s->dRadarReichweite, 0.5 * q, 1e-12);
     // Paid in part: between the two.
     s->dRadarRadiusPowFak = 1.0e6;
     kw->dLadung = 0.3 * kw->dAkkuKapazitaet;
     s->pEigen->BetreibeRadar();
     const double qTeil = CXAreaMblEigen::RadarFaktor(30.0);
-    EXPECT_GT(s->dRadarAnteil, 0.5 * qTeil);
-    EXPECT_LT(s->dRadarAnteil, qTeil);
+    EXPECT_GT(s->dRadarReichweite, 0.5 * qTeil);
+    EXPECT_LT(s->dRadarReichweite, qTeil);
     EXPECT_GE(kw->dLadung, 0.0);
 }
 
@@ -72,7 +72,7 @@ TEST_F(CXAreaMblEigenTest, ArmedShipsKeepTwoThirdsOfTheirCannonRangeOnAnEmptyBat
     s->pKraftWerk->dLadung = 0.0;
     s->pEigen->BetreibeRadar();
     const double q = 0.667 * s->pWaffen->dReichweiteMax / s->dRadarRadius;
-    EXPECT_NEAR(s->dRadarAnteil, 0.5 * q, 1e-12);
+    EXPECT_NEAR(s->dRadarReichweite, 0.5 * q, 1e-12);
 }
 
 TEST_F(CXAreaMblEigenTest, CoolingNeverReachesZero)
@@ -112,13 +112,13 @@ TEST_F(CXAreaMblEigenTest, DisplayModeFollowsTheScreenSize)
     CXAreaMbl* s = a.Schiff("PINASSE");
     ASSERT_NE(s, nullptr);
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 0);
+    EXPECT_EQ(s->lFormArt, 0);
     a->dMassstab = 0.007;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 6);
+    EXPECT_EQ(s->lFormArt, 6);
     s->bSpielerMbl = 1;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 2);
+    EXPECT_EQ(s->lFormArt, 2);
 }
 
 TEST_F(CXAreaMblEigenTest, AreaOverrideSetsTheDisplayMode)
@@ -131,7 +131,7 @@ TEST_F(CXAreaMblEigenTest, AreaOverrideSetsTheDisplayMode)
     a->dMassstab = 0.007;
     s->lKreisRadius = -1;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 1);
+    EXPECT_EQ(s->lFormArt, 1);
     EXPECT_EQ(s->lKreisRadius, static_cast<int>(s->dAnzeigeRadius * 0.007));
     EXPECT_EQ(s->cFarbe2, 2);
     a->dMassstab = 2.0;
@@ -141,15 +141,15 @@ TEST_F(CXAreaMblEigenTest, AreaOverrideSetsTheDisplayMode)
     // a compound it does not own shows 7; the radar countdown still wins.
     a->lReserveZahl = 4;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 4);
+    EXPECT_EQ(s->lFormArt, 4);
     EXPECT_EQ(s->cFarbe2, 173);
     s->bGekoppelt = 1;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 7);
+    EXPECT_EQ(s->lFormArt, 7);
     s->bGekoppelt = 0;
     s->lErfasstZeit = 5;
     s->pEigen->Aktualisiere(true);
-    EXPECT_EQ(s->lAnzeigeModus, 3);
+    EXPECT_EQ(s->lFormArt, 3);
 }
 
 } // namespace

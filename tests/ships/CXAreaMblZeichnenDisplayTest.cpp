@@ -1390,3 +1390,59 @@ TEST_F(CXAreaMblZeichnenTest, TurningPuffsNeedAPositiveStep)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- display mode
+
+// The ship's display mode is its shape kind, which the base drawing follows:
+// the small-ship pictogram (code 204 for a pinnace) for modes 6 and 2, the
+// radar-alert pixel (code 104) for mode 3, for preset 1 a circle of the
+// stored whole-pixel radius, and no pixel mark in full detail.
+TEST_F(CXAreaMblZeichnenTest, DisplayModeChoosesTheShipsMark)
+{
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    s->SetzeOrtMitBild(CXPunkt(400.0, 300.0));
+    struct Fall
+    {
+        const char* was;
+        double massstab;
+        int vorgabe;
+        std::uint8_t spieler;
+        int erfasst;
+        int form;
+        int pixel; // code of the pixel mark, -1 for none
+        bool kreis;
+    };
+    const Fall faelle[] = {
+        {"full detail", 1.0, 0, 0, 0, 0, -1, false},
+        {"other ship at a small scale", 0.007, 0, 0, 0, 6, 204, false},
+        {"player's ship at a small scale", 0.015, 0, 1, 0, 2, 204, false},
+        {"radar alert", 1.0, 0, 0, 5, 3, 104, false},
+        {"preset 1", 2.0, 1, 0, 0, 1, -1, true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        a->dMassstab = f.massstab;
+        a->lReserveZahl = f.vorgabe;
+        s->bSpielerMbl = f.spieler;
+        s->lErfasstZeit = f.erfasst;
+        s->lTakt = 1000;
+        s->Schritt(0);
+        s->SetzeOrtMitBild(CXPunkt(400.0, 300.0));
+        s->bImBild = s->bZeigen = 1;
+        EXPECT_EQ(s->lFormArt, f.form);
+        Leere();
+        s->CXMobGeo::Zeichne();
+        std::vector<int> pixel;
+        for (const CXZnObjekt* o : Objekte(s->lEbene, s->lLayer, 1))
+            if (o->lPrio == static_cast<int>(s->Id()))
+                pixel.push_back(o->lGroesse);
+        EXPECT_EQ(pixel, f.pixel < 0 ? std::vector<int>{} : std::vector<int>{f.pixel});
+        std::vector<int> kreise;
+        for (const CXZnObjekt* o : Kreise(s->lEbene, s->lLayer))
+            if (o->lPrio == static_cast<int>(s->Id()))
+                kreise.push_back(o->lRadius);
+        EXPECT_EQ(kreise, f.kreis ? std::vector<int>{GanzTeil(s->dAnzeigeRadius * f.massstab)} : std::vector<int>{});
+    }
+}

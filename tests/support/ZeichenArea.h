@@ -21,11 +21,13 @@ public:
     CXZeichnen* GibZeichnen() const override { return pZeichnen.get(); }
     bool IstPausiert() const override { return bStandBild; }
     bool IstLevelSpiel() const override { return bSpiel; }
+    CXBedienung* GibBefehlsTafel() const override { return pBefehle; }
 
     std::unique_ptr<CXSfmlWindow> pFenster;
     std::unique_ptr<CXZeichnen> pZeichnen;
     bool bStandBild = false;
     bool bSpiel = false;
+    CXBedienung* pBefehle = nullptr;
 };
 
 class ZeichenArea

@@ -34,7 +34,7 @@ protected:
             ASSERT_NE(s->pWaffen, nullptr);
             s->SetzeOrtMitBild(CXPunkt(partei == 1 ? 0.0 : 300.0, partei == 1 ? 0.0 : 120.0));
             s->dRadarRadius = 1000.0;
-            s->dRadarFaktor = 1.0;
+            s->dRadarReichweite = 1.0; // its radar runs at the full share
             s->lAlarmStufe = 3;
             s->pKraftWerk->dInhalt = s->pKraftWerk->dKapazitaet;
             s->pTreibWerk->dInhalt = s->pTreibWerk->dKapazitaet;

@@ -24,9 +24,10 @@ protected:
         ASSERT_NE(s, nullptr);
         ASSERT_NE(feind, nullptr);
         ASSERT_NE(s->pNaheObjekte, nullptr);
+        // R0 100 at the full share: the owner's radar range is 100.
         s->dRadarRadius = 100.0;
-        s->dRadarFaktor = 1.0;
-        feind->dRadarFaktor = 0.0;
+        s->dRadarReichweite = 1.0;
+        feind->dRadarReichweite = 0.0;
         Abstand(50.0);
         s->pNaheObjekte->SetzePlatz(CXNaheObjekte::Feind, static_cast<std::int32_t>(feind->Id()), 50.0, 0.0);
     }
@@ -83,7 +84,7 @@ TEST_F(CXAfgb_WartenAufFeindTest, RangeOfAShipOutsideTheDefaultParty)
     for (const Fall& f : faelle)
     {
         Abstand(f.d);
-        feind->dRadarFaktor = f.radar;
+        feind->dRadarReichweite = f.radar;
         feind->TreibWerk()->StoppeKlaenge();
         if (f.treibWerk)
             feind->StarteTreibWerk(1000);
@@ -92,6 +93,22 @@ TEST_F(CXAfgb_WartenAufFeindTest, RangeOfAShipOutsideTheDefaultParty)
         CXAfgb_WartenAufFeind t;
         t.lStartZahl = t.lZahl = 0;
         EXPECT_EQ(LaufeBisEnde(t, 3) == 1, f.inReichweite) << f.d;
+    }
+}
+
+// The owner's radar range is R0 times its current share: with its radar off
+// (share 0) an enemy at half of R0 is out of range, at the full share in it.
+TEST_F(CXAfgb_WartenAufFeindTest, RangeFollowsTheOwnersRadarShare)
+{
+    s->dRadarRadius = 4500.0;
+    Abstand(2250.0);
+    for (const double anteil : {0.0, 1.0})
+    {
+        s->dRadarReichweite = anteil;
+        EXPECT_EQ(CXAfgb_WartenAufFeind::IstInReichweite(s, feind), anteil > 0.0) << anteil;
+        CXAfgb_WartenAufFeind t;
+        t.lStartZahl = t.lZahl = 0;
+        EXPECT_EQ(LaufeBisEnde(t, 3) == 1, anteil > 0.0) << anteil;
     }
 }
 

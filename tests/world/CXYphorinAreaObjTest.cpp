@@ -427,6 +427,55 @@ TEST_F(CXYphorinAreaObjTest, RemovingACompoundMemberBlowsTheCompoundApart)
     EXPECT_EQ(herr->bZerstoert, 0);
 }
 
+// A gravitational body removed through the body list leaves its compound
+// first: the compound of its owner goes, nothing keeps a record of it and its
+// partners are free.
+TEST_F(CXYphorinAreaObjTest, RemovingACoupledBodyDissolvesItsCompoundFirst)
+{
+    for (const bool herrGeht : {false, true})
+    {
+        SCOPED_TRACE(herrGeht ? "owner removed" : "member removed");
+        CXAreaGrv* herr = Koerper("herr");
+        CXAreaGrv* glied = Koerper("glied", CXAreaGrv::klAsteroid);
+        CXAreaGrv* anderes = Koerper("anderes", CXAreaGrv::klAsteroid);
+        herr->KoppleAn(glied, 0, 0, 0, 0, 0, 1.0);
+        herr->KoppleAn(anderes, 0, 0, 0, 0, 0, 1.0);
+        ASSERT_NE(herr->pKoppelung, nullptr);
+        ASSERT_EQ(herr->pKoppelung->Anzahl(), 3);
+
+        ASSERT_TRUE(obj->EntferneGrv((herrGeht ? herr : glied)->Id()));
+        for (CXAreaGrv* p : herrGeht ? std::vector<CXAreaGrv*>{glied, anderes} : std::vector<CXAreaGrv*>{herr, anderes})
+        {
+            EXPECT_EQ(p->pKoppelung, nullptr);
+            EXPECT_EQ(p->bGekoppelt, 0);
+            EXPECT_EQ(p->pKoppelHerr, nullptr);
+        }
+        obj->LoescheAlles(false);
+    }
+}
+
+// Compounds of ships and bodies, owners before and after their members in
+// the lists: emptying the store deletes them in either order without
+// touching a deleted body.
+TEST_F(CXYphorinAreaObjTest, EmptyingAStoreOfCompoundsIsSafeInEitherOrder)
+{
+    CXAreaMbl* schiffHerr = Schiff("schiffHerr");
+    CXAreaGrv* fels1 = Koerper("fels1", CXAreaGrv::klAsteroid);
+    CXAreaMbl* schiffGlied = Schiff("schiffGlied");
+    schiffHerr->KoppleAn(fels1, 0, 0, 0, 0, 0, 1.0);
+    schiffHerr->KoppleAn(schiffGlied, 0, 0, 0, 0, 0, 1.0);
+    CXAreaGrv* fels2 = Koerper("fels2", CXAreaGrv::klAsteroid);
+    CXAreaMbl* schiff3 = Schiff("schiff3");
+    CXAreaGrv* planet = Koerper("planet");
+    planet->KoppleAn(fels2, 0, 0, 0, 0, 0, 1.0);
+    planet->KoppleAn(schiff3, 0, 0, 0, 0, 0, 1.0);
+    ASSERT_EQ(schiffHerr->pKoppelung->Anzahl(), 3);
+    ASSERT_EQ(planet->pKoppelung->Anzahl(), 3);
+    obj->LoescheAlles(false);
+    EXPECT_TRUE(obj->lstMbl.empty());
+    EXPECT_TRUE(obj->lstGrv.empty());
+}
+
 // ---------------------------------------------------------------- shared queues
 
 TEST_F(CXYphorinAreaObjTest, EffectThrottleRisesOnlyBelowSeven)
@@ -462,7 +511,8 @@ protected:
         CXAreaMbl* s = Schiff("r");
         s->lTyp = CXAreaMbl::klTypRadar;
         s->pKraftWerk = new CXAreaMblKraftWerk();
-        s->dRadarReichweite = reichweite;
+        s->dRadarRadius = reichweite;
+        s->dRadarReichweite = 1.0; // the full share
         return s;
     }
     std::vector<double> Radien() const
@@ -490,16 +540,16 @@ TEST_F(CXYphorinAreaObjRadarKreisTest, LargerCirclesGoToTheFront)
     EXPECT_EQ(Radien(), (std::vector<double>{5.0, 1.0, 0.5}));
 }
 
-TEST_F(CXYphorinAreaObjRadarKreisTest, CircleCopiesThePositionAndScalesByTheRadarFactor)
+TEST_F(CXYphorinAreaObjRadarKreisTest, CircleCopiesThePositionAndScalesByTheRadarShare)
 {
     CXAreaMbl* s = RadarSchiff(100.0);
-    s->dRadarFaktor = 1.5;
+    s->dRadarReichweite = 0.5;
     s->SetzeOrt(CXPunkt(10.0, -20.0));
     ASSERT_TRUE(obj->FuegeRadarHinzu(s));
     const CXPunkt* k = obj->lstRadar.front();
     EXPECT_DOUBLE_EQ(k->dX, 10.0);
     EXPECT_DOUBLE_EQ(k->dY, -20.0);
-    EXPECT_DOUBLE_EQ(k->dRadius, 150.0);
+    EXPECT_DOUBLE_EQ(k->dRadius, 50.0);
 }
 
 TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
@@ -521,7 +571,7 @@ TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
              s->bSpielerMbl = 1;
          },
          true},
-        {"no range", [](CXAreaMbl* s, CXAreaMbl*) { s->dRadarReichweite = 0.0; }, false},
+        {"no radar range", [](CXAreaMbl* s, CXAreaMbl*) { s->dRadarRadius = 0.0; }, false},
         {"no power plant",
          [](CXAreaMbl* s, CXAreaMbl*)
          {

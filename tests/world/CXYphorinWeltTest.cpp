@@ -6,6 +6,8 @@
 #include "graphics/CXSprite.h"
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXPeilMessung.h"
+#include "navigation/CXLeitLinie.h"
+#include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "profile/CXSpieler.h"
 #include "sound/CXYpKrach.h"
@@ -716,4 +718,71 @@ TEST(CXYphorinWeltTest, DialogLearningReachesTheProfile)
     // A category outside the table changes nothing.
     welt.LerneDazu(18, 80);
     EXPECT_EQ(welt.pSpieler->aKategorie[12].lAnzahl, vorher + 1);
+}
+
+// Lifetimes of guide lines and buoys run in every running step of the area:
+// not while the world is paused, once for a single step, ten times for ten
+// steps.
+TEST(CXYphorinWeltTest, SingleStepsCountLifetimesOfGuideLinesAndBuoys)
+{
+    LeereWelt leer;
+    ASSERT_TRUE(leer.Baue());
+    CXYphorinWelt* welt = leer.welt.get();
+    CXYphorinArea* area = leer.area;
+    welt->Schritt();
+    auto koerper = [&](double x)
+    {
+        auto* g = new CXAreaGrv(area, CXString("ASTEROID.NORMAL"), 10.0, 1.0);
+        g->SetzeOrt(CXPunkt(x, 400.0));
+        g->bErschienen = 1;
+        g->lAlter = g->Id() + 1;
+        return g;
+    };
+    CXAreaGrv* a = koerper(400.0);
+    CXAreaGrv* b = koerper(600.0);
+    welt->bPause = 1;
+    welt->Schritt();
+
+    auto lebensdauern = [&](int dauer)
+    {
+        a->ErzeugeLeitLinie(a, b, 0, dauer, 1, 2);
+        return area->pObjekte->ErzeugeBoj(CXPunkt(500.0, 300.0), 100004, dauer);
+    };
+    struct Fall
+    {
+        const char* was;
+        int dauer;
+        std::function<void()> schritte;
+        int rest;
+    };
+    const Fall faelle[] = {
+        {"paused", 3, [&] { for (int i = 0; i < 3; ++i) welt->Schritt(); }, 3},
+        {"single step", 3,
+         [&]
+         {
+             welt->SetzeEinzelSchritt(true);
+             welt->Schritt();
+             welt->Schritt();
+         },
+         2},
+        {"ten steps", 20,
+         [&]
+         {
+             welt->SetzeZehnSchritte(true);
+             for (int i = 0; i < 12; ++i)
+                 welt->Schritt();
+         },
+         10},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        CXAreaBoj* boje = lebensdauern(f.dauer);
+        ASSERT_NE(boje, nullptr);
+        ASSERT_NE(a->pLeitLinie, nullptr);
+        f.schritte();
+        ASSERT_NE(a->pLeitLinie, nullptr);
+        EXPECT_EQ(a->pLeitLinie->lRestDauer, f.rest);
+        EXPECT_EQ(boje->lLebensdauer, f.rest);
+    }
 }

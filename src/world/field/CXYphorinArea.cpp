@@ -248,6 +248,7 @@ std::uint8_t CXYphorinArea::Schritt(const std::uint8_t& bPausiert)
 {
     if (!pObjekte || bAktiv != 1)
         return 0;
+    bSchrittPausiert = bPausiert;
     ZaehleBild(bPausiert);
     KopplungsDurchgang(bPausiert);
     FaelligeKommandos();

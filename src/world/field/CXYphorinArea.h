@@ -107,6 +107,10 @@ public:
            d0053C = 0.0, d0059C = 0.0, d001C2 = 0.0;
     double dFluchtTempo[4] = {0.0, 0.0, 0.0, 0.0};
     double dRadarFaktor = 1.0;
+    // Paused byte of the step being run, taken before the world lowers its
+    // single-step countdown (a single step runs): for what the clean-up pass
+    // draws, whose drawing has no paused argument of its own.
+    std::uint8_t bSchrittPausiert = 0;
     int lBahnBeobachtung = 1;
     int lTempoEinheit = 1;
     int lRandModus = 1;

@@ -585,7 +585,7 @@ bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
         return false;
     if (p->bSpielerMbl == 0 && p->Typ() != CXAreaMbl::klTypRadar)
         return false;
-    if (!(p->dRadarReichweite > 0.0))
+    if (!(p->dRadarRadius > 0.0))
         return false;
     if (p->FindeKraftWerk() == nullptr)
         return false;
@@ -596,7 +596,7 @@ bool CXYphorinAreaObj::FuegeRadarHinzu(CXAreaMbl* p)
 
     auto* pKreis = new CXPunkt();
     pKreis->KopierePunkt(p->Ort());
-    pKreis->dRadius = p->dRadarReichweite * p->dRadarFaktor;
+    pKreis->dRadius = p->RadarReichweite();
     const bool bVorne =
         lstRadar.empty() || std::any_of(lstRadar.begin(), lstRadar.end(),
                                         [&](const CXPunkt* k) { return k != nullptr && pKreis->dRadius > k->dRadius; });

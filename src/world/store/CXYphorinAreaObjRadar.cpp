@@ -48,7 +48,9 @@ bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
     if (p->bGekoppelt != 0 && !p->IstSelbststaendig())
         return false;
 
-    double R = spieler->dRadarReichweite * std::max(kdReichweitenFaktor * spieler->dRadarFaktor, 1.0);
+    // R0 times the sevenfold share, at least R0 itself: a radar just
+    // switched on, whose ship has not paid for it yet, still reaches R0.
+    double R = spieler->dRadarRadius * std::max(kdReichweitenFaktor * spieler->dRadarReichweite, 1.0);
     if (R <= 0.0)
         area->bRadar = 0;
     double d = 0.0;
@@ -57,7 +59,8 @@ bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
     const auto* schiff = p->lArt == 2 ? dynamic_cast<const CXAreaMbl*>(p) : nullptr;
     const bool motor = schiff && schiff->TreibWerk() && schiff->TreibWerk()->bLaeuft != 0;
     const bool planet = p->lArt == 1 && p->lTyp == 1;
-    const bool eigenesRadar = p->dRadarFaktor > 0.0 || planet;
+    // Only a ship with a running radar has a share above 0.
+    const bool eigenesRadar = p->dRadarReichweite > 0.0 || planet;
     if (area->bRadar == 0)
         erfasst = true;
     else
