@@ -85,6 +85,9 @@ void LiesListe(CXBinOStream& ar, std::list<T*>* p)
             return;
         }
         o->Lies(ar);
+        // A record of another class is read past and dropped: each list is
+        // stepped as its own emitter class, so a foreign one in it would be
+        // run as the wrong class.
         T* e = dynamic_cast<T*>(o);
         if (e && p)
             p->push_back(e);

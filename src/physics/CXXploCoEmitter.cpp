@@ -8,6 +8,7 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "physics/CXAnimCo.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXMobile.h"
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -17,8 +18,15 @@
 
 namespace
 {
-// The body's density: rest mass over volume.
-double Dichte(const CXMobile* k) { return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0; }
+// The body's density: a gravitational body's own density, which can differ
+// from rest mass over volume (a mass change keeps the radius's density, a
+// dissolved body's density is clamped); for other bodies mass over volume.
+double Dichte(const CXMobile* k)
+{
+    if (const auto* g = dynamic_cast<const CXAreaGrv*>(k))
+        return g->Dichte();
+    return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0;
+}
 }
 
 std::uint32_t CXXploCo::Bild() const { return pBesitzer ? pBesitzer->ulBildZaehler : 0; }

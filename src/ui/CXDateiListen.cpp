@@ -68,13 +68,3 @@ void CXDateiListen::SetzeDateiListenZurueck()
     LoescheFlaggen();
 }
 
-bool CXDateiListen::IstGelisteteDatei(const CXString& sName, const CXString& sArt) const
-{
-    const Zeilen* z = sArt == "Sve" ? plSpielstaende : (sArt == "Lvl" ? plLevels : nullptr);
-    if (!z)
-        return false;
-    for (const CXString& n : z->lstNamen)
-        if (n == sName)
-            return true;
-    return false;
-}

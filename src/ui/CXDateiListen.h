@@ -49,8 +49,6 @@ public:
     void SpeichereUnterName();
     // The folder the level list reads: the current group's language folder.
     CXString GibLevelOrdner() const;
-    // True when a file name is one of the rows last read for a kind.
-    bool IstGelisteteDatei(const CXString& sName, const CXString& sArt) const;
 
     Zeilen* plSpielstaende = nullptr;
     Zeilen* plLevels = nullptr;

@@ -57,7 +57,7 @@ CXString ZeigerWertText(const ZeigerBeschriftung& z, const double& dWert, const 
     if (!z.bRaute && dMaximum > 0.0)
     {
         CXString sFormat;
-        sFormat.Format("%%0.%df%%%%", std::clamp(lNachkomma, 0, 12));
+        sFormat.Format("%%0.%df%%%%", std::max(lNachkomma, 0));
         s = ZahlText(sFormat, dWert / dMaximum * 100.0);
     }
     else

@@ -56,6 +56,6 @@ CXString ZahlText(const CXString& sFormat, const double& dWert)
 CXString NachkommaFormat(const int& lNachkomma)
 {
     CXString s;
-    s.Format("%%0.%df", std::clamp(lNachkomma, 0, 12));
+    s.Format("%%0.%df", std::max(lNachkomma, 0));
     return s;
 }

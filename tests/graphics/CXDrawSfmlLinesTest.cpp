@@ -92,6 +92,28 @@ TEST(CXDrawSfmlLinesTest, GestrichelteLinien)
     }
 }
 
+// A segment of more than a million periods gets no dashes: coordinates in
+// the int range would otherwise ask for up to a billion vertices. Up to the
+// million every period is laid.
+TEST(CXDrawSfmlLinesTest, SegmentsBeyondAMillionPeriodsGetNoDashes)
+{
+    const sf::Color c(10, 20, 30, 255);
+    struct Fall
+    {
+        double laenge;
+        bool hinzu;
+        int ecken;
+    };
+    // Style 1: period 4, one dash of 1 per period.
+    const Fall faelle[] = {{4.0e6, true, 2000000}, {4.0e6 + 4.0, false, 0}, {8.0e6, false, 0}};
+    for (const Fall& f : faelle)
+    {
+        CXDrawSfmlLines lines;
+        EXPECT_EQ(lines.FuegeGestrichelteLinieHinzu(c, 1, Punkte({{0, 0}, {f.laenge, 0}}), true), f.hinzu) << f.laenge;
+        EXPECT_EQ(lines.AnzahlPunkte(), f.ecken) << f.laenge;
+    }
+}
+
 TEST(CXDrawSfmlLinesTest, StrichelMusterTabelle)
 {
     struct

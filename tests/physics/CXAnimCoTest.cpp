@@ -303,6 +303,31 @@ TEST_F(CXAnimCoTest, RecordReadsBack)
     EXPECT_EQ(gelesen.pTrfrGrv->front()->sKlassenName, "CXAnimCoKugTrfrGrv");
 }
 
+// A record of another class in a list is read past and dropped; the rest of
+// the store reads on.
+TEST_F(CXAnimCoTest, RecordOfAnotherClassInAListIsDropped)
+{
+    CXMemoryS ms;
+    // The ball-burst list holds one implosion emitter.
+    ms.PutInt(1);
+    ms.PutInt(1);
+    ms.PutString("CXAnimCoKugExploFI");
+    CXAnimCoKugExploFI fi;
+    fi.lRest = 9;
+    fi.Schreibe(ms);
+    for (int i = 0; i < 4; ++i)
+        ms.PutInt(0);
+    ms.PutInt(2);
+    ms.PutInt(25);
+    CXMemoryL ein(ms.Bytes());
+    CXAnimCo gelesen;
+    gelesen.Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+    EXPECT_EQ(gelesen.GibAnzahl(), 0);
+    EXPECT_EQ(gelesen.lReihe, 2);
+}
+
 TEST_F(CXAnimCoTest, AreaResetEmptiesTheStore)
 {
     FuegeFIHinzu();

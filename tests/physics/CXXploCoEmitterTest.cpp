@@ -1,8 +1,10 @@
+#include "definitions/CXElemente.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAnimCoKugExploFE.h"
 #include "physics/CXAnimCoKugExploFI.h"
 #include "physics/CXAnimCoKugTrfrGrv.h"
 #include "physics/CXAnimCoKugTrfrMbl.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXMobile.h"
 #include "physics/CXXploCo.h"
 #include "support/KoerperArea.h"
@@ -205,4 +207,33 @@ TEST_F(CXXploCoEmitterTest, BodyExplosionRingsStartLaterRingByRing)
     ASSERT_EQ(animco->pExploFE->size(), 1u);
     const CXAnimCoKugExploFE* e = animco->pExploFE->front();
     EXPECT_NEAR(e->pkZentrum.RichtungZu(e->pkRing), 0.25, 1e-9);
+}
+
+// A gravitational body explodes by its own density, which a mass change
+// leaves as it was: a planet of density 2 rho_A that took three times its
+// mass (its radius grew) is in the second class, x = Wert(3, 7) = 6.5, so
+// each emitter of the first kind releases 6 balls; mass over volume would
+// put it in the first class with 4.
+TEST_F(CXXploCoEmitterTest, BodyExplosionTakesTheBodysOwnDensity)
+{
+    area.RuesteAus();
+    const double rhoA = area->pElemente->dDichteAsteroid;
+    ASSERT_LT(2.0 * rhoA, area->pElemente->dDichtePlanet);
+    auto* p = new CXAreaGrv(area.Zeiger(), "PLANET.NORMAL", 30.0, 0.0);
+    ASSERT_TRUE(p->IstLebendig());
+    p->SetzeOrt(CXPunkt(400, 400));
+    p->SetzeTypRadiusDichte(CXAreaGrv::klPlanet, 30.0, 2.0 * rhoA);
+    p->AendereMasse(3.0 * p->dMasse);
+    ASSERT_DOUBLE_EQ(p->Dichte(), 2.0 * rhoA);
+    ASSERT_LT(p->dMasse / p->dVolumen, rhoA);
+    xplo->ExplosionGrv(p);
+    ASSERT_FALSE(animco->pExploFE->empty());
+    const int basis = animco->pExploFE->front()->lLebenBasis;
+    for (const CXAnimCoKugExploFE* e : *animco->pExploFE)
+    {
+        if (e->lLebenBasis == basis)
+        {
+            EXPECT_EQ(e->lRest, 6);
+        }
+    }
 }

@@ -251,4 +251,45 @@ TEST_F(CXHauptMenueDateiTest, SavePanelSavesUnderTheTypedNameAndRefusesOtherName
     EXPECT_TRUE(fs::exists("Save/Anna#1123:Spiel.zwei.yp3"));
 }
 
+// A click on a load row: the player name before "#" is taken, the current
+// game is saved first under it and the old level, the row's level is
+// requested and the menu closes; also when the file has left the folder
+// since the list was read, as the level is built from its name.
+TEST_F(CXHauptMenueDateiTest, LoadClickOnARowSetsThePlayerSavesAndRequestsTheLevel)
+{
+    for (const bool dateiWeg : {false, true})
+    {
+        SCOPED_TRACE(dateiWeg ? "file removed after listing" : "file still there");
+        fs::remove_all("Save");
+        Datei("Save/Anna#Spiel7.yp3");
+        welt.ZeigeHauptMenue(false);
+        welt.sSpielerName = "Otto";
+        welt.sLevelName = "ALT";
+        welt.bLevelLaden = welt.bNeuLaden = 0;
+        area->pObjekte->lAnzahlLebendig = 1;
+        OeffneSeite(1);
+        ASSERT_EQ(M().bLadenModus, 1);
+        // The list's rows stand where the last frame drew them; on the
+        // number cell's line of the only row.
+        Bild();
+        CXPunkt p = Zeile("1");
+        p.dY -= 18.0;
+        Zeiger(p.dX, p.dY);
+        Bild();
+        ASSERT_EQ(M().pDateiListen->sGewaehlt.Std(), "Anna#Spiel7.yp3");
+        if (dateiWeg)
+            fs::remove("Save/Anna#Spiel7.yp3");
+        Zeiger(p.dX, p.dY, 8);
+        area->pObjekte->lAnzahlLebendig = 1;
+        M().ZeigeHauptMenu();
+        EXPECT_EQ(welt.sSpielerName, "Anna");
+        EXPECT_TRUE(fs::exists("Save/Anna#ALT.yp3"));
+        EXPECT_EQ(welt.sLevelName, "Spiel7");
+        EXPECT_EQ(welt.bLevelLaden, 1);
+        EXPECT_EQ(welt.bNeuLaden, 0);
+        EXPECT_EQ(M().bOffen, 0);
+        EXPECT_EQ(welt.lWeltModus, CXYphorinWelt::klModusSpiel);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/WidgetWelt.h"
 #include "ui/CXWerteZeigerOb.h"
 #include "ui/CXWerteZeigerUn.h"
+#include "ui/WerteZeiger.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +137,28 @@ TEST(CXWerteZeigerTest, LowerGaugeRowsFormOneBox)
     const double T = z.pkMitte.dY + 43.0 + 3.0;
     EXPECT_EQ(zeilen, (std::vector<double>{3.0, T, T + 15.0}));
 }
+}
+
+// Limit and value texts carry exactly the decimals asked for, many as well;
+// a negative count gives none.
+TEST(CXWerteZeigerTest, NumberTextsCarryTheDecimalsAskedFor)
+{
+    struct Fall
+    {
+        int nachkomma;
+        const char* grenze;
+        const char* wert;
+    };
+    const Fall faelle[] = {
+        {2, "0.50", "25.00%"},
+        {12, "0.500000000000", "25.000000000000%"},
+        {15, "0.500000000000000", "25.000000000000000%"},
+        {-3, "0", "25%"},
+    };
+    const ZeigerBeschriftung z = LiesZeigerBeschriftung(CXString("Tempo"));
+    for (const Fall& f : faelle)
+    {
+        EXPECT_EQ(ZeigerGrenzText(0.5, f.nachkomma), CXString(f.grenze)) << f.nachkomma;
+        EXPECT_EQ(ZeigerWertText(z, 0.25, 1.0, f.nachkomma), CXString(f.wert)) << f.nachkomma;
+    }
 }

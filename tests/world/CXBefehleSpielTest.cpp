@@ -18,6 +18,7 @@
 #include "ships/CXWaffeKK.h"
 #include "ships/TeileListen.h"
 #include "support/MenueWelt.h"
+#include "world/input/CXMausImSpiel.h"
 #include "support/SprungSchiff.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -240,6 +241,37 @@ TEST_F(CXBefehleSpielTest, ZoomInAndOutReturnsToTheScale)
     EXPECT_NEAR(area->GibMassstab(), vorher, 1e-12);
     Sende({91});
     EXPECT_EQ(area->GibMassstab(), 1.0);
+}
+
+// Commands of one dispatch act in the order of their tables: scale 1 (91)
+// before x2 (93); the overview window's centring (76) before the zoom at the
+// pointer (78), ending where two dispatches end.
+TEST_F(CXBefehleSpielTest, ViewCommandsOfOneDispatchActInTableOrder)
+{
+    area->Zoome(1.6);
+    Sende({91, 93});
+    EXPECT_DOUBLE_EQ(area->GibMassstab(), 2.0);
+
+    area->ErzeugeUebersicht();
+    CXUbsFenster* ubs = area->pUebersicht;
+    ASSERT_NE(ubs, nullptr);
+    CXMausImSpiel* maus = befehle->GibMaus();
+    auto start = [&]
+    {
+        area->Zoome(2.0);
+        area->ZentriereAnsicht(CXPunkt(700.0, 500.0), 0);
+        maus->bUeberUebersicht = 1;
+        maus->pkBild.SetzeXY(ubs->pkBildOrg.dX + 200.0, ubs->pkBildOrg.dY + 150.0);
+    };
+    start();
+    Sende({76});
+    Sende({78});
+    const double x = area->pkAnsichtMitte.dX, y = area->pkAnsichtMitte.dY, m = area->GibMassstab();
+    start();
+    Sende({76, 78});
+    EXPECT_DOUBLE_EQ(area->GibMassstab(), m);
+    EXPECT_NEAR(area->pkAnsichtMitte.dX, x, 1e-9);
+    EXPECT_NEAR(area->pkAnsichtMitte.dY, y, 1e-9);
 }
 
 TEST_F(CXBefehleSpielTest, ScrollingStopsAtTheFieldEdgeAndMovesByOneStep)

@@ -10,6 +10,7 @@
 #include "ui/CXOptionenMenue.h"
 #include "ui/CXStartMenue.h"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
@@ -69,6 +70,16 @@ TEST_F(CXBefehleTest, ConstructionOwnsKeyboardAndMouseBoundToTheWorld)
     }
     // The stand-in window has no render window to bind the mouse to.
     EXPECT_EQ(B().GibMaus()->pFenster, nullptr);
+}
+
+// The mouse gets the main window's arial font, the window it polls.
+TEST_F(CXBefehleTest, MouseGetsTheWindowsArialFont)
+{
+    sf::Font arial;
+    W().pFenster->pSchriftArial = &arial;
+    CXBefehle befehle(&W());
+    EXPECT_EQ(befehle.GibMaus()->pSchrift, &arial);
+    W().pFenster->pSchriftArial = nullptr;
 }
 
 TEST_F(CXBefehleTest, TriggerTwiceInOneTickCountsTwiceAndStaysAtOne)

@@ -1,6 +1,7 @@
 // In-game mouse: command triggers from scripted polls, the field commands,
 // the pointer's points and the pointer readout.
 
+#include "navigation/CXAuswahl.h"
 #include "support/EingabeWelt.h"
 #include "support/FakeEingabe.h"
 #include "navigation/CXUbsFenster.h"
@@ -400,6 +401,8 @@ TEST(CXMausImSpielTest, PointerReadout)
         bool menue;
         const char* text; // null: nothing drawn
         int farbe;
+        std::uint32_t gewaehlt = 0; // the store's picked-object id
+        std::uint8_t ohneAnzeige = 0; // the selection asks for no readout
     } const faelle[] = {
         {"inside", true, 1, 2, true, false, "X = 1234\nY = -56", 1},
         {"outside", true, 1, 2, false, false, "(300/200)", 217},
@@ -409,6 +412,8 @@ TEST(CXMausImSpielTest, PointerReadout)
         {"not in game", true, 13, 2, true, false, nullptr, 0},
         {"level 0", true, 1, 0, true, false, nullptr, 0},
         {"menu shown", true, 1, 2, true, true, nullptr, 0},
+        {"object picked", true, 1, 2, true, false, nullptr, 0, 700001},
+        {"selection without readout", true, 1, 2, true, false, nullptr, 0, 0, 1},
     };
     for (const Fall& f : faelle)
     {
@@ -423,6 +428,11 @@ TEST(CXMausImSpielTest, PointerReadout)
             t.welt.pOptionenMenue = new CXOptionenMenue(&t.welt);
             t.welt.pOptionenMenue->bOffen = 1;
         }
+        ASSERT_NE(t.area->pObjekte, nullptr);
+        t.area->pObjekte->ulGewaehltId = f.gewaehlt;
+        auto* wahl = dynamic_cast<CXAuswahl*>(t.area->pObjekte->GibAuswahl());
+        ASSERT_NE(wahl, nullptr);
+        wahl->bOhneOrtsAnzeige = f.ohneAnzeige;
         m.bImFeld = f.imFeld;
         m.pkFeld.SetzeXY(1234.4, -56.2);
         m.pkFeld.RundeKoordinaten();

@@ -4,18 +4,23 @@
 
 #include "world/store/CXYphorinAreaObj.h"
 
+#include "definitions/CXElemente.h"
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
+#include "physics/CXAreaGrvMtrie.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXMobGravImp.h"
 #include "physics/CXNaheObjekte.h"
+#include "ships/CXAreaMbl.h"
 #include "support/KoerperArea.h"
+#include "support/SchiffArea.h"
 
 #include <gtest/gtest.h>
 
@@ -397,3 +402,115 @@ TEST_F(CXYphorinAreaObjDurchgangTest, CleanUpComparesTheForecastsOfMarkedBodiesS
 }
 
 } // namespace
+
+// An asteroid meets a gravitator, neither with a matter part: the merge
+// removes both. The asteroid takes part in no later pair of that pass, so a
+// body further back in the list gets no pull from it.
+TEST_F(CXYphorinAreaObjDurchgangTest, BodyRemovedByAPairTakesPartInNoLaterPair)
+{
+    a.RuesteAus();
+    a.dienste.zufall.Fuelle();
+    auto koerper = [&](const char* name, double r, double dichte, double x, double vx)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString(name), r, dichte);
+        k->SetzeOrt(CXPunkt(x, 400.0));
+        k->dDrehDx = 0.0;
+        k->SetzeBetrag(vx);
+        k->SetzeRichtung(0.0);
+        k->BerechneRelativitaet(0.0);
+        delete k->pMtrie;
+        k->pMtrie = nullptr;
+        return k;
+    };
+    const CXElemente& kat = *a->pElemente;
+    CXAreaGrv* fern = koerper("ASTEROID.NORMAL", 5.0, kat.dDichteAsteroid, 480.5, 0.0);
+    fern->SetzeOrt(CXPunkt(480.5, 800.0));
+    CXAreaGrv* gravitator = koerper("GRAVITATOR.NORMAL", 60.0, kat.dDichteGravitator, 559.5, 0.0);
+    CXAreaGrv* asteroid = koerper("ASTEROID.NORMAL", 20.0, kat.dDichteAsteroid, 480.5, 1.0);
+    ASSERT_EQ(O()->lstGrv.front(), asteroid);
+    ASSERT_EQ(O()->lstGrv.back(), fern);
+    bool vereint = false;
+    for (int i = 0; i < 8 && !vereint; ++i)
+    {
+        O()->KopplungsDurchgang();
+        const double v0 = fern->dGeschwindigkeit;
+        const double r0 = fern->dRichtung;
+        O()->KollisionsDurchgang();
+        if (!asteroid->IstLebendig() && !gravitator->IstLebendig())
+        {
+            vereint = true;
+            EXPECT_EQ(fern->dGeschwindigkeit, v0);
+            EXPECT_EQ(fern->dRichtung, r0);
+        }
+        else
+            O()->BewegungsDurchgang(false);
+    }
+    EXPECT_TRUE(vereint);
+}
+
+// An ejected body that is destroyed lets the body it came from eject again:
+// the clean-up pass lowers that body's offspring counter by one, not below
+// 0, and only for a destroyed body that has a count and names its source.
+TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedOffspringLowersItsSourcesCounter)
+{
+    struct Fall
+    {
+        int quelleVorher, kindZaehler;
+        bool mitQuelle;
+        int quelleNachher;
+    };
+    const Fall faelle[] = {{1, 1, true, 0}, {3, 2, true, 2}, {0, 1, true, 0}, {1, 0, true, 1}, {1, 1, false, 1}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.quelleVorher * 100 + f.kindZaehler * 10 + (f.mitQuelle ? 1 : 0));
+        CXAreaGrv* quelle = Koerper(100.0, 100.0, 10.0);
+        CXAreaGrv* kind = Koerper(300.0, 100.0, 1.0);
+        ASSERT_NE(quelle->pEigen, nullptr);
+        ASSERT_NE(kind->pEigen, nullptr);
+        quelle->pEigen->lAuswurfZaehler = f.quelleVorher;
+        kind->pEigen->lAuswurfZaehler = f.kindZaehler;
+        kind->lUrheberId = f.mitQuelle ? static_cast<std::int32_t>(quelle->Id()) : 0;
+        const std::uint32_t id = kind->Id();
+        kind->SetzeZerstoert(true);
+        O()->AufraeumDurchgang(false, true);
+        EXPECT_EQ(O()->FindeGrvNachId(id), nullptr);
+        EXPECT_EQ(quelle->pEigen->lAuswurfZaehler, f.quelleNachher);
+        O()->LoescheAlles(false);
+    }
+}
+
+// A ship is drawn only while it is present, in the view: one that is
+// detected and has appeared but lies outside the view is not drawn (its
+// drawing's launch hold stays) and does not count as drawn, also when it
+// owns a compound.
+TEST(CXYphorinAreaObjAufraeumTest, ShipOutsideTheViewIsNeitherDrawnNorCountedAsDrawn)
+{
+    struct Fall
+    {
+        std::uint8_t imBild;
+        int startNachher;
+        int gezeichnet;
+    };
+    const Fall faelle[] = {{1, 99, 1}, {0, 100, 0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(static_cast<int>(f.imBild));
+        SchiffArea a;
+        a->bAktiv = 1;
+        a->bGezeigt = 1;
+        CXAreaMbl* s = a.Schiff("AUFKLARER", 1);
+        ASSERT_NE(s, nullptr);
+        s->SetzeErfasst(1);
+        s->bErschienen = 1;
+        s->bZeigen = 1;
+        s->bImBild = f.imBild;
+        s->lStartZeit = 100;
+        s->pKoppelung = new CXKoppelung();
+        s->bGekoppelt = 1;
+        s->pKoppelHerr = s;
+        a.Objekte()->AufraeumDurchgang(false, true);
+        EXPECT_EQ(a.Objekte()->lAnzahlKoppelMbl, 1);
+        EXPECT_EQ(s->lStartZeit, f.startNachher);
+        EXPECT_EQ(a.Objekte()->lAnzahlGezeichnet, f.gezeichnet);
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXMarks.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "support/KoerperArea.h"
@@ -168,6 +169,38 @@ TEST_F(CXYphorinAreaObjErzeugeTest, NameMarkersAreConsumedInTheirFixedOrder)
     EXPECT_EQ(O()->SetzeNameMitMarken(p, CXString("'Zentrum")), CXString("Zentrum"));
     EXPECT_EQ(p->pMark->bEMark, 1);
     EXPECT_EQ(p->pMark->bZMark, 1);
+}
+
+// "#" and "~" switch the markings' orbit observation on, "~" also the drawn
+// orbit with apsides, seasons and ellipse, both on the defaults too; "-"
+// switches the observation off again and leaves the further switches. The
+// body's own due flag is not a marking.
+TEST_F(CXYphorinAreaObjErzeugeTest, ObservationMarkersSwitchTheMarkingsOrbitObservation)
+{
+    struct Fall
+    {
+        const char* text;
+        std::uint8_t beob, an, vorgabeBeob, vorgabeAn;
+    };
+    const Fall faelle[] = {{"#Hash", 1, 0, 1, 0}, {"~Tilde", 1, 1, 1, 1}, {"-", 0, 1, 1, 1}};
+    auto* p = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    p->ErzeugeMark();
+    CXMarks* vorgaben = O()->GibMarks();
+    ASSERT_NE(vorgaben, nullptr);
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.text);
+        p->bBahnBeobachtung = 0;
+        O()->SetzeNameMitMarken(p, CXString(f.text));
+        EXPECT_EQ(p->pMark->bSystemerkennung, f.beob);
+        EXPECT_EQ(p->pMark->bSystemerkennungAn, f.an);
+        EXPECT_EQ(p->pMark->bApsidenAchse, f.an);
+        EXPECT_EQ(p->pMark->bJahreszeiten, f.an);
+        EXPECT_EQ(p->pMark->bBahnEllipse, f.an);
+        EXPECT_EQ(vorgaben->bSystemerkennung, f.vorgabeBeob);
+        EXPECT_EQ(vorgaben->bSystemerkennungAn, f.vorgabeAn);
+        EXPECT_EQ(p->bBahnBeobachtung, 0);
+    }
 }
 
 TEST_F(CXYphorinAreaObjErzeugeTest, PlaceIsTakenOnlyByAnOverlap)

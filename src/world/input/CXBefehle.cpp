@@ -22,7 +22,10 @@ CXBefehle::CXBefehle(CXYphorinWelt* welt)
     pMaus = new CXMausImSpiel();
     pMaus->Zuruecksetzen();
     if (welt && welt->pFenster)
+    {
         pMaus->pFenster = welt->pFenster->pFenster;
+        pMaus->pSchrift = welt->pFenster->pSchriftArial;
+    }
     pMaus->Init();
     pMaus->pWelt = welt;
     bAnstehend = 0;

@@ -310,6 +310,8 @@ void CXBefehle::ZoomBefehle()
     CXYphorinArea* area = AktiveArea(pWelt);
     CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
     CXUbsFenster* ubs = obj ? area->pUebersicht : nullptr;
+    // In table order: 91 sets the scale 1 (factor 0 marks it), the others
+    // multiply it.
     struct Stufe
     {
         int n;
@@ -317,28 +319,21 @@ void CXBefehle::ZoomBefehle()
         bool bDoppel;
     } const stufen[] = {
         {83, 1.0 / 1.05, false}, {85, 1.0 / 1.2, false}, {86, 1.0 / 1.5, false}, {87, 1.05, false},
-        {89, 1.2, false},        {90, 1.5, false},       {92, 0.5, true},        {93, 2.0, true},
+        {89, 1.2, false},        {90, 1.5, false},       {91, 0.0, true},        {92, 0.5, true},
+        {93, 2.0, true},
     };
     for (const Stufe& s : stufen)
     {
         if (!Aktiv(s.n))
             continue;
         welt.LeereZeichnen();
-        feld->Zoome(feld->GibMassstab() * s.f);
+        feld->Zoome(s.f == 0.0 ? 1.0 : feld->GibMassstab() * s.f);
         if (s.n == 86 && welt.pFenster)
             welt.pFenster->GibHgBildFrei();
         Spiele(welt, "RandZoom");
         if (s.bDoppel)
             Spiele(welt, "DoppelKlick");
         Loesche(s.n);
-    }
-    if (Aktiv(91))
-    {
-        welt.LeereZeichnen();
-        feld->Zoome(1.0);
-        Spiele(welt, "RandZoom");
-        Spiele(welt, "DoppelKlick");
-        Loesche(91);
     }
     if (Aktiv(94))
     {
@@ -405,29 +400,32 @@ void CXBefehle::ScrollBefehle()
             area->VerdoppleFeld();
         Loesche(115);
     }
-    for (const auto& [n, faktor] : {std::pair{75, 0.0}, std::pair{77, -1.0}, std::pair{78, 1.5}})
+    // In table order 75, 76, 77, 78.
+    for (const auto& [n, faktor] :
+         {std::pair{75, 0.0}, std::pair{76, 0.0}, std::pair{77, -1.0}, std::pair{78, 1.5}})
     {
         if (!Aktiv(n))
             continue;
+        if (n == 76)
+        {
+            // The main view centres on the field point under the pointer
+            // inside the overview window; both scales stay.
+            if (area && area->pUebersicht)
+            {
+                welt.LeereZeichnen();
+                if (obj)
+                    obj->LoescheZMark();
+                area->pUebersicht->ZoomeAmMauspunkt(0.0);
+                klang();
+            }
+            Loesche(76);
+            continue;
+        }
         setzeAnsichtZurueck();
         const double m = n == 75 ? feld->GibMassstab() : (n == 77 ? 1.0 : feld->GibMassstab() * faktor);
         feld->ZoomeAmMauspunkt(m);
         klang();
         Loesche(n);
-    }
-    if (Aktiv(76))
-    {
-        // The main view centres on the field point under the pointer inside
-        // the overview window; both scales stay.
-        if (area && area->pUebersicht)
-        {
-            welt.LeereZeichnen();
-            if (obj)
-                obj->LoescheZMark();
-            area->pUebersicht->ZoomeAmMauspunkt(0.0);
-            klang();
-        }
-        Loesche(76);
     }
     for (const auto& [n, faktor] : {std::pair{98, 0.0}, std::pair{99, 1.0}, std::pair{100, 0.5}, std::pair{101, 0.2}})
     {

@@ -4,6 +4,7 @@
 #include "world/input/CXMausImSpiel.h"
 
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXAuswahl.h"
 #include "navigation/CXUbsFenster.h"
 #include "platform/Eingabe.h"
 #include "ui/CXHauptMenue.h"
@@ -213,6 +214,16 @@ void CXMausImSpiel::ZeigePosition(CXZeichnen* pZ)
     const CXYphorinSpielFeld* feld = welt.pAktivesFeld;
     if (!feld || welt.lWeltModus != CXYphorinWelt::klModusSpiel || feld->lAnzeigeStufe <= 0)
         return;
+    // Not while an object is picked in a play area, nor while the selection
+    // asks for no readout.
+    if (const auto* a = dynamic_cast<const CXYphorinArea*>(feld); a != nullptr && a->pObjekte != nullptr)
+    {
+        if (a->lAreaArt == 0 && a->pObjekte->ulGewaehltId != 0)
+            return;
+        if (const auto* wahl = dynamic_cast<const CXAuswahl*>(a->pObjekte->GibAuswahl());
+            wahl != nullptr && wahl->bOhneOrtsAnzeige != 0)
+            return;
+    }
 
     unsigned char farbe = 1;
     const int stufe = feld->lAnzeigeStufe;

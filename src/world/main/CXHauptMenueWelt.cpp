@@ -226,17 +226,10 @@ void CXHauptMenue::WendeHauptWahlAn()
                 }
                 else
                     datei = t;
-                // Only a file of the list just shown that is still there
-                // becomes the level to build.
-                const CXString ordner = bLevelModus ? listen->sLevelOrdner : gsOrdnerSave;
-                CXString pfad;
-                pfad.Format("%s/%s", ordner.GetBuffer(), t.GetBuffer());
-                const bool vorhanden =
-                    listen->IstGelisteteDatei(t, bLevelModus ? "Lvl" : "Sve") && DateiExistiert(pfad);
-                if (!datei.IsEmpty() && vorhanden)
+                if (!spieler.IsEmpty())
+                    welt.SetzeSpielerName(spieler);
+                if (!datei.IsEmpty())
                 {
-                    if (!spieler.IsEmpty())
-                        welt.SetzeSpielerName(spieler);
                     if (bLevelModus || !(datei == welt.sLevelName))
                     {
                         const CXString eigener = welt.sLevelName + "." + welt.sSpielstandEndung;

@@ -125,6 +125,9 @@ void CXYphorinFeld::ZeigeObjektBox(CXYphorinAreaObj* pObj, const std::uint8_t& b
     const double breite = box[2] - box[0], hoehe = box[3] - box[1];
     double x = (box[0] + box[2]) / 2.0, y = (box[1] + box[3]) / 2.0;
     double ex = breite, ey = hoehe;
+    // Without objects of the box it stays inverted over the field; the
+    // steps below still give their view. Without any mass the box centre
+    // stands in for the mass centre.
     const double masse = pObj->dStatistik[2];
     if (bRadar == 0 && masse > 0.0)
     {
@@ -133,9 +136,6 @@ void CXYphorinFeld::ZeigeObjektBox(CXYphorinAreaObj* pObj, const std::uint8_t& b
         ex = 2.0 * std::max(std::fabs(x - box[0]), std::fabs(box[2] - x));
         ey = 2.0 * std::max(std::fabs(y - box[1]), std::fabs(box[3] - y));
     }
-    // An empty store keeps its box inverted: nothing to show.
-    if (!(breite >= 0.0) || !(hoehe >= 0.0))
-        return;
     double m = std::max({pkBildGroesse.dY / 2.0, pkBildGroesse.dX / 2.0, (dC + 240.0) * 2.0});
     if (bMarkierte == 1)
         m /= 2.0;

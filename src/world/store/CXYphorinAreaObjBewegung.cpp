@@ -14,6 +14,7 @@
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
@@ -295,7 +296,9 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             EntferneMbl(p->Id());
             continue;
         }
-        const bool bSichtbar = p->IstErfasst() && p->bErschienen != 0;
+        // Present: in the view; a ship in hyperspace is not.
+        const bool bDa = p->bErschienen != 0 && p->bImBild != 0;
+        const bool bSichtbar = p->IstErfasst() && bDa;
         if (p->IstLebendig() && p->IstSelbststaendig())
             MasseStatistik(p, bStatistik, box);
         if (IstZielKreis(p))
@@ -316,14 +319,14 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             if (p->bGekoppelt != 0 && p->pKoppelung != nullptr)
             {
                 ++nKoppelMbl;
-                if (p->bErschienen != 0)
+                if (bDa)
                     ++nGezeichnet;
             }
         }
         // A target circle that is not done yet is drawn even when the radar
         // has not found it.
-        if (bSichtbar || (IstZielKreis(p) && p->bWerft == 0 && p->bErschienen != 0))
-            p->Zeichne();
+        if (bSichtbar || (IstZielKreis(p) && p->bWerft == 0 && bDa))
+            p->Zeichne(bPausiert);
     }
     if (nZielKreise == 0)
         bEreignis[klFlaggeKeinZielKreisAktiv] = bEreignis[klFlaggeAlleZielKreiseSignal] =
@@ -334,6 +337,12 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaGrv* p = *it++;
         if (p->bZerstoert != 0)
         {
+            // An ejected body that goes lets the body it came from eject
+            // again: that body's offspring counter falls by one.
+            if (p->pEigen != nullptr && p->pEigen->lAuswurfZaehler > 0 && p->lUrheberId != 0)
+                if (CXAreaGrv* q = FindeGrvNachId(static_cast<std::uint32_t>(p->lUrheberId));
+                    q != nullptr && q->pEigen != nullptr && q->pEigen->lAuswurfZaehler > 0)
+                    --q->pEigen->lAuswurfZaehler;
             BehalteSpur(p);
             EntferneGrv(p->Id());
             continue;

@@ -384,6 +384,8 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
             if (b + 1 < lGrv)
                 LadeTeileVoraus(vGrv[b + 1]);
             CXAreaGrv* B = vGrv[b];
+            // A body that an earlier pair of this pass removed takes part in
+            // no later pair: it would be removed, merged or counted again.
             if (!NimmtTeil(B) || !A->IstLebendig())
                 continue;
             if (A->bGekoppelt != 0 && B->bGekoppelt != 0 && A->pKoppelHerr == B->pKoppelHerr)

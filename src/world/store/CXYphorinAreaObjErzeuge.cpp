@@ -250,9 +250,11 @@ CXString CXYphorinAreaObj::SetzeNameMitMarken(CXMobile* p, const CXString& sText
         pM->bSpur = m.s;
         pM->bSpurArt1 = m.s1;
         pM->bSpurArt2 = m.s2;
-        p->bBahnBeobachtung = m.beob;
+        // Observation is the markings' orbit-observation switch; "~" also
+        // shows the observed orbit with its apsides, seasons and ellipse.
+        pM->bSystemerkennung = m.beob;
         if (m.bahn != 0)
-            pM->bSystemerkennung = pM->bApsidenAchse = pM->bJahreszeiten = pM->bBahnEllipse = 1;
+            pM->bSystemerkennungAn = pM->bApsidenAchse = pM->bJahreszeiten = pM->bBahnEllipse = 1;
         if (m.c == '-')
             continue;
         if (pMarks != nullptr)
@@ -262,8 +264,9 @@ CXString CXYphorinAreaObj::SetzeNameMitMarken(CXMobile* p, const CXString& sText
             pMarks->bSpur |= m.s;
             pMarks->bSpurArt1 |= m.s1;
             pMarks->bSpurArt2 |= m.s2;
+            pMarks->bSystemerkennung |= m.beob;
             if (m.bahn != 0)
-                pMarks->bSystemerkennung = pMarks->bApsidenAchse = pMarks->bJahreszeiten = pMarks->bBahnEllipse = 1;
+                pMarks->bSystemerkennungAn = pMarks->bApsidenAchse = pMarks->bJahreszeiten = pMarks->bBahnEllipse = 1;
         }
         if (pBesitzer != nullptr)
         {
