@@ -241,14 +241,14 @@ int CXAreaGrv::ZufallsRegenIntervall()
 
 double CXAreaGrv::ZufallsZustandsRegen()
 {
-    const double v = Ziehe();
+    // A mega-gravitator regains nothing and takes no draw from the pool.
     switch (lTyp)
     {
-    case klAsteroid: return 0.001 + v * 1e-4 / 100.0;
-    case klPlanet: return 0.003 + v * 3e-4 / 100.0;
-    case klGravitator: return 0.004 + v * 4e-4 / 100.0;
+    case klAsteroid: return 0.001 + Ziehe() * 1e-4 / 100.0;
+    case klPlanet: return 0.003 + Ziehe() * 3e-4 / 100.0;
+    case klGravitator: return 0.004 + Ziehe() * 4e-4 / 100.0;
     case klMegaGravitator: return 0.0;
-    default: return 0.01 + v * 0.001 / 100.0;
+    default: return 0.01 + Ziehe() * 0.001 / 100.0;
     }
 }
 

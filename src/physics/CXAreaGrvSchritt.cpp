@@ -255,29 +255,24 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
             // 7.
             lFormAlter = lFormAlter == -1 ? static_cast<std::int32_t>(std::min<std::uint32_t>(lAlter, INT32_MAX))
                                           : (lFormAlter < INT32_MAX ? lFormAlter + 1 : lFormAlter);
-            // 8. Effect requests, the first that applies.
+            // 8. Effect requests, the first that applies: one that needs the
+            // throttle at 0 waits without holding up the ones behind it.
             const int s = pObjekte != nullptr ? pObjekte->lEffektSperre : 0;
-            if (bImplosion != 0)
+            if (bImplosion != 0 && s == 0)
             {
-                if (s == 0)
-                {
-                    if (pXplo != nullptr)
-                        pXplo->ImplosionGrv(this, 0);
-                    KlangImplosionGrv();
-                    bImplosion = 0;
-                    ErhoeheSperre(pObjekte, 2);
-                }
+                if (pXplo != nullptr)
+                    pXplo->ImplosionGrv(this, 0);
+                KlangImplosionGrv();
+                bImplosion = 0;
+                ErhoeheSperre(pObjekte, 2);
             }
-            else if (bEinschlagKlang != 0)
+            else if (bEinschlagKlang != 0 && s == 0)
             {
-                if (s == 0)
-                {
-                    if (pXplo != nullptr)
-                        pXplo->ExplosionGrv(this);
-                    KlangExplosionGrv();
-                    KlangEinschlag();
-                    ErhoeheSperre(pObjekte, 2);
-                }
+                if (pXplo != nullptr)
+                    pXplo->ExplosionGrv(this);
+                KlangExplosionGrv();
+                KlangEinschlag();
+                ErhoeheSperre(pObjekte, 2);
             }
             else if (bDichteNeu != 0)
             {
@@ -297,15 +292,12 @@ bool CXAreaGrv::SchrittGrv(const std::uint8_t& bPausiert, int& lBruchZaehler)
                 bBeruehrung = 0;
                 ErhoeheSperre(pObjekte, 1);
             }
-            else if (bGravEnergie != 0)
+            else if (bGravEnergie != 0 && s == 0)
             {
-                if (s == 0)
-                {
-                    if (pXplo != nullptr)
-                        pXplo->GravEnergie(this);
-                    bGravEnergie = 0;
-                    ErhoeheSperre(pObjekte, 1);
-                }
+                if (pXplo != nullptr)
+                    pXplo->GravEnergie(this);
+                bGravEnergie = 0;
+                ErhoeheSperre(pObjekte, 1);
             }
             // 9. Merge and swallow.
             if (lVerschmelzId != 0)

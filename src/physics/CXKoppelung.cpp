@@ -120,6 +120,9 @@ void CXKoppelung::Beginne(CXMobile* pHerr)
     pHerr->pKoppelHerr = pHerr;
     pkZentrum = pHerr->Ort();
     pkZentrumBild = pHerr->BildOrt();
+    // The totals hold the owner's own mass from the start, as the coupled
+    // bodies read their masses from them.
+    BerechneMasse();
 }
 
 void CXKoppelung::FuegeHinzu(CXMobile* pMitglied, const double& dRichtung, const double& dAbstand,

@@ -307,14 +307,12 @@ const CXKoppelung* CXMobile::GibKoppelung() const
 
 double CXMobile::KoppelMasse(const bool& bRelativ) const
 {
+    // The compound's totals: the members' rest masses, and that sum over the
+    // owner's 1/gamma as the relativistic one.
     const CXKoppelung* k = GibKoppelung();
     if (k == nullptr || k->pMitglieder == nullptr)
         return bRelativ ? dRelMasse : dMasse;
-    double summe = 0.0;
-    for (const CXKoppl* m : *k->pMitglieder)
-        if (m != nullptr && m->pMobil != nullptr)
-            summe += bRelativ ? m->pMobil->dRelMasse : m->pMobil->dMasse;
-    return summe;
+    return bRelativ ? k->dKoppelRelMasse : k->dKoppelMasse;
 }
 
 double CXMobile::GesamtRuheMasse() const { return bGekoppelt == 0 ? dMasse : KoppelMasse(false); }

@@ -344,15 +344,12 @@ public:
 
     // Body values the ship keeps itself (not in the record): push factor,
     // automatic repair per frame, short code, the free-spin and hold-turning
-    // flags, the hold and pause countdowns and the temperature display
-    // fields.
+    // flags and the temperature display fields.
     double dStossKM = 1.0;
     double dAutoReparatur = 0.0002;
     CXString sKurzName;
     std::uint8_t bFreiDrehen = 0;
     std::uint8_t bDrehHalten = 0;
-    std::int32_t lHalteZaehler = 0;
-    std::int32_t lPauseZaehler = 0;
     std::uint32_t ulTemperaturAnzeige = 0;
     std::uint32_t ulTemperaturWurzel = 0;
     // The turns of the bounces the ship took without spinning by itself,

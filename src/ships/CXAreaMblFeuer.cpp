@@ -159,17 +159,17 @@ void CXAreaMbl::KonvoiZielFeuer()
         if (T == nullptr)
             continue;
         gefeuert = true;
-        M->lHalteZaehler = 100;
+        M->lAnzeigeZeit = 100;
         lFeuerZielId = static_cast<std::int32_t>(T->Id());
         const double a = BerechneFeuerWinkel(M, T, true);
         CXZufall* z = Zufall();
         const double f = z != nullptr ? z->Wert(1.0, 3.0) : 1.0;
         M->DreheZu(false, a, f, true);
         const double reichweite = M->pWaffen->dReichweiteMax * 1.05;
-        if (M->lPauseZaehler == 0 && M->Ort().Abstand(T->Ort()) < reichweite &&
+        if (M->lZielZustand == 0 && M->Ort().Abstand(T->Ort()) < reichweite &&
             Abweichung(M->Winkel(), a) < gdPi / 10.0)
         {
-            M->lPauseZaehler =
+            M->lZielZustand =
                 M->pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
             M->pWaffen->Feuer(0, 1);
         }
@@ -198,14 +198,14 @@ void CXAreaMbl::AutoZielFeuer()
     if (T == nullptr)
         return;
     const double reichweite = pWaffen->dReichweiteMax * 1.05;
-    lHalteZaehler = 100;
+    lAnzeigeZeit = 100;
     const double a = BerechneFeuerWinkel(this, T, true);
     CXZufall* z = Zufall();
     const double f = 1.0 + 2.0 * (z != nullptr ? z->Naechster() : 0.0) / 100.0;
     DreheZu(false, a, f, true);
-    if (lPauseZaehler == 0 && Ort().Abstand(T->Ort()) < reichweite && Abweichung(Winkel(), a) < gdPi / 10.0)
+    if (lZielZustand == 0 && Ort().Abstand(T->Ort()) < reichweite && Abweichung(Winkel(), a) < gdPi / 10.0)
     {
-        lPauseZaehler = pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
+        lZielZustand = pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
         pWaffen->Feuer(0, 1);
     }
 }
@@ -229,6 +229,6 @@ void CXAreaMbl::EntladeWaffen(const int& n)
         {
             auto* M = k != nullptr ? dynamic_cast<CXAreaMbl*>(k->pMobil) : nullptr;
             if (M != nullptr && M->IstLebendig())
-                M->lHalteZaehler = 0;
+                M->lAnzeigeZeit = 0;
         }
 }

@@ -31,14 +31,6 @@ void CXAreaMbl::FordereVerschrottung(const bool& bAnforderung)
 bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
 {
     const bool pausiert = bPausiert != 0;
-    // The hold and fire-pause countdowns run down once per unpaused frame.
-    if (!pausiert)
-    {
-        if (lHalteZaehler > 0)
-            --lHalteZaehler;
-        if (lPauseZaehler > 0)
-            --lPauseZaehler;
-    }
     CXYphorinAreaObj* pObjekte = GibObjekte();
     CXXploCo* pEffekte = pArea != nullptr ? pArea->pXploCo : nullptr;
     if (bAufgeloest == 1)
@@ -72,7 +64,7 @@ bool CXAreaMbl::Schritt(const std::uint8_t& bPausiert)
                 if (lTyp == klTypPlanetenGenerator)
                 {
                     const bool bleibtAus = bAktiv == 0 && pObjekte != nullptr && pObjekte->lAnzahlAsteroiden <= 1;
-                    if (!bleibtAus && bWerft == 0 && lPauseZaehler == 0)
+                    if (!bleibtAus && bWerft == 0 && lZielZustand == 0)
                         bAktiv = 1;
                 }
                 if (bAktiv != 0)

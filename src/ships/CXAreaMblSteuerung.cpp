@@ -141,7 +141,7 @@ void CXAreaMbl::DreheMinus(const double& dRate)
     const double delta = -(f * dDrehDx * dRate);
     SetzeAusrichtung(dWinkel + delta);
     if (bGekoppelt != 0 && pKoppelung == nullptr)
-        lHalteZaehler = 100;
+        lAnzeigeZeit = 100;
     else if (bGekoppelt != 0)
         DreheKonvoi(delta);
 }
@@ -155,7 +155,7 @@ void CXAreaMbl::DrehePlus(const double& dRate)
     const double delta = f * dDrehDx * dRate;
     SetzeAusrichtung(dWinkel + delta);
     if (bGekoppelt != 0 && pKoppelung == nullptr)
-        lHalteZaehler = 100;
+        lAnzeigeZeit = 100;
     else if (bGekoppelt != 0)
         DreheKonvoi(delta);
 }

@@ -39,7 +39,7 @@ bool CXAreaMbl::PruefeTraktor(CXMobile* pZiel, double& dGriff, double& dReichwei
     const bool bNaehert = pPhysik != nullptr && pPhysik->RelativBewegung<CXMobile>(this, pZiel, dRelWinkel, dRel);
     if (dMaxRel >= std::fabs(dRel))
         dReichweite = dGriff * std::min(2.0, InterpoliereLinear(dRel, 0.0, 2.0, dMaxRel, 1.0));
-    const bool bMoeglich = dReichweite >= dAbstand && dAbstand > dGriff && dMaxRel >= dRel && lPauseZaehler == 0 &&
+    const bool bMoeglich = dReichweite >= dAbstand && dAbstand > dGriff && dMaxRel >= dRel && lZielZustand == 0 &&
                            pKw->dLadung > dEnergie;
     // Holding an object already: no rings.
     if (bGekoppelt != 0 && pKoppelung != nullptr)
@@ -54,8 +54,8 @@ bool CXAreaMbl::PruefeTraktor(CXMobile* pZiel, double& dGriff, double& dReichwei
     const CXPunkt& P = pZiel->pkBild;
     auto ring = [&](int ebene, int layer, const double& r, std::uint8_t c1, std::uint8_t c2, std::uint8_t stil)
     { pZ->FuegeKreisHinzuMitModus(true, ebene, layer, prio, P, GanzTeil(r * z), c1, c2, stil); };
-    ring(20, 10001, dAussen, lPauseZaehler != 0 ? 251 : 209, 3, 16);
-    if (lPauseZaehler == 0)
+    ring(20, 10001, dAussen, lZielZustand != 0 ? 251 : 209, 3, 16);
+    if (lZielZustand == 0)
     {
         ring(20, 10001, dReichweite, bNaehert ? 209 : 232, 3, 5);
         ring(20, 10001, dGriff, 57, 3, 8);
@@ -96,7 +96,7 @@ void CXAreaMbl::SchalteTraktor()
                 pKoppelung->bTraktor = 0;
                 pKoppelung->BerechneMasse();
             }
-            lPauseZaehler = 100;
+            lZielZustand = 100;
             SpieleKlang("Warnung", true);
             MeldeTicker("Traktor: Traktor: deaktiviert!");
             return;

@@ -129,9 +129,9 @@ bool CXAreaMbl::DockeAnWerft(CXAreaMbl* pBesucher, const bool& bPausiert)
     if ((bInA || bInB) && v.pkOrg.IstGleichXY(G, K))
     {
         v.SetzeOrt(CXPunkt(G.dX, G.dY));
-        if (lHalteZaehler == 0)
-            lHalteZaehler = 25;
-        else if (lHalteZaehler == 1)
+        if (lAnzeigeZeit == 0)
+            lAnzeigeZeit = 25;
+        else if (lAnzeigeZeit == 1)
         {
             bWerft = 0;
             pBesucher->bAngedockt = 0;

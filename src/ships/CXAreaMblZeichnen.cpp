@@ -123,7 +123,7 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
 
     // A coupled combat turret turns with its compound's owner while it has
     // no target of its own.
-    if (bGekoppelt != 0 && pKoppelung == nullptr && lHalteZaehler == 0 && lFeuerZielId == 0 && IstKampfTurm(lTyp) &&
+    if (bGekoppelt != 0 && pKoppelung == nullptr && lAnzeigeZeit == 0 && lFeuerZielId == 0 && IstKampfTurm(lTyp) &&
         pKoppelHerr != nullptr)
         DreheZu(bPausiert, pKoppelHerr->dWinkel, 1.0, true);
 
@@ -242,8 +242,8 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
         }
     }
 
-    // The hold and pause countdowns run down in the ship's step, so that
-    // ships out of view count them as well.
+    // The body's drawing counts down the hold (lAnzeigeZeit), pause
+    // (lZielZustand) and launch-hold (lStartZeit) countdowns.
     const bool ok = CXMobile::Zeichne();
     // The level result panel and, after the level's end, its message.
     if (IstSpieler())

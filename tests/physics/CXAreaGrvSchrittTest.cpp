@@ -430,6 +430,39 @@ TEST_F(CXAreaGrvSchrittTest, ImpactWaitsForTheThrottleDensityUpdateDoesNot)
     EXPECT_EQ(k->bEinschlagKlang, 0);
 }
 
+// A request waiting for the throttle does not hold up the density and
+// contact requests behind it: with both set at throttle 2, the impact or
+// implosion waits and the other is served.
+TEST_F(CXAreaGrvSchrittTest, AWaitingRequestLetsTheDensityAndContactRequestsThrough)
+{
+    struct Fall
+    {
+        const char* was;
+        std::uint8_t CXAreaGrv::*wartet;
+        std::uint8_t CXAreaGrv::*bedient;
+    };
+    const Fall faelle[] = {
+        {"implosion, density", &CXAreaGrv::bImplosion, &CXAreaGrv::bDichteNeu},
+        {"implosion, contact", &CXAreaGrv::bImplosion, &CXAreaGrv::bBeruehrung},
+        {"impact, density", &CXAreaGrv::bEinschlagKlang, &CXAreaGrv::bDichteNeu},
+        {"impact, contact", &CXAreaGrv::bEinschlagKlang, &CXAreaGrv::bBeruehrung},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 300.0, 300.0, 50.0, Kat().dDichteAsteroid);
+        k->bMaterieRgn = 0;
+        a.Objekte()->lEffektSperre = 2;
+        k->*f.wartet = 1;
+        k->*f.bedient = 1;
+        int lBruch = 0;
+        k->SchrittGrv(0, lBruch);
+        EXPECT_EQ(k->*f.wartet, 1);
+        EXPECT_EQ(k->*f.bedient, 0);
+        k->SetzeZerstoert(true);
+    }
+}
+
 TEST_F(CXAreaGrvSchrittTest, CrowdedSceneKeepsMassAndLimitsOver2000Steps)
 {
     const char* namen[] = {"ASTEROID.ZUFALL", "ASTEROID.MINMAL", "PLANET.ZUFALL", "GRAVITATOR.MINMAL"};

@@ -164,6 +164,31 @@ TEST_F(CXAreaGrvTest, RandomRangesFollowTheVariant)
     EXPECT_EQ(p->ZufallsBildName().Std(), "KStandardPlanet");
 }
 
+// The condition gain takes one pool value for every type but the
+// mega-gravitator, whose gain is 0 without a draw.
+TEST_F(CXAreaGrvTest, ConditionGainDrawsOnlyWhereItsFormulaHasADraw)
+{
+    struct Fall
+    {
+        const char* name;
+        double gewinn; // with the draw 40
+        double naechster; // the pool's next value afterwards
+    };
+    const Fall faelle[] = {{"ASTEROID.ZUFALL", 0.001 + 40.0 * 1e-4 / 100.0, 70.0},
+                           {"PLANET.ZUFALL", 0.003 + 40.0 * 3e-4 / 100.0, 70.0},
+                           {"GRAVITATOR.ZUFALL", 0.004 + 40.0 * 4e-4 / 100.0, 70.0},
+                           {"MEGAGRAV.ZUFALL", 0.0, 40.0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        CXAreaGrv* k = Koerper(f.name, 300.0, 300.0);
+        a.dienste.Ziehungen({40.0, 70.0, 90.0});
+        EXPECT_NEAR(k->ZufallsZustandsRegen(), f.gewinn, 1e-15);
+        EXPECT_EQ(a.dienste.zufall.Naechster(), f.naechster);
+        k->ZerstoereMitMarken(true);
+    }
+}
+
 TEST_F(CXAreaGrvTest, HalvingTheRadiusKeepsTheAngularMomentum)
 {
     CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 60.0, Kat().dDichteAsteroid);

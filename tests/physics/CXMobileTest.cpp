@@ -186,10 +186,14 @@ TEST_F(CXMobileTest, CoupledBodiesReportTheCompoundsMass)
 {
     auto herr = Koerper();
     auto glied = Koerper();
+    // The compound's relativistic total is its rest total over the owner's
+    // 1/gamma, not the sum of the members' own relativistic masses (a ship's
+    // is floored): 8 / 0.8 = 10, where the members' sum would be 4 + 9.
     herr->dMasse = 3.0;
     herr->dRelMasse = 4.0;
+    herr->dKontraktion = 0.8;
     glied->dMasse = 5.0;
-    glied->dRelMasse = 6.0;
+    glied->dRelMasse = 9.0;
     ASSERT_TRUE(herr->ErzeugeKoppelung());
     EXPECT_FALSE(herr->ErzeugeKoppelung());
     herr->KoppleAn(glied.get(), 0, 0, 0, 0, 0, 1.0);

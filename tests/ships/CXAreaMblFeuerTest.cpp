@@ -63,8 +63,8 @@ TEST_F(CXAreaMblFeuerTest, TurretOfAConvoyFiresAtTheEnemyAhead)
 {
     herr->KonvoiZielFeuer();
     EXPECT_EQ(herr->lFeuerZielId, static_cast<std::int32_t>(feind->Id()));
-    EXPECT_EQ(turm->lHalteZaehler, 100);
-    EXPECT_GT(turm->lPauseZaehler, 0);
+    EXPECT_EQ(turm->lAnzeigeZeit, 100);
+    EXPECT_GT(turm->lZielZustand, 0);
     for (const CXWaffeKK* w : turm->pWaffen->lWaffen)
         EXPECT_EQ(w->bFeuern, 1);
 }
@@ -130,7 +130,7 @@ TEST_F(CXAreaMblFeuerTest, NoAutomaticFireInPeaceForThePlayerOrOffBeat)
         herr->KonvoiZielFeuer();
         herr->AutoZielFeuer();
         EXPECT_EQ(herr->lFeuerZielId, 4711) << f.sWas;
-        EXPECT_EQ(turm->lPauseZaehler, 0) << f.sWas;
+        EXPECT_EQ(turm->lZielZustand, 0) << f.sWas;
         for (const CXWaffeKK* w : turm->pWaffen->lWaffen)
             EXPECT_EQ(w->bFeuern, 0) << f.sWas;
     }

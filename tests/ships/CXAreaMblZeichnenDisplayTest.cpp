@@ -433,7 +433,7 @@ TEST_F(CXAreaMblZeichnenTest, CoupledTurretTurnsWithItsOwnerUnlessBusy)
         herr->dWinkel = 1.0;
         turm->dWinkel = 0.0;
         turm->dDrehDx = 0.01;
-        turm->lHalteZaehler = f.halten;
+        turm->lAnzeigeZeit = f.halten;
         turm->lFeuerZielId = f.ziel;
         turm->Zeichne(false);
         EXPECT_EQ(turm->dWinkel > 0.0, f.dreht) << f.was;
@@ -527,7 +527,7 @@ TEST_F(CXAreaMblTraktorTest, GrabNeedsRangeSpeedBatteryAndATractorBay)
         stein->SetzeGeschwindigkeit(f.tempo);
         stein->dRichtung = 0.0;
         kw->dLadung = f.ladungFaktor * stein->dMasse;
-        schiff->lPauseZaehler = f.pause;
+        schiff->lZielZustand = f.pause;
         EXPECT_EQ(Pruefe(), f.moeglich) << f.was;
         EXPECT_NEAR(dWeite, f.weite, 1e-9) << f.was;
         schiff->SetzeZerstoert(true);
@@ -550,7 +550,7 @@ TEST_F(CXAreaMblTraktorTest, RangeRingsAroundTheAsteroid)
 
     // During the hold-off only the outer ring, in 251.
     Leere();
-    schiff->lPauseZaehler = 10;
+    schiff->lZielZustand = 10;
     EXPECT_FALSE(Pruefe());
     k = Kreise(20, 10001);
     ASSERT_EQ(k.size(), 1u);
@@ -595,7 +595,7 @@ TEST_F(CXAreaMblTraktorTest, KeyGrabsReleasesAndHoldsOff)
     schiff->SchalteTraktor();
     EXPECT_EQ(schiff->pKoppelung, nullptr);
     EXPECT_EQ(stein->bGekoppelt, 0);
-    EXPECT_EQ(schiff->lPauseZaehler, 100);
+    EXPECT_EQ(schiff->lZielZustand, 100);
     EXPECT_EQ(Meldungen("Traktor: Traktor: deaktiviert!"), 1);
 
     // Within the hold-off the key fails.
@@ -718,13 +718,11 @@ TEST_F(CXAreaMblWerftTest, PullsTheVisitorInLocksItAndHandsItOver)
     bool fertig = false;
     while (!fertig && frames < 2000)
     {
+        // The shipyard's drawing counts its hold down.
         werft->Zeichne(false);
-        // The ship's step counts the hold down.
-        if (werft->lHalteZaehler > 0)
-            --werft->lHalteZaehler;
         ++frames;
         const double d = besucher->pkOrg.Abstand(CXPunkt(50.0, 300.0));
-        if (werft->lHalteZaehler == 0 && d > 0.0)
+        if (werft->lAnzeigeZeit == 0 && d > 0.0)
         {
             ASSERT_LE(d, vorher - 0.01 * a->dC + 1e-9) << "frame " << frames;
         }

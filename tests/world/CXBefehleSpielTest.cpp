@@ -565,7 +565,7 @@ TEST_F(CXBefehleSpielTest, CompoundMemberTurnsClearItsPresetFlag)
     EXPECT_EQ(mitglied->bFolgeFlugrichtung, 0);
     // 111 holds the member off for 100 frames.
     Sende({111});
-    EXPECT_EQ(mitglied->lHalteZaehler, 100);
+    EXPECT_EQ(mitglied->lAnzeigeZeit, 100);
 }
 
 TEST_F(CXBefehleSpielTest, ShipCommandsWithoutTheShipOnlyClear)

@@ -73,8 +73,7 @@ TEST_F(CXYphorinAreaMblKollisionenTest, RecordsLaterShipsAndBodiesAsNeighboursAf
     Hinaus(imHyperRaum, 100.0);
     imHyperRaum->lEinflugWarten = 5;
     Hinaus(draussen, 200.0);
-    mitglied->bGekoppelt = 1;
-    mitglied->pKoppelHerr = s2;
+    s2->KoppleAn(mitglied, 0, 0, 0, 0, 0, 1.0);
 
     CXAreaGrv* g2 = Koerper(300.0, 500.0);
     CXAreaGrv* g1 = Koerper(100.0, 500.0);

@@ -514,3 +514,38 @@ TEST(CXYphorinAreaObjAufraeumTest, ShipOutsideTheViewIsNeitherDrawnNorCountedAsD
         EXPECT_EQ(a.Objekte()->lAnzahlGezeichnet, f.gezeichnet);
     }
 }
+
+// Handing taken-over members back (pair event 4) places them at once from
+// their records around the partner: m 40 along q's facing.
+TEST_F(CXYphorinAreaObjDurchgangTest, HandedBackMembersStandAtTheirRecordedPlaces)
+{
+    a.RuesteAus();
+    a.dienste.zufall.Fuelle();
+    auto grv = [&](double x, double y)
+    {
+        auto* k = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, a->pElemente->dDichteAsteroid);
+        k->SetzeOrt(CXPunkt(x, y));
+        k->dWinkel = 0.0;
+        return k;
+    };
+    CXAreaGrv* q = grv(300.0, 300.0);
+    CXAreaGrv* m = grv(340.0, 300.0);
+    CXAreaGrv* p = grv(600.0, 500.0);
+    q->KoppleAn(m, 0, 0, 0, 0, 0, 1.0);
+    ASSERT_NE(q->pKoppelung, nullptr);
+
+    O()->MeldePaarEreignis(p->Id(), q->Id(), 3);
+    O()->KopplungsDurchgang();
+    ASSERT_NE(p->pKoppelung, nullptr);
+    ASSERT_EQ(q->pKoppelung, nullptr);
+    ASSERT_GT(std::fabs(m->Ort().dX - (q->Ort().dX + 40.0)), 1.0) << "m stands with p now";
+
+    O()->MeldePaarEreignis(p->Id(), 0, 4);
+    O()->KopplungsDurchgang();
+    ASSERT_NE(q->pKoppelung, nullptr);
+    EXPECT_EQ(p->pKoppelung, nullptr);
+    EXPECT_EQ(m->pKoppelHerr, q);
+    EXPECT_NEAR(m->Ort().dX, q->Ort().dX + 40.0, 1e-9);
+    EXPECT_NEAR(m->Ort().dY, q->Ort().dY, 1e-9);
+    EXPECT_DOUBLE_EQ(q->pKoppelung->dKoppelMasse, q->dMasse + m->dMasse);
+}

@@ -580,32 +580,18 @@ TEST_F(CXYphorinAreaObjRadarKreisTest, OnlyQualifyingShipsGetACircle)
          },
          false},
         {"foreign party", [](CXAreaMbl* s, CXAreaMbl*) { s->lPartei = 2; }, false},
-        {"compound member",
-         [](CXAreaMbl* s, CXAreaMbl* herr)
-         {
-             s->bGekoppelt = 1;
-             s->pKoppelHerr = herr;
-         },
-         false},
-        {"compound owner",
-         [](CXAreaMbl* s, CXAreaMbl*)
-         {
-             s->bGekoppelt = 1;
-             s->pKoppelHerr = s;
-         },
-         true},
+        {"compound member", [](CXAreaMbl* s, CXAreaMbl* herr) { herr->KoppleAn(s, 0, 0, 0, 0, 0, 1.0); }, false},
+        {"compound owner", [](CXAreaMbl* s, CXAreaMbl*) { s->ErzeugeKoppelung(); }, true},
         {"power plant of the compound owner",
          [](CXAreaMbl* s, CXAreaMbl* herr)
          {
              delete s->pKraftWerk;
              s->pKraftWerk = nullptr;
              s->bSpielerMbl = 1;
-             s->bGekoppelt = 1;
-             s->pKoppelHerr = herr;
              herr->pKraftWerk = new CXAreaMblKraftWerk();
              // The owner's power plant would serve, but a member that does
              // not own its compound is never independent.
-             herr->pKoppelHerr = herr;
+             herr->KoppleAn(s, 0, 0, 0, 0, 0, 1.0);
          },
          false},
     };

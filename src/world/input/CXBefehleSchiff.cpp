@@ -50,7 +50,7 @@ void CXBefehle::ObjektSchiffBefehle()
     {
         welt.lReserveWert = 0;
         schiff->EntladeWaffen(0);
-        if (mitglied && mitglied->lHalteZaehler == 0)
+        if (mitglied && mitglied->lAnzeigeZeit == 0)
             mitglied->EntladeWaffen(0);
         Loesche(109);
         loescheFeuer();
@@ -118,7 +118,7 @@ void CXBefehle::ObjektSchiffBefehle()
         {
             if (mitglied->pWaffen)
                 mitglied->pWaffen->Feuer(1, 1);
-            mitglied->lHalteZaehler = 100;
+            mitglied->lAnzeigeZeit = 100;
         }
         Loesche(111);
     }

@@ -314,6 +314,9 @@ void CXYphorinAreaObj::FuehrePaarEreignisseAus()
                 }
         q->bGekoppelt = 1;
         q->pKoppelHerr = q;
+        // The handed-back members take their recorded places around the
+        // partner, then the centre of mass follows.
+        q->pKoppelung->StelleMitgliederAuf();
         q->pKoppelung->BerechneSchwerpunkt();
     }
     lstPaarEreignisse.clear();
