@@ -116,7 +116,7 @@ void CXDefAreaMbl::WendeAn(CXAreaMbl* pSchiff)
     s.CXMobGeo::SetzeZustand(dZustand);
     s.dTrefferEffekt = dTrefferEffekt > 0.0 ? dTrefferEffekt : s.ZufallsTrefferEffekt();
     s.dAutoReparatur = dAutoReparatur;
-    s.dStossKM = std::isnan(dStossKM) ? 0.0 : std::clamp(dStossKM, 0.0, 1.0);
+    s.SetzeEmpfindlichkeit(dStossKM);
     for (CXPkListe* pUmriss : pUmrisse)
         if (pUmriss != nullptr)
             s.FuegeUmrissHinzu(new CXPkListe(pUmriss));

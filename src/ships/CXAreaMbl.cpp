@@ -49,7 +49,7 @@ public:
     void SetzeTrefferEffekt(const double& d) override { schiff.dTrefferEffekt = d; }
     void ZufallsTrefferEffekt() override { schiff.dTrefferEffekt = schiff.ZufallsTrefferEffekt(); }
     void SetzeAutoReparatur(const double& d) override { schiff.dAutoReparatur = d; }
-    void SetzeStossKM(const double& d) override { schiff.dStossKM = d; }
+    void SetzeStossKM(const double& d) override { schiff.SetzeEmpfindlichkeit(d); }
     CXPunkt FeldMitte() const override
     {
         return schiff.pArea != nullptr ? schiff.pArea->pkFeldMitte : CXPunkt(0.0, 0.0);
@@ -60,9 +60,6 @@ public:
 private:
     CXAreaMbl& schiff;
 };
-
-// Clamp to [0, 1]; NaN gives 0.
-double Anteil(const double& d) { return std::isnan(d) ? 0.0 : std::clamp(d, 0.0, 1.0); }
 
 } // namespace
 
@@ -183,7 +180,8 @@ bool CXAreaMbl::InitialisiereAusDefinition(const int& lParteiNeu)
     if (pArea != nullptr)
     {
         lTyp = -1;
-        dStossKM = Anteil(pArea->dStossFaktorMbl);
+        // The ship's push factor is the body's hit sensitivity.
+        SetzeEmpfindlichkeit(pArea->dStossFaktorMbl);
         CXYphorinAreaObj* pObjekte = GibObjekte();
         CXDefAreaMbl* pRegister = pObjekte != nullptr ? pObjekte->GibDefMbl() : nullptr;
         if (CXDefAreaMbl* pDef = pRegister != nullptr ? pRegister->Finde(sTypName) : nullptr)

@@ -134,8 +134,10 @@ public:
     double Repariere(const double& x) override;
     // The condition others see: an owned compound shares its members'.
     double Zustand() const override;
-    void TreibWerkUnfall(const double& dSchwere);
-    void TreibWerkTankUnfall(const double& dSchwere);
+    // With bZaehlen false, a blow that hits the floor disables the ship
+    // without counting it again (the second blow of one accident).
+    void TreibWerkUnfall(const double& dSchwere, const bool& bZaehlen = true);
+    void TreibWerkTankUnfall(const double& dSchwere, const bool& bZaehlen = true);
 
     // ---- plant and engine forwarding (CXAreaMblEnergie.cpp)
     // The ship's plant, else that of its compound owner while the owners
@@ -342,10 +344,9 @@ public:
     double dRaketenMasse = 1500.0;
     double dSondenMasse = 1500.0;
 
-    // Body values the ship keeps itself (not in the record): push factor,
-    // automatic repair per frame, short code, the free-spin and hold-turning
-    // flags and the temperature display fields.
-    double dStossKM = 1.0;
+    // Body values the ship keeps itself (not in the record): automatic
+    // repair per frame, short code, the free-spin and hold-turning flags and
+    // the temperature display fields.
     double dAutoReparatur = 0.0002;
     CXString sKurzName;
     std::uint8_t bFreiDrehen = 0;
@@ -357,12 +358,12 @@ public:
     double dStossDrehung = 0.0;
     std::uint8_t bStossDrehen = 0;
     // Target circles (type 1035): pulse radius of the ring (-1 or less: no
-    // label and no ring), its direction (1 while shrinking) and the
-    // border-display flag (no pulse while set). Their done flag is the body's
-    // general flag byte bWerft.
+    // label and no ring) and its direction (1 while shrinking); the ring does
+    // not pulse while the border check holds the circle (the body's
+    // bAnzeigeRadiusFest). Their done flag is the body's general flag byte
+    // bWerft.
     double dPulsRadius = 1.0;
     std::uint8_t bPulsSchrumpft = 0;
-    std::uint8_t bRandAnzeige = 0;
 
 protected:
     bool IstSpielerSchiff() const override { return bSpielerMbl != 0; }

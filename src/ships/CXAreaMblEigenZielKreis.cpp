@@ -136,7 +136,7 @@ void CXAreaMblEigen::ZeichneZielKreis()
                 if (k > 0.25)
                     pZ->FuegeTextHinzuMitModus(true, lEbene, klLayerZiel, prio, T, CXString("MM"), P3,
                                                lRolle == klBonus ? 13 : 9, lRolle == klBonus ? f.cLinie : 255, 3);
-                if (lRolle == klZone && s.dPulsRadius > 0.0 && bAktiv && s.bRandAnzeige == 0)
+                if (lRolle == klZone && s.dPulsRadius > 0.0 && bAktiv && s.bAnzeigeRadiusFest == 0)
                 {
                     double d = s.dPulsRadius;
                     if (d >= r)

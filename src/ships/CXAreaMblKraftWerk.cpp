@@ -123,9 +123,11 @@ CXAreaMblKraftWerk::CXAreaMblKraftWerk(CXAreaMbl* schiff, const int& art, const 
         {
             dMaxKrfMa = M;
             dMaxEnLvl = K * M;
-            // The rates keep 0 < min <= idle <= max even for a tiny plant.
-            dMinKrfMa = std::min(1.0 / (K * K * M), M);
-            dStdKrfMa = std::clamp(1.0 / K, dMinKrfMa, M);
+            // A plant too small for one energy unit a frame (K M < 1) has its
+            // lowest rate above its largest: each burn then taps the
+            // engine's tank of the same fuel (regulator).
+            dMinKrfMa = 1.0 / (K * K * M);
+            dStdKrfMa = 1.0 / K;
             dNrmKrfMa = dMinKrfMa + (M - dMinKrfMa) * pArt->dLeerlauf;
             dArtZahl = pArt->dArtZahl;
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -214,12 +215,16 @@ void CXAreaMblKraftWerk::Regle()
     double g = dBtbEn + dNennLeistung + dZsZEn;
     const double f = LadeAnteil();
     double h = 0.0;
-    // An empty battery or one without capacity asks for no recharge.
-    if (f < 0.99 && f > 0.0 && !twLaeuft)
+    // The emptier the battery, the larger the recharge request; an empty one
+    // asks for the largest (the smoothing below caps what is burnt for it).
+    // A battery that is gone, or one without capacity, asks for none.
+    if (f < 0.99 && !twLaeuft && bAkkuVorhanden != 0)
     {
-        h = dAkkuKapazitaet / 10000.0 / f;
+        h = f > 0.0 ? dAkkuKapazitaet / 10000.0 / f : std::numeric_limits<double>::max();
         if (alarm > 0)
             h *= 1.0 + 0.5 * alarm;
+        if (!std::isfinite(h))
+            h = std::numeric_limits<double>::max();
         dZsZEn += h;
         g += h;
     }

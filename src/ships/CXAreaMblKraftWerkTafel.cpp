@@ -298,8 +298,9 @@ void CXAreaMblKraftWerk::ZeichneTafel(const CXString& sCode, const CXPunkt* pkOr
                 pWelt->SetzeWeltModus(1);
                 UebernimmKrfMa(i, WertTeil(text));
                 bEingabeOffen = 0;
-                // Taken: the field is not left with the rate again when the
-                // box next opens.
+                // Taken once: the box that opens next writes the live rate
+                // into the field, rounded to five decimals; the field is not
+                // left with it, so that text never replaces the live rate.
                 sbEingabeUeber[i] = 0;
             }
             else if (taste == "^BACK")

@@ -42,7 +42,8 @@ void CXAreaMbl::SetzeSollAusrichtung(const double& w)
 
 bool CXAreaMbl::DreheZu(const bool& bPausiert, const double& dZiel, const double& dFaktor, const bool& bAllmaehlich)
 {
-    if (bPausiert || lKontakt > 0)
+    // Not while the ship touches another body (its contact counter runs).
+    if (bPausiert || lBeruehrZeit > 0)
         return false;
     if (!bAllmaehlich)
     {

@@ -265,8 +265,9 @@ double CXAreaMblTank::AendereZustand(const double& aenderung)
                 z->dZustand = std::clamp(z->dZustand + aenderung, 0.01, 1.0);
                 summe += z->dZustand;
             }
+    // The mean is returned; the stored tank condition follows at the tank's
+    // next condition check.
     const double mittel = lZellen > 0 ? summe / lZellen : 0.0;
-    dTankZustand = mittel;
     if (mittel < 0.015)
     {
         dInhalt = 0.0;

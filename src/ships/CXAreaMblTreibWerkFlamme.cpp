@@ -164,7 +164,8 @@ void CXAreaMblTreibWerk::ZeichneFunken()
     CXAreaMbl& s = *pSchiff;
     CXZufall* pZufall = s.Zufall();
     CXYphorinAreaObj* pObjekte = s.GibObjekte();
-    if (pZufall == nullptr || pObjekte == nullptr || s.bZeigen == 0 || s.bErschienen == 0 || !(dZustand < 1.0))
+    // Only while the ship is shown in the view, as for the nozzle check.
+    if (pZufall == nullptr || pObjekte == nullptr || s.bZeigen == 0 || s.bImBild == 0 || !(dZustand < 1.0))
         return;
     if (!(pZufall->Wert(0.0, 1.0) < (1.0 - dZustand) * 0.5))
         return;

@@ -212,7 +212,7 @@ double CXAreaMbl::Zustand() const
     return (mittel + eigen) / 2.0;
 }
 
-void CXAreaMbl::TreibWerkUnfall(const double& dSchwere)
+void CXAreaMbl::TreibWerkUnfall(const double& dSchwere, const bool& bZaehlen)
 {
     if (pTreibWerk == nullptr)
         return;
@@ -226,11 +226,13 @@ void CXAreaMbl::TreibWerkUnfall(const double& dSchwere)
         Repariere(d - z);
         bEinschlagKlang = 1;
     }
-    else
+    else if (bZaehlen)
         SetzeEntfernt(true);
+    else
+        bEntfernt = 1;
 }
 
-void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere)
+void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere, const bool& bZaehlen)
 {
     if (pTreibWerk == nullptr)
         return;
@@ -245,8 +247,10 @@ void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere)
         Repariere(d - z);
         bEinschlagKlang = 1;
     }
-    else
+    else if (bZaehlen)
         SetzeEntfernt(true);
+    else
+        bEntfernt = 1;
 }
 
 void CXAreaMbl::AddiereBonusPunkte(const CXMobGeo* pKoerper, const int& lPunkte)

@@ -125,7 +125,7 @@ bool AndockAufgabe::HatKlang(const CXMobile* p)
     return d != nullptr && d->GibKrach() != nullptr;
 }
 
-bool AndockAufgabe::SpieleTanken(CXAreaMbl* o, const double& dLuecke, const double& dZone)
+bool AndockAufgabe::SpieleTanken(CXAreaMbl* o, const double& dLuecke, const double& dZone, const bool& bLeise)
 {
     const int k = GanzTeil(InterpoliereLinear(dLuecke, 0.0, 4.0, dZone, 96.0));
     if (k < 0 || !o->IstTaktVielfaches(static_cast<std::uint32_t>(k)) || dLuecke >= dZone)
@@ -134,7 +134,8 @@ bool AndockAufgabe::SpieleTanken(CXAreaMbl* o, const double& dLuecke, const doub
     CXKrachVrw* pKrach = d != nullptr ? d->GibKrach() : nullptr;
     if (pKrach == nullptr)
         return false;
-    CXKrachVrw::SetzeEintragLautstaerke(pKrach->Eintrag(CXString("Tanken")), 0.0);
+    if (bLeise)
+        CXKrachVrw::SetzeEintragLautstaerke(pKrach->Eintrag(CXString("Tanken")), 0.0);
     pKrach->Spiele(CXString("Tanken"), true);
     return true;
 }

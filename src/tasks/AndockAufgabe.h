@@ -95,9 +95,8 @@ protected:
     virtual void MeldeStufe(const int& lStufe, CXAreaMbl* o, CXAreaMbl* p) = 0;
 
     // The "Tanken" sound while serving: on the tick of k (4 at the hull,
-    // 96 at 15 R) its volume is set to 0 and it is played. True when
-    // played.
-    static bool SpieleTanken(CXAreaMbl* o, const double& dLuecke, const double& dZone);
+    // 96 at 15 R) it is played, with bLeise at volume 0. True when played.
+    static bool SpieleTanken(CXAreaMbl* o, const double& dLuecke, const double& dZone, const bool& bLeise = true);
     // The world has a sound manager.
     static bool HatKlang(const CXMobile* p);
 

@@ -14,7 +14,8 @@ void CXAfgb_Explosion::FuehreAus(CXMobile* pBesitzer)
         return;
     SetzeSignalVon(pBesitzer, klTyp, 0, 0, 0);
     const bool bHatteId = lObjektId != 0;
-    CXMobile* p = FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId);
+    // Without a stored id, an empty name finds nothing: the owner explodes.
+    CXMobile* p = bHatteId || !sObjekt.IsEmpty() ? FindeAufgabenObjekt(pBesitzer, sObjekt, lObjektId) : nullptr;
     if (p == nullptr && bHatteId)
         return;
     if (p == nullptr)

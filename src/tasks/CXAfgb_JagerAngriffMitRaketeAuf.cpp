@@ -52,7 +52,7 @@ CXString CXAfgb_JagerAngriffMitRaketeAuf::GibDetailText(CXMobile*, const bool&) 
 double CXAfgb_JagerAngriffMitRaketeAuf::StartChance(const double& R, const double& W, double& m)
 {
     m = 0.25 * R;
-    if (!(W > 0.0))
+    if (!(W >= 0.0))
         return 1.0;
     m = std::max(0.25 * R, 1.25 * W);
     return std::clamp(InterpoliereLinear(m, R, 1.0, W, 0.15), 0.15, 1.0);
@@ -96,7 +96,7 @@ void CXAfgb_JagerAngriffMitRaketeAuf::FuehreAus(CXMobile* pBesitzer)
         {
             const double d = s->Ort().Abstand(pZiel->Ort());
             double m = 0.0;
-            const double p = StartChance(s->dRadarRadius, s->pWaffen != nullptr ? s->pWaffen->dReichweiteMax : 0.0, m);
+            const double p = StartChance(s->dRadarRadius, s->pWaffen != nullptr ? s->pWaffen->dReichweiteMax : -1.0, m);
             const double r = ZufallsWertVon(s, 0.0, 1.0);
             if (!(d > m && s->lRaketen >= 1 && p > r))
             {

@@ -32,7 +32,8 @@ public:
     CXString GibDetailText(CXMobile* pBesitzer, const bool& bLaufend) const override;
 
     // The launch chance at the minimum distance m for radar radius R and
-    // weapon range W (W <= 0: no weapon bay, chance 1 at 0.25 R).
+    // weapon range W (W < 0: no weapon bay, chance 1 at 0.25 R; a bay of
+    // range 0 takes the line to (0, 0.15)).
     static double StartChance(const double& R, const double& W, double& m);
     // The angle the ship turns to before a launch.
     double StartWinkel(const CXAreaMbl* s, const CXMobile* pZielNeu) const;

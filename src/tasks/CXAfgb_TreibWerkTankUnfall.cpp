@@ -17,8 +17,9 @@ void CXAfgb_TreibWerkTankUnfall::Schade(CXAreaMbl* s, const double& k)
     if (s == nullptr || s->pTreibWerk == nullptr)
         return;
     s->TreibWerkTankUnfall(k);
-    if (s->bEntfernt == 0)
-        s->TreibWerkUnfall(0.05 * k);
+    // The second blow always strikes; a ship the first has disabled is not
+    // counted again.
+    s->TreibWerkUnfall(0.05 * k, s->bEntfernt == 0);
 }
 
 void CXAfgb_TreibWerkTankUnfall::Melde(CXMobile* pBesitzer, CXMobile* pZiel, const CXAreaMbl* s)

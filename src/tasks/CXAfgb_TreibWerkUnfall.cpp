@@ -17,10 +17,9 @@ void CXAfgb_TreibWerkUnfall::Schade(CXAreaMbl* s, const double& k)
     if (s == nullptr || s->pTreibWerk == nullptr)
         return;
     s->TreibWerkUnfall(k);
-    // A wrecked engine has disabled the ship already; the second blow would
-    // count it twice.
-    if (s->bEntfernt == 0)
-        s->TreibWerkTankUnfall(0.15 * k);
+    // The second blow always strikes; a ship the first has disabled is not
+    // counted again.
+    s->TreibWerkTankUnfall(0.15 * k, s->bEntfernt == 0);
 }
 
 void CXAfgb_TreibWerkUnfall::Melde(CXMobile* pBesitzer, CXMobile* pZiel, const CXAreaMbl* s)

@@ -8,14 +8,6 @@
 #include "world/field/CXYphorinArea.h"
 #include "world/store/CXYphorinAreaObj.h"
 
-namespace
-{
-
-// The party the store gives ships created without one of the parties 0-4.
-constexpr std::int32_t klStandardPartei = 0;
-
-} // namespace
-
 CXAfgb_WartenAufFeind::CXAfgb_WartenAufFeind() { SetzeVorgaben(); }
 
 void CXAfgb_WartenAufFeind::SetzeVorgaben()
@@ -60,7 +52,10 @@ bool CXAfgb_WartenAufFeind::IstInReichweite(const CXMobile* pBesitzer, const CXM
 {
     if (pBesitzer == nullptr || pFeind == nullptr)
         return false;
-    if (pBesitzer->lPartei == klStandardPartei)
+    // The default party, which the store gives ships created without one of
+    // the parties 0-4, is the area's player party.
+    const std::int32_t lStandardPartei = pBesitzer->pArea != nullptr ? pBesitzer->pArea->lNeutrale : 0;
+    if (pBesitzer->lPartei == lStandardPartei)
         return pFeind->IstErfasst() && pBesitzer->IstFeindlichZu(pFeind);
     const double d = pBesitzer->Ort().Abstand(pFeind->Ort());
     const double R = pBesitzer->RadarReichweite();

@@ -133,6 +133,17 @@ bool CXAfgb_WartenAufMblZumBetanken::QuelleGibt() const
     return a > 0.05 && (pQuelle->bHaltReserve == 0 || a > CXAreaMblTank::kdReserveAnteil);
 }
 
+void CXAfgb_WartenAufMblZumBetanken::BeendeLeer(CXAreaMbl* o, CXAreaMbl* p)
+{
+    if (o->bAngedockt == 1 && lPauseTank == 0)
+    {
+        Melde(o, "TankInfo(%s): Tanker leer, oder Tank voll.");
+        lPauseTank = 250;
+    }
+    lMeldeStufe = 0;
+    GibFreiUndBeende(o, p);
+}
+
 void CXAfgb_WartenAufMblZumBetanken::GibFreiUndBeende(CXAreaMbl* o, CXAreaMbl* p)
 {
     o->lAndockPartnerId = 0;
@@ -179,7 +190,7 @@ void CXAfgb_WartenAufMblZumBetanken::Docke(CXAreaMbl* o, CXAreaMbl* p, const Abs
     p->lAndockPartnerId = static_cast<std::int32_t>(o->Id());
     SetzeTankStatus(o, true, bSpieler);
     pQuelle->dReserve1 = pQuelle->dReserve2 = 0.0;
-    if (QuelleGibt() && pZiel->FuellAnteil() < 0.97)
+    if (pQuelle->FuellAnteil() > 0.05 && pZiel->FuellAnteil() < 0.97)
     {
         Melde(o, "TankInfo(%s): Tankvorgang beginnt!");
         SetzeTankStatus(o, true, bSpieler);
@@ -262,7 +273,15 @@ void CXAfgb_WartenAufMblZumBetanken::Fuelle(CXAreaMbl* o, CXAreaMbl* p, const Ab
         q = pSilo->Entnimm(pZiel->lStoff, rate / dEinheit) * dEinheit;
     else
     {
-        if (QuelleGibt() && pQuelle->dInhalt > rate)
+        // A source tank that is not working, or reserve-locked at its
+        // reserve, gives nothing: the service ends rather than make fuel
+        // from nothing.
+        if (!QuelleGibt())
+        {
+            BeendeLeer(o, p);
+            return;
+        }
+        if (pQuelle->dInhalt > rate)
         {
             q = rate;
             pQuelle->dInhalt -= rate;
@@ -274,7 +293,8 @@ void CXAfgb_WartenAufMblZumBetanken::Fuelle(CXAreaMbl* o, CXAreaMbl* p, const Ab
         return;
 
     // What the target does not take (full, or reserve-locked above its
-    // reserve) goes back where it came from.
+    // reserve) goes back into the source tank; what that cannot hold goes
+    // back into the silo it came from.
     const double dVorher = pZiel->dInhalt;
     double dUeber = std::clamp(pZiel->Fuelle(q, false), 0.0, q);
     if (pZiel->dInhalt == dVorher)
@@ -284,14 +304,16 @@ void CXAfgb_WartenAufMblZumBetanken::Fuelle(CXAreaMbl* o, CXAreaMbl* p, const Ab
     pQuelle->dReserve2 += dGenommen;
     if (dUeber > 0.0)
     {
-        if (!bVonSilo || pSilo->Lagere(pZiel->lStoff, dUeber / dEinheit) != 0.0)
-            pQuelle->dInhalt += dUeber;
+        const double dRest = pQuelle->Fuelle(dUeber, false);
+        if (dRest > 0.0 && (!bVonSilo || pSilo->Lagere(pZiel->lStoff, dRest / dEinheit) != 0.0))
+            pQuelle->dInhalt += dRest;
         if (o->bAngedockt == 1)
             Melde(o, "TankInfo(%s): Tankvorgang ist abgeschlossen!");
         GibFreiUndBeende(o, p);
         return;
     }
-    const double dMenge = SpieleTanken(o, a.dLuecke, 15.0 * a.R) ? pQuelle->dReserve2 : dGenommen;
+    // Refuelling plays "Tanken" at its own volume.
+    const double dMenge = SpieleTanken(o, a.dLuecke, 15.0 * a.R, false) ? pQuelle->dReserve2 : dGenommen;
     // The text shows the fill the frame started with, as every rule above.
     const double dF = F * 100.0;
     if (S > 0.0)
@@ -353,16 +375,8 @@ void CXAfgb_WartenAufMblZumBetanken::FuehreAus(CXMobile* pBesitzer)
         SetzeTankStatus(o, false, bSpieler);
         Beende(o);
     }
-    else if ((o->bAngedockt != 1 && pZiel->FuellAnteil() >= 0.97) || !QuelleGibt())
-    {
-        if (o->bAngedockt == 1 && lPauseTank == 0)
-        {
-            Melde(o, "TankInfo(%s): Tanker leer, oder Tank voll.");
-            lPauseTank = 250;
-        }
-        lMeldeStufe = 0;
-        GibFreiUndBeende(o, p);
-    }
+    else if ((o->bAngedockt != 1 && pZiel->FuellAnteil() >= 0.97) || !(pQuelle->FuellAnteil() > 0.05))
+        BeendeLeer(o, p);
     else if (pZiel->lStoff != pQuelle->lStoff)
     {
         if (lPauseTreibstoff == 0)

@@ -7,8 +7,8 @@
 // an empty tank, a quarter while the partner's engine runs.
 //
 // Fuel is conserved: a source tank that is not working, or reserve-locked at
-// 10 % or less, gives nothing, and what the target cannot take goes back to
-// where it came from.
+// 10 % or less, gives nothing, and what the target cannot take goes back into
+// the source tank, then into the silo.
 
 #include "tasks/AndockAufgabe.h"
 
@@ -68,6 +68,8 @@ private:
     // The source can give fuel: working, above 5 % and, when reserve-locked,
     // above its 10 % reserve.
     bool QuelleGibt() const;
+    // The end when the tanker runs dry or the target is full.
+    void BeendeLeer(CXAreaMbl* o, CXAreaMbl* p);
 
     // This frame's fuel kind and tanks; set at the start of every frame.
     bool bKraftWerk = false;

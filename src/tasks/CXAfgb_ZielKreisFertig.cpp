@@ -51,7 +51,9 @@ void CXAfgb_ZielKreisFertig::FuehreAus(CXMobile* pBesitzer)
     CXAreaDienste* pDienste = pBesitzer->GibDienste();
     if (CXKrachVrw* pKrach = pDienste != nullptr ? pDienste->GibKrach() : nullptr)
     {
-        pKrach->SetzeLautstaerkeUndTonhoehe(CXString("Achtung"), -1.0, 80000.0);
+        // Only the pitch changes; the entry keeps its volume.
+        if (const CXKlangEintrag* e = pKrach->Eintrag(CXString("Achtung")))
+            pKrach->SetzeLautstaerkeUndTonhoehe(CXString("Achtung"), e->dLautstaerke, 80000.0);
         pKrach->Spiele(CXString("Achtung"), true);
     }
     BeendeStandard();

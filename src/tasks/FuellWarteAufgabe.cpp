@@ -45,7 +45,9 @@ void FuellWarteAufgabe::FuehreAus(CXMobile* pBesitzer)
         return;
     LoescheEigenesSignal(pBesitzer);
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    CXAreaMbl* s = AlsSchiff(pObj != nullptr ? pObj->FindeObjektNachName(sObjekt) : nullptr);
+    // An empty name finds no ship: the owner is tested.
+    CXAreaMbl* s =
+        AlsSchiff(pObj != nullptr && !sObjekt.IsEmpty() ? pObj->FindeObjektNachName(sObjekt) : nullptr);
     if (s == nullptr)
         s = AlsSchiff(pBesitzer);
     if (s == nullptr)

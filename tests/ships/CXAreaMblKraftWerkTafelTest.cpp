@@ -262,4 +262,22 @@ TEST_F(CXAreaMblKraftWerkTafelTest, LeavingAFieldTakesItsValueAndKeepsTheBoxOpen
     EXPECT_EQ(Meldungen("NrmKrfMa"), 1);
 }
 
+// A rate taken with ^RETURN is taken once: when the box opens again, its
+// freshly written, rounded text is not written back over the live rate.
+TEST_F(CXAreaMblKraftWerkTafelTest, ARateTakenWithReturnIsNotTakenAgainOnReopening)
+{
+    SetzeRaten();
+    OeffneEingabe();
+    UeberFeld(0, 4, "^RETURN");
+    ASSERT_EQ(kw->bEingabeOffen, 0);
+    ASSERT_DOUBLE_EQ(kw->dStdKrfMa, 0.2);
+    a.tafel.bedienung.taste = "";
+    kw->dStdKrfMa = 0.123456;
+    a.tafel.modi.clear();
+    a.tafel.bedienung.Setze(-100, -100, 0);
+    OeffneEingabe();
+    EXPECT_DOUBLE_EQ(kw->dStdKrfMa, 0.123456);
+    EXPECT_TRUE(a.tafel.modi.empty());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "ships/CXAreaMblKraftWerk.h"
 
+#include "ships/CXAreaMblTreibWerk.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 
@@ -202,3 +203,72 @@ TEST_F(CXAreaMblKraftWerkTest, RecordReadsBackWithEmptyHistories)
 }
 
 } // namespace
+
+// A plant too small for one energy unit a frame (K M < 1) keeps its lowest
+// rate 1 / (K^2 M), above its largest, and each burn taps the engine's tank
+// of the same fuel, reported once on the player's ship.
+TEST_F(CXAreaMblKraftWerkTest, TinyPlantTapsTheEnginesTankOfItsFuel)
+{
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pTreibWerk, nullptr);
+    std::unique_ptr<CXAreaMblKraftWerk> k;
+    for (double g : {1.0, 1e-2, 1e-4, 1e-6, 1e-8})
+    {
+        k = std::make_unique<CXAreaMblKraftWerk>(s, 2, g, 1e-3, 10.0, 10.0, false, 100, Zellen(2, 5.0),
+                                                 CXString("KraftWerk"), nullptr, 3.0, 0.0, 2.0, Zellen(4, 3.0),
+                                                 CXString("Akku"), nullptr, 100);
+        if (k->dEnAusMa * k->dMaxKrfMa < 1.0 && k->dMaxKrfMa > 0.0)
+            break;
+    }
+    const double K = k->dEnAusMa, M = k->dMaxKrfMa;
+    ASSERT_GT(M, 0.0);
+    ASSERT_LT(K * M, 1.0);
+    EXPECT_DOUBLE_EQ(k->dMinKrfMa, 1.0 / (K * K * M));
+    EXPECT_DOUBLE_EQ(k->dStdKrfMa, 1.0 / K);
+
+    s->pTreibWerk->lStoff = k->lStoff;
+    s->bSpielerMbl = 1;
+    const double vorher = s->pTreibWerk->dInhalt;
+    ASSERT_GT(vorher, 0.0);
+    k->dKrfMa = 0.5 * M;
+    k->Regle();
+    EXPECT_EQ(k->bReserveGemeldet, 1);
+    EXPECT_LT(s->pTreibWerk->dInhalt, vorher);
+}
+
+// The recharge request h = capacity / 10000 / f grows as the battery
+// empties; an empty battery asks for the largest, which the smoothing caps
+// at 1.025 times the supply of the frame. A battery that is gone asks for
+// none.
+TEST_F(CXAreaMblKraftWerkTest, EmptyBatteryAsksForTheLargestRecharge)
+{
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    CXAreaMblKraftWerk* k = s->pKraftWerk;
+    ASSERT_NE(k, nullptr);
+    ASSERT_TRUE(s->pTreibWerk == nullptr || s->pTreibWerk->bLaeuft == 0);
+    // No standing demand: only the recharge request is smoothed.
+    auto* abteilungen = s->pAbteilungen;
+    s->pAbteilungen = nullptr;
+    struct Fall
+    {
+        double anteil;
+        std::uint8_t vorhanden;
+        bool anfrage;
+    };
+    const Fall faelle[] = {{1e-4, 1, true}, {1e-6, 1, true}, {0.0, 1, true}, {0.0, 0, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.anteil);
+        k->bAkkuVorhanden = f.vorhanden;
+        k->dLadung = f.anteil * k->dAkkuKapazitaet;
+        k->dRstEn = k->dZsZEn = k->dZsZEnMittel = k->dNennLeistung = k->dBtbEn = 0.0;
+        const double S = 0.01 * k->dEnAusMa * k->dMaxKrfMa;
+        k->dEnLvl = S;
+        k->Regle();
+        EXPECT_NEAR(k->dZsZEnMittel, f.anfrage ? 1.025 * S : 0.0, 1e-9 * S);
+        EXPECT_TRUE(std::isfinite(k->dStdKrfMa));
+    }
+    s->pAbteilungen = abteilungen;
+}

@@ -115,6 +115,10 @@ TEST_F(CXAreaMblTankTest, DamageBelowTheFloorDestroysTheTank)
     NenneTeil(*schiff, "Hulle");
     const auto farben = TeilFarben(*schiff);
     EXPECT_NEAR(t->AendereZustand(-0.5), 0.5, 1e-12);
+    // The mean is returned; the stored condition follows at the next check.
+    EXPECT_DOUBLE_EQ(t->dTankZustand, 1.0);
+    t->BerechneZustand();
+    EXPECT_NEAR(t->dTankZustand, 0.5, 1e-12);
     EXPECT_EQ(TeilFarben(*schiff), farben) << "a damaged tank keeps its look";
     EXPECT_NEAR(t->AendereZustand(-1.0), 0.01, 1e-12);
     EXPECT_EQ(t->bVorhanden, 0);

@@ -68,7 +68,7 @@ TEST_F(CXAreaMblTest, DefinitionWithOnlyDefaultsGivesAPlainShip)
     EXPECT_DOUBLE_EQ(s->dZustand, 1.0);
     EXPECT_DOUBLE_EQ(s->dTrefferEffekt, 1.0);
     EXPECT_DOUBLE_EQ(s->dAutoReparatur, 0.0002);
-    EXPECT_DOUBLE_EQ(s->dStossKM, 1.0);
+    EXPECT_DOUBLE_EQ(s->dEmpfindlichkeit, 1.0);
     EXPECT_DOUBLE_EQ(s->dRadarRadius, 4500.0);
     // Level and layer of the ship were written into the definition.
     EXPECT_EQ(d->lEbene, s->lEbene);
@@ -97,7 +97,11 @@ TEST_F(CXAreaMblTest, DefinitionValuesAreClampedOrDrawnAtRandom)
         a.Registriere(d);
         CXAreaMbl* s = a.Schiff(name.c_str());
         ASSERT_NE(s, nullptr);
-        EXPECT_DOUBLE_EQ(s->dStossKM, f.erwartetStoss) << name;
+        EXPECT_DOUBLE_EQ(s->dEmpfindlichkeit, f.erwartetStoss) << name;
+        // The push factor scales the loss of a hit: 1 - push x 3 / 15.
+        s->dTrefferEffekt = 1.0;
+        ASSERT_DOUBLE_EQ(s->dRadius, 15.0);
+        EXPECT_NEAR(s->ZustandNachTreffer(1.0, 3.0), 1.0 - f.erwartetStoss * 3.0 / 15.0, 1e-12) << name;
         if (f.dDrehDx < 1111.1)
             EXPECT_DOUBLE_EQ(s->dDrehDx, f.dDrehDx) << name;
         else
@@ -329,9 +333,15 @@ TEST_F(CXAreaMblTest, TurningTowardATargetStepsAndSnaps)
     EXPECT_FALSE(s->DreheZu(false, 2.0 + 1e-7, 1.0, true));
     EXPECT_DOUBLE_EQ(s->dWinkel, 2.0);
     EXPECT_FALSE(s->DreheZu(true, 3.0, 1.0, true));
-    s->lKontakt = 1;
+    // Touching: a contact raises the contact counter.
+    s->SetzeBeruehrung(1);
     EXPECT_FALSE(s->DreheZu(false, 3.0, 1.0, true));
     EXPECT_DOUBLE_EQ(s->dWinkel, 2.0);
+    // The name display's countdown is no contact.
+    s->SetzeBeruehrung(0);
+    s->lKontakt = 60;
+    s->DreheZu(false, 3.0, 1.0, true);
+    EXPECT_NE(s->dWinkel, 2.0);
 }
 
 TEST_F(CXAreaMblTest, HeadingHoldLinksTheTwoOrientations)

@@ -6,6 +6,7 @@
 #include "support/TeilFarben.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/CXAufgaben.h"
+#include "world/store/CXYphorinAreaObj.h"
 
 #include <gtest/gtest.h>
 
@@ -350,3 +351,34 @@ TEST_F(CXAreaMblTreibWerkTest, TaskRunsWhileTheShipsProgramHasACurrentTask)
 }
 
 } // namespace
+
+// A damaged, running engine throws sparks only while its ship is shown in
+// the view: one per nozzle with the emission draw 0.
+TEST_F(CXAreaMblTreibWerkTest, SparksOnlyWhileTheShipIsShownInTheView)
+{
+    CXAreaMbl* s = Schiff(1);
+    ASSERT_NE(s, nullptr);
+    CXAreaMblTreibWerk* tw = s->pTreibWerk;
+    ASSERT_NE(tw->pDuesen, nullptr);
+    const std::size_t n = tw->pDuesen->size();
+    tw->dZustand = 0.2;
+    tw->bLaeuft = 1;
+    s->SetzeOrtMitBild(CXPunkt(500.0, 400.0));
+    struct Fall
+    {
+        std::uint8_t zeigen, imBild;
+        std::size_t funken;
+    };
+    const Fall faelle[] = {{1, 1, n}, {1, 0, 0}, {0, 1, 0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(10 * f.zeigen + f.imBild);
+        s->bZeigen = f.zeigen;
+        s->bImBild = f.imBild;
+        s->bErschienen = 1;
+        a.dienste.Ziehungen({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        const std::size_t vorher = a.Objekte()->lstKug.size();
+        tw->ZeichneFunken();
+        EXPECT_EQ(a.Objekte()->lstKug.size() - vorher, f.funken);
+    }
+}

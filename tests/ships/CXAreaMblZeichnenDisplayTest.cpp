@@ -1202,9 +1202,9 @@ TEST_F(CXAreaMblZeichnenTest, PlainZoneRingPulsesBetweenATenthAndTheRadius)
         EXPECT_DOUBLE_EQ(kleinste, 0.1 * f.radius - f.schritt) << f.radius;
         Leere();
 
-        // Switched off or on the border: the ring keeps its place.
+        // Held by the border check: the ring keeps its place.
         const double d = s->dPulsRadius;
-        s->bRandAnzeige = 1;
+        s->bAnzeigeRadiusFest = 1;
         s->pEigen->ZeichneZielKreis();
         EXPECT_DOUBLE_EQ(s->dPulsRadius, d);
         s->SetzeZerstoert(true);

@@ -19,6 +19,9 @@ TEST(CXAfgb_ExplosionTest, RaisesTheRequestOfTheNamedBodyElseTheOwner)
     ASSERT_NE(s, nullptr);
     auto* g = new CXAreaGrv(&a.area, "ASTEROID.NORMAL", 30.0, 0.0);
     g->SetzeName(CXString("FELS"));
+    // An unnamed body: an empty name still finds nothing.
+    auto* namenlos = new CXAreaGrv(&a.area, "ASTEROID.NORMAL", 30.0, 0.0);
+    namenlos->SetzeName(CXString(""));
     struct Fall
     {
         const char* sObjekt;
@@ -27,13 +30,14 @@ TEST(CXAfgb_ExplosionTest, RaisesTheRequestOfTheNamedBodyElseTheOwner)
     for (const Fall& f : {Fall{"", true, false}, Fall{"NIEMAND", true, false}, Fall{"FELS", false, true}})
     {
         SCOPED_TRACE(f.sObjekt);
-        s->bEinschlagKlang = g->bEinschlagKlang = 0;
+        s->bEinschlagKlang = g->bEinschlagKlang = namenlos->bEinschlagKlang = 0;
         CXAfgb_Explosion t;
         t.sObjekt = f.sObjekt;
         t.FuehreAus(s);
         EXPECT_EQ(t.bAufgabeAktiv, 0);
         EXPECT_EQ(s->bEinschlagKlang, f.bBesitzer ? 1 : 0);
         EXPECT_EQ(g->bEinschlagKlang, f.bFels ? 1 : 0);
+        EXPECT_EQ(namenlos->bEinschlagKlang, 0);
     }
 
     // A stored id that finds no body: nothing, and the task waits.

@@ -44,7 +44,9 @@ TEST_F(CXAfgb_JagerAngriffMitRaketeAufTest, ChanceFallsFromRadarRangeToWeaponRan
     {
         double R, W, m, p;
     };
-    const Fall faelle[] = {{1000.0, 0.0, 250.0, 1.0},
+    // W = -1: no weapon bay. A bay of range 0 still takes the line.
+    const Fall faelle[] = {{1000.0, -1.0, 250.0, 1.0},
+                           {1000.0, 0.0, 250.0, 0.15 + 0.85 * 250.0 / 1000.0},
                            {1000.0, 400.0, 500.0, 1.0 - 0.85 * 500.0 / 600.0},
                            {1000.0, 100.0, 250.0, 1.0 - 0.85 * 750.0 / 900.0},
                            {1000.0, 900.0, 1125.0, 1.0}};

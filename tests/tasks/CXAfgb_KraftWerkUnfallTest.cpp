@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -208,7 +209,8 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, PartAtTheFloorDisablesTheShipOnceInsteadOfDam
 TEST_F(CXAfgb_KraftWerkUnfallTest, AHitThatComesOutExactlyAtTheFloorDisables)
 {
     // (0.75 - s) x c for the weapons and (1 - 0.75 s) x c for the others is
-    // exactly 0.01 in every row but the last, which lands at 0.02.
+    // exactly 0.01 in every row but the last, which lands at 0.02. The
+    // engine's second blow, on its tank, still damages the ship.
     struct Fall
     {
         const char* name;
@@ -249,7 +251,10 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, AHitThatComesOutExactlyAtTheFloorDisables)
         if (f.still)
         {
             EXPECT_DOUBLE_EQ(f.teil(t), f.c);
-            EXPECT_DOUBLE_EQ(t->Zustand(), C);
+            if (std::string(f.name).rfind("engine", 0) == 0)
+                EXPECT_LT(t->Zustand(), C);
+            else
+                EXPECT_DOUBLE_EQ(t->Zustand(), C);
         }
         else
             EXPECT_LT(t->Zustand(), C);
@@ -369,6 +374,44 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, EngineAccidentsHitEngineAndTankTogether)
         EXPECT_EQ(t->bEinschlagKlang, 1);
         ASSERT_EQ(b.Objekte()->lstBoj.size(), 1u);
         EXPECT_EQ(b.Objekte()->lstBoj.back()->sZeile[0], CXString("Meldung von Brücke: "));
+    }
+}
+
+// When the first blow finds its part at the floor and disables the ship,
+// the second still strikes its part; the ship is counted once.
+TEST_F(CXAfgb_KraftWerkUnfallTest, ADisablingFirstBlowStillLetsTheSecondStrike)
+{
+    for (const bool tankAufgabe : {false, true})
+    {
+        SCOPED_TRACE(tankAufgabe ? "tank" : "engine");
+        SchiffArea b;
+        CXAreaMbl* t = b.Schiff("AUFKLARER", 1);
+        ASSERT_NE(t, nullptr);
+        Laeuft(t);
+        CXAreaMblTreibWerk* tw = t->pTreibWerk;
+        if (tankAufgabe)
+            tw->CXAreaMblTank::SetzeZustand(0.012);
+        else
+            tw->dZustand = 0.012;
+        const double m = tw->dZustand, k = tw->dTankZustand, i = tw->dInhalt;
+        const int vorher = b.Objekte()->lEreignisZaehler[3];
+        std::unique_ptr<CXAfgb> u(tankAufgabe ? Neu<CXAfgb_TreibWerkTankUnfall>(1.0) : Neu<CXAfgb_TreibWerkUnfall>(1.0));
+        u->FuehreAus(t);
+        EXPECT_EQ(t->bEntfernt, 1);
+        EXPECT_EQ(b.Objekte()->lEreignisZaehler[3], vorher + 1);
+        if (tankAufgabe)
+        {
+            // Engine accident of 0.05: the engine x (1 - 0.75 x 0.05).
+            EXPECT_NEAR(tw->dTankZustand, k, 1e-12);
+            EXPECT_NEAR(tw->dZustand, (1.0 - 0.75 * 0.05) * m, 1e-9);
+        }
+        else
+        {
+            // Tank accident of 0.15: the cells x (1 - 0.75 x 0.15), fuel x 0.85.
+            EXPECT_NEAR(tw->dZustand, m, 1e-12);
+            EXPECT_NEAR(tw->dTankZustand, (1.0 - 0.75 * 0.15) * k, 1e-9);
+            EXPECT_NEAR(tw->dInhalt, 0.85 * i, 1e-9 * (1.0 + i));
+        }
     }
 }
 

@@ -119,6 +119,14 @@ TEST_F(CXAfgb_WartenAufAkkuVollTest, NamedShipIsTestedAndAnUnknownNameFallsBackT
     v.sObjekt = "Niemand";
     v.FuehreAus(selbst);
     EXPECT_EQ(v.bAufgabeAktiv, 1) << "the owner's battery is empty";
+
+    // An empty name finds no ship either, not even an unnamed one.
+    CXAreaMbl* namenlos = Schiff("", true);
+    namenlos->pKraftWerk->dLadung = namenlos->pKraftWerk->dAkkuKapazitaet;
+    CXAfgb_WartenAufAkkuVoll leer;
+    leer.FuehreAus(selbst);
+    EXPECT_EQ(leer.bAufgabeAktiv, 1) << "the owner's battery is still empty";
+
     selbst->pKraftWerk->dLadung = selbst->pKraftWerk->dAkkuKapazitaet;
     v.FuehreAus(selbst);
     EXPECT_EQ(v.bAufgabeAktiv, 0);

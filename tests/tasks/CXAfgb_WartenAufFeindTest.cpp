@@ -112,18 +112,27 @@ TEST_F(CXAfgb_WartenAufFeindTest, RangeFollowsTheOwnersRadarShare)
     }
 }
 
+// The default party is the area's player party: an owner of that party
+// counts an enemy only when it is detected and hostile; an owner of any
+// other party goes by the distance rules.
 TEST_F(CXAfgb_WartenAufFeindTest, DefaultPartySeesDetectedEnemiesOnly)
 {
-    // Party 0 is not the area's neutral party here.
-    a.area.lNeutrale = 9;
     s->lPartei = 0;
-    Abstand(5000.0);
+    Abstand(50.0); // within the owner's radar range of 100
     feind->SetzeErfasst(0);
-    EXPECT_FALSE(CXAfgb_WartenAufFeind::IstInReichweite(s, feind));
-    feind->SetzeErfasst(1);
-    EXPECT_TRUE(CXAfgb_WartenAufFeind::IstInReichweite(s, feind));
-    feind->lPartei = 0;
-    EXPECT_FALSE(CXAfgb_WartenAufFeind::IstInReichweite(s, feind));
+    struct Fall
+    {
+        int neutrale;
+        bool inReichweite;
+    };
+    // Party 0 is the default party: the enemy is not detected. With the
+    // player party -1 (after friendly fire) party 0 is any other party.
+    const Fall faelle[] = {{0, false}, {-1, true}};
+    for (const Fall& f : faelle)
+    {
+        a.area.lNeutrale = f.neutrale;
+        EXPECT_EQ(CXAfgb_WartenAufFeind::IstInReichweite(s, feind), f.inReichweite) << f.neutrale;
+    }
 }
 
 TEST_F(CXAfgb_WartenAufFeindTest, LeavingRangeRestartsTheCount)

@@ -175,6 +175,83 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, FuelFromTheSiloComesOutOfItsStock)
     EXPECT_NE(o->sInfo1.Find("VonSilo(Tanker)"), -1);
 }
 
+// Silo fuel that the partner's tank cannot take goes back into the tanker's
+// source tank. F = 0.985, fill limits 500: the rate is 500 (0.5 / 0.95)^2,
+// the tank takes 15.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, SiloFuelThePartnerCannotTakeGoesIntoTheSourceTank)
+{
+    CXSilo* s = a.GibSilo(o);
+    s->dMasseMax = s->dVolumenMax = 1.0e300;
+    ASSERT_EQ(s->Lagere(klWasserstoff, 1.0e7), 0.0);
+    const double dEinheit = s->pKatalog->HoleDichte(klWasserstoff);
+    ASSERT_GT(dEinheit, 0.0);
+    const double dBestand = s->pKatalog->HoleElement(klWasserstoff)->dBestand;
+    Quelle()->dFuellMax = Ziel()->dFuellMax = 500.0;
+    auto t = Tanken();
+    Docke(*t, 112.5);
+    Ziel()->dInhalt = 985.0;
+    t->FuehreAus(o);
+    const double rate = 500.0 * (0.5 / 0.95) * (0.5 / 0.95);
+    EXPECT_NEAR(Ziel()->dInhalt, 1000.0, 1e-9);
+    EXPECT_FALSE(t->IstAktiv());
+    EXPECT_NEAR(Quelle()->dInhalt, 8000.0 + rate - 15.0, 1e-6);
+    EXPECT_NEAR((dBestand - s->pKatalog->HoleElement(klWasserstoff)->dBestand) * dEinheit, rate, 1e-6 * rate);
+}
+
+// A source tank that cannot give (not working; reserve-locked at 8 %) does
+// not stop a service whose fuel comes from the silo: rate 2 x 1.25 = 2.5.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, SiloFuelFlowsWhileTheSourceTankCannotGive)
+{
+    CXSilo* s = a.GibSilo(o);
+    s->dMasseMax = s->dVolumenMax = 1.0e300;
+    ASSERT_EQ(s->Lagere(klWasserstoff, 1.0e7), 0.0);
+    struct Fall
+    {
+        const char* szName;
+        std::uint8_t bVorhanden, bHaltReserve;
+        double dInhalt;
+    };
+    const Fall faelle[] = {{"not working, 80 %", 0, 0, 8000.0}, {"reserve-locked at 8 %", 1, 1, 800.0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szName);
+        Quelle()->bVorhanden = 1;
+        Quelle()->bHaltReserve = 0;
+        Quelle()->dInhalt = 8000.0;
+        Ziel()->dInhalt = 400.0;
+        o->lAndockPartnerId = p->lAndockPartnerId = 0;
+        o->bAngedockt = 0;
+        auto t = Tanken();
+        Docke(*t, 112.5);
+        Quelle()->bVorhanden = f.bVorhanden;
+        Quelle()->bHaltReserve = f.bHaltReserve;
+        Quelle()->dInhalt = f.dInhalt;
+        t->FuehreAus(o);
+        EXPECT_NEAR(Ziel()->dInhalt, 402.5, 1e-6);
+        EXPECT_EQ(Quelle()->dInhalt, f.dInhalt);
+        EXPECT_TRUE(t->IstAktiv());
+        EXPECT_EQ(o->lAndockPartnerId, static_cast<std::int32_t>(p->Id()));
+    }
+}
+
+// Refuelling plays "Tanken" at the volume its entry has.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, TheTankenSoundKeepsItsVolume)
+{
+    a.klang.krach.pEintraege = new CXMapStringToPtr();
+    auto* e = new CXKlangEintrag();
+    e->sName = "Tanken";
+    e->dLautstaerke = 80.0;
+    a.klang.krach.pEintraege->SetAt(CXString("Tanken"), e);
+    auto t = Tanken();
+    Docke(*t, 112.5);
+    // Age 0: every tick interval holds, and 7.5 R lies inside 15 R.
+    o->lAlter = 0;
+    t->FuehreAus(o);
+    ASSERT_TRUE(t->IstAktiv());
+    ASSERT_NEAR(Ziel()->dInhalt, 402.5, 1e-9);
+    EXPECT_DOUBLE_EQ(e->dLautstaerke, 80.0);
+}
+
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, TheProgressTextShowsTheFillTheFrameStartedWith)
 {
     // Gap 7.5 R (f = 1, rate colour 217). Each fill sits on a colour

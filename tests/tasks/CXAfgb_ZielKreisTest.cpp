@@ -4,6 +4,7 @@
 
 #include "physics/CXAreaGrv.h"
 #include "ships/CXAreaMbl.h"
+#include "sound/CXKrachVrw.h"
 #include "support/SchiffArea.h"
 #include "tasks/CXAfgb_WartenAufInnerhalb.h"
 #include "tasks/CXAfgb_WartenAufObjekteInnerhalb.h"
@@ -135,6 +136,31 @@ TEST_F(CXAfgb_ZielKreisTest, FinishedCircleIsMarkedDone)
     f.FuehreAus(s);
     EXPECT_EQ(f.bAufgabeAktiv, 0);
     EXPECT_EQ(fels->bWerft, 1);
+}
+
+// The alarm of a finished circle takes the pitch 80000 and keeps the volume
+// the player gave it.
+TEST_F(CXAfgb_ZielKreisTest, FinishedCircleSetsOnlyThePitchOfTheAlarm)
+{
+    struct KlangDienste : KoerperDienste
+    {
+        CXKrachVrw* GibKrach() const override { return const_cast<CXKrachVrw*>(&krach); }
+        CXKrachVrw krach;
+    } dienste;
+    a.area.pDienste = &dienste;
+    dienste.krach.pEintraege = new CXMapStringToPtr();
+    auto* e = new CXKlangEintrag();
+    e->sName = "Achtung";
+    e->dLautstaerkeVorgabe = 100.0;
+    e->dLautstaerke = 30.0;
+    dienste.krach.pEintraege->SetAt(CXString("Achtung"), e);
+    CXAfgb_ZielKreisFertig t;
+    t.sObjekt = "KREIS";
+    t.FuehreAus(s);
+    EXPECT_EQ(t.bAufgabeAktiv, 0);
+    EXPECT_EQ(e->dTonhoehe, 80000.0);
+    EXPECT_EQ(e->dLautstaerke, 30.0);
+    a.area.pDienste = &a.dienste;
 }
 
 } // namespace

@@ -498,16 +498,14 @@ TEST(CXYphorinAreaObjAufraeumTest, ShipOutsideTheViewIsNeitherDrawnNorCountedAsD
         SchiffArea a;
         a->bAktiv = 1;
         a->bGezeigt = 1;
-        CXAreaMbl* s = a.Schiff("AUFKLARER", 1);
+        CXAreaMbl* s = a.Schiff("PINASSE", 1);
         ASSERT_NE(s, nullptr);
         s->SetzeErfasst(1);
         s->bErschienen = 1;
         s->bZeigen = 1;
         s->bImBild = f.imBild;
         s->lStartZeit = 100;
-        s->pKoppelung = new CXKoppelung();
-        s->bGekoppelt = 1;
-        s->pKoppelHerr = s;
+        ASSERT_TRUE(s->ErzeugeKoppelung());
         a.Objekte()->AufraeumDurchgang(false, true);
         EXPECT_EQ(a.Objekte()->lAnzahlKoppelMbl, 1);
         EXPECT_EQ(s->lStartZeit, f.startNachher);
