@@ -81,8 +81,8 @@ std::uint8_t CXLeitLinie::Zeichne(CXYphorinArea* pFeld)
     const CXPunkt Q(pB->Ort());
     const double d = P.Abstand(Q);
     const double w = P.RichtungZu(Q);
-    const double rA = std::max(1.1 * pA->Radius(), 15.0);
-    const double rB = std::max(1.1 * pB->Radius(), 15.0);
+    const double rA = std::max(1.1 * pA->KollisionsRadius(), 15.0);
+    const double rB = std::max(1.1 * pB->KollisionsRadius(), 15.0);
     if (d <= rA + rB)
         return 0;
     const double s = std::min(0.2 * rA, 0.2 * rB);

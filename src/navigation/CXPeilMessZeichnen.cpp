@@ -206,7 +206,8 @@ void CXPeilMess::ZeichneTafel(CXYphorinAreaObj* pObjekte, CXPunkt& pkTafel, cons
         const double vN = std::max(dNahVg, 60.0);
         const unsigned char pN = pkVon.Abstand(pkNach) < 120.0 ? 1 : p0;
         if (bReiseRechner == 1 && ZeichneReiseRechner(pObjekte))
-            m.Linie(pFeld->FeldZuBildschirmPunkt(pNach->Ort()), pFeld->FeldZuBildschirmPunkt(pkReiseZiel), 1, 1, pN);
+            // From where the target was drawn this frame.
+            m.Linie(pNach->BildOrt(), pFeld->FeldZuBildschirmPunkt(pkReiseZiel), 1, 1, pN);
         const CXPunkt sM = pFeld->FeldZuBildschirmPunkt(pkMitte);
         const CXPunkt T(pFeld->pkBildOrg.dX + pFeld->pkBildGroesse.dX - 18.0, pFeld->pkBildOrg.dY + 18.0);
         const bool schiff = pVon->lArt == CXMobGeo::klArtMbl;

@@ -156,6 +156,8 @@ void CXSprung::ZeichneHyperRaumZeit()
     CXZeichnen* pZ = Zeichnen(pMbl);
     if (pZ == nullptr || pMbl->pArea == nullptr || bScharf != 1)
         return;
+    // The middle of the view on screen: half its size in pixels, whatever the
+    // zoom (half the visible size in world units would drift off-centre).
     const CXPunkt M(0.5 * pMbl->pArea->pkBildGroesse.dX, 0.5 * pMbl->pArea->pkBildGroesse.dY);
     pZ->FuegeTextHinzuMitModus(pZ->IstPixelModus(), klEbene, klLayer, klPrio,
                                Formatiert("Hyper-Raum-Zeit= %d", pMbl->lEinflugWarten), "MM", M, 13, 237,

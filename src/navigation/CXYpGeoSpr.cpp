@@ -373,11 +373,10 @@ void CXYpGeoSpr::AktualisiereNachbarLinien()
     }
     else
     {
-        // The attracting bodies of this body's preview.
+        // The attracting bodies of every preview that names a body.
         for (const CXFlgbahn* f : pVerwalter->pBahnen)
         {
-            if (f == nullptr || f->lMobId == 0 || f->lMobId != static_cast<std::int32_t>(pKoerper->lId) ||
-                f->pAnzieher == nullptr)
+            if (f == nullptr || f->lMobId == 0 || f->pAnzieher == nullptr)
                 continue;
             for (std::int32_t id : *f->pAnzieher)
                 if (id != 0)

@@ -106,7 +106,8 @@ void CXYpGeoSpr::ZeichneGravRinge() const
     {
         const GravRing& ring = aRinge[i];
         const int g = GanzTeil(ring.dRingRadius * s);
-        if (g < 0 || ring.cRingFarbe == 0)
+        // A negative radius ends the table also where the zoom truncates it to 0.
+        if (g < 0 || ring.dRingRadius < 0.0 || ring.cRingFarbe == 0)
             break;
         if (vMax >= ring.dKreisGeschw && (i == 0 || g > vorher + 2))
             z->FuegeKreisHinzuMitModus(z->IstPixelModus(), CXYpPkDepot::klEbene, CXYpPkDepot::klLayer, 0, mitte, g,

@@ -5,6 +5,7 @@
 #include "foundation/CXBinOStream.h"
 #include "foundation/CXZufall.h"
 #include "navigation/CXMark.h"
+#include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrvDfiLeser.h"
 #include "physics/CXAreaGrvEigen.h"
 #include "physics/CXAreaGrvForm.h"
@@ -82,7 +83,15 @@ void CXAreaGrv::Lies(CXBinOStream& ar)
         pForm->pKoerper = this;
     LiesObjekt(ar, pEigen);
     if (pEigen != nullptr)
+    {
         pEigen->pKoerper = this;
+        // The orbit observation's links are not stored; it observes this body.
+        if (auto* pSys = dynamic_cast<CXYpGeoSys*>(pEigen->pGeoSys))
+        {
+            pSys->pBesitzer = pEigen;
+            pSys->pKoerper = this;
+        }
+    }
     LiesObjekt(ar, pMtrie);
     if (pMtrie != nullptr)
         pMtrie->pKoerper = this;

@@ -40,7 +40,7 @@ CXAreaGrvEigen::CXAreaGrvEigen(CXAreaGrv* pKoerperNeu)
     if (pKoerper == nullptr)
         return;
     pZustand = new CXZustand();
-    pZustand->dZustand = 1.0;
+    pZustand->dWert = 1.0;
     CXYphorinAreaObj* pObjekte = pKoerper->GibObjekte();
     CXDefAreaGrv* pRegister = pObjekte != nullptr ? pObjekte->GibDefGrv() : nullptr;
     pDefinition = pRegister != nullptr ? pRegister->Finde(pKoerper->sTypName) : nullptr;
@@ -188,7 +188,7 @@ void CXAreaGrvEigen::AktualisiereDarstellung()
             k->SetzeFarbe(zweite);
         }
     }
-    if (k->lTakt % 3 == 0 && pZustand != nullptr && std::fabs(pZustand->dZustand - c) >= 0.015)
+    if (k->lTakt % 3 == 0 && pZustand != nullptr && std::fabs(pZustand->dWert - c) >= 0.015)
         pZustand->Beschaedige(pDienste != nullptr ? pDienste->GibZufall() : nullptr, c, k->dAnzeigeRadius, false,
                               nullptr, k);
 }

@@ -108,6 +108,8 @@ public:
     std::uint32_t Id() const { return lId; }
     int Typ() const { return lTyp; }
     double Radius() const { return dRadius; }
+    // The contracted radius where it is set, else the rest radius.
+    double KollisionsRadius() const { return dRadiusKontrahiert > 0.0 ? dRadiusKontrahiert : dRadius; }
     double Winkel() const { return dWinkel; }
     double RelMasse() const { return dRelMasse; }
     const CXPunkt& Ort() const { return pkOrg; }

@@ -112,9 +112,9 @@ void CXAreaMblAkku::SetzeZustand(const double& zustand)
         return;
     int intakt = 0;
     for (CXZustand* z : *pAkkuZustaende)
-        if (z != nullptr && z->dZustand > 0.01)
+        if (z != nullptr && z->dWert > 0.01)
         {
-            z->dZustand = zustand;
+            z->dWert = zustand;
             ++intakt;
         }
     dAkkuZustand = lAkkuZellen > 0 ? zustand * intakt / lAkkuZellen : 0.0;
@@ -127,7 +127,7 @@ double CXAreaMblAkku::BerechneZustand()
         return 0.0;
     double summe = 0.0;
     for (const CXZustand* z : *pAkkuZustaende)
-        summe += z != nullptr ? z->dZustand : 0.0;
+        summe += z != nullptr ? z->dWert : 0.0;
     dAkkuZustand = summe / static_cast<double>(pAkkuZustaende->size());
     return dAkkuZustand;
 }
@@ -203,13 +203,13 @@ void CXAreaMblAkku::PruefeZellen()
         const CXPunkt* pPunkt = nullptr;
         if (pAkkuZellen != nullptr && itPunkt != pAkkuZellen->end())
             pPunkt = *itPunkt++;
-        if (z == nullptr || !(z->dZustand > 0.01))
+        if (z == nullptr || !(z->dWert > 0.01))
             continue;
-        if (z->dZustand < 0.015)
+        if (z->dWert < 0.015)
         {
             if (lAkkuZellen > 0)
                 dLadung -= dLadung / lAkkuZellen;
-            z->dZustand = 0.0;
+            z->dWert = 0.0;
             pSchiff->SchalteTeil(sAkkuName, 41);
             if (pSchiff->IstSpieler())
             {
@@ -223,7 +223,7 @@ void CXAreaMblAkku::PruefeZellen()
             {
                 CXPunkt zentrum(*pPunkt);
                 zentrum.BewegePolar(pSchiff->Richtung(), 0.5 * dAkkuZellGroesse);
-                z->Beschaedige(pSchiff->Zufall(), z->dZustand, dAkkuZellGroesse, true, &zentrum, pSchiff);
+                z->Beschaedige(pSchiff->Zufall(), z->dWert, dAkkuZellGroesse, true, &zentrum, pSchiff);
             }
             pSchiff->ZeichneSchadenVon(z, true, 3);
         }
@@ -242,10 +242,10 @@ double CXAreaMblAkku::AendereZustand(const double& aenderung)
     const double m0 = dAkkuZustand;
     double summe = 0.0;
     for (CXZustand* z : *pAkkuZustaende)
-        if (z != nullptr && z->dZustand > 0.01)
+        if (z != nullptr && z->dWert > 0.01)
         {
-            z->dZustand = std::clamp(z->dZustand + aenderung, 0.01, 1.0);
-            summe += z->dZustand;
+            z->dWert = std::clamp(z->dWert + aenderung, 0.01, 1.0);
+            summe += z->dWert;
         }
     const double m = lAkkuZellen > 0 ? summe / lAkkuZellen : 0.0;
     if (m < 0.015)

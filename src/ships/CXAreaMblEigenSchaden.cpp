@@ -46,16 +46,16 @@ double ZelleTreffen(const CXMobile& s, TeilZustaende* pListe, const int n, const
 {
     if (CXZustand* z = Zelle(pListe, n))
     {
-        const double neu = s.ZustandNachTreffer(z->dZustand, dBetrag);
-        if (z->dZustand > 0.01)
-            z->dZustand = neu;
+        const double neu = s.ZustandNachTreffer(z->dWert, dBetrag);
+        if (z->dWert > 0.01)
+            z->dWert = neu;
     }
     if (pListe == nullptr || pListe->empty())
         return 1.0;
     double summe = 0.0;
     for (const CXZustand* z : *pListe)
-        if (z != nullptr && z->dZustand > 0.01)
-            summe += z->dZustand;
+        if (z != nullptr && z->dWert > 0.01)
+            summe += z->dWert;
     return summe / static_cast<double>(pListe->size());
 }
 

@@ -62,7 +62,7 @@ CXAreaMblKraftWerk::CXAreaMblKraftWerk(CXAreaMbl* schiff, const int& art, const 
     sDefText = kraftWerkName;
     pDefTexte = kraftWerkTexte;
     pZustand = new CXZustand();
-    pZustand->dZustand = 1.0;
+    pZustand->dWert = 1.0;
     bAkkuGenutzt = 0;
     lArtCode = 3;
 

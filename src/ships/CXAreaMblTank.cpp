@@ -235,8 +235,8 @@ void CXAreaMblTank::SetzeZustand(const double& zustand)
     if (pZellZustaende == nullptr)
         return;
     for (CXZustand* z : *pZellZustaende)
-        if (z != nullptr && z->dZustand > 0.01)
-            z->dZustand = zustand;
+        if (z != nullptr && z->dWert > 0.01)
+            z->dWert = zustand;
 }
 
 double CXAreaMblTank::BerechneZustand()
@@ -248,7 +248,7 @@ double CXAreaMblTank::BerechneZustand()
     }
     double summe = 0.0;
     for (const CXZustand* z : *pZellZustaende)
-        summe += z != nullptr ? z->dZustand : 0.0;
+        summe += z != nullptr ? z->dWert : 0.0;
     dTankZustand = summe / static_cast<double>(pZellZustaende->size());
     return dTankZustand;
 }
@@ -260,10 +260,10 @@ double CXAreaMblTank::AendereZustand(const double& aenderung)
     double summe = 0.0;
     if (pZellZustaende != nullptr)
         for (CXZustand* z : *pZellZustaende)
-            if (z != nullptr && z->dZustand > 0.01)
+            if (z != nullptr && z->dWert > 0.01)
             {
-                z->dZustand = std::clamp(z->dZustand + aenderung, 0.01, 1.0);
-                summe += z->dZustand;
+                z->dWert = std::clamp(z->dWert + aenderung, 0.01, 1.0);
+                summe += z->dWert;
             }
     // The mean is returned; the stored tank condition follows at the tank's
     // next condition check.
@@ -296,11 +296,11 @@ void CXAreaMblTank::PruefeZellen()
     {
         const CXPunkt* pPunkt = itPunkt != pZellen->end() ? *itPunkt++ : nullptr;
         CXZustand* z = *it;
-        if (z == nullptr || !(z->dZustand > 0.01))
+        if (z == nullptr || !(z->dWert > 0.01))
             continue;
-        if (z->dZustand < 0.015)
+        if (z->dWert < 0.015)
         {
-            z->dZustand = 0.0;
+            z->dWert = 0.0;
             if (lZellen > 0)
                 dInhalt -= dInhalt / lZellen;
             pSchiff->SchalteTeil(sTankName, 217);
@@ -314,7 +314,7 @@ void CXAreaMblTank::PruefeZellen()
         else
         {
             if (erneuern)
-                z->Beschaedige(pSchiff->Zufall(), z->dZustand, dZellRadiusMax, true, pPunkt, pSchiff);
+                z->Beschaedige(pSchiff->Zufall(), z->dWert, dZellRadiusMax, true, pPunkt, pSchiff);
             pSchiff->ZeichneSchadenVon(z, true, 8);
         }
     }
@@ -342,7 +342,7 @@ void CXAreaMblTank::ExplodiereZellen(const int& zelle)
                 ExplodiereAn(P, 2.5 * r, false);
                 ExplodiereAn(P, r, true);
             }
-            z->dZustand = 0.0;
+            z->dWert = 0.0;
         }
         ++i;
     }
@@ -427,12 +427,12 @@ void CXAreaMblTank::ZeichneLeck()
     for (const CXZustand* zelle : *pZellZustaende)
     {
         const CXPunkt* pPunkt = itPunkt != pZellen->end() ? *itPunkt++ : nullptr;
-        if (zelle == nullptr || pPunkt == nullptr || !(zelle->dZustand < 0.99))
+        if (zelle == nullptr || pPunkt == nullptr || !(zelle->dWert < 0.99))
             continue;
         CXPunkt P(*pPunkt);
         P.DreheRelativ(s->Winkel(), s->Ort());
         const double r = z->Wert(0.0, 1.0);
-        if (!((1.0 - zelle->dZustand) * 0.5 > r))
+        if (!((1.0 - zelle->dWert) * 0.5 > r))
             continue;
         const double h = s->Richtung() + gdPi * z->Wert(0.85, 0.3);
         const double v = z->Wert(0.1, 0.2) * s->Geschwindigkeit();

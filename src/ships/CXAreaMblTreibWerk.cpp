@@ -276,8 +276,8 @@ void CXAreaMblTreibWerk::SetzeZustand(const double& zustand)
         return;
     dZustand = zustand;
     for (CXZustand* z : *pDuesenZustaende)
-        if (z != nullptr && z->dZustand > 0.01)
-            z->dZustand = zustand;
+        if (z != nullptr && z->dWert > 0.01)
+            z->dWert = zustand;
 }
 
 double CXAreaMblTreibWerk::BerechneZustand()
@@ -289,7 +289,7 @@ double CXAreaMblTreibWerk::BerechneZustand()
     }
     double summe = 0.0;
     for (const CXZustand* z : *pDuesenZustaende)
-        summe += z != nullptr ? z->dZustand : 0.0;
+        summe += z != nullptr ? z->dWert : 0.0;
     dZustand = summe / static_cast<double>(pDuesenZustaende->size());
     return dZustand;
 }
@@ -336,11 +336,11 @@ void CXAreaMblTreibWerk::PruefeDuesen()
         const CXPunkt* pPunkt = nullptr;
         if (pDuesen != nullptr && itPunkt != pDuesen->end())
             pPunkt = *itPunkt++;
-        if (z == nullptr || !(z->dZustand > 0.01))
+        if (z == nullptr || !(z->dWert > 0.01))
             continue;
-        if (z->dZustand < 0.015)
+        if (z->dWert < 0.015)
         {
-            z->dZustand = 0.0;
+            z->dWert = 0.0;
             dAstmMMin -= dAstmMMin / n;
             dAstmMMax -= dAstmMMax / n;
             pSchiff->SchalteTeil(sTreibWerkName, 255);
@@ -359,7 +359,7 @@ void CXAreaMblTreibWerk::PruefeDuesen()
         else
         {
             if (pSchiff->lAlter % 15 == 0)
-                z->Beschaedige(pSchiff->Zufall(), z->dZustand, pPunkt != nullptr ? pPunkt->dRadius : 0.0, true, pPunkt,
+                z->Beschaedige(pSchiff->Zufall(), z->dWert, pPunkt != nullptr ? pPunkt->dRadius : 0.0, true, pPunkt,
                                pSchiff);
             pSchiff->ZeichneSchadenVon(z, true, 7);
         }

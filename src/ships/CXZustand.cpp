@@ -68,35 +68,35 @@ CXZustand::CXZustand() { sKlassenName = "CXZustand"; }
 
 CXZustand::~CXZustand()
 {
-    delete pSchaden;
-    pSchaden = nullptr;
+    delete pMarken;
+    pMarken = nullptr;
 }
 
 void CXZustand::Schreibe(CXBinOStream& ar)
 {
-    SchreibeObjekt(ar, pSchaden);
-    ar.PutDouble(dZustand);
+    SchreibeObjekt(ar, pMarken);
+    ar.PutDouble(dWert);
 }
 
 void CXZustand::Lies(CXBinOStream& ar)
 {
-    LiesObjekt(ar, pSchaden);
-    ar.GetDouble(dZustand);
+    LiesObjekt(ar, pMarken);
+    ar.GetDouble(dWert);
 }
 
-int CXZustand::AnzahlMarken() const { return pSchaden != nullptr ? pSchaden->Anzahl() : 0; }
+int CXZustand::AnzahlMarken() const { return pMarken != nullptr ? pMarken->Anzahl() : 0; }
 
 void CXZustand::Beschaedige(CXZufall* pZufall, const double& c, const double& e, const bool& bSchwer,
                             const CXPunkt* pZentrum, CXMobGeo* pBesitzer)
 {
     if (!(c < 0.99))
     {
-        dZustand = 1.0;
-        delete pSchaden;
-        pSchaden = nullptr;
+        dWert = 1.0;
+        delete pMarken;
+        pMarken = nullptr;
         return;
     }
-    dZustand = c;
+    dWert = c;
     if (auto* pMobil = dynamic_cast<CXMobile*>(pBesitzer);
         pMobil != nullptr && pMobil->lArt == CXMobGeo::klArtGrv && pMobil->lTyp >= 0 && pMobil->lTyp < 3)
     {
@@ -114,15 +114,15 @@ void CXZustand::Beschaedige(CXZufall* pZufall, const double& c, const double& e,
     const Band b = BandFuer(GanzTeil(100.0 * c), e, bSchwer);
     if (b.lAnzahl < 1)
     {
-        delete pSchaden;
-        pSchaden = nullptr;
+        delete pMarken;
+        pMarken = nullptr;
         return;
     }
-    if (pSchaden == nullptr)
-        pSchaden = new CXPkListe(0);
-    if (pSchaden->pListe == nullptr)
-        pSchaden->pListe = new CXPkListe::Punkte;
-    CXPkListe::Punkte& marken = *pSchaden->pListe;
+    if (pMarken == nullptr)
+        pMarken = new CXPkListe(0);
+    if (pMarken->pListe == nullptr)
+        pMarken->pListe = new CXPkListe::Punkte;
+    CXPkListe::Punkte& marken = *pMarken->pListe;
     while (static_cast<int>(marken.size()) > b.lAnzahl)
     {
         delete marken.front();
@@ -176,7 +176,7 @@ int CXZustand::ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pA
                               const CXPunkt& pkBild, const double& dWinkel, const double& dSkala, const bool& bNurPixel,
                               const int& lSchema) const
 {
-    if (dZustand >= 0.99 || pSchaden == nullptr || pSchaden->Anzahl() == 0 || pArea == nullptr)
+    if (dWert >= 0.99 || pMarken == nullptr || pMarken->Anzahl() == 0 || pArea == nullptr)
         return 0;
     CXAreaDienste* pDienste = pArea->GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;
@@ -185,7 +185,7 @@ int CXZustand::ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pA
         return 0;
     CXZufall* pZufall = pDienste->GibZufall();
     const bool bPausiert = pDienste->IstPausiert();
-    const double s = std::max(std::sqrt(dZustand), 0.5);
+    const double s = std::max(std::sqrt(dWert), 0.5);
 
     std::uint8_t c1 = 0;
     std::uint8_t c2 = 0;
@@ -196,15 +196,15 @@ int CXZustand::ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pA
                              : typ == 1 ? static_cast<CXFarbTabSchale*>(t->pPlaneten)
                                         : static_cast<CXFarbTabSchale*>(t->pGravitatoren);
         if (r != nullptr)
-            r->FarbPaarBeiProzent(0.5 - dZustand, true, c1, c2);
+            r->FarbPaarBeiProzent(0.5 - dWert, true, c1, c2);
     }
     else if (CXFarbTabSchale* r = SchemaRampe(*t, lSchema))
     {
-        c1 = r->FarbeBeiProzent(1.0 - dZustand, true);
+        c1 = r->FarbeBeiProzent(1.0 - dWert, true);
         c2 = r->FarbeBeiProzent(pZufall != nullptr ? pZufall->Naechster() : 0.0, false);
     }
 
-    CXPkListe::Punkte* kopie = pSchaden->TransformierteKopie(dSkala, dWinkel, pkBild.dX, pkBild.dY);
+    CXPkListe::Punkte* kopie = pMarken->TransformierteKopie(dSkala, dWinkel, pkBild.dX, pkBild.dY);
     if (kopie == nullptr)
         return c1;
     const int flacker = GanzTeil(25.0 * s);

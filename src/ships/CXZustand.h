@@ -50,6 +50,6 @@ public:
     int ZeichneSchaden(const CXMobGeo* pBesitzer, const CXYphorinArea* pArea, const int& lEbene, const CXPunkt& pkBild,
                        const double& dWinkel, const double& dSkala, const bool& bNurPixel, const int& lSchema) const;
 
-    CXPkListe* pSchaden = nullptr;
-    double dZustand = 0.0;
+    CXPkListe* pMarken = nullptr;
+    double dWert = 0.0;
 };

@@ -9,7 +9,7 @@ TeilZustaende* NeueZustaende(const TeilPunkte* pPunkte)
         for (std::size_t i = 0; i < pPunkte->size(); ++i)
         {
             auto* z = new CXZustand();
-            z->dZustand = 1.0;
+            z->dWert = 1.0;
             pListe->push_back(z);
         }
     return pListe;

@@ -51,7 +51,7 @@ double AndockAufgabe::KollisionsRadius(const CXMobile* p)
 {
     if (p == nullptr)
         return 0.0;
-    return p->dRadiusKontrahiert > 0.0 ? p->dRadiusKontrahiert : p->dRadius;
+    return p->KollisionsRadius();
 }
 
 int AndockAufgabe::Intervall(const double& dLuecke, const double& R)

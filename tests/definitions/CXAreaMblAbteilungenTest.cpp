@@ -31,7 +31,7 @@ TEST(CXAreaMblAbteilungenTest, WorkedExampleVolumeAndShares)
     ab.Initialisiere(&schiff, 10.0, 2.0, &katalog, 0.0, 14.0);
     EXPECT_EQ(ab.pBesitzer, &schiff);
     ASSERT_NE(ab.pZustand, nullptr);
-    EXPECT_EQ(ab.pZustand->dZustand, 0.0);
+    EXPECT_EQ(ab.pZustand->dWert, 0.0);
     EXPECT_DOUBLE_EQ(ab.dVolumen, 7.0);
     EXPECT_EQ(ab.dZustand, 1.0);
 
@@ -125,7 +125,7 @@ TEST(CXAreaMblAbteilungenTest, RecordLayoutAndReadBack)
     CXAreaMbl schiff;
     CXAreaMblAbteilungen ab;
     ab.Initialisiere(&schiff, 10.0, 2.0, nullptr, 0.0, 14.0);
-    ab.pZustand->dZustand = 0.5;
+    ab.pZustand->dWert = 0.5;
     ab.dZustand = 0.4;
     ab.aAbteilungen[6].dInhalt = 12.5;
     ab.aAbteilungen[6].dFaktor = 0.25;
@@ -147,7 +147,7 @@ TEST(CXAreaMblAbteilungenTest, RecordLayoutAndReadBack)
     ASSERT_FALSE(ml.Failed());
     EXPECT_EQ(ml.BytesLeft(), 0);
     ASSERT_NE(gelesen.pZustand, nullptr);
-    EXPECT_EQ(gelesen.pZustand->dZustand, 0.5);
+    EXPECT_EQ(gelesen.pZustand->dWert, 0.5);
     EXPECT_EQ(gelesen.pBesitzer, nullptr);
     EXPECT_EQ(gelesen.dZustand, 0.4);
     EXPECT_EQ(gelesen.aAbteilungen[6].sName, "Lager");

@@ -90,6 +90,27 @@ TEST_F(CXLeitLinieDisplayTest, BandRimsAndLabel)
     EXPECT_EQ(l.lRestDauer, CXLeitLinie::klDauernd);
 }
 
+TEST_F(CXLeitLinieDisplayTest, RimsFollowTheContractedCollisionRadius)
+{
+    // Rest radius 40 would give a rim of 44 and hide the line at distance 40;
+    // the contracted radius 10 is what collides, so the rims stay at 15.
+    a->SetzeRadius(40.0);
+    a->dKontraktion = 0.25;
+    a->dRadiusKontrahiert = 10.0;
+    CXLeitLinie& l = Linie(0, CXLeitLinie::klDauernd);
+    ASSERT_EQ(l.Zeichne(z->a.Zeiger()), 1);
+    ASSERT_EQ(Gezeichnet(2).size(), 3u);
+    EXPECT_EQ(Gezeichnet(2)[0]->lRadius, 15);
+
+    z->Leere();
+    a->dRadiusKontrahiert = 20.0;
+    b->SetzeOrt(CXPunkt(200.0, 300.0));
+    ASSERT_EQ(l.Zeichne(z->a.Zeiger()), 1);
+    ASSERT_EQ(Gezeichnet(2).size(), 3u);
+    EXPECT_EQ(Gezeichnet(2)[0]->lRadius, 22) << "1.1 x 20";
+    EXPECT_EQ(Gezeichnet(2)[1]->lRadius, 15);
+}
+
 TEST_F(CXLeitLinieDisplayTest, PermanentLineHidesWhileTheBodiesTouch)
 {
     CXLeitLinie& l = Linie(0, CXLeitLinie::klDauernd);

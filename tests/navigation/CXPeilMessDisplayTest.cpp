@@ -182,3 +182,34 @@ TEST_F(CXPeilMessDisplayTest, StraightApproachIsADoubleLine)
         doppel += o->ucFarbe1 == 97 ? 1 : 0;
     EXPECT_EQ(doppel, 2);
 }
+
+TEST_F(CXPeilMessDisplayTest, TravelComputerLineStartsWhereTheTargetWasDrawn)
+{
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    CXPeilMess* p = liste->lstPeilungen.front();
+    ASSERT_TRUE(p->Berechne(z->a.Objekte()));
+    // Drawn at (400, 300) at the start of the frame, then moved by the step.
+    nach->SetzeOrtMitBild(CXPunkt(400.0, 300.0));
+    nach->SetzeOrt(CXPunkt(440.0, 300.0));
+    p->bBereichGezeigt = 1;
+    p->bReiseRechner = 1;
+    p->dReiseVg = 1.0;
+    p->pkReiseStart.SetzeXY(100.0, 300.0);
+    p->pkReiseZiel.SetzeXY(700.0, 500.0);
+    p->pkReiseHilf1.SetzeXY(300.0, 400.0);
+    p->pkReiseHilf2.SetzeXY(500.0, 400.0);
+    p->pkStreckeAnfang.SetzeXY(200.0, 350.0);
+    p->pkStreckeEnde.SetzeXY(600.0, 450.0);
+    z->Leere();
+    CXPunkt tafel(-1.0, -1.0);
+    p->ZeichneTafel(z->a.Objekte(), tafel, 1, 1, false);
+    const CXZnObjekt* linie = nullptr;
+    for (const CXZnObjekt* o : Peil(4))
+        if (o->ucFarbe1 == 1 && o->ucFarbe2 == 1)
+            linie = o;
+    ASSERT_NE(linie, nullptr) << "the line (1, 1) to the travel target";
+    EXPECT_DOUBLE_EQ(linie->pPunkt1->dX, 400.0);
+    EXPECT_DOUBLE_EQ(linie->pPunkt1->dY, 300.0);
+    EXPECT_DOUBLE_EQ(linie->pPunkt2->dX, 700.0);
+    EXPECT_DOUBLE_EQ(linie->pPunkt2->dY, 500.0);
+}

@@ -255,6 +255,15 @@ TEST_F(CXSprungDisplayTest, HyperspaceTimeOnlyForTheArmedPlayerShipInHyperspace)
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(Text(texte[0]), "Hyper-Raum-Zeit= 12");
     EXPECT_EQ(texte[0]->ucSchrift, 13);
+    const CXPunkt mitte(*texte[0]->pPunkt1);
+    z->Leere();
+    // Zoomed out to a quarter the visible size grows fourfold; the text stays
+    // in the middle of the screen.
+    z->a->dMassstab = 0.25;
+    z->a->pkAnsichtGroesse = CXPunkt(4.0 * z->a->pkBildGroesse.dX, 4.0 * z->a->pkBildGroesse.dY);
+    s->ZeichneHyperRaumZeit();
+    ASSERT_EQ(Daten(7).size(), 1u);
+    ErwartePunkt(Daten(7)[0]->pPunkt1, mitte.dX, mitte.dY);
     z->Leere();
     j->bScharf = 0;
     s->ZeichneHyperRaumZeit();

@@ -9,6 +9,9 @@
 #include "navigation/CXMark.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXFlgbahn.h"
+#include "physics/CXGrvFlugbahn.h"
+#include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "support/KoerperArea.h"
 
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -43,6 +47,15 @@ protected:
 
     KoerperArea a;
 };
+
+std::vector<CXPunkt> Punkte(const CXYpPkDepot* d)
+{
+    std::vector<CXPunkt> v;
+    if (d != nullptr && d->pListe != nullptr)
+        for (const CXPunkt* p : *d->pListe)
+            v.push_back(*p);
+    return v;
+}
 
 std::unique_ptr<CXPkListe> Gerade(double x0, double y0, double vx, double vy, int n)
 {
@@ -342,4 +355,53 @@ TEST_F(CXYpGeoSprTest, TrailLengthAndZMarkReachThePathGraphics)
     g->pMark->SetzeZMark(0);
     EXPECT_EQ(h->pGeoSpr->pRelSpur->Anzahl(), 0) << "clearing it empties them";
     EXPECT_EQ(h->pGeoSpr->pRelSpur->lKapazitaet, h->pMark->lSpurLaenge);
+}
+
+TEST_F(CXYpGeoSprTest, NeighbourLinesRunFromTheBodyThroughTheNearestOfEachCategory)
+{
+    CXAreaGrv* g = Koerper(100.0, 100.0);
+    CXAreaGrv* ast = Koerper(200.0, 100.0);
+    CXAreaGrv* grav = Koerper(300.0, 100.0);
+    g->ErzeugeNaheObjekte();
+    CXNaheObjekte* N = g->pNaheObjekte;
+    N->Erfasse(0, static_cast<std::int32_t>(ast->Id()), 0.0, 100.0, 0, 0);
+    N->Erfasse(1, 987654, 0.0, 50.0, 0, 0); // a planet that is gone
+    N->Erfasse(2, static_cast<std::int32_t>(grav->Id()), 0.0, 200.0, 0, 0);
+    g->pGeoSpr->AktualisiereNachbarLinien();
+    const std::vector<CXPunkt> p = Punkte(g->pGeoSpr->pNachbarLinien);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].dX, 100.0) << "the body itself last inserted, so first";
+    EXPECT_EQ(p[1].dX, 300.0);
+    EXPECT_EQ(p[2].dX, 200.0);
+    EXPECT_EQ(N->GibId(CXNaheObjekte::Planet), 0) << "the missing planet's slot is cleared";
+}
+
+TEST_F(CXYpGeoSprTest, NeighbourLinesWithPreviewTakeTheAttractorsOfEveryPreview)
+{
+    CXAreaGrv* x = Koerper(100.0, 100.0);
+    CXAreaGrv* y = Koerper(300.0, 100.0);
+    CXAreaGrv* ax = Koerper(100.0, 500.0);
+    CXAreaGrv* ay = Koerper(300.0, 500.0);
+    x->ErzeugeNaheObjekte();
+    auto* f = static_cast<CXGrvFlugbahn*>(a.Objekte()->ErzeugeGrvFlugbahn());
+    f->bAnzeige = 1;
+    auto vorschau = [&](const CXAreaGrv* koerper, const CXAreaGrv* anzieher)
+    {
+        auto* b = new CXFlgbahn();
+        b->lMobId = static_cast<std::int32_t>(koerper->Id());
+        b->pAnzieher->push_back(0);
+        b->pAnzieher->push_back(static_cast<std::int32_t>(anzieher->Id()));
+        f->pBahnen.push_back(b);
+    };
+    vorschau(x, ax);
+    vorschau(y, ay); // another body's preview counts as well
+    x->pGeoSpr->AktualisiereNachbarLinien();
+    const std::vector<CXPunkt> p = Punkte(x->pGeoSpr->pNachbarLinien);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].dX, 100.0);
+    EXPECT_EQ(p[0].dY, 100.0);
+    EXPECT_EQ(p[1].dX, 300.0);
+    EXPECT_EQ(p[1].dY, 500.0);
+    EXPECT_EQ(p[2].dX, 100.0);
+    EXPECT_EQ(p[2].dY, 500.0);
 }

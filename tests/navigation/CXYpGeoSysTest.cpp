@@ -11,6 +11,7 @@
 #include "navigation/CXYpGeoSpr.h"
 #include "navigation/CXYpPkDepot.h"
 #include "physics/CXAreaGrv.h"
+#include "physics/CXAreaGrvEigen.h"
 #include "physics/CXNaheObjekte.h"
 #include "physics/CXSpielPhysik.h"
 #include "physics/CXXploCo.h"
@@ -340,4 +341,25 @@ TEST_F(CXYpGeoSysTest, RecordReadsBack)
     CXMemoryS wieder;
     gelesen.Schreibe(wieder);
     EXPECT_EQ(wieder.Bytes(), aus.Bytes());
+}
+
+TEST_F(CXYpGeoSysTest, ReadBodyLinksItsObservation)
+{
+    ASSERT_NE(koerper->pEigen, nullptr);
+    auto* eigen = new CXYpGeoSys(koerper->pEigen, koerper);
+    eigen->lZentrumId = static_cast<std::int32_t>(zentrum->Id());
+    koerper->pEigen->pGeoSys = eigen;
+    CXMemoryS aus;
+    koerper->Schreibe(aus);
+    CXMemoryL ein(aus.Bytes());
+    CXAreaGrv gelesen;
+    gelesen.pArea = a.Zeiger();
+    gelesen.Lies(ein);
+    ASSERT_FALSE(ein.Failed());
+    ASSERT_NE(gelesen.pEigen, nullptr);
+    const auto* g = dynamic_cast<const CXYpGeoSys*>(gelesen.pEigen->pGeoSys);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->lZentrumId, eigen->lZentrumId);
+    EXPECT_EQ(g->pBesitzer, gelesen.pEigen);
+    EXPECT_EQ(g->pKoerper, &gelesen) << "the read observation observes the read body";
 }

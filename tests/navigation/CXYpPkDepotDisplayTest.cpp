@@ -198,9 +198,12 @@ TEST_F(CXYpPkDepotDisplayTest, RingsCloserThanThreePixelsAreLeftOut)
     g->dRadiusKontrahiert = 100.0;
     g->ErzeugeMark();
     g->ErzeugeGeoSpr();
-    CXYpGeoSpr leer;
-    leer.ZeichneGravRinge();
-    EXPECT_TRUE(Spur(2).empty()) << "a new table draws nothing";
+    for (double s : {1.0, 0.5, 0.1})
+    {
+        z->a->dMassstab = s;
+        g->pGeoSpr->ZeichneGravRinge();
+        EXPECT_TRUE(Spur(2).empty()) << "a new table draws nothing at scale " << s;
+    }
     g->pGeoSpr->BerechneGravRinge();
     for (double s : {1.0, 0.05})
     {

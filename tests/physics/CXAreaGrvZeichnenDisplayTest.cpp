@@ -226,20 +226,20 @@ TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
     ASSERT_NE(k->pEigen, nullptr);
     CXZustand* z = k->pEigen->pZustand;
     ASSERT_NE(z, nullptr);
-    delete z->pSchaden;
-    z->pSchaden = new CXPkListe(0);
-    if (z->pSchaden->pListe == nullptr)
-        z->pSchaden->pListe = new CXPkListe::Punkte;
+    delete z->pMarken;
+    z->pMarken = new CXPkListe(0);
+    if (z->pMarken->pListe == nullptr)
+        z->pMarken->pListe = new CXPkListe::Punkte;
     for (double x : {-20.0, 0.0, 20.0})
     {
         auto* p = new CXPunkt(x, 10.0);
         p->dMasse = 4.0;
         p->dRadius = 3.0;
-        z->pSchaden->pListe->push_front(p);
+        z->pMarken->pListe->push_front(p);
     }
-    z->dZustand = 1.0;
+    z->dWert = 1.0;
     EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }), ohne) << "an intact part shows no marks";
-    z->dZustand = 0.3;
+    z->dWert = 0.3;
     EXPECT_GT(Gezeichnet([&] { k->Zeichne(); }), ohne);
 }
 

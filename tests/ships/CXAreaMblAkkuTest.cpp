@@ -146,7 +146,7 @@ TEST_F(CXAreaMblAkkuTest, WithoutMatterTheBatteryStaysIntact)
     schiff->bMaterie = 0;
     EXPECT_DOUBLE_EQ(b->AendereZustand(-0.5), 1.0);
     for (const CXZustand* z : *b->pAkkuZustaende)
-        EXPECT_DOUBLE_EQ(z->dZustand, 1.0);
+        EXPECT_DOUBLE_EQ(z->dWert, 1.0);
 }
 
 TEST_F(CXAreaMblAkkuTest, LostCellsCostTheirShareOfTheCharge)
@@ -157,8 +157,8 @@ TEST_F(CXAreaMblAkkuTest, LostCellsCostTheirShareOfTheCharge)
     const auto farben = TeilFarben(*schiff);
     schiff->bZeigen = schiff->bImBild = 1;
     auto it = b->pAkkuZustaende->begin();
-    (*it++)->dZustand = 0.012;
-    (*it)->dZustand = 0.012;
+    (*it++)->dWert = 0.012;
+    (*it)->dWert = 0.012;
     const double C = b->dLadung;
     b->PruefeZellen();
     EXPECT_NEAR(b->dLadung, C * 0.75 * 0.75, 1e-9 * C);

@@ -37,9 +37,9 @@ protected:
     {
         return {s.pHulle->dZustand,
                 s.pKraftWerk->dZustand,
-                s.pKraftWerk->pAkkuZustaende->front()->dZustand,
-                s.pTreibWerk->pZellZustaende->front()->dZustand,
-                s.pTreibWerk->pDuesenZustaende->front()->dZustand,
+                s.pKraftWerk->pAkkuZustaende->front()->dWert,
+                s.pTreibWerk->pZellZustaende->front()->dWert,
+                s.pTreibWerk->pDuesenZustaende->front()->dWert,
                 s.pAbteilungen->dZustand,
                 s.pWaffen->dZustandBucht,
                 s.pWaffen->lWaffen.front()->dZustand};
@@ -148,7 +148,7 @@ TEST_F(CXAreaMblEigenSchadenTest, CodesNamingNoCellLeaveADamagedPartAsItIs)
         kw->dAkkuZustand = 0.7;
         tw->dTankZustand = 0.8;
         const std::vector<double> vorher = {kw->dAkkuZustand, tw->dTankZustand, tw->dZustand};
-        ASSERT_LT(vorher[2], tw->pDuesenZustaende->front()->dZustand);
+        ASSERT_LT(vorher[2], tw->pDuesenZustaende->front()->dWert);
         const std::vector<double> teile = Teile(*s);
         s->MerkeStoss(code);
         s->pEigen->VerteileSchaden(s, 0.4);
@@ -349,5 +349,5 @@ TEST_F(CXAreaMblEigenSchadenTest, WreckingEmptiesFuelChargeAndEngineTank)
     EXPECT_DOUBLE_EQ(s->pKraftWerk->dInhalt, 0.0);
     EXPECT_DOUBLE_EQ(s->pKraftWerk->dLadung, 0.0);
     for (const CXZustand* z : *s->pTreibWerk->pZellZustaende)
-        EXPECT_DOUBLE_EQ(z->dZustand, 0.0);
+        EXPECT_DOUBLE_EQ(z->dWert, 0.0);
 }

@@ -31,8 +31,8 @@ protected:
         s->SetzeRichtung(0.0);
         s->SetzeBetrag(2.0);
         for (CXZustand* z : *t->pZellZustaende)
-            z->dZustand = 1.0;
-        t->pZellZustaende->front()->dZustand = 0.2;
+            z->dWert = 1.0;
+        t->pZellZustaende->front()->dWert = 0.2;
         t->dInhalt = t->dKapazitaet;
         ASSERT_GT(t->dInhalt, t->dAbgabeMax);
     }
@@ -75,7 +75,7 @@ TEST_F(CXAreaMblTankLeckTest, NoLeakFromAGoodDrawAFullCellOrAnAlmostEmptyTank)
                            {"content not above one take", 0.0, 0.2, true}};
     for (const Fall& f : faelle)
     {
-        t->pZellZustaende->front()->dZustand = f.zustand;
+        t->pZellZustaende->front()->dWert = f.zustand;
         t->dInhalt = f.leer ? t->dAbgabeMax : t->dKapazitaet;
         a.dienste.Ziehungen({f.r, 50.0, 50.0, 50.0, 50.0});
         const int vorher = Teilchen();

@@ -135,10 +135,10 @@ TEST_F(CXAreaMblTankTest, LostCellTakesItsShareOfTheContent)
     NenneTeil(*schiff, "Akku");
     const auto farben = TeilFarben(*schiff);
     schiff->bZeigen = schiff->bImBild = 1;
-    t->pZellZustaende->front()->dZustand = 0.012;
+    t->pZellZustaende->front()->dWert = 0.012;
     const double vorher = t->dInhalt;
     t->PruefeZellen();
-    EXPECT_DOUBLE_EQ(t->pZellZustaende->front()->dZustand, 0.0);
+    EXPECT_DOUBLE_EQ(t->pZellZustaende->front()->dWert, 0.0);
     EXPECT_NEAR(t->dInhalt, vorher * 2.0 / 3.0, 1e-9);
     EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "Tank", 217));
     EXPECT_NEAR(t->BerechneZustand(), 2.0 / 3.0, 1e-12);

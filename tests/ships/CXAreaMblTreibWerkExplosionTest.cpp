@@ -141,7 +141,7 @@ TEST_F(CXAreaMblTreibWerkExplosionTest, WreckedCellBurstsAtItsPlaceAndOnlyItDies
     EXPECT_EQ(xplo->spawns.size(), 9u * klStandardStrahlen);
     std::size_t i = 0;
     for (const CXZustand* z : *tw->pZellZustaende)
-        EXPECT_DOUBLE_EQ(z->dZustand, i++ == 1 ? 0.0 : 1.0) << "cell " << i - 1;
+        EXPECT_DOUBLE_EQ(z->dWert, i++ == 1 ? 0.0 : 1.0) << "cell " << i - 1;
 }
 
 TEST_F(CXAreaMblTreibWerkExplosionTest, CellsDieWithoutEffectsToo)
@@ -149,7 +149,7 @@ TEST_F(CXAreaMblTreibWerkExplosionTest, CellsDieWithoutEffectsToo)
     a->pXploCo = nullptr;
     tw->ExplodiereZellen(-1);
     for (const CXZustand* z : *tw->pZellZustaende)
-        EXPECT_DOUBLE_EQ(z->dZustand, 0.0);
+        EXPECT_DOUBLE_EQ(z->dWert, 0.0);
     a->pXploCo = xplo;
     EXPECT_TRUE(xplo->spawns.empty());
 }
@@ -175,7 +175,7 @@ TEST_F(CXAreaMblTreibWerkExplosionTest, EngineRayCountFollowsFillAndTankConditio
         xplo->spawns.clear();
         tw->dInhalt = f.fuellung * tw->dKapazitaet;
         for (CXZustand* z : *tw->pZellZustaende)
-            z->dZustand = f.zustand;
+            z->dWert = f.zustand;
         const CXPunkt P(120.0, 80.0);
         tw->ExplodiereAn(P, 6.0, f.gross);
         std::vector<Spruehen> erwartet{{P, 6.0, f.strahlen}};
@@ -216,9 +216,9 @@ TEST_F(CXAreaMblTreibWerkExplosionTest, LostNozzleBurstsAtItsPlace)
     // No damage marks are renewed in this frame.
     s->lAlter = 1;
     auto it = tw->pDuesenZustaende->begin();
-    (*it)->dZustand = 0.012;
+    (*it)->dWert = 0.012;
     tw->PruefeDuesen();
-    EXPECT_DOUBLE_EQ((*it)->dZustand, 0.0);
+    EXPECT_DOUBLE_EQ((*it)->dWert, 0.0);
     const CXPunkt P = Weltpunkt(tw->pDuesen, 0, s->dSollAusrichtung);
     EXPECT_EQ(PruefeSprays({{P, tw->dDuesenLaenge, Strahlzahl()}}), xplo->spawns.size());
     EXPECT_FALSE(xplo->spawns.empty());

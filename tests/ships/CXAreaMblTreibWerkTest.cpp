@@ -304,9 +304,9 @@ TEST_F(CXAreaMblTreibWerkTest, LostNozzleAndWreckedEngineRecolourTheirParts)
     ASSERT_NE(MitFarbe(farben, "Tank", 0), farben) << "and the engine's tank";
 
     s->bZeigen = s->bImBild = 1;
-    tw->pDuesenZustaende->front()->dZustand = 0.012;
+    tw->pDuesenZustaende->front()->dWert = 0.012;
     tw->PruefeDuesen();
-    EXPECT_DOUBLE_EQ(tw->pDuesenZustaende->front()->dZustand, 0.0);
+    EXPECT_DOUBLE_EQ(tw->pDuesenZustaende->front()->dWert, 0.0);
     EXPECT_EQ(TeilFarben(*s), MitFarbe(farben, "TreibWerk", 255));
 
     // Wrecking the engine wears its tank down to the floor as well.

@@ -25,10 +25,10 @@ protected:
     void SetUp() override
     {
         BRAUCHT_ANZEIGE();
-        z.dZustand = 0.3;
-        z.pSchaden = new CXPkListe(0);
-        if (z.pSchaden->pListe == nullptr)
-            z.pSchaden->pListe = new CXPkListe::Punkte;
+        z.dWert = 0.3;
+        z.pMarken = new CXPkListe(0);
+        if (z.pMarken->pListe == nullptr)
+            z.pMarken->pListe = new CXPkListe::Punkte;
         // Front first: (10, 0) code 4 radius 2, then (0, 5) code 9 radius 3.
         Marke(0.0, 5.0, 9.0, 3.0);
         Marke(10.0, 0.0, 4.0, 2.0);
@@ -39,7 +39,7 @@ protected:
         auto* p = new CXPunkt(x, y);
         p->dMasse = code;
         p->dRadius = r;
-        z.pSchaden->pListe->push_front(p);
+        z.pMarken->pListe->push_front(p);
     }
 
     int Zeichne(bool bNurPixel, int lSchema, const CXMobGeo* pBesitzer = nullptr)
@@ -112,14 +112,14 @@ TEST_F(CXZustandDisplayTest, CirclesUnlessARareDrawMakesAPixel)
 
 TEST_F(CXZustandDisplayTest, NothingForAnIntactPartAndBodiesUseTheirRamp)
 {
-    z.dZustand = 0.995;
+    z.dWert = 0.995;
     g.dienste.Ziehungen({1.0, 2.0, 3.0});
     EXPECT_EQ(Zeichne(true, 0), 0);
     EXPECT_TRUE(g.Objekte(500, 3000).empty());
     EXPECT_EQ(g.dienste.zufall.Naechster(), 1.0) << "no draw taken";
 
     // An asteroid owner: its ramp's pair at 0.5 - condition, no colour draw.
-    z.dZustand = 0.3;
+    z.dWert = 0.3;
     auto* k = new CXAreaGrv(g.a.Zeiger(), "ASTEROID.TYP030", 30.0, 0.0);
     ASSERT_EQ(k->Typ(), 0);
     std::uint8_t e1 = 0, e2 = 0;

@@ -69,7 +69,7 @@ TEST(CXZustandTest, DamagedBodiesAskForTheirDischargeOrExplosion)
     g->dZustandAnzeige = 0.5;
     g->lTakt = 48;
     g->pEigen->AktualisiereDarstellung();
-    EXPECT_DOUBLE_EQ(g->pEigen->pZustand->dZustand, 0.5);
+    EXPECT_DOUBLE_EQ(g->pEigen->pZustand->dWert, 0.5);
     EXPECT_EQ(g->bEinschlagKlang, 1);
     EXPECT_EQ(g->bGravEnergie, 0);
 }
@@ -88,7 +88,7 @@ TEST(CXZustandTest, MarkCountFollowsTheBandOfTheCondition)
         MittlererPool z;
         CXZustand zu;
         zu.Beschaedige(&z, f.c, 20.0, false, nullptr, nullptr);
-        EXPECT_DOUBLE_EQ(zu.dZustand, f.c);
+        EXPECT_DOUBLE_EQ(zu.dWert, f.c);
         EXPECT_EQ(zu.AnzahlMarken(), f.marken) << f.c;
     }
 }
@@ -99,23 +99,23 @@ TEST(CXZustandTest, RenewingKeepsMarksAndRepairRemovesThem)
     CXZustand zu;
     zu.Beschaedige(&z, 0.3, 20.0, true, nullptr, nullptr);
     ASSERT_EQ(zu.AnzahlMarken(), 7);
-    const CXPunkt* erste = zu.pSchaden->pListe->back();
+    const CXPunkt* erste = zu.pMarken->pListe->back();
     const std::size_t uebrig = z.pWerte->size();
     zu.Beschaedige(&z, 0.3, 20.0, true, nullptr, nullptr);
     EXPECT_EQ(zu.AnzahlMarken(), 7);
     EXPECT_EQ(z.pWerte->size(), uebrig);
-    EXPECT_EQ(zu.pSchaden->pListe->back(), erste);
+    EXPECT_EQ(zu.pMarken->pListe->back(), erste);
     // Heavy marks of the lowest band: kind 1, code 11, radius e / 15 times
     // 0.8..1.0, never below 1.5.
     zu.Beschaedige(&z, 0.1, 20.0, true, nullptr, nullptr);
     EXPECT_EQ(zu.AnzahlMarken(), 20);
-    const CXPunkt* neu = zu.pSchaden->pListe->front();
+    const CXPunkt* neu = zu.pMarken->pListe->front();
     EXPECT_EQ(neu->lArt, 1);
     EXPECT_DOUBLE_EQ(neu->dMasse, 11.0);
     EXPECT_DOUBLE_EQ(neu->dRadius, 1.5);
     zu.Beschaedige(&z, 0.99, 20.0, true, nullptr, nullptr);
-    EXPECT_DOUBLE_EQ(zu.dZustand, 1.0);
-    EXPECT_EQ(zu.pSchaden, nullptr);
+    EXPECT_DOUBLE_EQ(zu.dWert, 1.0);
+    EXPECT_EQ(zu.pMarken, nullptr);
 }
 
 TEST(CXZustandTest, RecordReadsBack)
@@ -129,7 +129,7 @@ TEST(CXZustandTest, RecordReadsBack)
     CXMemoryL l(ms.Bytes());
     gelesen.Lies(l);
     ASSERT_FALSE(l.Failed());
-    EXPECT_DOUBLE_EQ(gelesen.dZustand, 0.45);
+    EXPECT_DOUBLE_EQ(gelesen.dWert, 0.45);
     EXPECT_EQ(gelesen.AnzahlMarken(), zu.AnzahlMarken());
 }
 

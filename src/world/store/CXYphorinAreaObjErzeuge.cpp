@@ -290,8 +290,7 @@ bool CXYphorinAreaObj::IstPlatzBelegt(const CXPunkt& pk, const double& r, const 
             return false;
         if (p->bGekoppelt != 0 && p->pKoppelung == nullptr)
             return false;
-        const double R = p->dRadiusKontrahiert > 0.0 ? p->dRadiusKontrahiert : p->dRadius;
-        return r + R > pk.Abstand(p->Ort());
+        return r + p->KollisionsRadius() > pk.Abstand(p->Ort());
     };
     for (const CXAreaGrv* p : lstGrv)
         if (belegt(p, true))
