@@ -68,6 +68,21 @@ protected:
         ASSERT_TRUE(a.HatMeldung("TankInfo(Tanker): Tankvorgang beginnt!"));
         AndockArea::Stelle(o, p, dLuecke, 0.0);
     }
+
+    // A case of its own: the source working with 8000, the target at 400,
+    // both undocked, then a new service docked at a gap of 112.5.
+    std::unique_ptr<CXAfgb_WartenAufMblZumBetanken> NeuAngedockt()
+    {
+        Quelle()->bVorhanden = 1;
+        Quelle()->bHaltReserve = 0;
+        Quelle()->dInhalt = 8000.0;
+        Ziel()->dInhalt = 400.0;
+        o->lAndockPartnerId = p->lAndockPartnerId = 0;
+        o->bAngedockt = 0;
+        auto t = Tanken();
+        Docke(*t, 112.5);
+        return t;
+    }
 };
 
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, FlowRateLaw)
@@ -215,14 +230,7 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, SiloFuelFlowsWhileTheSourceTankCannot
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.szName);
-        Quelle()->bVorhanden = 1;
-        Quelle()->bHaltReserve = 0;
-        Quelle()->dInhalt = 8000.0;
-        Ziel()->dInhalt = 400.0;
-        o->lAndockPartnerId = p->lAndockPartnerId = 0;
-        o->bAngedockt = 0;
-        auto t = Tanken();
-        Docke(*t, 112.5);
+        auto t = NeuAngedockt();
         Quelle()->bVorhanden = f.bVorhanden;
         Quelle()->bHaltReserve = f.bHaltReserve;
         Quelle()->dInhalt = f.dInhalt;
@@ -297,13 +305,7 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, ASourceThatCannotGiveEndsTheServiceWi
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.szName);
-        Quelle()->bVorhanden = 1;
-        Quelle()->bHaltReserve = 0;
-        Quelle()->dInhalt = 8000.0;
-        Ziel()->dInhalt = 400.0;
-        o->lAndockPartnerId = p->lAndockPartnerId = 0;
-        auto t = Tanken();
-        Docke(*t, 112.5);
+        auto t = NeuAngedockt();
         f.stelle(*Quelle());
         const double dQuelle = Quelle()->dInhalt;
         t->FuehreAus(o);
