@@ -105,6 +105,9 @@ public:
     double ZufallsTrefferEffekt();
 
     bool IstLebendig() const { return bZerstoert == 0 && bAufgeloest == 0 && bEntfernt == 0; }
+    // Appeared and present: its spawn delay has run out and it is shown in
+    // the view (a ship in hyperspace is not).
+    bool IstDa() const { return bErschienen != 0 && bZeigen != 0 && bImBild != 0; }
     std::uint32_t Id() const { return lId; }
     int Typ() const { return lTyp; }
     double Radius() const { return dRadius; }

@@ -66,7 +66,7 @@ private:
 CXAreaMbl::CXAreaMbl() : CXMobile(nullptr, klArtMbl, CXString("AREAMOBIL"), 1.0, 500, 2102, 0) { SetzeVorgaben(); }
 
 CXAreaMbl::CXAreaMbl(CXYphorinArea* area, const int& lParteiNeu, const CXString& sTypNameNeu)
-    : CXMobile(area, klArtMbl, sTypNameNeu, 1.0, 500, 2102, 1)
+    : CXMobile(area, klArtMbl, sTypNameNeu, 1.0, 500, 2102, 0)
 {
     SetzeVorgaben();
     InitialisiereAusDefinition(lParteiNeu);

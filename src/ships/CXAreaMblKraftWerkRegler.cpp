@@ -218,7 +218,7 @@ void CXAreaMblKraftWerk::Regle()
     // The emptier the battery, the larger the recharge request; an empty one
     // asks for the largest (the smoothing below caps what is burnt for it).
     // A battery that is gone, or one without capacity, asks for none.
-    if (f < 0.99 && !twLaeuft && bAkkuVorhanden != 0)
+    if (f < 0.99 && !twLaeuft && bAkkuVorhanden != 0 && dAkkuKapazitaet > 0.0)
     {
         h = f > 0.0 ? dAkkuKapazitaet / 10000.0 / f : std::numeric_limits<double>::max();
         if (alarm > 0)

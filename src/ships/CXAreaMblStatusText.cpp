@@ -74,7 +74,7 @@ CXString CXAreaMbl::ZeichneStatusText(std::uint8_t& bGezeigt, std::uint8_t& bHer
     const int lLayerInfo = InfoLayer(lTyp, lPartei);
 
     if (RadarReichweite() > 0.0)
-        ZeichneRadarKreis(P, RadarReichweite(), S, pArea->bRadar, 100, 1002, static_cast<int>(lId));
+        ZeichneRadarKreis(P, RadarReichweite(), S, pArea->bByte13, 100, 1002, static_cast<int>(lId));
 
     if (IstSpieler())
     {

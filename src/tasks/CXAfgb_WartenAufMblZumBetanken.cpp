@@ -37,6 +37,16 @@ bool IstTanker(const int& lTyp)
 // A tank that is there and works.
 CXAreaMblTank* Tank(CXAreaMblTank* t) { return t != nullptr && t->bVorhanden == 1 ? t : nullptr; }
 
+// Fills the tank without its fill limit and returns what it did not take:
+// its overflow, or all of it when its content stayed (a full tank, or one
+// reserve-locked above its reserve, takes nothing).
+double FuelleRest(CXAreaMblTank* t, const double& menge)
+{
+    const double vorher = t->dInhalt;
+    const double ueber = std::clamp(t->Fuelle(menge, false), 0.0, menge);
+    return t->dInhalt == vorher ? menge : ueber;
+}
+
 } // namespace
 
 CXAfgb_WartenAufMblZumBetanken::CXAfgb_WartenAufMblZumBetanken() { SetzeVorgaben(); }
@@ -295,16 +305,13 @@ void CXAfgb_WartenAufMblZumBetanken::Fuelle(CXAreaMbl* o, CXAreaMbl* p, const Ab
     // What the target does not take (full, or reserve-locked above its
     // reserve) goes back into the source tank; what that cannot hold goes
     // back into the silo it came from.
-    const double dVorher = pZiel->dInhalt;
-    double dUeber = std::clamp(pZiel->Fuelle(q, false), 0.0, q);
-    if (pZiel->dInhalt == dVorher)
-        dUeber = q;
+    const double dUeber = FuelleRest(pZiel, q);
     const double dGenommen = q - dUeber;
     pQuelle->dReserve1 = dGenommen;
     pQuelle->dReserve2 += dGenommen;
     if (dUeber > 0.0)
     {
-        const double dRest = pQuelle->Fuelle(dUeber, false);
+        const double dRest = FuelleRest(pQuelle, dUeber);
         if (dRest > 0.0 && (!bVonSilo || pSilo->Lagere(pZiel->lStoff, dRest / dEinheit) != 0.0))
             pQuelle->dInhalt += dRest;
         if (o->bAngedockt == 1)

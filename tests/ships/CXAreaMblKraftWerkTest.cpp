@@ -251,17 +251,26 @@ TEST_F(CXAreaMblKraftWerkTest, EmptyBatteryAsksForTheLargestRecharge)
     // No standing demand: only the recharge request is smoothed.
     auto* abteilungen = s->pAbteilungen;
     s->pAbteilungen = nullptr;
+    const double kapazitaet = k->dAkkuKapazitaet;
+    ASSERT_GT(kapazitaet, 0.0);
     struct Fall
     {
         double anteil;
         std::uint8_t vorhanden;
+        double kapazitaet;
         bool anfrage;
     };
-    const Fall faelle[] = {{1e-4, 1, true}, {1e-6, 1, true}, {0.0, 1, true}, {0.0, 0, false}};
+    // A battery that is gone, or one that holds nothing, asks for no recharge.
+    const Fall faelle[] = {{1e-4, 1, kapazitaet, true},
+                           {1e-6, 1, kapazitaet, true},
+                           {0.0, 1, kapazitaet, true},
+                           {0.0, 0, kapazitaet, false},
+                           {0.0, 1, 0.0, false}};
     for (const Fall& f : faelle)
     {
-        SCOPED_TRACE(f.anteil);
+        SCOPED_TRACE(testing::Message() << f.anteil << " of " << f.kapazitaet);
         k->bAkkuVorhanden = f.vorhanden;
+        k->dAkkuKapazitaet = f.kapazitaet;
         k->dLadung = f.anteil * k->dAkkuKapazitaet;
         k->dRstEn = k->dZsZEn = k->dZsZEnMittel = k->dNennLeistung = k->dBtbEn = 0.0;
         const double S = 0.01 * k->dEnAusMa * k->dMaxKrfMa;
@@ -270,5 +279,6 @@ TEST_F(CXAreaMblKraftWerkTest, EmptyBatteryAsksForTheLargestRecharge)
         EXPECT_NEAR(k->dZsZEnMittel, f.anfrage ? 1.025 * S : 0.0, 1e-9 * S);
         EXPECT_TRUE(std::isfinite(k->dStdKrfMa));
     }
+    k->dAkkuKapazitaet = kapazitaet;
     s->pAbteilungen = abteilungen;
 }

@@ -1,7 +1,8 @@
 // What the player's ship shows below itself by its label flags: label flag 5
 // brings the travel diagram with the plant's and the engine's histories
 // side by side, flag 4 alone the info panel; a ship's status message comes
-// only with its label box.
+// only with its label box; the area's radar display byte chooses a filled
+// or an outlined radar circle.
 
 #include "navigation/CXReiseDiag.h"
 #include "ships/CXAreaMblKraftWerk.h"
@@ -167,3 +168,44 @@ TEST_F(CXAreaMblStatusTextTest, StatusMessageComesOnlyWithTheLabelBox)
 }
 
 } // namespace
+
+TEST_F(CXAreaMblStatusTextTest, RadarDisplayByteChoosesAFilledOrAnOutlinedCircle)
+{
+    auto kreise = [this](int ebene, int layer)
+    {
+        std::vector<const CXZnObjekt*> v;
+        const CXZnEbene* e = a.tafel.zeichnen->FindeEbene(ebene, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(layer, false) : nullptr;
+        if (l != nullptr)
+            for (const CXZnObjekt* o : l->Objekte)
+                if (std::string(CXZnObjekt::TypName(o->lTyp)) == "Kreis")
+                    v.push_back(o);
+        return v;
+    };
+    schiff->bSpielerMbl = 0;
+    schiff->dRadarRadius = 40.0;
+    schiff->dRadarReichweite = 0.5;
+    a.area.bRadar = 1;
+    // Byte 13 clear: the circle of the range (20) is an outline on the status
+    // text's own level beside the ring of 7 times the range.
+    a.area.bByte13 = 0;
+    Zeichne(0, 0);
+    EXPECT_TRUE(kreise(10, 101).empty());
+    auto umriss = kreise(100, 1002);
+    ASSERT_EQ(umriss.size(), 2u);
+    EXPECT_EQ(umriss[0]->ucFarbe1, 253);
+    EXPECT_EQ(umriss[0]->ucFarbe2, 3);
+    EXPECT_EQ(umriss[1]->lRadius, 7 * umriss[0]->lRadius);
+    // Byte 13 set: the circle is filled, on level 10.
+    a.area.bByte13 = 1;
+    Zeichne(0, 0);
+    const auto gefuellt = kreise(10, 101);
+    ASSERT_EQ(gefuellt.size(), 1u);
+    EXPECT_EQ(gefuellt[0]->ucFarbe2, 248);
+    EXPECT_EQ(kreise(100, 1002).size(), 1u);
+    // The radar switch off: no circle at all.
+    a.area.bRadar = 0;
+    Zeichne(0, 0);
+    EXPECT_TRUE(kreise(10, 101).empty());
+    EXPECT_TRUE(kreise(100, 1002).empty());
+}

@@ -190,27 +190,56 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, FuelFromTheSiloComesOutOfItsStock)
     EXPECT_NE(o->sInfo1.Find("VonSilo(Tanker)"), -1);
 }
 
-// Silo fuel that the partner's tank cannot take goes back into the tanker's
-// source tank. F = 0.985, fill limits 500: the rate is 500 (0.5 / 0.95)^2,
-// the tank takes 15.
-TEST_F(CXAfgb_WartenAufMblZumBetankenTest, SiloFuelThePartnerCannotTakeGoesIntoTheSourceTank)
+// Fuel that the partner's tank cannot take is kept: silo fuel goes back into
+// the tanker's source tank and what that cannot hold (full, or reserve-locked
+// above its reserve) back into the silo; tank fuel goes back into the source
+// tank. F = 0.985, fill limits 500: the rate is 500 (0.5 / 0.95)^2, the
+// partner takes 15.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, FuelThePartnerCannotTakeIsKept)
 {
     CXSilo* s = a.GibSilo(o);
     s->dMasseMax = s->dVolumenMax = 1.0e300;
-    ASSERT_EQ(s->Lagere(klWasserstoff, 1.0e7), 0.0);
     const double dEinheit = s->pKatalog->HoleDichte(klWasserstoff);
     ASSERT_GT(dEinheit, 0.0);
-    const double dBestand = s->pKatalog->HoleElement(klWasserstoff)->dBestand;
-    Quelle()->dFuellMax = Ziel()->dFuellMax = 500.0;
-    auto t = Tanken();
-    Docke(*t, 112.5);
-    Ziel()->dInhalt = 985.0;
-    t->FuehreAus(o);
+    auto bestand = [&] { return s->pKatalog->HoleElement(klWasserstoff)->dBestand * dEinheit; };
     const double rate = 500.0 * (0.5 / 0.95) * (0.5 / 0.95);
-    EXPECT_NEAR(Ziel()->dInhalt, 1000.0, 1e-9);
-    EXPECT_FALSE(t->IstAktiv());
-    EXPECT_NEAR(Quelle()->dInhalt, 8000.0 + rate - 15.0, 1e-6);
-    EXPECT_NEAR((dBestand - s->pKatalog->HoleElement(klWasserstoff)->dBestand) * dEinheit, rate, 1e-6 * rate);
+    struct Fall
+    {
+        const char* szName;
+        bool bSilo;
+        double dQuelle;
+        std::uint8_t bHaltReserve;
+        double dQuelleDanach, dAusSilo;
+    };
+    const Fall faelle[] = {
+        {"silo, the source tank has room", true, 8000.0, 0, 8000.0 + rate - 15.0, rate},
+        {"silo, the source tank is full", true, 10000.0, 0, 10000.0, 15.0},
+        {"silo, the source tank is reserve-locked at 50 %", true, 5000.0, 1, 5000.0, 15.0},
+        {"tank, reserve-locked at 50 %", false, 5000.0, 1, 5000.0 - 15.0, 0.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szName);
+        s->Entnimm(klWasserstoff, s->pKatalog->HoleElement(klWasserstoff)->dBestand);
+        ASSERT_EQ(bestand(), 0.0);
+        if (f.bSilo)
+        {
+            ASSERT_EQ(s->Lagere(klWasserstoff, 1.0e7), 0.0);
+        }
+        auto t = NeuAngedockt();
+        Quelle()->dFuellMax = Ziel()->dFuellMax = 500.0;
+        Quelle()->dInhalt = f.dQuelle;
+        Quelle()->bHaltReserve = f.bHaltReserve;
+        Ziel()->dInhalt = 985.0;
+        const double dVorher = bestand() + Summe();
+        const double dSilo = bestand();
+        t->FuehreAus(o);
+        EXPECT_NEAR(Ziel()->dInhalt, 1000.0, 1e-9);
+        EXPECT_FALSE(t->IstAktiv());
+        EXPECT_NEAR(Quelle()->dInhalt, f.dQuelleDanach, 1e-6);
+        EXPECT_NEAR(dSilo - bestand(), f.dAusSilo, 1e-6 * rate);
+        EXPECT_NEAR(bestand() + Summe(), dVorher, 1e-9 * dVorher) << "no fuel lost or made";
+    }
 }
 
 // A source tank that cannot give (not working; reserve-locked at 8 %) does
@@ -245,7 +274,7 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, SiloFuelFlowsWhileTheSourceTankCannot
 // Refuelling plays "Tanken" at the volume its entry has.
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, TheTankenSoundKeepsItsVolume)
 {
-    a.klang.krach.pEintraege = new CXMapStringToPtr();
+    ASSERT_NE(a.klang.krach.pEintraege, nullptr);
     auto* e = new CXKlangEintrag();
     e->sName = "Tanken";
     e->dLautstaerke = 80.0;

@@ -148,7 +148,7 @@ TEST_F(CXAfgb_ZielKreisTest, FinishedCircleSetsOnlyThePitchOfTheAlarm)
         CXKrachVrw krach;
     } dienste;
     a.area.pDienste = &dienste;
-    dienste.krach.pEintraege = new CXMapStringToPtr();
+    ASSERT_NE(dienste.krach.pEintraege, nullptr);
     auto* e = new CXKlangEintrag();
     e->sName = "Achtung";
     e->dLautstaerkeVorgabe = 100.0;

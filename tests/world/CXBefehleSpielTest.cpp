@@ -863,3 +863,32 @@ TEST_F(CXBefehleSpielTest, EveryCommandAtOnceOnABareWorldDoesNotCrash)
 }
 
 } // namespace
+
+// "Paused idle" as a row's condition is the world's state when the game set
+// started, not what an earlier command of the same dispatch left.
+TEST_F(CXBefehleSpielTest, PausedIdleIsTheStateWhenTheGameSetStarted)
+{
+    ASSERT_NE(area->pObjekte->GibMarks(), nullptr);
+    struct Fall
+    {
+        const char* szName;
+        bool bPause;
+        std::initializer_list<int> befehle_;
+        int lSchritte;
+    };
+    const Fall faelle[] = {
+        {"paused, 134 alone", true, {134}, 10},
+        {"paused, 70 then 134", true, {70, 134}, 10},
+        {"paused, 70 then 136", true, {70, 136}, 10},
+        {"running, 31 then 134", false, {31, 134}, 0},
+        {"running, 31 then 151", false, {31, 151}, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szName);
+        welt.bPause = f.bPause;
+        welt.lSchritte = 0;
+        Sende(f.befehle_);
+        EXPECT_EQ(welt.lSchritte, f.lSchritte);
+    }
+}

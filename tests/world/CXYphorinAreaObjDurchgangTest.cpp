@@ -303,6 +303,7 @@ TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereShownLeaveAnEj
     a->bGravitation = 0;
     auto* gesehen = new CXAreaKug(a.Zeiger(), 101, CXPunkt(300.0, 300.0), 0.0, 0.0, 500);
     auto* ungesehen = new CXAreaKug(a.Zeiger(), 102, CXPunkt(400.0, 300.0), 0.0, 0.0, 500);
+    auto* draussen = new CXAreaKug(a.Zeiger(), 103, CXPunkt(450.0, 300.0), 0.0, 0.0, 500);
     auto* partikel = new CXAreaKug(a.Zeiger(), 10001, CXPunkt(500.0, 300.0), 0.0, 0.0, 500);
     auto* lebend = new CXAreaKug(a.Zeiger(), 101, CXPunkt(600.0, 300.0), 0.0, 0.0, 500);
     // Lives one frame: its own step ends it and hides it.
@@ -313,12 +314,14 @@ TEST_F(CXYphorinAreaObjDurchgangTest, DestroyedCannonBallsThatWereShownLeaveAnEj
     ASSERT_NE(abgelaufen->bZerstoert, 0);
     ASSERT_EQ(abgelaufen->bZeigen, 0);
     ASSERT_NE(abgelaufen->bErschienen, 0);
-    for (CXAreaKug* k : {gesehen, ungesehen, partikel})
+    // Hit where the view does not reach.
+    draussen->bImBild = 0;
+    for (CXAreaKug* k : {gesehen, ungesehen, draussen, partikel})
         k->SetzeZerstoert(true);
     O()->AufraeumDurchgang(false, true);
-    ASSERT_EQ(dienste.vKoerper.size(), 1u) << "only the ball destroyed while shown";
+    ASSERT_EQ(dienste.vKoerper.size(), 1u) << "only the ball destroyed while shown in the view";
     EXPECT_EQ(dienste.vKoerper[0], gesehen);
-    ASSERT_EQ(O()->lstKug.size(), 1u) << "all four destroyed balls are gone";
+    ASSERT_EQ(O()->lstKug.size(), 1u) << "all five destroyed balls are gone";
     EXPECT_EQ(O()->lstKug.front(), lebend);
     a->pDienste = &a.dienste;
 }
@@ -546,4 +549,39 @@ TEST_F(CXYphorinAreaObjDurchgangTest, HandedBackMembersStandAtTheirRecordedPlace
     EXPECT_NEAR(m->Ort().dX, q->Ort().dX + 40.0, 1e-9);
     EXPECT_NEAR(m->Ort().dY, q->Ort().dY, 1e-9);
     EXPECT_DOUBLE_EQ(q->pKoppelung->dKoppelMasse, q->dMasse + m->dMasse);
+}
+
+// The all-marked flags of the ships and of the bodies are cleared only by an
+// unmarked object that has appeared and is shown in the view.
+TEST(CXYphorinAreaObjMarkenFlaggenTest, OnlyUnmarkedObjectsInTheViewClearTheAllMarkedFlags)
+{
+    SchiffArea a;
+    CXAreaMbl* s = a.Schiff("PINASSE", 1);
+    ASSERT_NE(s, nullptr);
+    s->ErzeugeMark();
+    auto* g = new CXAreaGrv(a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+    ASSERT_NE(s->pMark, nullptr);
+    ASSERT_NE(g->pMark, nullptr);
+    s->pMark->bMarkiert = g->pMark->bMarkiert = 0;
+    s->bErschienen = g->bErschienen = 1;
+    struct Fall
+    {
+        const char* szName;
+        std::uint8_t bSchiffImBild, bKoerperImBild;
+        std::uint8_t bAlleMbl, bAlleGrv;
+    };
+    const Fall faelle[] = {
+        {"both in the view", 1, 1, 0, 0},
+        {"the ship outside", 0, 1, 1, 0},
+        {"the body outside", 1, 0, 0, 1},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szName);
+        s->bImBild = f.bSchiffImBild;
+        g->bImBild = f.bKoerperImBild;
+        a.Objekte()->KopplungsDurchgang();
+        EXPECT_EQ(a.Objekte()->bAlleMblMarkiert, f.bAlleMbl);
+        EXPECT_EQ(a.Objekte()->bAlleGrvMarkiert, f.bAlleGrv);
+    }
 }

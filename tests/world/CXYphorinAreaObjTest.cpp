@@ -97,26 +97,38 @@ using Texte = std::vector<std::string>;
 
 TEST_F(CXYphorinAreaObjTest, ReusableIdsStartAfter655605AndFreedIdsComeBackLastInFirstOut)
 {
-    CXAreaMbl* a = Schiff("a");
-    CXAreaMbl* b = Schiff("b");
-    CXAreaMbl* c = Schiff("c");
+    CXAreaBoj* a = Boje();
+    CXAreaBoj* b = Boje();
+    CXAreaBoj* c = Boje();
     EXPECT_EQ(a->Id(), 655606u);
     EXPECT_EQ(b->Id(), 655607u);
     EXPECT_EQ(c->Id(), 655608u);
 
-    ASSERT_TRUE(obj->EntferneMbl(655606u));
-    ASSERT_TRUE(obj->EntferneMbl(655607u));
-    EXPECT_EQ(Schiff("d")->Id(), 655607u);
-    EXPECT_EQ(Schiff("e")->Id(), 655606u);
-    EXPECT_EQ(Schiff("f")->Id(), 655609u);
+    ASSERT_TRUE(obj->EntferneBoj(655606u));
+    ASSERT_TRUE(obj->EntferneBoj(655607u));
+    EXPECT_EQ(Boje()->Id(), 655607u);
+    EXPECT_EQ(Boje()->Id(), 655606u);
+    EXPECT_EQ(Boje()->Id(), 655609u);
+}
+
+TEST_F(CXYphorinAreaObjTest, ShipsAndBodiesTakePlainIds)
+{
+    CXAreaMbl* s = Schiff("s");
+    CXAreaGrv* g = Koerper("g");
+    EXPECT_EQ(s->Id(), 256u);
+    EXPECT_EQ(s->bIdAusZaehler, 0);
+    EXPECT_EQ(g->Id(), 257u);
+    EXPECT_EQ(Boje()->Id(), 655606u) << "the reusable range is untouched";
+    ASSERT_TRUE(obj->EntferneMbl(256u));
+    EXPECT_TRUE(area->vFreieIds.empty()) << "a plain id is not handed out again";
 }
 
 TEST_F(CXYphorinAreaObjTest, IdCounterWrapsBackTo655605)
 {
     area->ulIdZaehler = 4294967293u;
-    EXPECT_EQ(Schiff("a")->Id(), 4294967294u);
-    EXPECT_EQ(Schiff("b")->Id(), 655605u);
-    EXPECT_EQ(Schiff("c")->Id(), 655606u);
+    EXPECT_EQ(Boje()->Id(), 4294967294u);
+    EXPECT_EQ(Boje()->Id(), 655605u);
+    EXPECT_EQ(Boje()->Id(), 655606u);
 }
 
 TEST_F(CXYphorinAreaObjTest, EffectParticlesTakePlainIdsThatWrapAfter655349AndSkipIdsInUse)
@@ -167,7 +179,7 @@ TEST_F(CXYphorinAreaObjTest, FullResetDeletesEverythingAndRestartsBothIdRanges)
     EXPECT_EQ(obj->pKommandos->Anzahl(), 0);
     EXPECT_EQ(obj->pKommandos->pBesitzer, obj);
 
-    EXPECT_EQ(Schiff("neu")->Id(), 655606u);
+    EXPECT_EQ(Boje()->Id(), 655606u);
     EXPECT_EQ(Kugel(10000)->Id(), 256u);
 }
 
@@ -309,16 +321,17 @@ TEST_F(CXYphorinAreaObjTest, RemovalUnlinksTheRightNodeAndFreesTheId)
     Schiff("c");
     CXAreaBoj* boje = Boje();
     const std::uint32_t idB = b->Id();
+    const std::uint32_t idBoje = boje->Id();
 
     EXPECT_TRUE(obj->EntferneMbl(idB));
     EXPECT_EQ(Namen(obj->lstMbl), (Texte{"c", "a"}));
     EXPECT_EQ(obj->FindeMblNachId(idB), nullptr);
     EXPECT_EQ(obj->FindeMblNachId(a->Id()), a);
-    ASSERT_FALSE(area->vFreieIds.empty());
-    EXPECT_EQ(area->vFreieIds.back(), idB);
 
-    EXPECT_TRUE(obj->EntferneBoj(boje->Id()));
+    EXPECT_TRUE(obj->EntferneBoj(idBoje));
     EXPECT_TRUE(obj->lstBoj.empty());
+    ASSERT_FALSE(area->vFreieIds.empty());
+    EXPECT_EQ(area->vFreieIds.back(), idBoje);
 }
 
 // ---------------------------------------------------------------- mark cache

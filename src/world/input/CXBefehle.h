@@ -80,9 +80,10 @@ public:
     // player's ship and the markings), and what the selection modes share.
     void ZoomBefehle();
     void ScrollBefehle();
-    void ObjektBefehle();
+    // bRuhend: the world was paused idle when the game set started.
+    void ObjektBefehle(const bool& bRuhend);
     void ObjektSchiffBefehle();
-    void ObjektMarkenBefehle();
+    void ObjektMarkenBefehle(const bool& bRuhend);
     CXAuswahl* AuswahlBeginn(const int& lSchalter, const char* szAbgelehnt);
     // Command n is triggered (state above 0).
     bool Aktiv(const int& n) const;

@@ -15,14 +15,15 @@ using befehle::AktiveArea;
 using befehle::Kehre;
 
 // The mark settings' commands and the markings by body category.
-void CXBefehle::ObjektMarkenBefehle()
+void CXBefehle::ObjektMarkenBefehle(const bool& bRuhend)
 {
     CXYphorinWelt& welt = *pWelt;
     CXYphorinSpielFeld* feld = welt.pAktivesFeld;
     CXYphorinArea* area = AktiveArea(pWelt);
     CXYphorinAreaObj* obj = area ? area->pObjekte : nullptr;
     CXMarks* marks = obj ? obj->GibMarks() : nullptr;
-    const bool ruhend = welt.bPause && welt.lSchritte == 0;
+    // Paused idle as it was when the game set started.
+    const bool ruhend = bRuhend;
     auto melde = [&welt](const char* sz)
     {
         if (welt.pInfo)

@@ -295,7 +295,7 @@ void CXBefehle::SpielBefehle()
     }
 
     if (feld->lAreaArt == 0)
-        ObjektBefehle();
+        ObjektBefehle(ruhend);
 }
 
 // The zoom commands on the active area's view.
@@ -485,7 +485,7 @@ void CXBefehle::ScrollBefehle()
 
 // The play area's own commands: scrolling, display switches, the player's
 // ship, dialog keys, markings, bearings and previews.
-void CXBefehle::ObjektBefehle()
+void CXBefehle::ObjektBefehle(const bool& bRuhend)
 {
     if (!pWelt)
         return;
@@ -561,7 +561,7 @@ void CXBefehle::ObjektBefehle()
     if (Aktiv(120) && pMaus)
         pMaus->ZeigeZeiger(!pMaus->bZeigerSichtbar);
 
-    ObjektMarkenBefehle();
+    ObjektMarkenBefehle(bRuhend);
 
     CXAreaMbl* schiff = obj ? obj->FindeSpielerMbl() : nullptr;
     auto* wahl = obj ? dynamic_cast<CXAuswahl*>(obj->GibAuswahl()) : nullptr;

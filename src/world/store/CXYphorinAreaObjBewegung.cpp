@@ -296,8 +296,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             EntferneMbl(p->Id());
             continue;
         }
-        // Present: in the view; a ship in hyperspace is not.
-        const bool bDa = p->bErschienen != 0 && p->bImBild != 0;
+        const bool bDa = p->IstDa();
         const bool bSichtbar = p->IstErfasst() && bDa;
         if (p->IstLebendig() && p->IstSelbststaendig())
             MasseStatistik(p, bStatistik, box);
@@ -387,9 +386,10 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         CXAreaKug* k = *it;
         if (k->bZerstoert != 0)
         {
-            // A cannon ball destroyed while shown leaves an ejection spray;
-            // one that expired has hidden itself in its own step.
-            if (k->Typ() < 10000 && k->bErschienen != 0 && k->bZeigen != 0 && pDienste != nullptr)
+            // A cannon ball destroyed while shown in the view leaves an
+            // ejection spray; one that expired has hidden itself in its own
+            // step.
+            if (k->Typ() < 10000 && k->IstDa() && pDienste != nullptr)
                 pDienste->Ausstoss(k);
             if (k->Typ() < 10000 && mapKug.count(k->Id()) != 0)
             {

@@ -130,7 +130,7 @@ void CXYphorinAreaObj::KopplungsDurchgang()
         {
             if (m->bMarkiert != 0)
                 ++lEreignisZaehler[klZaehlerMarkiertGrv];
-            else if (p->bErschienen != 0)
+            else if (p->IstDa())
                 bAlleGrvMarkiert = 0;
             if (m->bEMark != 0 && p->Typ() >= 0 && p->Typ() <= 3)
                 ErfasseMarke(p, p->Typ() >= 2 ? klMarkeGravitator : klMarkeAsteroid + p->Typ());
@@ -163,7 +163,7 @@ void CXYphorinAreaObj::KopplungsDurchgang()
         {
             if (m->bMarkiert != 0)
                 ++lEreignisZaehler[klZaehlerMarkiertMbl];
-            else if (p->bErschienen != 0)
+            else if (p->IstDa())
                 bAlleMblMarkiert = 0;
             if (m->bEMark != 0)
                 ErfasseMarke(p, klMarkeMbl);

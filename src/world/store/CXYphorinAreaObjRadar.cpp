@@ -43,7 +43,7 @@ bool CXYphorinAreaObj::PruefeRadar(CXMobile* p)
     bEreignis[30] = 1;
     if (!p)
         return false;
-    if (!(p->bErschienen != 0 && p->bZeigen != 0) && p->bAktiv == 0)
+    if (!p->IstDa() && p->bAktiv == 0)
         return false;
     if (p->bGekoppelt != 0 && !p->IstSelbststaendig())
         return false;
