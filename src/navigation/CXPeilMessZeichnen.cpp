@@ -157,7 +157,9 @@ void ZeichnePeilFenster(const CXPeilMess& p, const CXMobGeo& von, const CXMobGeo
     const CXPunkt Eplus = Bewegt(sM, p.dRichtung + gdPiHalbe, 2.0 * schritt);
     const CXPunkt Eminus = Bewegt(sM, p.dRichtung - gdPiHalbe, 2.0 * schritt);
     const CXPunkt weit = Bewegt(sB, p.dRichtung, 1000.0 * Wx);
-    const CXPunkt& anker = SchneidenSichStrecken(Eplus, CXPunkt(Eplus.dX + Wx, Eplus.dY), 0, sA, weit) ? Eminus : Eplus;
+    // The connector leaves on the side whose horizontal does not cut the
+    // bearing line.
+    const CXPunkt& anker = SchneidenSichStrecken(Eplus, CXPunkt(Eplus.dX + Wx, Eplus.dY), 1, sA, weit) ? Eminus : Eplus;
     int lage = 0;
     CXPunkt X;
     const CXPunkt ankerRechts(anker.dX + 1.0, anker.dY);

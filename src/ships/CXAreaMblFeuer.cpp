@@ -166,11 +166,9 @@ void CXAreaMbl::KonvoiZielFeuer()
         const double f = z != nullptr ? z->Wert(1.0, 3.0) : 1.0;
         M->DreheZu(false, a, f, true);
         const double reichweite = M->pWaffen->dReichweiteMax * 1.05;
-        if (M->lZielZustand == 0 && M->Ort().Abstand(T->Ort()) < reichweite &&
-            Abweichung(M->Winkel(), a) < gdPi / 10.0)
+        if (M->lZielZustand == 0 && M->Ort().Abstand(T->Ort()) < reichweite && Abweichung(M->Winkel(), a) < gdPi / 10.0)
         {
-            M->lZielZustand =
-                M->pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
+            M->lZielZustand = M->pWaffen->bZivil != 0 ? BerechneFeuerPause(20.0, 80.0) : BerechneFeuerPause(16.0, 34.0);
             M->pWaffen->Feuer(0, 1);
         }
     }

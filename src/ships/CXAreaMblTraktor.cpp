@@ -39,8 +39,8 @@ bool CXAreaMbl::PruefeTraktor(CXMobile* pZiel, double& dGriff, double& dReichwei
     const bool bNaehert = pPhysik != nullptr && pPhysik->RelativBewegung<CXMobile>(this, pZiel, dRelWinkel, dRel);
     if (dMaxRel >= std::fabs(dRel))
         dReichweite = dGriff * std::min(2.0, InterpoliereLinear(dRel, 0.0, 2.0, dMaxRel, 1.0));
-    const bool bMoeglich = dReichweite >= dAbstand && dAbstand > dGriff && dMaxRel >= dRel && lZielZustand == 0 &&
-                           pKw->dLadung > dEnergie;
+    const bool bMoeglich =
+        dReichweite >= dAbstand && dAbstand > dGriff && dMaxRel >= dRel && lZielZustand == 0 && pKw->dLadung > dEnergie;
     // Holding an object already: no rings.
     if (bGekoppelt != 0 && pKoppelung != nullptr)
         return bMoeglich;

@@ -46,8 +46,7 @@ void FuellWarteAufgabe::FuehreAus(CXMobile* pBesitzer)
     LoescheEigenesSignal(pBesitzer);
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
     // An empty name finds no ship: the owner is tested.
-    CXAreaMbl* s =
-        AlsSchiff(pObj != nullptr && !sObjekt.IsEmpty() ? pObj->FindeObjektNachName(sObjekt) : nullptr);
+    CXAreaMbl* s = AlsSchiff(pObj != nullptr && !sObjekt.IsEmpty() ? pObj->FindeObjektNachName(sObjekt) : nullptr);
     if (s == nullptr)
         s = AlsSchiff(pBesitzer);
     if (s == nullptr)

@@ -67,4 +67,3 @@ void CXDateiListen::SetzeDateiListenZurueck()
     lSpielstandZahl = lLevelZahl = lErsteZeile = 0;
     LoescheFlaggen();
 }
-

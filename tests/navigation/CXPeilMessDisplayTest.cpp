@@ -5,6 +5,8 @@
 
 #include "navigation/CXPeilMess.h"
 
+#include "foundation/Geometrie.h"
+#include "foundation/Mathe.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMessung.h"
@@ -212,4 +214,77 @@ TEST_F(CXPeilMessDisplayTest, TravelComputerLineStartsWhereTheTargetWasDrawn)
     EXPECT_DOUBLE_EQ(linie->pPunkt1->dY, 300.0);
     EXPECT_DOUBLE_EQ(linie->pPunkt2->dX, 700.0);
     EXPECT_DOUBLE_EQ(linie->pPunkt2->dY, 500.0);
+}
+
+// With several bearings in detail mode each window is tied to its bearing by
+// a connector that leaves the bearing's marker point on the side whose
+// rightward horizontal does not cut the bearing line.
+TEST(CXPeilMessVerbinderTest, ConnectorLeavesOnTheSideThatDoesNotCutTheBearingLine)
+{
+    BRAUCHT_ANZEIGE();
+    auto bewegt = [](const CXPunkt& p, double w, double l)
+    {
+        CXPunkt q(p.dX, p.dY);
+        q.BewegePolar(w, l);
+        return q;
+    };
+    struct Fall
+    {
+        const char* szName;
+        double x, y;
+    };
+    const Fall faelle[] = {
+        {"up-right", 3400.0, 1000.0},
+        {"down-right", 3400.0, 5000.0},
+        {"up-left", 600.0, 1000.0},
+        {"down-left", 600.0, 5000.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.szName);
+        ZeichenArea z;
+        z.a->pPhysik = new CXSpielPhysik();
+        z.a->SetzeGeometrie(CXPunkt(0, 0), CXPunkt(8000, 8000), CXPunkt(0, 0), CXPunkt(800, 600));
+        auto* liste = static_cast<CXPeilMessung*>(z.a.Objekte()->ErzeugePeilMessung());
+        auto grv = [&](double x, double y)
+        {
+            auto* g = new CXAreaGrv(z.a.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+            z.a.Objekte()->FuegeGrvHinzu(g);
+            g->SetzeRadius(5.0);
+            g->SetzeMasse(1.0e6);
+            g->SetzeOrt(CXPunkt(x, y));
+            return static_cast<std::int32_t>(g->Id());
+        };
+        const std::int32_t von = grv(2000.0, 3000.0), nach = grv(f.x, f.y);
+        const std::int32_t von2 = grv(7000.0, 7000.0), nach2 = grv(7500.0, 7000.0);
+        liste->bPeilDetails = 1;
+        z.a.Objekte()->GibMarks()->bAnzeige1 = 1;
+        liste->SchaltePeilung(von, 1, nach, 1);
+        liste->SchaltePeilung(von2, 1, nach2, 1);
+        for (CXPeilMess* p : liste->lstPeilungen)
+            p->bBereichGezeigt = 1;
+        z.a->dMassstab = 0.1;
+        z.Leere();
+        liste->Berechne();
+        liste->ZeichneTafeln();
+        const CXPeilMess* p = liste->lstPeilungen.front();
+        // The first window's connector: four lines (236, 236) with pattern 2,
+        // the last from the anchor to the marker point.
+        std::vector<const CXZnObjekt*> kette;
+        for (const CXZnObjekt* o : z.Objekte(300, 20001, 4))
+            if (o->ucFarbe1 == 236 && o->ucFarbe2 == 236 && o->ucStil == 2)
+                kette.push_back(o);
+        ASSERT_EQ(kette.size(), 4u);
+        const CXPunkt sM(*kette[3]->pPunkt2);
+        const CXPunkt anker(*kette[3]->pPunkt1);
+        const double d = p->dRichtung;
+        const CXPunkt sA = z.a->FeldZuBildschirmPunkt(p->pkVon);
+        const CXPunkt weit = bewegt(z.a->FeldZuBildschirmPunkt(p->pkNach), d, 800000.0);
+        const CXPunkt Eplus = bewegt(sM, d + gdPiHalbe, 36.0), Eminus = bewegt(sM, d - gdPiHalbe, 36.0);
+        const CXPunkt& erwartet =
+            SchneidenSichStrecken(Eplus, CXPunkt(Eplus.dX + 800.0, Eplus.dY), 1, sA, weit) ? Eminus : Eplus;
+        EXPECT_NEAR(anker.dX, erwartet.dX, 1e-6);
+        EXPECT_NEAR(anker.dY, erwartet.dY, 1e-6);
+        EXPECT_FALSE(SchneidenSichStrecken(anker, CXPunkt(anker.dX + 800.0, anker.dY), 1, sA, weit));
+    }
 }

@@ -446,8 +446,8 @@ TEST_F(CXAreaMblTest, ParkedShipWithWornPowerPartsSplitsRepairAndDamage)
     // Every part at 0.5: q = 0.5 and an overall condition of 0.25, below
     // every band, so the amounts apply as they are: structure 0.25 x, power
     // min(0.0002, 0.5 x 15 x).
-    for (const Fall& f : {Fall{0.001, 0.00025, 0.0002}, Fall{0.00001, 0.0000025, 0.000075},
-                          Fall{-0.001, -0.00025, -0.0075}})
+    for (const Fall& f :
+         {Fall{0.001, 0.00025, 0.0002}, Fall{0.00001, 0.0000025, 0.000075}, Fall{-0.001, -0.00025, -0.0075}})
     {
         s->SetzeZustandAlle(0.5);
         ASSERT_NEAR(s->BerechneZustand(), 0.25, 1e-12);

@@ -1270,8 +1270,8 @@ TEST_F(CXAreaMblZeichnenTest, JumpDisplaysOnlyForThePlayerAndNotInTheReducedDisp
         std::size_t marker;
     };
     // The unarmed record draws its marker alone: two circles, three lines.
-    for (const Fall& f : {Fall{"player", 1, 0, 5}, Fall{"player, reduced display", 1, 1, 0},
-                          Fall{"other ship", 0, 0, 0}})
+    for (const Fall& f :
+         {Fall{"player", 1, 0, 5}, Fall{"player, reduced display", 1, 1, 0}, Fall{"other ship", 0, 0, 0}})
     {
         s->bSpielerMbl = f.spieler;
         a.area.bReduzierteAnzeige = f.reduziert;

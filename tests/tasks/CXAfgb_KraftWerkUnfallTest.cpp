@@ -395,7 +395,8 @@ TEST_F(CXAfgb_KraftWerkUnfallTest, ADisablingFirstBlowStillLetsTheSecondStrike)
             tw->dZustand = 0.012;
         const double m = tw->dZustand, k = tw->dTankZustand, i = tw->dInhalt;
         const int vorher = b.Objekte()->lEreignisZaehler[3];
-        std::unique_ptr<CXAfgb> u(tankAufgabe ? Neu<CXAfgb_TreibWerkTankUnfall>(1.0) : Neu<CXAfgb_TreibWerkUnfall>(1.0));
+        std::unique_ptr<CXAfgb> u(tankAufgabe ? Neu<CXAfgb_TreibWerkTankUnfall>(1.0)
+                                              : Neu<CXAfgb_TreibWerkUnfall>(1.0));
         u->FuehreAus(t);
         EXPECT_EQ(t->bEntfernt, 1);
         EXPECT_EQ(b.Objekte()->lEreignisZaehler[3], vorher + 1);

@@ -877,10 +877,8 @@ TEST_F(CXBefehleSpielTest, PausedIdleIsTheStateWhenTheGameSetStarted)
         int lSchritte;
     };
     const Fall faelle[] = {
-        {"paused, 134 alone", true, {134}, 10},
-        {"paused, 70 then 134", true, {70, 134}, 10},
-        {"paused, 70 then 136", true, {70, 136}, 10},
-        {"running, 31 then 134", false, {31, 134}, 0},
+        {"paused, 134 alone", true, {134}, 10},        {"paused, 70 then 134", true, {70, 134}, 10},
+        {"paused, 70 then 136", true, {70, 136}, 10},  {"running, 31 then 134", false, {31, 134}, 0},
         {"running, 31 then 151", false, {31, 151}, 0},
     };
     for (const Fall& f : faelle)

@@ -653,8 +653,8 @@ TEST_F(CXYphorinAreaObjTest, ShipSpawnerGivesThePlayersPartyOutside0To4)
     {
         SCOPED_TRACE(testing::Message() << "player's party " << f.spielerPartei << ", given " << f.partei);
         area->lNeutrale = f.spielerPartei;
-        CXAreaMbl* s = obj->ErzeugeMbl(f.partei, CXString("ZIELKREIS0"), CXString("Kreis"), false, CXPunkt(1.0, 2.0),
-                                       0.0, 0.0, 0);
+        CXAreaMbl* s =
+            obj->ErzeugeMbl(f.partei, CXString("ZIELKREIS0"), CXString("Kreis"), false, CXPunkt(1.0, 2.0), 0.0, 0.0, 0);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->lPartei, f.erwartet);
     }

@@ -756,7 +756,13 @@ TEST(CXYphorinWeltTest, SingleStepsCountLifetimesOfGuideLinesAndBuoys)
         int rest;
     };
     const Fall faelle[] = {
-        {"paused", 3, [&] { for (int i = 0; i < 3; ++i) welt->Schritt(); }, 3},
+        {"paused", 3,
+         [&]
+         {
+             for (int i = 0; i < 3; ++i)
+                 welt->Schritt();
+         },
+         3},
         {"single step", 3,
          [&]
          {

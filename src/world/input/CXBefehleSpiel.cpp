@@ -318,9 +318,8 @@ void CXBefehle::ZoomBefehle()
         double f;
         bool bDoppel;
     } const stufen[] = {
-        {83, 1.0 / 1.05, false}, {85, 1.0 / 1.2, false}, {86, 1.0 / 1.5, false}, {87, 1.05, false},
-        {89, 1.2, false},        {90, 1.5, false},       {91, 0.0, true},        {92, 0.5, true},
-        {93, 2.0, true},
+        {83, 1.0 / 1.05, false}, {85, 1.0 / 1.2, false}, {86, 1.0 / 1.5, false}, {87, 1.05, false}, {89, 1.2, false},
+        {90, 1.5, false},        {91, 0.0, true},        {92, 0.5, true},        {93, 2.0, true},
     };
     for (const Stufe& s : stufen)
     {
@@ -401,8 +400,7 @@ void CXBefehle::ScrollBefehle()
         Loesche(115);
     }
     // In table order 75, 76, 77, 78.
-    for (const auto& [n, faktor] :
-         {std::pair{75, 0.0}, std::pair{76, 0.0}, std::pair{77, -1.0}, std::pair{78, 1.5}})
+    for (const auto& [n, faktor] : {std::pair{75, 0.0}, std::pair{76, 0.0}, std::pair{77, -1.0}, std::pair{78, 1.5}})
     {
         if (!Aktiv(n))
             continue;
