@@ -21,6 +21,25 @@
 namespace
 {
 
+// What an engine accident of severity s does to the ship once its part took
+// the blow: a part still above the floor takes the ship's condition down by
+// a quarter of s, with the impact sound; a part at the floor disables the
+// ship, counted unless an earlier blow of the same accident did.
+void UnfallFolgen(CXAreaMbl& schiff, const double& s, const bool& bTeilIntakt, const bool& bZaehlen)
+{
+    if (bTeilIntakt)
+    {
+        const double z = schiff.Zustand();
+        const double d = std::max((1.0 - 0.25 * s) * z, 0.01);
+        schiff.Repariere(d - z);
+        schiff.bEinschlagKlang = 1;
+    }
+    else if (bZaehlen)
+        schiff.SetzeEntfernt(true);
+    else
+        schiff.bEntfernt = 1;
+}
+
 // Bounded add: a condition at the floor 0.01 is left alone.
 void Addiere(double& zustand, const double& betrag)
 {
@@ -219,17 +238,8 @@ void CXAreaMbl::TreibWerkUnfall(const double& dSchwere, const bool& bZaehlen)
     const double s = std::clamp(dSchwere, 0.0, 1.0);
     const double e = std::max((1.0 - 0.75 * s) * pTreibWerk->dZustand, 0.01);
     if (e > 0.01)
-    {
         pTreibWerk->dZustand = e;
-        const double z = Zustand();
-        const double d = std::max((1.0 - 0.25 * s) * z, 0.01);
-        Repariere(d - z);
-        bEinschlagKlang = 1;
-    }
-    else if (bZaehlen)
-        SetzeEntfernt(true);
-    else
-        bEntfernt = 1;
+    UnfallFolgen(*this, s, e > 0.01, bZaehlen);
 }
 
 void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere, const bool& bZaehlen)
@@ -242,15 +252,8 @@ void CXAreaMbl::TreibWerkTankUnfall(const double& dSchwere, const bool& bZaehlen
     {
         pTreibWerk->CXAreaMblTank::SetzeZustand(e);
         pTreibWerk->dInhalt *= 1.0 - s;
-        const double z = Zustand();
-        const double d = std::max((1.0 - 0.25 * s) * z, 0.01);
-        Repariere(d - z);
-        bEinschlagKlang = 1;
     }
-    else if (bZaehlen)
-        SetzeEntfernt(true);
-    else
-        bEntfernt = 1;
+    UnfallFolgen(*this, s, e > 0.01, bZaehlen);
 }
 
 void CXAreaMbl::AddiereBonusPunkte(const CXMobGeo* pKoerper, const int& lPunkte)

@@ -56,9 +56,7 @@ CXString ZeigerWertText(const ZeigerBeschriftung& z, const double& dWert, const 
     CXString s;
     if (!z.bRaute && dMaximum > 0.0)
     {
-        CXString sFormat;
-        sFormat.Format("%%0.%df%%%%", std::max(lNachkomma, 0));
-        s = ZahlText(sFormat, dWert / dMaximum * 100.0);
+        s = ZahlText(NachkommaFormat(lNachkomma) + CXString("%%"), dWert / dMaximum * 100.0);
     }
     else
         s = ZeigerGrenzText(dWert, lNachkomma);
