@@ -137,22 +137,6 @@ CXMobile* CXFlgbahn::FindeKoerper(CXYphorinAreaObj* pObjekte, const std::int32_t
     return p;
 }
 
-CXMobile* CXFlgbahn::FindeZMarkKoerper(CXYphorinAreaObj* pObjekte)
-{
-    if (pObjekte == nullptr)
-        return nullptr;
-    for (CXAreaGrv* g : pObjekte->lstGrv)
-        if (g != nullptr && g->pMark != nullptr && g->pMark->bZMark != 0)
-            return g;
-    for (const auto& [ulId, eintrag] : pObjekte->mapMbl)
-    {
-        CXMobile* p = FindeKoerper(pObjekte, static_cast<std::int32_t>(ulId), 2, -1);
-        if (p != nullptr && p->pMark != nullptr && p->pMark->bZMark != 0)
-            return p;
-    }
-    return nullptr;
-}
-
 void CXFlgbahn::SammleAnzieher(CXYphorinAreaObj* pObjekte)
 {
     CXMobile* pKoerper = FindeKoerper(pObjekte, lMobId, lKoerperArt, -1);
@@ -181,7 +165,8 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
         pKoerper->IstGeneratorAktiv() || pKoerper->pMark == nullptr)
         return false;
 
-    CXMobile* pReferenz = FindeZMarkKoerper(pObjekte);
+    // The Z-marked body the couplings pass kept this frame.
+    CXMobile* pReferenz = pObjekte->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt;
     if (pReferenz == pKoerper)
         pReferenz = nullptr;
     std::vector<CXPunkt> punkte;

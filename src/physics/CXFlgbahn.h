@@ -42,8 +42,6 @@ public:
     // every type.
     static CXMobile* FindeKoerper(CXYphorinAreaObj* pObjekte, const std::int32_t& lId, const int& lArt,
                                   const int& lTyp);
-    // The body holding the field's Z-mark, or null.
-    static CXMobile* FindeZMarkKoerper(CXYphorinAreaObj* pObjekte);
 
     // Owned.
     std::list<std::int32_t>* pAnzieher = nullptr;

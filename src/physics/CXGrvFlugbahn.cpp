@@ -153,7 +153,8 @@ void CXGrvFlugbahn::Aktualisiere()
 {
     if (pObjekte == nullptr)
         return;
-    CXMobile* pReferenz = CXFlgbahn::FindeZMarkKoerper(pObjekte);
+    // The Z-marked body the couplings pass kept this frame.
+    CXMobile* pReferenz = pObjekte->aMarkCache[CXYphorinAreaObj::klMarkeZ].pObjekt;
     if (pReferenz != nullptr)
     {
         lReferenzId = static_cast<std::int32_t>(pReferenz->Id());

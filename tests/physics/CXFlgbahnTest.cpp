@@ -226,6 +226,7 @@ TEST_F(CXFlgbahnTest, SpeedAndHeadingRelativeToTheZMarkedBody)
     z->SetzeGeschwindigkeit(2.0);
     z->SetzeRichtung(std::numbers::pi / 2.0);
     z->pMark->bZMark = 1;
+    a.Objekte()->KopplungsDurchgang();
     Zieher(g, z);
     CXFlgbahn f;
     f.lMobId = static_cast<std::int32_t>(g->Id());

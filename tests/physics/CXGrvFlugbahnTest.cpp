@@ -16,10 +16,13 @@
 #include "physics/CXSpielPhysik.h"
 #include "support/AlleKlassen.h"
 #include "support/KoerperArea.h"
+#include "support/SprungSchiff.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -212,6 +215,7 @@ TEST_F(CXGrvFlugbahnTest, TheZMarkedBodyBecomesTheReference)
     EXPECT_EQ(m.lReferenzId, 0);
 
     k2->pMark->bZMark = 1;
+    a.Objekte()->KopplungsDurchgang();
     m.Aktualisiere();
     EXPECT_EQ(m.lReferenzId, Id(k2));
     EXPECT_DOUBLE_EQ(m.pkReferenz.dX, 400.0);
@@ -222,8 +226,80 @@ TEST_F(CXGrvFlugbahnTest, TheZMarkedBodyBecomesTheReference)
     EXPECT_NEAR(Bahn(k1).back().dMasse, 0.0, 1e-3);
 
     k2->pMark->bZMark = 0;
+    a.Objekte()->KopplungsDurchgang();
     m.Aktualisiere();
     EXPECT_EQ(m.lReferenzId, 0);
+}
+
+// The reference is the Z-mark entry the couplings pass kept: the last marked
+// gravitational body of the list, then ships that are not in hyperspace.
+TEST_F(CXGrvFlugbahnTest, TheReferenceIsTheZMarkTheCouplingsPassKept)
+{
+    struct Fall
+    {
+        const char* sName;
+        bool bZweiKoerper; // two marked bodies, else a marked ship in hyperspace
+    };
+    for (const Fall& fall : {Fall{"two marked bodies", true}, Fall{"marked ship in hyperspace", false}})
+    {
+        SCOPED_TRACE(fall.sName);
+        KoerperArea b;
+        b.area.bRelMasse = 0;
+        b.area.dG = 6.67259e-06;
+        b.area.pPhysik = new CXSpielPhysik();
+        b.area.pPhysik->VerbindeMitArea(b.Zeiger());
+        auto koerper = [&b](double x, double y, double richtung)
+        {
+            auto* g = new CXAreaGrv(b.Zeiger(), CXString("ASTEROID.NORMAL"), 5.0, 1.0);
+            g->SetzeRadius(5.0);
+            g->SetzeMasse(1.0);
+            g->SetzeOrt(CXPunkt(x, y));
+            g->SetzeGeschwindigkeit(1.0);
+            g->SetzeRichtung(richtung);
+            g->ErzeugeMark();
+            g->pMark->lBahnPunkte = 5;
+            g->ErzeugeNaheObjekte();
+            g->ErzeugeGeoSpr();
+            return g;
+        };
+        // The previewed body moves along heading 0 at speed 1, its neighbour
+        // with it; the body made before the neighbour and the ship move
+        // across. New bodies go to the front of the list, so the pass meets
+        // the neighbour first and the crossing body last.
+        CXAreaGrv* g = koerper(100.0, 100.0, 0.0);
+        CXMobile* letzter = fall.bZweiKoerper ? koerper(700.0, 500.0, std::numbers::pi / 2.0) : nullptr;
+        CXAreaGrv* nachbar = koerper(400.0, 300.0, 0.0);
+        g->pNaheObjekte->lPlatzId[CXNaheObjekte::Planet] = Id(nachbar);
+        if (fall.bZweiKoerper)
+        {
+            nachbar->pMark->bZMark = 1;
+            letzter->pMark->bZMark = 1;
+        }
+        else
+        {
+            CXAreaMbl* s = SprungSchiff(b.Zeiger(), CXPunkt(600.0, 600.0));
+            ASSERT_NE(s->pMark, nullptr);
+            s->pMark->bZMark = 1;
+            s->SetzeBetrag(3.0);
+            s->SetzeRichtung(std::numbers::pi / 2.0);
+            s->lEinflugWarten = 5;
+        }
+        b.Objekte()->KopplungsDurchgang();
+        const std::int32_t lErwartet = letzter != nullptr ? Id(letzter) : 0;
+        EXPECT_EQ(b.Objekte()->GibZMarkId(), lErwartet);
+
+        CXGrvFlugbahn m(b.Objekte());
+        ASSERT_TRUE(m.SchalteFlugbahn(Id(g), -1, 0, 0, 0));
+        m.Aktualisiere();
+        EXPECT_EQ(m.lReferenzId, lErwartet);
+        const std::vector<CXPunkt> p = Bahn(g);
+        ASSERT_EQ(p.size(), 25u);
+        // Relative to a body moving (0, 1): (1, -1), length sqrt 2; without a
+        // reference the own speed 1.
+        const double dErwartet = letzter != nullptr ? std::sqrt(2.0) : 1.0;
+        for (std::size_t k = 1; k < p.size(); ++k)
+            EXPECT_NEAR(p[k].dMasse, dErwartet, 1e-3) << k;
+    }
 }
 
 TEST_F(CXGrvFlugbahnTest, CrossingCheckSkipsPreviewsThatDoNotTakePart)
