@@ -5,6 +5,7 @@
 #include "foundation/Mathe.h"
 #include "graphics/CXFarbTab.h"
 #include "graphics/CXZeichnen.h"
+#include "navigation/CXYpGeoSys.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "ships/CXZustand.h"
@@ -91,6 +92,9 @@ void CXAreaGrvEigen::Lies(CXBinOStream& ar)
     ar.GetInt(lAuswurfZaehler);
     LiesObjekt(ar, pZustand);
     LiesObjekt(ar, pGeoSys);
+    // The owner link is not stored: the observation belongs to this part.
+    if (auto* pSys = dynamic_cast<CXYpGeoSys*>(pGeoSys))
+        pSys->pBesitzer = this;
 }
 
 int CXAreaGrvEigen::VarianteAusName(const CXString& sName, const bool& bRegistriert)

@@ -6,6 +6,8 @@
 #include "physics/CXAreaGrvEigen.h"
 
 #include "definitions/CXElemente.h"
+#include "foundation/CXBinOStream.h"
+#include "navigation/CXYpGeoSys.h"
 #include "graphics/CXFarbTab.h"
 #include "graphics/CXSfmlWindow.h"
 #include "graphics/CXZeichnen.h"
@@ -13,6 +15,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaGrvForm.h"
 #include "physics/CXSpielPhysik.h"
+#include "support/AlleKlassen.h"
 #include "support/KoerperArea.h"
 #include "support/TempOrdner.h"
 
@@ -58,6 +61,27 @@ TEST(CXAreaGrvEigenTest, CaptureCounterWrapsToOne)
     e.lEinfangZaehler = INT_MAX;
     e.ZaehleEinfang(true);
     EXPECT_EQ(e.lEinfangZaehler, 1);
+}
+
+TEST(CXAreaGrvEigenTest, ReadingLinksTheOrbitObservationToThePart)
+{
+    KenneAlleKlassen();
+    CXAreaGrvEigen e;
+    e.lEinfangZaehler = 4;
+    e.lAuswurfZaehler = 2;
+    e.pGeoSys = new CXYpGeoSys();
+    CXMemoryS aus;
+    e.Schreibe(aus);
+
+    CXAreaGrvEigen gelesen;
+    CXMemoryL ein(aus.Bytes());
+    gelesen.Lies(ein);
+    EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(gelesen.lEinfangZaehler, 4);
+    EXPECT_EQ(gelesen.lAuswurfZaehler, 2);
+    auto* pSys = dynamic_cast<CXYpGeoSys*>(gelesen.pGeoSys);
+    ASSERT_NE(pSys, nullptr);
+    EXPECT_EQ(pSys->pBesitzer, &gelesen);
 }
 
 TEST(CXAreaGrvEigenTest, DisplayKindFollowsTheSizeOnScreen)
