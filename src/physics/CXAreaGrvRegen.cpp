@@ -51,17 +51,19 @@ bool CXAreaGrv::Regeneriere(const bool& bLaeuft)
     {
         // The scene wants the condition restored, nothing else.
         SetzeZustand(c + s);
-        bGravEnergie = 1;
         if (lArtAlt == klGravitator)
         {
+            // The draw only sets a flag: a request still waiting for the
+            // effect throttle stays.
             CXAreaDienste* pDienste = GibDienste();
             CXZufall* z = pDienste != nullptr ? pDienste->GibZufall() : nullptr;
-            if (!((z != nullptr ? z->Naechster() : 0.0) < 67.0))
-            {
-                bGravEnergie = 0;
+            if ((z != nullptr ? z->Naechster() : 0.0) < 67.0)
+                bGravEnergie = 1;
+            else
                 bEinschlagKlang = 1;
-            }
         }
+        else
+            bGravEnergie = 1;
         return true;
     }
     if (pMtrie != nullptr && pMtrie->WirfMaterieAb(0.0))

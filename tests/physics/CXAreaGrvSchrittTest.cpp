@@ -288,6 +288,35 @@ TEST_F(CXAreaGrvSchrittTest, ConditionOnlySwitchRestoresTheConditionAndNothingEl
         }
 }
 
+// For a gravitator the pool draw only sets a flag: below 67 the energy
+// request, else the impact request; a request already waiting stays.
+TEST_F(CXAreaGrvSchrittTest, ConditionOnlyGravitatorDrawSetsAFlagAndKeepsAWaitingRequest)
+{
+    a.Objekte()->SetzeNurZustandRegen(1);
+    struct Fall
+    {
+        double dZug;
+        std::uint8_t bWartet, bGravEnergie, bEinschlagKlang;
+    };
+    for (const Fall& f : {Fall{66.9, 0, 1, 0}, Fall{67.0, 0, 0, 1}, Fall{67.0, 1, 1, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << f.dZug << " " << int(f.bWartet));
+        // No neighbour and no effect store: the gravitator ejects nothing.
+        CXAreaGrv* k = Koerper("GRAVITATOR.NORMAL", 400.0, 300.0, 60.0, Kat().dDichteGravitator);
+        k->SetzeZustand(-0.5);
+        k->bGravEnergie = f.bWartet;
+        k->bEinschlagKlang = 0;
+        k->bRegenSofort = 1;
+        // Every draw of the event gives this value.
+        a.dienste.Ziehungen({f.dZug});
+        EXPECT_TRUE(k->RegeneriereGravitator());
+        EXPECT_EQ(k->bGravEnergie, f.bGravEnergie);
+        EXPECT_EQ(k->bEinschlagKlang, f.bEinschlagKlang);
+        k->ZerstoereMitMarken(true);
+    }
+    a.dienste.zufall.Fuelle();
+}
+
 TEST_F(CXAreaGrvSchrittTest, SwitchedOffCaptureAndTransferMoveNoMass)
 {
     CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 500.0, 400.0, 200.0, Kat().dDichteGravitator);
