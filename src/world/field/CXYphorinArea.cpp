@@ -208,8 +208,7 @@ std::uint8_t CXYphorinArea::ErzeugeUebersicht()
     // The field constructor places the window and gives it its own
     // level-finished list; without a world it leaves the window unplaced.
     auto* u = new CXUbsFenster(pWelt, 1, s, pkFeldOrg, pkFeldGroesse,
-                               CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0),
-                               CXPunkt(w, h));
+                               CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0), CXPunkt(w, h));
     u->pArea = this;
     u->lUebersichtWert = lUebersichtIntervall;
     u->bZeigeKoerper = u->bZeigeMbl = 1;
