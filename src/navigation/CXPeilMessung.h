@@ -47,6 +47,8 @@ public:
     void Berechne();
     // The clean-up pass's drawing of every bearing's panel.
     void ZeichneTafeln();
+    // Deletes every bearing; the list itself stays.
+    void LoescheAlle();
 
     // Owner; not owned, not stored.
     CXYphorinAreaObj* pRegister = nullptr;
@@ -57,5 +59,4 @@ public:
 
 private:
     void Melde(const char* sText) const;
-    void LoescheAlle();
 };

@@ -283,8 +283,10 @@ TEST_F(CXPeilMessTest, TheBearingsAreaLeavesRoomForAShownOverviewWindow)
         a->pUebersicht = nullptr;
         if (f != Keins)
         {
-            a->ErzeugeUebersicht();
-            ASSERT_NE(a->pUebersicht, nullptr);
+            // A window of a fifth of the 1000 x 800 screen (a world-less
+            // area cannot build its overview).
+            a->pUebersicht = new CXUbsFenster();
+            a->pUebersicht->pkBildGroesse.SetzeXY(200.0, 160.0);
             a->pUebersicht->bGezeigt = f == Gezeigt ? 1 : 0;
         }
         a->dPassMassstab = 0.0;

@@ -7,6 +7,7 @@
 #include "foundation/CXZufall.h"
 #include "foundation/Mathe.h"
 #include "graphics/CXSfmlWindow.h"
+#include "graphics/CXZeichnen.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXPeilMess.h"
 #include "navigation/CXPeilMessung.h"
@@ -222,5 +223,60 @@ TEST(CXLevelXVermessungTest, OrbitSenseAndRadiusAreTheOnlyRandomChoices)
         // Both moons on the sun-planet line.
         EXPECT_NEAR(s.phobos->pkOrg.dY, C.dY, 1e-6);
         EXPECT_NEAR(s.deimos->pkOrg.dY, C.dY, 1e-6);
+    }
+}
+
+// The chain 1130 -> 1131 -> 1132 -> 1133 -> 1134 -> 1130 run by the world's
+// own step with a fixed seed: each scene makes its four bodies with the ids
+// 256 to 259 again, and right after it is built shows exactly the bearings
+// planet to sun and each moon to the planet; none is refused for the cap.
+TEST(CXLevelXVermessungTest, EverySceneOfTheChainShowsItsThreeBearings)
+{
+    auto welt = std::make_unique<CXYphorinWelt>(new CXSfmlWindow(1000, 800));
+    welt->dTakt = 40.0;
+    delete welt->pZufall;
+    welt->pZufall = new CXZufall(4711u);
+    welt->SetzeLevelName("1130:BILDSCHIRM_SCHONER_VERMESSEN_1");
+    welt->SetzeAktuellenLevelName("1130:BILDSCHIRM_SCHONER_VERMESSEN_1");
+    welt->BaueLevel();
+
+    const char* const kette[] = {"1130", "1131", "1132", "1133", "1134", "1130", "1131"};
+    using Paar = std::pair<std::int32_t, std::int32_t>;
+    const std::vector<Paar> erwartet = {{257, 256}, {258, 257}, {259, 257}};
+    for (int szene = 0; szene < 7; ++szene)
+    {
+        SCOPED_TRACE(kette[szene]);
+        if (szene > 0)
+        {
+            // The scene ends by its time limit; the step builds the next one.
+            const std::string vorher = welt->sAktuellerLevel.Std();
+            for (int i = 0; i < 5000 && welt->sAktuellerLevel.Std() == vorher; ++i)
+            {
+                welt->Schritt();
+                welt->pZeichnen->LoescheAlleObjekte();
+            }
+        }
+        ASSERT_EQ(welt->sAktuellerLevel.Std().substr(0, 4), kette[szene]);
+        auto* a = dynamic_cast<CXYphorinArea*>(welt->pAktivesFeld);
+        ASSERT_NE(a, nullptr);
+        auto id = [&](const char* n)
+        {
+            const CXMobile* m = a->pObjekte->FindeObjektNachName(n);
+            return m != nullptr ? static_cast<std::int32_t>(m->Id()) : -1;
+        };
+        EXPECT_EQ(id("Sonne"), 256);
+        EXPECT_EQ(id("Mars"), 257);
+        EXPECT_EQ(id("Phobos"), 258);
+        EXPECT_EQ(id("Deimos"), 259);
+
+        auto* peil = dynamic_cast<CXPeilMessung*>(a->pObjekte->GibPeilMessung());
+        ASSERT_NE(peil, nullptr);
+        std::vector<Paar> paare;
+        for (const CXPeilMess* p : peil->lstPeilungen)
+            paare.emplace_back(p->lIdVon, p->lIdNach);
+        EXPECT_EQ(paare, erwartet);
+        EXPECT_EQ(peil->bPeilAnzeige, 1);
+        for (const CXString* z : welt->pInfo->lstMeldungen)
+            EXPECT_NE(z->Std(), "OT: Maximale Anzahl Peilungen erreicht.");
     }
 }

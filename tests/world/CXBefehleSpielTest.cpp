@@ -320,10 +320,34 @@ TEST_F(CXBefehleSpielTest, SelectionModesRefuseTheEndOfTheGame)
     }
 }
 
+// 142 asks the markings' observation flag or a centre; the area's orbit
+// observation level (1 at start) plays no part.
+TEST_F(CXBefehleSpielTest, SystemRecognitionNeedsTheObservationFlagOrACentre)
+{
+    CXMarks* marks = area->pObjekte->GibMarks();
+    ASSERT_EQ(marks->Systemerkennung(), 0);
+    ASSERT_EQ(area->pObjekte->GibZMarkId(), 0);
+    ASSERT_EQ(area->lBahnBeobachtung, 1);
+    Sende({142});
+    ASSERT_FALSE(welt.pInfo->lstMeldungen.empty());
+    EXPECT_EQ(welt.pInfo->lstMeldungen.front()->Std(), "Kein Zentrum aktiv ==>> keine Systemerkennung.");
+    EXPECT_EQ(marks->SystemerkennungAn(), 0);
+
+    // With the flag on it switches without a centre, both ways.
+    marks->SetzeSystemerkennung(1);
+    const std::size_t meldungen = welt.pInfo->lstMeldungen.size();
+    Sende({142});
+    EXPECT_EQ(marks->SystemerkennungAn(), 1);
+    EXPECT_EQ(welt.pInfo->lstMeldungen.size(), meldungen);
+    Sende({142});
+    EXPECT_EQ(marks->SystemerkennungAn(), 0);
+    EXPECT_EQ(befehle->GibZustand(142), 0);
+}
+
 TEST_F(CXBefehleSpielTest, SystemRecognitionMessages)
 {
-    area->lBahnBeobachtung = 0;
     Sende({142});
+    ASSERT_FALSE(welt.pInfo->lstMeldungen.empty());
     EXPECT_EQ(welt.pInfo->lstMeldungen.front()->Std(), "Kein Zentrum aktiv ==>> keine Systemerkennung.");
     Sende({144});
     EXPECT_EQ(welt.pInfo->lstMeldungen.front()->Std(), "Systemerkennung: Jahreszeiten=EIN.");

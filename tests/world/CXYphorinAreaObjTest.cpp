@@ -5,7 +5,12 @@
 #include "definitions/CXDefAreaMbl.h"
 #include "definitions/CXElemente.h"
 #include "foundation/CXBinOStream.h"
+#include "navigation/CXAuswahl.h"
+#include "navigation/CXGravFeld.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
+#include "physics/CXAnimCo.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
@@ -808,8 +813,16 @@ TEST_F(CXYphorinAreaObjTest, LevelResetKeepsObjectsAndThrottleButClearsTheFrameB
     obj->pkBezug.SetzeXY(5.0, 6.0);
     obj->pkBezug.lArt = 3;
     area->lLetzterLeerlauf = 3;
+    // The bearings name bodies by id; the ids restart with the next level.
+    auto* peil = static_cast<CXPeilMessung*>(obj->ErzeugePeilMessung());
+    ASSERT_EQ(peil->SchaltePeilung(static_cast<std::int32_t>(g->Id()), 1, 7, 1), 1);
+    peil->bPeilAnzeige = 1;
 
     obj->SetzeLevelZurueck();
+
+    EXPECT_EQ(obj->GibPeilMessung(), peil) << "the list stays";
+    EXPECT_TRUE(peil->lstPeilungen.empty());
+    EXPECT_EQ(peil->bPeilAnzeige, 1);
 
     EXPECT_EQ(obj->lstGrv.size(), 1u);
     EXPECT_EQ(obj->lEffektSperre, 4);
@@ -1018,6 +1031,55 @@ TEST_F(CXYphorinAreaObjTest, RecordRoundTripsScalarsAndPairEvents)
     // The command list was read in place and belongs to the new store.
     ASSERT_NE(neu.pKommandos, nullptr);
     EXPECT_EQ(neu.pKommandos->pBesitzer, &neu);
+}
+
+// Every owned part read from the record belongs to the reading store, also
+// when the class factory made the part (a store from the factory has none).
+TEST_F(CXYphorinAreaObjTest, EveryPartReadFromTheRecordPointsAtTheReadingStore)
+{
+    obj->ErzeugePeilMessung();
+    obj->ErzeugeGrvFlugbahn();
+    obj->ErzeugeGravFeld();
+    ASSERT_NE(obj->pPeilMessung, nullptr);
+    ASSERT_NE(obj->pFlugbahn, nullptr);
+    ASSERT_NE(obj->pAnimCo, nullptr);
+    ASSERT_NE(obj->pGravFeld, nullptr);
+
+    CXMemoryS aus;
+    obj->Schreibe(aus);
+
+    std::unique_ptr<CXObjekt> roh(CXObjekt::CreateByName("CXYphorinAreaObj"));
+    auto* neu = dynamic_cast<CXYphorinAreaObj*>(roh.get());
+    ASSERT_NE(neu, nullptr);
+    CXMemoryL ein(aus.Bytes());
+    neu->Lies(ein);
+    ASSERT_FALSE(ein.Failed());
+    EXPECT_EQ(ein.BytesLeft(), 0);
+
+    CXMarks* marks = neu->pMarks;
+    auto* wahl = dynamic_cast<CXAuswahl*>(neu->pAuswahl);
+    auto* peil = dynamic_cast<CXPeilMessung*>(neu->pPeilMessung);
+    auto* bahn = dynamic_cast<CXGrvFlugbahn*>(neu->pFlugbahn);
+    auto* emitter = dynamic_cast<CXAnimCo*>(neu->pAnimCo);
+    auto* feld = dynamic_cast<CXGravFeld*>(neu->pGravFeld);
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(neu->pDefGrv, nullptr);
+    ASSERT_NE(neu->pDefMbl, nullptr);
+    ASSERT_NE(wahl, nullptr);
+    ASSERT_NE(peil, nullptr);
+    ASSERT_NE(bahn, nullptr);
+    ASSERT_NE(emitter, nullptr);
+    ASSERT_NE(neu->pKommandos, nullptr);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(marks->pRegister, neu);
+    EXPECT_EQ(neu->pDefGrv->pBesitzer, neu);
+    EXPECT_EQ(neu->pDefMbl->pBesitzer, neu);
+    EXPECT_EQ(wahl->pRegister, neu);
+    EXPECT_EQ(peil->pRegister, neu);
+    EXPECT_EQ(bahn->pObjekte, neu);
+    EXPECT_EQ(emitter->pBesitzer, neu);
+    EXPECT_EQ(neu->pKommandos->pBesitzer, neu);
+    EXPECT_EQ(feld->pBesitzer, neu);
 }
 
 TEST_F(CXYphorinAreaObjTest, RecordRoundTripsTheObjectListsInTheirOrder)

@@ -10,6 +10,8 @@
 #include "graphics/CXZnObjekt.h"
 #include "navigation/CXAuswahl.h"
 #include "navigation/CXUbsFenster.h"
+#include "support/ArchivBytes.h"
+#include "world/store/CXLevelFertig.h"
 #include "world/main/CXYphorinWelt.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -434,6 +436,41 @@ TEST(CXYphorinAreaTest, ScalingTheFieldKeepsItsCentre)
     EXPECT_EQ(area.pkFeldMitte.dY, 400.0);
     EXPECT_EQ(area.dPassMassstab, 0.5);
     EXPECT_EQ(area.SkaliereFeld(1e308), 0);
+}
+
+// The overview window is built through the field constructor with the
+// area's world: a fifth of the 1000 x 800 screen, 16 pixels from the
+// bottom-left corner, the whole field at scale 0.2, and a level-finished
+// list of its own that its record carries.
+TEST_F(CXYphorinAreaAnzeigeTest, OverviewWindowComesWithTheWorldAndALevelFinishedList)
+{
+    area->lUebersichtIntervall = 8;
+    ASSERT_EQ(area->ErzeugeUebersicht(), 0);
+    CXUbsFenster& u = *area->pUebersicht;
+    EXPECT_EQ(u.pWelt, welt.get());
+    EXPECT_EQ(u.bGezeigt, 1);
+    EXPECT_DOUBLE_EQ(u.pkBildGroesse.dX, 200.0);
+    EXPECT_DOUBLE_EQ(u.pkBildGroesse.dY, 160.0);
+    EXPECT_DOUBLE_EQ(u.pkBildOrg.dX, 16.0);
+    EXPECT_DOUBLE_EQ(u.pkBildOrg.dY, 800.0 - 160.0 - 16.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldOrg.dX, area->pkFeldOrg.dX);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dX, 1000.0);
+    EXPECT_DOUBLE_EQ(u.pkFeldGroesse.dY, 800.0);
+    EXPECT_DOUBLE_EQ(u.GibMassstab(), 0.2);
+    EXPECT_EQ(u.pArea, area);
+    EXPECT_EQ(u.lUebersichtWert, 8);
+    EXPECT_EQ(u.bZeigeKoerper, 1);
+    EXPECT_EQ(u.bZeigeMbl, 1);
+    EXPECT_EQ(u.bUebersichtOptionFenster, 0);
+    EXPECT_EQ(u.bUebersichtOption, 1);
+    EXPECT_EQ(u.sKlassenName, "CXUbsFenster");
+
+    ASSERT_NE(u.pLevelFertig, nullptr);
+    EXPECT_EQ(u.pLevelFertig->pBesitzer, &u);
+    CXMemoryS aus;
+    u.Schreibe(aus);
+    const std::string kopf = Int(1) + Str("CXLevelFertig");
+    EXPECT_EQ(aus.Bytes().substr(0, kopf.size()), kopf);
 }
 
 TEST_F(CXYphorinAreaAnzeigeTest, ScalingTheFieldUpdatesTheOverviewWindow)

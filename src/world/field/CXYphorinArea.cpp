@@ -205,14 +205,10 @@ std::uint8_t CXYphorinArea::ErzeugeUebersicht()
     pUebersicht = nullptr;
     const double w = pkBildGroesse.dX / 5.0, h = pkBildGroesse.dY / 5.0;
     const double s = std::min(h / pkFeldGroesse.dY, w / pkFeldGroesse.dX);
-    auto* u = new CXUbsFenster();
-    if (pWelt)
-        u->SetzeBesitzer(pWelt);
-    u->bGezeigt = 1;
-    u->SetzeGeometrie(pkFeldOrg, pkFeldGroesse,
-                      CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0), CXPunkt(w, h));
-    u->dMassstab = s;
-    u->PasseAnsichtAn();
+    // The field constructor places the window and gives it its own
+    // level-finished list; without a world it leaves the window unplaced.
+    auto* u = new CXUbsFenster(pWelt, 1, s, pkFeldOrg, pkFeldGroesse,
+                               CXPunkt(pkBildOrg.dX + 16.0, pkBildOrg.dY + pkBildGroesse.dY - h - 16.0), CXPunkt(w, h));
     u->pArea = this;
     u->lUebersichtWert = lUebersichtIntervall;
     u->bZeigeKoerper = u->bZeigeMbl = 1;

@@ -174,7 +174,7 @@ void CXBefehle::ObjektMarkenBefehle(const bool& bRuhend)
         if (Aktiv(142))
         {
             welt.LeereZeichnen();
-            if (area->lBahnBeobachtung || zId != 0)
+            if (marks->Systemerkennung() || zId != 0)
             {
                 marks->SchalteSystemerkennung();
                 alle(142, marks->SystemerkennungAn());

@@ -8,11 +8,14 @@
 #include "foundation/Konstanten.h"
 #include "foundation/LoescheObjektListe.h"
 #include "navigation/CXAuswahl.h"
+#include "navigation/CXGravFeld.h"
 #include "navigation/CXMarks.h"
+#include "navigation/CXPeilMessung.h"
 #include "physics/CXAnimCo.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
+#include "physics/CXGrvFlugbahn.h"
 #include "physics/CXKoppelung.h"
 #include "physics/CXLandung.h"
 #include "ships/CXAreaMbl.h"
@@ -294,6 +297,10 @@ void CXYphorinAreaObj::SetzeLevelZurueck()
     if (pBesitzer != nullptr)
         pBesitzer->lRandWert1 = 0;
     LoescheTeil(pFlugbahn);
+    // The bearings name bodies by id, and the ids restart with the level:
+    // the list stays, its bearings go.
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung))
+        pPeil->LoescheAlle();
     ulInnenId = ulAussenId = 0;
     lInnenRest = lAussenRest = 0;
 }
@@ -722,12 +729,20 @@ void CXYphorinAreaObj::Lies(CXBinOStream& ar)
     if (auto* pWahl = dynamic_cast<CXAuswahl*>(pAuswahl))
         pWahl->pRegister = this;
     LiesObjekt(ar, pPeilMessung);
+    if (auto* pPeil = dynamic_cast<CXPeilMessung*>(pPeilMessung))
+        pPeil->pRegister = this;
     LiesObjekt(ar, pFlugbahn);
+    if (auto* pBahn = dynamic_cast<CXGrvFlugbahn*>(pFlugbahn))
+        pBahn->pObjekte = this;
     LiesObjekt(ar, pAnimCo);
+    if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo))
+        pEmitter->pBesitzer = this;
     LiesObjekt(ar, pKommandos);
     if (pKommandos != nullptr)
         pKommandos->Init(this);
     LiesObjekt(ar, pGravFeld);
+    if (auto* pFeld = dynamic_cast<CXGravFeld*>(pGravFeld))
+        pFeld->pBesitzer = this;
 
     // Objects read without an area take the store's.
     SetzeBesitzer(pBesitzer);
