@@ -157,7 +157,7 @@ public:
     // change of speed, the engine's thrust acceleration and overload factor
     // pushing against dAusrichtung + pi, and this frame's gravity; all
     // negated while the engine is off.
-    void BerechneBremsWege(const double& dSchub, const double& dUeberlast, const double& dAusrichtung,
+    void BerechneBremsWege(const double& dBeschl, const double& dUeberlast, const double& dAusrichtung,
                            const bool& bLaeuft);
 
     // Collision with pB at P (P = (-1, -1): on the line of centres, nearer

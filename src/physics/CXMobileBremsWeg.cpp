@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-void CXMobile::BerechneBremsWege(const double& dSchub, const double& dUeberlast, const double& dAusrichtung,
+void CXMobile::BerechneBremsWege(const double& dBeschl, const double& dUeberlast, const double& dAusrichtung,
                                  const bool& bLaeuft)
 {
     const double v = dGeschwindigkeit;
@@ -19,10 +19,10 @@ void CXMobile::BerechneBremsWege(const double& dSchub, const double& dUeberlast,
     const double t = dAusrichtung + gdPi;
     const double c = CosExakt(t);
     const double s = SinExakt(t);
-    const double a1 = std::hypot(c * dSchub + dGravX, s * dSchub + dGravY);
-    // Full thrust is the thrust times the overload factor; this frame's
-    // gravity is added once.
-    const double a2 = std::hypot(c * dUeberlast * dSchub + dGravX, s * dUeberlast * dSchub + dGravY);
+    const double a1 = std::hypot(c * dBeschl + dGravX, s * dBeschl + dGravY);
+    // Full thrust is the thrust acceleration times the overload factor;
+    // this frame's gravity is added once.
+    const double a2 = std::hypot(c * dUeberlast * dBeschl + dGravX, s * dUeberlast * dBeschl + dGravY);
     if (a1 > 0.0)
         dBremsWegSchub = v * v / (2.0 * a1);
     if (a2 > 0.0)

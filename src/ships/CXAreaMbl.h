@@ -345,14 +345,11 @@ public:
     double dSondenMasse = 1500.0;
 
     // Body values the ship keeps itself (not in the record): automatic
-    // repair per frame, short code, the free-spin and hold-turning flags and
-    // the temperature display fields.
+    // repair per frame, short code, the free-spin and hold-turning flags.
     double dAutoReparatur = 0.0002;
     CXString sKurzName;
     std::uint8_t bFreiDrehen = 0;
     std::uint8_t bDrehHalten = 0;
-    std::uint32_t ulTemperaturAnzeige = 0;
-    std::uint32_t ulTemperaturWurzel = 0;
     // The turns of the bounces the ship took without spinning by itself,
     // summed, and the flag that lets its orientation follow that sum.
     double dStossDrehung = 0.0;

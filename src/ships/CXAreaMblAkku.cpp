@@ -223,7 +223,7 @@ void CXAreaMblAkku::PruefeZellen()
             {
                 CXPunkt zentrum(*pPunkt);
                 zentrum.BewegePolar(pSchiff->Richtung(), 0.5 * dAkkuZellGroesse);
-                z->Beschaedige(pSchiff->Zufall(), z->dWert, dAkkuZellGroesse, true, &zentrum, pSchiff);
+                z->Beschaedige(pSchiff->Zufall(), z->dWert, dAkkuZellGroesse, true, &zentrum, nullptr);
             }
             pSchiff->ZeichneSchadenVon(z, true, 3);
         }

@@ -97,25 +97,27 @@ void CXAreaMbl::ZeichneTraktorStrahl(const CXMobile* pHalter, const CXMobile* pA
     const int m = GanzTeil(t / 25.0);
     kreis(O, g, 222, 3);
     kreis(O, a2, 177, 3);
-    if (bTangenten)
+    CXPunkt P, Q;
+    const bool bLinien = bTangenten && SchnittKreisKreis(H, t, O, a, nullptr, &P, &Q);
+    if (bLinien)
     {
-        CXPunkt P, Q;
-        if (SchnittKreisKreis(H, t, O, a, nullptr, &P, &Q))
-        {
-            const CXPunkt P1 = Polar(P, P.RichtungZu(O), 2.0 * a);
-            const CXPunkt Q1 = Polar(Q, Q.RichtungZu(O), 2.0 * a);
-            const CXPunkt* punkte[] = {&P, &Q, &Q1, &P1};
-            for (const CXPunkt* X : punkte)
-                kreis(*X, m, 227, 45);
-            pZ->FuegeLinieHinzu(klEbene, klLayer, prio, H, P, 177, 0, 2);
-            pZ->FuegeLinieHinzu(klEbene, klLayer, prio, H, Q, 177, 0, 2);
-        }
+        const CXPunkt P1 = Polar(P, P.RichtungZu(O), 2.0 * a);
+        const CXPunkt Q1 = Polar(Q, Q.RichtungZu(O), 2.0 * a);
+        const CXPunkt* punkte[] = {&P, &Q, &Q1, &P1};
+        for (const CXPunkt* X : punkte)
+            kreis(*X, m, 227, 45);
     }
     kreis(Polar(O, S + gdPi / 2.0, a), m, 217, 169);
     kreis(Polar(O, S - gdPi / 2.0, a), m, 217, 169);
     kreis(Polar(O, S - gdPi, a), m, 169, 37);
     kreis(Polar(O, S, a), m, 169, 37);
     kreis(H, m / 2, 222, 217);
+    // The tangent lines lie over all the circles.
+    if (bLinien)
+    {
+        pZ->FuegeLinieHinzu(klEbene, klLayer, prio, H, P, 177, 0, 2);
+        pZ->FuegeLinieHinzu(klEbene, klLayer, prio, H, Q, 177, 0, 2);
+    }
 
     int n = GanzTeil(D / 15.0);
     if (n % 2 != 0)

@@ -180,8 +180,9 @@ void CXAreaMbl::AendereTemperatur(const double& d)
         dTemperatur += d;
     if (dTemperatur < 0.0)
         dTemperatur = -dTemperatur;
-    ulTemperaturAnzeige = Anzeige(dTemperatur);
-    ulTemperaturWurzel = Anzeige(std::sqrt(dTemperatur) * 0.25);
+    // The body's two display numbers shown in the label as "Tmp(%d/%d)".
+    lTmp1 = static_cast<std::int32_t>(Anzeige(dTemperatur));
+    lTmp2 = static_cast<std::int32_t>(Anzeige(std::sqrt(dTemperatur) * 0.25));
 }
 
 double CXAreaMbl::SammleGas(const double& v)

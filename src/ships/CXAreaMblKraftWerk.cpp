@@ -202,7 +202,7 @@ void CXAreaMblKraftWerk::SetzeZustand(const double& zustand)
     dZustand = zustand;
     CXAreaMblTank::SetzeZustand(zustand);
     if (zustand < 0.99 && pZustand != nullptr && pSchiff != nullptr && pZellen != nullptr && !pZellen->empty())
-        pZustand->Beschaedige(pSchiff->Zufall(), dZustand, dGroesse, true, pZellen->front(), pSchiff);
+        pZustand->Beschaedige(pSchiff->Zufall(), dZustand, dGroesse, true, pZellen->front(), nullptr);
     if (!(zustand < 0.015) || pSchiff == nullptr)
         return;
     if (pSchiff->bGekoppelt != 0 && pSchiff->pKoppelung == nullptr)

@@ -14,7 +14,7 @@ bool CXAreaMbl::AktualisiereMarken()
         pArea != nullptr && pArea->SindMarkenAktiv() != 0 && pMark != nullptr && pMark->bMarkiert != 0;
     if (pGeoSpr != nullptr && bGezeigt && IstErfasst() && pMark->bSpurArt2 != 0 && IstSpielerSchiff() &&
         pTreibWerk != nullptr)
-        BerechneBremsWege(pTreibWerk->dSchub, pTreibWerk->UeberlastFaktor(), dSollAusrichtung,
+        BerechneBremsWege(pTreibWerk->dBeschlMax, pTreibWerk->UeberlastFaktor(), dSollAusrichtung,
                           pTreibWerk->bLaeuft != 0);
     return r;
 }

@@ -314,7 +314,7 @@ void CXAreaMblTank::PruefeZellen()
         else
         {
             if (erneuern)
-                z->Beschaedige(pSchiff->Zufall(), z->dWert, dZellRadiusMax, true, pPunkt, pSchiff);
+                z->Beschaedige(pSchiff->Zufall(), z->dWert, dZellRadiusMax, true, pPunkt, nullptr);
             pSchiff->ZeichneSchadenVon(z, true, 8);
         }
     }

@@ -360,7 +360,7 @@ void CXAreaMblTreibWerk::PruefeDuesen()
         {
             if (pSchiff->lAlter % 15 == 0)
                 z->Beschaedige(pSchiff->Zufall(), z->dWert, pPunkt != nullptr ? pPunkt->dRadius : 0.0, true, pPunkt,
-                               pSchiff);
+                               nullptr);
             pSchiff->ZeichneSchadenVon(z, true, 7);
         }
     }

@@ -237,8 +237,9 @@ void CXAreaMbl::TreibWerkUnfall(const double& dSchwere, const bool& bZaehlen)
         return;
     const double s = std::clamp(dSchwere, 0.0, 1.0);
     const double e = std::max((1.0 - 0.75 * s) * pTreibWerk->dZustand, 0.01);
+    // Set through the engine, so that its nozzles carry the new condition.
     if (e > 0.01)
-        pTreibWerk->dZustand = e;
+        pTreibWerk->SetzeZustand(e);
     UnfallFolgen(*this, s, e > 0.01, bZaehlen);
 }
 

@@ -1,5 +1,6 @@
 #include "ships/CXAreaMblAkku.h"
 
+#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
@@ -163,6 +164,24 @@ TEST_F(CXAreaMblAkkuTest, LostCellsCostTheirShareOfTheCharge)
     b->PruefeZellen();
     EXPECT_NEAR(b->dLadung, C * 0.75 * 0.75, 1e-9 * C);
     EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "Akku", 41));
+}
+
+TEST_F(CXAreaMblAkkuTest, CellMarksAreRenewedWithoutAnOwner)
+{
+    // No owner body: the renewal makes the whole count of the condition's
+    // band, wherever the cell lies on the ship.
+    auto b = Akku(1, 73);
+    schiff->bZeigen = schiff->bImBild = 1;
+    schiff->lTakt = 306;
+    b->pAkkuZellen->back()->dX = 4.0 * schiff->dRadius + 100.0;
+    CXZustand* z = b->pAkkuZustaende->back();
+    z->dWert = 0.1;
+    b->PruefeZellen();
+    CXZufall pool(1u);
+    CXZustand ohne;
+    ohne.Beschaedige(&pool, 0.1, b->dAkkuZellGroesse, true, nullptr, nullptr);
+    ASSERT_GT(ohne.AnzahlMarken(), 0);
+    EXPECT_EQ(z->AnzahlMarken(), ohne.AnzahlMarken());
 }
 
 } // namespace

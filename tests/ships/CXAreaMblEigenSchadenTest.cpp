@@ -130,6 +130,28 @@ TEST_F(CXAreaMblEigenSchadenTest, ZoneCodesSelectThePartAndItsFactor)
     }
 }
 
+TEST_F(CXAreaMblEigenSchadenTest, EngineAccidentSetsTheNozzlesSoALaterHitKeepsTheDamage)
+{
+    CXAreaMbl* s = Aufklarer();
+    ASSERT_NE(s, nullptr);
+    s->bGekoppelt = 0;
+    CXAreaMblTreibWerk* tw = s->pTreibWerk;
+    // Severity 1 on an intact engine: (1 - 0.75) x 1.0 reaches every unit.
+    s->TreibWerkUnfall(1.0);
+    ASSERT_EQ(s->bEntfernt, 0);
+    ASSERT_FALSE(tw->pDuesenZustaende->empty());
+    for (const CXZustand* z : *tw->pDuesenZustaende)
+        EXPECT_DOUBLE_EQ(z->dWert, 0.25);
+    // A small hit on the first unit takes the engine to the units' mean.
+    s->MerkeStoss(501);
+    s->pEigen->VerteileSchaden(s, 0.01);
+    double summe = 0.0;
+    for (const CXZustand* z : *tw->pDuesenZustaende)
+        summe += z->dWert;
+    EXPECT_DOUBLE_EQ(tw->dZustand, summe / static_cast<double>(tw->pDuesenZustaende->size()));
+    EXPECT_LE(tw->dZustand, 0.25);
+}
+
 TEST_F(CXAreaMblEigenSchadenTest, CodesNamingNoCellLeaveADamagedPartAsItIs)
 {
     // Battery 300, engine tank 400, engine units 500: cell number -1. Each
@@ -142,7 +164,8 @@ TEST_F(CXAreaMblEigenSchadenTest, CodesNamingNoCellLeaveADamagedPartAsItIs)
         s->bGekoppelt = 0;
         CXAreaMblKraftWerk* kw = s->pKraftWerk;
         CXAreaMblTreibWerk* tw = s->pTreibWerk;
-        // An engine accident lowers the engine's condition, not its units'.
+        // An engine accident sets its units to the engine's new condition;
+        // the ship-wide damage that follows lowers the engine's below them.
         s->TreibWerkUnfall(0.4);
         kw->dAkkuZustand = 0.7;
         tw->dTankZustand = 0.8;

@@ -166,4 +166,22 @@ TEST_F(CXAreaMblInfoTextTest, EngineReportKeepsTheNameAndAddsAStatusLine)
     }
 }
 
+TEST_F(CXAreaMblInfoTextTest, TemperatureReachesTheLongLabel)
+{
+    // The temperature and a quarter of its root, both truncated, are the
+    // label's two display numbers; a change below 0 is negated first.
+    schiff->dTemperatur = 0.0;
+    schiff->AendereTemperatur(100.0);
+    EXPECT_EQ(schiff->lTmp1, 100);
+    EXPECT_EQ(schiff->lTmp2, 2);
+    dienste.zeichnen->LoescheAlleObjekte();
+    schiff->InfoText(0, 0, 0, 1, 0, 0, 1, 0, 0, CXString(), CXString());
+    EXPECT_NE(Text().find("\nTmp(100/2)\n"), std::string::npos) << Text();
+
+    schiff->AendereTemperatur(-500.0);
+    EXPECT_DOUBLE_EQ(schiff->dTemperatur, 400.0);
+    EXPECT_EQ(schiff->lTmp1, 400);
+    EXPECT_EQ(schiff->lTmp2, 5);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "ships/CXAreaMblKraftWerk.h"
 
 #include "ships/CXAreaMblTreibWerk.h"
+#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 
@@ -181,6 +182,21 @@ TEST_F(CXAreaMblKraftWerkTest, DestroyedPlantScrapsTheShip)
     EXPECT_EQ(schiff->bVerschrottAnforderung, 0);
     k->SetzeZustand(0.0149);
     EXPECT_EQ(schiff->bVerschrottAnforderung, 1);
+}
+
+TEST_F(CXAreaMblKraftWerkTest, PlantMarksAreRenewedWithoutAnOwner)
+{
+    // No owner body: the marks take the whole count of the condition's band,
+    // also for a plant that lies off the ship's outline.
+    auto k = KraftWerk(1, 12.0);
+    k->pZellen->front()->dX = 4.0 * schiff->dRadius + 100.0;
+    k->SetzeZustand(0.1);
+    ASSERT_NE(k->pZustand, nullptr);
+    CXZufall pool(1u);
+    CXZustand ohne;
+    ohne.Beschaedige(&pool, 0.1, k->dGroesse, true, nullptr, nullptr);
+    ASSERT_GT(ohne.AnzahlMarken(), 0);
+    EXPECT_EQ(k->pZustand->AnzahlMarken(), ohne.AnzahlMarken());
 }
 
 TEST_F(CXAreaMblKraftWerkTest, RecordReadsBackWithEmptyHistories)

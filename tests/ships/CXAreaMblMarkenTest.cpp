@@ -81,3 +81,38 @@ TEST(CXAreaMblMarkenTest, TrailPointsOfThePlayerShipUnderThrustAreNamedT)
         s->SetzeZerstoert(true);
     }
 }
+
+TEST(CXAreaMblMarkenTest, BrakingDistancesTakeTheEnginesThrustAcceleration)
+{
+    TempOrdner ordner(true);
+    SchiffArea a;
+    a.dienste.zufall.Fuelle();
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    CXAreaMblTreibWerk* tw = s->pTreibWerk;
+    ASSERT_NE(tw, nullptr);
+    ASSERT_NE(s->Mark(), nullptr);
+    s->bSpielerMbl = 1;
+    a->SetzeMarkenAktiv(1);
+    s->Mark()->bMarkiert = 1;
+    s->Mark()->bSpurArt2 = 1;
+    // The engine's own frames, up to full power, leave this frame's thrust
+    // impulse and the largest speed gain per frame; a charged battery gives
+    // the overload factor 2.
+    s->StarteTreibWerk(1000);
+    for (int i = 0; i < 500 && !(tw->dSchub > 0.0 && tw->dLeistung >= 1.0); ++i)
+        tw->Schritt();
+    ASSERT_TRUE(tw->bLaeuft != 0);
+    ASSERT_GT(tw->dSchub, 0.0);
+    const double b = tw->dBeschlMax;
+    ASSERT_NEAR(b, tw->dSchubMax / s->GesamtRuheMasse(), 1e-12 * b);
+    const double f = tw->UeberlastFaktor();
+    ASSERT_DOUBLE_EQ(f, 2.0);
+    const double v = 0.05 * a->dC;
+    s->SetzeGeschwindigkeit(v);
+    s->dGeschwindigkeitDelta = 0.0;
+    s->dGravX = s->dGravY = 0.0;
+    EXPECT_TRUE(s->AktualisiereMarken());
+    EXPECT_NEAR(s->dBremsWegSchub, v * v / (2.0 * b), 1e-9 * s->dBremsWegSchub);
+    EXPECT_NEAR(s->dBremsWegVollSchub, v * v / (2.0 * f * b), 1e-9 * s->dBremsWegVollSchub);
+}

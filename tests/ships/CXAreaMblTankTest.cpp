@@ -1,5 +1,6 @@
 #include "ships/CXAreaMblTank.h"
 
+#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
@@ -142,6 +143,25 @@ TEST_F(CXAreaMblTankTest, LostCellTakesItsShareOfTheContent)
     EXPECT_NEAR(t->dInhalt, vorher * 2.0 / 3.0, 1e-9);
     EXPECT_EQ(TeilFarben(*schiff), MitFarbe(farben, "Tank", 217));
     EXPECT_NEAR(t->BerechneZustand(), 2.0 / 3.0, 1e-12);
+}
+
+TEST_F(CXAreaMblTankTest, CellMarksAreRenewedWithoutAnOwner)
+{
+    // No owner body: the renewal makes the whole count of the condition's
+    // band, wherever the cell lies on the ship.
+    auto t = Tank(1, 26, 10.0, false, 3);
+    schiff->bZeigen = schiff->bImBild = 1;
+    schiff->lTakt = 320;
+    CXPunkt* zelle = t->pZellen->back();
+    zelle->dX = 4.0 * schiff->dRadius + 100.0;
+    CXZustand* z = t->pZellZustaende->back();
+    z->dWert = 0.1;
+    t->PruefeZellen();
+    CXZufall pool(1u);
+    CXZustand ohne;
+    ohne.Beschaedige(&pool, 0.1, t->dZellRadiusMax, true, nullptr, nullptr);
+    ASSERT_GT(ohne.AnzahlMarken(), 0);
+    EXPECT_EQ(z->AnzahlMarken(), ohne.AnzahlMarken());
 }
 
 TEST_F(CXAreaMblTankTest, RecordReadsBack)

@@ -559,7 +559,8 @@ TEST_F(CXAreaMblTest, HeatIsTakenUpAndNeverNegative)
     s->dTemperatur = 0.001;
     s->NimmWaermeAuf(-1000.0);
     EXPECT_NEAR(s->dTemperatur, 1000.0 / 129.0 - 0.001, 1e-9);
-    EXPECT_EQ(s->ulTemperaturAnzeige, 7u);
+    EXPECT_EQ(s->lTmp1, 7);
+    EXPECT_EQ(s->lTmp2, 0);
 }
 
 TEST_F(CXAreaMblTest, WeaponLoadRaisesThePlantsLoadFactor)

@@ -1,6 +1,7 @@
 #include "ships/CXAreaMblTreibWerk.h"
 
 #include "ships/CXAreaMblKraftWerk.h"
+#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
@@ -313,6 +314,39 @@ TEST_F(CXAreaMblTreibWerkTest, LostNozzleAndWreckedEngineRecolourTheirParts)
     tw->AendereZustand(-0.995);
     EXPECT_EQ(tw->bTreibWerkVorhanden, 0);
     EXPECT_EQ(TeilFarben(*s), MitFarbe(MitFarbe(farben, "TreibWerk", 248), "Tank", 248));
+}
+
+TEST_F(CXAreaMblTreibWerkTest, NozzleMarksAreRenewedWithoutAnOwner)
+{
+    // The renewal takes no owner body, so no attempt is refused for lying
+    // outside the ship's circles: the nozzle gets the whole count of its
+    // condition's band (as for a part without owner of the nozzle's radius).
+    struct Fall
+    {
+        const char* typ;
+        double zustand;
+        int marken;
+    };
+    for (const Fall& f : {Fall{"PINASSE", 0.1, 14}, Fall{"TANKERTW", 0.5, 2}})
+    {
+        CXAreaMbl* s = a.Schiff(f.typ);
+        ASSERT_NE(s, nullptr) << f.typ;
+        CXAreaMblTreibWerk* tw = s->pTreibWerk;
+        ASSERT_NE(tw, nullptr) << f.typ;
+        ASSERT_NE(tw->pDuesen, nullptr);
+        ASSERT_FALSE(tw->pDuesen->empty());
+        s->bZeigen = s->bImBild = 1;
+        s->lAlter = 30;
+        CXZustand* z = tw->pDuesenZustaende->front();
+        z->dWert = f.zustand;
+        tw->PruefeDuesen();
+        CXZufall pool(1u);
+        CXZustand ohne;
+        ohne.Beschaedige(&pool, f.zustand, tw->pDuesen->front()->dRadius, true, nullptr, nullptr);
+        EXPECT_EQ(ohne.AnzahlMarken(), f.marken) << f.typ;
+        EXPECT_EQ(z->AnzahlMarken(), f.marken) << f.typ;
+        s->SetzeZerstoert(true);
+    }
 }
 
 TEST_F(CXAreaMblTreibWerkTest, RecordReadsBackWithEmptyHistories)

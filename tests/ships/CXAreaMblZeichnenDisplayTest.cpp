@@ -356,6 +356,50 @@ TEST_F(CXAreaMblZeichnenTest, BeamZigzagStepsAndTangents)
     }
 }
 
+TEST_F(CXAreaMblZeichnenTest, BeamDrawsItsCirclesThenTheTangentsThenTheZigzag)
+{
+    // Insertion order is drawing order in one sub-layer: the tangent lines
+    // lie over every circle, and the zigzag over the tangent lines.
+    a.area.dMassstab = 2.0;
+    CXAreaMbl* s = Schiff(100.0, 300.0);
+    CXAreaMbl* o = Schiff(200.0, 300.0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(o, nullptr);
+    o->dAnzeigeRadius = 6.0;
+    Leere();
+    s->ZeichneTraktorStrahl(s, o);
+    const auto alle = Objekte(20, 10001, 0);
+    std::size_t kreise = 0, tangenten = 0, striche = 0;
+    std::size_t letzterKreis = 0, ersteTangente = alle.size(), letzteTangente = 0, ersterStrich = alle.size();
+    for (std::size_t i = 0; i < alle.size(); ++i)
+    {
+        const CXZnObjekt* z = alle[i];
+        if (z->lTyp == 2)
+        {
+            ++kreise;
+            letzterKreis = i;
+        }
+        else if (z->lTyp == 4 && z->ucFarbe1 == 177)
+        {
+            ++tangenten;
+            ersteTangente = std::min(ersteTangente, i);
+            letzteTangente = i;
+        }
+        else if (z->lTyp == 4 && z->ucFarbe1 == 37)
+        {
+            ++striche;
+            ersterStrich = std::min(ersterStrich, i);
+        }
+    }
+    // Two rings around the body, P, Q, Q', P', four ring points and H.
+    EXPECT_EQ(kreise, 11u);
+    ASSERT_EQ(tangenten, 2u);
+    ASSERT_GT(striche, 0u);
+    EXPECT_LT(letzterKreis, ersteTangente);
+    EXPECT_LT(letzteTangente, ersterStrich);
+    a.area.dMassstab = 1.0;
+}
+
 TEST_F(CXAreaMblZeichnenTest, TractorCostsTheBatteryAndLetsGoWhenItCannotPay)
 {
     CXAreaMbl* s = Schiff(300.0, 300.0);
