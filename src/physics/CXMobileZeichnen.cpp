@@ -525,7 +525,8 @@ void CXMobile::ZeichneBewegungsText(const CXString& sZusatz)
     else
         T.Format("Vg(\f(%d)%s\f(0))Ma(\f(%d)%s\f(0))[\f(%d)%d\f(0)]%s", 177, vs.GetBuffer(), 177, ms.GetBuffer(), 217,
                  p, sZusatz.GetBuffer());
-    const CXPunkt Q = Ganz(CXPunkt(pArea->pkAnsichtGroesse.dX / 2.0, pArea->pkAnsichtGroesse.dY - 14.0));
+    // The bottom centre of the view on screen, in pixels whatever the zoom.
+    const CXPunkt Q = Ganz(CXPunkt(pArea->pkBildGroesse.dX / 2.0, pArea->pkBildGroesse.dY - 14.0));
     pZ->FuegeTextHinzuMitModus(true, 20, 107, 127, T, "MM", Q, 9, c, 248);
 }
 

@@ -279,6 +279,31 @@ TEST_F(CXAreaGrvZeichnenTest, MotionLabelHonoursTheTextHidingSwitch)
     EXPECT_EQ(Gezeichnet([&] { k->ZeichneBewegungsText(""); }), 0);
 }
 
+// The label sits at the bottom centre of the screen: half the view's width
+// and 14 above its bottom in pixels, whatever the zoom.
+TEST_F(CXAreaGrvZeichnenTest, MotionLabelStaysAtTheBottomCentreOfTheScreenAtAnyZoom)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0);
+    a->SetzeGeometrie(CXPunkt(0.0, 0.0), CXPunkt(4000.0, 3000.0), CXPunkt(0.0, 0.0), CXPunkt(1200.0, 900.0));
+    for (const double zoom : {1.0, 2.0, 0.5})
+    {
+        a->Zoome(zoom);
+        ASSERT_DOUBLE_EQ(a->GibMassstab(), zoom);
+        dienste.pZeichnen->LoescheAlleObjekte();
+        k->ZeichneBewegungsText("");
+        const CXZnEbene* e = dienste.pZeichnen->FindeEbene(20, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(107, false) : nullptr;
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->Objekte.size(), 1u);
+        const CXZnObjekt* o = l->Objekte.front();
+        ASSERT_NE(o->pText, nullptr);
+        const CXPunkt erwartet =
+            CXZnLayer::RichteTextAus(CXPunkt(600.0, 886.0), "MM", CXZnLayer::TextBreite(*o->pText, 8), 9.0);
+        EXPECT_DOUBLE_EQ(o->pPunkt1->dX, erwartet.dX) << zoom;
+        EXPECT_DOUBLE_EQ(o->pPunkt1->dY, erwartet.dY) << zoom;
+    }
+}
+
 TEST_F(CXAreaGrvZeichnenTest, LightningThrowsSparksOnlyWhileTheDisplayCountdownRuns)
 {
     a->pXploCo = new CXXploCo(a.Zeiger());
