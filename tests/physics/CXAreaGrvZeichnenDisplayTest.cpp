@@ -76,9 +76,9 @@ protected:
     int MarkeExtra(CXAreaGrv* k)
     {
         k->pMark->bMarkiert = 0;
-        const int ohne = Gezeichnet([&] { k->Zeichne(); });
+        const int ohne = Gezeichnet([&] { k->Zeichne(0); });
         k->pMark->bMarkiert = 1;
-        return Gezeichnet([&] { k->Zeichne(); }) - ohne;
+        return Gezeichnet([&] { k->Zeichne(0); }) - ohne;
     }
 
     std::unique_ptr<sf::Context> kontext;
@@ -148,7 +148,7 @@ TEST_F(CXAreaGrvZeichnenTest, CoreCirclesTakeThePixelPath)
         CXAreaGrv* k = Koerper(f.name, f.radius);
         k->dDichteAnteil = 0.5;
         dienste.pZeichnen->LoescheAlleObjekte();
-        k->Zeichne();
+        k->Zeichne(0);
         const CXZnEbene* e = dienste.pZeichnen->FindeEbene(k->lEbene, false);
         const CXZnLayer* l = e != nullptr ? e->FindeLayer(k->lLayer, false) : nullptr;
         ASSERT_NE(l, nullptr);
@@ -212,17 +212,17 @@ TEST_F(CXAreaGrvZeichnenTest, EMarkFrameHasEightLines)
 {
     CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
     k->dDichteAnteil = 0.5;
-    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    const int ohne = Gezeichnet([&] { k->Zeichne(0); });
     k->pMark->bEMark = 1;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }) - ohne, 8);
     k->pMark->bZMark = 1;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }) - ohne, 8);
 }
 
 TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
 {
     CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
-    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    const int ohne = Gezeichnet([&] { k->Zeichne(0); });
     ASSERT_NE(k->pEigen, nullptr);
     CXZustand* z = k->pEigen->pZustand;
     ASSERT_NE(z, nullptr);
@@ -238,9 +238,9 @@ TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
         z->pMarken->pListe->push_front(p);
     }
     z->dWert = 1.0;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }), ohne) << "an intact part shows no marks";
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }), ohne) << "an intact part shows no marks";
     z->dWert = 0.3;
-    EXPECT_GT(Gezeichnet([&] { k->Zeichne(); }), ohne);
+    EXPECT_GT(Gezeichnet([&] { k->Zeichne(0); }), ohne);
 }
 
 TEST_F(CXAreaGrvZeichnenTest, GlowOfMassiveBodies)
