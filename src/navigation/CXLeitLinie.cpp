@@ -109,10 +109,11 @@ std::uint8_t CXLeitLinie::Zeichne(CXYphorinArea* pFeld)
     constexpr int ebene = 10, layer = 108, prio = -1;
     z->FuegeKreisHinzu(ebene, layer, prio, schirm(P), rA * m, bLinienFarbe, bFuellFarbe, 127);
     z->FuegeKreisHinzu(ebene, layer, prio, schirm(Q), rB * m, bLinienFarbe, bFuellFarbe, 127);
+    // The band: the filled triangles (P1, Q1, P2) and (Q1, Q2, P2).
     auto* band = new std::list<CXPunkt*>;
     for (const CXPunkt* p : {&P1, &Q1, &P2, &Q1, &Q2, &P2})
         band->push_back(new CXPunkt(schirm(*p)));
-    z->FuegePLinieAusListeHinzu(ebene, layer, prio, false, 0, band, bLinienFarbe, bFuellFarbe, 3);
+    z->FuegePLinieAusListeHinzu(ebene, layer, prio, false, 3, band, bLinienFarbe, bFuellFarbe, 127);
     const CXPunkt sL = schirm(L);
     z->FuegeKreisHinzu(ebene, layer, prio, sL, std::max(0.4 * s, 2.5) * m, 237, 185, 127);
     CXPunkt pos(sL);

@@ -435,12 +435,14 @@ bool CXPeilMess::ZeichneReiseRechner(CXYphorinAreaObj* pObjekte)
     const CXPunkt c1 = Bewegt(A, al + gdPiHalbe, R), c2 = Bewegt(A, al - gdPiHalbe, R);
     const CXPunkt c3 = Bewegt(E, al + gdPiHalbe, R), c4 = Bewegt(E, al - gdPiHalbe, R);
     const CXPunkt sM = Bewegt(A, al, A.Abstand(E) / 2.0);
+    // Each polygon is a triangle list (kind 3): every triple a filled
+    // triangle in one colour.
     auto polygon = [&](std::initializer_list<const CXPunkt*> punkte, unsigned char f)
     {
         auto* liste = new std::list<CXPunkt*>;
         for (const CXPunkt* p : punkte)
             liste->push_back(new CXPunkt(*p));
-        z->FuegePLinieAusListeHinzu(10, 102, 0, false, 0, liste, f, f, 3);
+        z->FuegePLinieAusListeHinzu(10, 102, 0, false, 3, liste, f, f, 127);
     };
     polygon({&c1, &c4, &c2, &c1, &c3, &c4}, 8);
     m.Kreis(sM, GanzTeil(R), 41, 39, 0);

@@ -211,7 +211,9 @@ void CXReiseDiag::Zeichne(CXAreaMbl* pSchiff)
     if (s == nullptr)
         return;
     CXAreaDienste* pD = s->GibDienste();
-    if (pD == nullptr || !pD->IstPausiert())
+    // The paused value of the step being run, taken before the single-step
+    // countdown fell: every step that runs takes one sample.
+    if (s->pArea == nullptr || s->pArea->bSchrittPausiert == 0)
         Probe(s);
     else
         for (int i = 0; i < klReihen; ++i)

@@ -117,7 +117,7 @@ bool CXAreaBoj::Schritt(const std::uint8_t& bPausiert)
     return SchrittGeo(bPausiert, 1);
 }
 
-bool CXAreaBoj::Zeichne()
+bool CXAreaBoj::Zeichne(const std::uint8_t& /*bPausiert*/)
 {
     CXAreaDienste* pDienste = GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;

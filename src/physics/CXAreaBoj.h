@@ -40,7 +40,7 @@ public:
     // Counts the lifetime down while the world runs; at 0 the buoy is
     // destroyed. Then the base step.
     virtual bool Schritt(const std::uint8_t& bPausiert);
-    bool Zeichne() override;
+    bool Zeichne(const std::uint8_t& bPausiert) override;
 
     double dBetrag1 = 0.0, dRichtung1 = 0.0;
     double dBetrag2 = 0.0, dRichtung2 = 0.0;

@@ -147,7 +147,7 @@ public:
     // Drawing: the moving body's, the label block of a marked body, the core
     // mark of the type (or a mega-gravitator's glow). False when the body is
     // not shown or not in view.
-    bool Zeichne() override;
+    bool Zeichne(const std::uint8_t& bPausiert) override;
     // The label block: data text, info text and the E-mark frame.
     void ZeichneInfo(const std::uint8_t& bZeigenNeu, const std::uint8_t& bHervor, const std::uint8_t& bKurz,
                      const std::uint8_t& bLang, const std::uint8_t& bFern);

@@ -36,11 +36,11 @@ int LayerDerBeschriftung(const int& lTyp)
 CXPunkt Ganz(const double& x, const double& y) { return CXPunkt(Runde(x), Runde(y)); }
 } // namespace
 
-bool CXAreaGrv::Zeichne()
+bool CXAreaGrv::Zeichne(const std::uint8_t& bPausiert)
 {
     if (bZeigen != 1 || bImBild != 1)
         return false;
-    const bool ok = CXMobile::Zeichne();
+    const bool ok = CXMobile::Zeichne(bPausiert);
     if (pMark != nullptr && !(bGekoppelt == 1 && pKoppelung == nullptr) && pArea != nullptr &&
         pArea->SindMarkenAktiv() == 1)
     {

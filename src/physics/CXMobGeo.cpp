@@ -177,8 +177,9 @@ bool CXMobGeo::SchrittGeo(const std::uint8_t& bPausiert, const std::uint8_t& bDr
 
 // ---------------------------------------------------------------- drawing
 
-bool CXMobGeo::Zeichne()
+bool CXMobGeo::Zeichne(const std::uint8_t& /*bPausiert*/)
 {
+    // The guide line reads the step's paused value from its area.
     bool ok = true;
     CXAreaDienste* pDienste = GibDienste();
     CXZeichnen* pZ = pDienste != nullptr ? pDienste->GibZeichnen() : nullptr;

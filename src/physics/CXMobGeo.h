@@ -56,8 +56,9 @@ public:
     // test and the placement of the drawn parts.
     virtual bool SchrittGeo(const std::uint8_t& bPausiert, const std::uint8_t& bDrehen);
     virtual bool AktualisiereMarken() { return true; }
-    // Base drawing by shape kind, then the guide line.
-    virtual bool Zeichne();
+    // Base drawing by shape kind, then the guide line. The byte is the paused
+    // value of the step being run.
+    virtual bool Zeichne(const std::uint8_t& bPausiert);
     virtual void SetzeRadius(const double& r);
     virtual void SetzeWinkel(const double& w, const std::uint8_t& bAbsolut);
     virtual void SetzeOrt(const CXPunkt& pk);

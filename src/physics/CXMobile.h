@@ -233,8 +233,8 @@ public:
     // markings say. Always true.
     bool AktualisiereMarken() override;
     // Drawing: the markings and trails, then the body base; counts down the
-    // display timers while the world runs.
-    bool Zeichne() override;
+    // display timers when the step being run is not paused.
+    bool Zeichne(const std::uint8_t& bPausiert) override;
     // The marking circles, gravity rings, trails and paths of a shown body.
     void ZeichneMarkierung();
     // The forecast path (bRelativ 0) or the one relative to the Z-mark body.

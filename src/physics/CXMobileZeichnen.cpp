@@ -118,7 +118,7 @@ bool CXMobile::AktualisiereMarken()
     return true;
 }
 
-bool CXMobile::Zeichne()
+bool CXMobile::Zeichne(const std::uint8_t& bPausiert)
 {
     if (pAufgaben != nullptr && (pMark == nullptr || pMark->bMarkiert == 1) && pArea != nullptr &&
         pArea->bByte12 == 1 && pAufgaben->bZeigeListe == 1 && !pAufgaben->lstAufgaben.empty())
@@ -135,9 +135,12 @@ bool CXMobile::Zeichne()
     if (pMark != nullptr && pGeoSpr != nullptr && IstErfasst() && pArea != nullptr && pArea->SindMarkenAktiv() != 0 &&
         pMark->bMarkiert != 0)
         ZeichneMarkierung();
-    const bool ok = CXMobGeo::Zeichne();
+    const bool ok = CXMobGeo::Zeichne(bPausiert);
     lAlarmStufe = 0;
-    if (!WeltPausiert(this))
+    // The paused value of this step, taken before the single-step countdown
+    // fell: a single step of a paused world counts, a paused step does not
+    // even when a menu resumed the world meanwhile.
+    if (bPausiert == 0)
     {
         for (std::int32_t* l : {&lAnzeigeZeit, &lZielZustand, &lStartZeit})
             if (*l > 0)
@@ -525,7 +528,8 @@ void CXMobile::ZeichneBewegungsText(const CXString& sZusatz)
     else
         T.Format("Vg(\f(%d)%s\f(0))Ma(\f(%d)%s\f(0))[\f(%d)%d\f(0)]%s", 177, vs.GetBuffer(), 177, ms.GetBuffer(), 217,
                  p, sZusatz.GetBuffer());
-    const CXPunkt Q = Ganz(CXPunkt(pArea->pkAnsichtGroesse.dX / 2.0, pArea->pkAnsichtGroesse.dY - 14.0));
+    // The bottom centre of the view on screen, in pixels whatever the zoom.
+    const CXPunkt Q = Ganz(CXPunkt(pArea->pkBildGroesse.dX / 2.0, pArea->pkBildGroesse.dY - 14.0));
     pZ->FuegeTextHinzuMitModus(true, 20, 107, 127, T, "MM", Q, 9, c, 248);
 }
 

@@ -160,13 +160,12 @@ public:
     double SammleGas(const double& v);
 
     // ---- display (CXAreaMblZeichnen.cpp)
-    // The clean-up pass draws every shown ship once a frame; the pause state
-    // is the world's.
-    bool Zeichne() override;
-    // Landing legs, shipyard docking, tractor payment, turret alignment,
-    // docking markers, label, target circles, flame, then the body's own
-    // drawing (whose result it returns). A destroyed ship draws nothing.
-    bool Zeichne(const bool& bPausiert);
+    // The clean-up pass draws every shown ship once a frame with the paused
+    // value of its step. Landing legs, shipyard docking, tractor payment,
+    // turret alignment, docking markers, label, target circles, flame, then
+    // the body's own drawing (whose result it returns). A destroyed ship
+    // draws nothing.
+    bool Zeichne(const std::uint8_t& ucPausiert) override;
     // The ship's class word beside A, on the side away from B, while the
     // world stands still.
     void ZeichneInfoMarke(const CXPunkt& A, const CXPunkt& B, const double& a);

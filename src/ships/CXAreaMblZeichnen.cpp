@@ -68,14 +68,9 @@ CXMobile* NaechstesObjekt(const CXMobile& k)
 }
 } // namespace
 
-bool CXAreaMbl::Zeichne()
+bool CXAreaMbl::Zeichne(const std::uint8_t& ucPausiert)
 {
-    CXAreaDienste* pDienste = GibDienste();
-    return Zeichne(pDienste != nullptr && pDienste->IstPausiert());
-}
-
-bool CXAreaMbl::Zeichne(const bool& bPausiert)
-{
+    const bool bPausiert = ucPausiert != 0;
     if (bZerstoert != 0)
         return false;
     CXYphorinAreaObj* pObjekte = GibObjekte();
@@ -244,7 +239,7 @@ bool CXAreaMbl::Zeichne(const bool& bPausiert)
 
     // The body's drawing counts down the hold (lAnzeigeZeit), pause
     // (lZielZustand) and launch-hold (lStartZeit) countdowns.
-    const bool ok = CXMobile::Zeichne();
+    const bool ok = CXMobile::Zeichne(ucPausiert);
     // The level result panel and, after the level's end, its message.
     if (IstSpieler())
         if (CXAreaDienste* pDienste = GibDienste())

@@ -85,7 +85,11 @@ TEST_F(CXLeitLinieDisplayTest, BandRimsAndLabel)
     const auto texte = Gezeichnet(7);
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(*texte[0]->pText, "(40)");
+    // The band: two filled triangles (P1, Q1, P2) and (Q1, Q2, P2) in the
+    // sub-layer's dash style.
     ASSERT_EQ(Gezeichnet(5).size(), 1u);
+    EXPECT_EQ(Gezeichnet(5)[0]->lArt, 3);
+    EXPECT_EQ(Gezeichnet(5)[0]->ucStil, 127);
     EXPECT_EQ(Gezeichnet(5)[0]->GibPunkte()->size(), 6u);
     EXPECT_EQ(l.lRestDauer, CXLeitLinie::klDauernd);
 }

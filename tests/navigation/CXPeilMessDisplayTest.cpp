@@ -7,6 +7,8 @@
 
 #include "foundation/Geometrie.h"
 #include "foundation/Mathe.h"
+#include "graphics/CXDrawSfmlDrawCollection.h"
+#include "graphics/CXMalenSfml.h"
 #include "navigation/CXMark.h"
 #include "navigation/CXMarks.h"
 #include "navigation/CXPeilMessung.h"
@@ -19,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -214,6 +218,63 @@ TEST_F(CXPeilMessDisplayTest, TravelComputerLineStartsWhereTheTargetWasDrawn)
     EXPECT_DOUBLE_EQ(linie->pPunkt1->dY, 300.0);
     EXPECT_DOUBLE_EQ(linie->pPunkt2->dX, 700.0);
     EXPECT_DOUBLE_EQ(linie->pPunkt2->dY, 500.0);
+}
+
+// The corridor and the two wedges are filled triangles: every polygon is a
+// triangle list (kind 3) of whole triples in the sub-layer's dash style, and
+// the rasterised corridor is solid in its colour.
+TEST_F(CXPeilMessDisplayTest, TravelComputerCorridorAndWedgesAreFilledTriangles)
+{
+    liste->SchaltePeilung(Id(von), 1, Id(nach), 1);
+    CXPeilMess* p = liste->lstPeilungen.front();
+    p->dReiseVg = 1.0;
+    p->pkReiseStart.SetzeXY(100.0, 300.0);
+    p->pkReiseZiel.SetzeXY(700.0, 500.0);
+    // Both helper points together: no circle around them.
+    p->pkReiseHilf1.SetzeXY(400.0, 150.0);
+    p->pkReiseHilf2.SetzeXY(400.0, 150.0);
+    p->pkStreckeAnfang.SetzeXY(200.0, 350.0);
+    p->pkStreckeEnde.SetzeXY(600.0, 450.0);
+    z->Leere();
+    ASSERT_TRUE(p->ZeichneReiseRechner(z->a.Objekte()));
+
+    struct Polygon
+    {
+        int farbe;
+        std::size_t punkte;
+    };
+    const Polygon erwartet[] = {{8, 6}, {45, 3}, {25, 6}, {11, 6}, {6, 6}, {17, 6}, {34, 3}};
+    const auto polygone = z->Objekte(10, 102, 5);
+    ASSERT_EQ(polygone.size(), std::size(erwartet));
+    for (std::size_t i = 0; i < std::size(erwartet); ++i)
+    {
+        const CXZnObjekt* o = polygone[i];
+        EXPECT_EQ(o->lArt, 3) << i;
+        EXPECT_EQ(o->ucFarbe1, erwartet[i].farbe) << i;
+        EXPECT_EQ(o->ucFarbe2, erwartet[i].farbe) << i;
+        EXPECT_EQ(o->ucStil, 127) << i;
+        ASSERT_NE(o->GibPunkte(), nullptr);
+        EXPECT_EQ(o->GibPunkte()->size(), erwartet[i].punkte) << i;
+    }
+
+    // Inside the corridor (R = 25 around the segment), 20 past its start
+    // and 12 off its axis on either side, clear of the turning circle and
+    // the route lines.
+    ASSERT_TRUE(z->dienste.pZeichnen->RastereAlleEbenen());
+    std::map<std::pair<int, int>, sf::Color> bild;
+    for (const sf::Vertex& e : z->dienste.pZeichnen->pMalen->pSammlung->GibPoints()->aEcken)
+        bild[{static_cast<int>(e.position.x - 0.5f), static_cast<int>(e.position.y - 0.5f)}] = e.color;
+    const sf::Color korridor = z->dienste.pFenster->GibPalette()[8].GibFarbe();
+    const double al = p->pkReiseStart.RichtungZu(p->pkReiseZiel);
+    for (const double seite : {-12.0, 12.0})
+    {
+        CXPunkt innen(200.0, 350.0);
+        innen.BewegePolar(al, 20.0);
+        innen.BewegePolar(al + gdPiHalbe, seite);
+        const auto it = bild.find({GanzTeil(innen.dX), GanzTeil(innen.dY)});
+        ASSERT_NE(it, bild.end()) << seite;
+        EXPECT_EQ(it->second, korridor) << seite;
+    }
 }
 
 // With several bearings in detail mode each window is tied to its bearing by

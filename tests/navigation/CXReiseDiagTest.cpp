@@ -1,6 +1,6 @@
 // The travel diagram of a ship: its geometry from the window, bounded series
 // whose newest sample follows once full, the maxima, the value lines, no
-// sampling in a still frame, the record read back, and the highlight under
+// sampling in a paused step, the record read back, and the highlight under
 // the world's pointer.
 
 #include "navigation/CXReiseDiag.h"
@@ -16,13 +16,6 @@
 
 namespace
 {
-
-class StandBildDienste : public KoerperDienste
-{
-public:
-    bool IstPausiert() const override { return bStandBild; }
-    bool bStandBild = false;
-};
 
 class CXReiseDiagTest : public ::testing::Test
 {
@@ -44,7 +37,7 @@ protected:
     }
 
     KoerperArea a;
-    StandBildDienste dienste;
+    KoerperDienste dienste;
     CXAreaMbl schiff;
 };
 
@@ -94,17 +87,17 @@ TEST_F(CXReiseDiagTest, FullSeriesKeepTheirFirstSamplesAndOnlyTheNewestFollows)
     EXPECT_EQ(d.WerteZeile(3, &schiff), "^LSchub= 0") << "an absent series reads 0";
 }
 
-TEST_F(CXReiseDiagTest, AStillFrameDrawsWithoutSampling)
+TEST_F(CXReiseDiagTest, APausedStepDrawsWithoutSampling)
 {
     CXReiseDiag d(&schiff);
     schiff.dGeschwindigkeit = 2.0;
     d.Zeichne(nullptr);
-    dienste.bStandBild = true;
+    a->bSchrittPausiert = 1;
     schiff.dGeschwindigkeit = 3.0;
     d.Zeichne(nullptr);
     d.Zeichne(nullptr);
     EXPECT_EQ(Werte(d.pReihe[1]), (std::vector<double>{2.0}));
-    dienste.bStandBild = false;
+    a->bSchrittPausiert = 0;
     d.Zeichne(nullptr);
     EXPECT_EQ(Werte(d.pReihe[1]), (std::vector<double>{2.0, 3.0}));
 }

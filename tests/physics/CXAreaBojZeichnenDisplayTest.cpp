@@ -47,7 +47,7 @@ protected:
     int Gezeichnet(CXAreaBoj& b)
     {
         const int vorher = dienste.pZeichnen->lAnzahlObjekte;
-        EXPECT_TRUE(b.Zeichne());
+        EXPECT_TRUE(b.Zeichne(0));
         return dienste.pZeichnen->lAnzahlObjekte - vorher;
     }
 

@@ -76,9 +76,9 @@ protected:
     int MarkeExtra(CXAreaGrv* k)
     {
         k->pMark->bMarkiert = 0;
-        const int ohne = Gezeichnet([&] { k->Zeichne(); });
+        const int ohne = Gezeichnet([&] { k->Zeichne(0); });
         k->pMark->bMarkiert = 1;
-        return Gezeichnet([&] { k->Zeichne(); }) - ohne;
+        return Gezeichnet([&] { k->Zeichne(0); }) - ohne;
     }
 
     std::unique_ptr<sf::Context> kontext;
@@ -148,7 +148,7 @@ TEST_F(CXAreaGrvZeichnenTest, CoreCirclesTakeThePixelPath)
         CXAreaGrv* k = Koerper(f.name, f.radius);
         k->dDichteAnteil = 0.5;
         dienste.pZeichnen->LoescheAlleObjekte();
-        k->Zeichne();
+        k->Zeichne(0);
         const CXZnEbene* e = dienste.pZeichnen->FindeEbene(k->lEbene, false);
         const CXZnLayer* l = e != nullptr ? e->FindeLayer(k->lLayer, false) : nullptr;
         ASSERT_NE(l, nullptr);
@@ -212,17 +212,17 @@ TEST_F(CXAreaGrvZeichnenTest, EMarkFrameHasEightLines)
 {
     CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
     k->dDichteAnteil = 0.5;
-    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    const int ohne = Gezeichnet([&] { k->Zeichne(0); });
     k->pMark->bEMark = 1;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }) - ohne, 8);
     k->pMark->bZMark = 1;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }) - ohne, 8);
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }) - ohne, 8);
 }
 
 TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
 {
     CXAreaGrv* k = Koerper("PLANET.NORMAL", 100.0);
-    const int ohne = Gezeichnet([&] { k->Zeichne(); });
+    const int ohne = Gezeichnet([&] { k->Zeichne(0); });
     ASSERT_NE(k->pEigen, nullptr);
     CXZustand* z = k->pEigen->pZustand;
     ASSERT_NE(z, nullptr);
@@ -238,9 +238,9 @@ TEST_F(CXAreaGrvZeichnenTest, DamageMarksOfTheConditionPartOnlyOnAWornBody)
         z->pMarken->pListe->push_front(p);
     }
     z->dWert = 1.0;
-    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(); }), ohne) << "an intact part shows no marks";
+    EXPECT_EQ(Gezeichnet([&] { k->Zeichne(0); }), ohne) << "an intact part shows no marks";
     z->dWert = 0.3;
-    EXPECT_GT(Gezeichnet([&] { k->Zeichne(); }), ohne);
+    EXPECT_GT(Gezeichnet([&] { k->Zeichne(0); }), ohne);
 }
 
 TEST_F(CXAreaGrvZeichnenTest, GlowOfMassiveBodies)
@@ -277,6 +277,31 @@ TEST_F(CXAreaGrvZeichnenTest, MotionLabelHonoursTheTextHidingSwitch)
     EXPECT_EQ(Gezeichnet([&] { k->ZeichneBewegungsText(""); }), 1);
     dienste.bAnzeigenAus = true;
     EXPECT_EQ(Gezeichnet([&] { k->ZeichneBewegungsText(""); }), 0);
+}
+
+// The label sits at the bottom centre of the screen: half the view's width
+// and 14 above its bottom in pixels, whatever the zoom.
+TEST_F(CXAreaGrvZeichnenTest, MotionLabelStaysAtTheBottomCentreOfTheScreenAtAnyZoom)
+{
+    CXAreaGrv* k = Koerper("PLANET.NORMAL", 50.0);
+    a->SetzeGeometrie(CXPunkt(0.0, 0.0), CXPunkt(4000.0, 3000.0), CXPunkt(0.0, 0.0), CXPunkt(1200.0, 900.0));
+    for (const double zoom : {1.0, 2.0, 0.5})
+    {
+        a->Zoome(zoom);
+        ASSERT_DOUBLE_EQ(a->GibMassstab(), zoom);
+        dienste.pZeichnen->LoescheAlleObjekte();
+        k->ZeichneBewegungsText("");
+        const CXZnEbene* e = dienste.pZeichnen->FindeEbene(20, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(107, false) : nullptr;
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->Objekte.size(), 1u);
+        const CXZnObjekt* o = l->Objekte.front();
+        ASSERT_NE(o->pText, nullptr);
+        const CXPunkt erwartet =
+            CXZnLayer::RichteTextAus(CXPunkt(600.0, 886.0), "MM", CXZnLayer::TextBreite(*o->pText, 8), 9.0);
+        EXPECT_DOUBLE_EQ(o->pPunkt1->dX, erwartet.dX) << zoom;
+        EXPECT_DOUBLE_EQ(o->pPunkt1->dY, erwartet.dY) << zoom;
+    }
 }
 
 TEST_F(CXAreaGrvZeichnenTest, LightningThrowsSparksOnlyWhileTheDisplayCountdownRuns)

@@ -55,7 +55,7 @@ protected:
     int Gezeichnet(CXMobGeo& k)
     {
         const int vorher = dienste.pZeichnen->lAnzahlObjekte;
-        k.Zeichne();
+        k.Zeichne(0);
         return dienste.pZeichnen->lAnzahlObjekte - vorher;
     }
 

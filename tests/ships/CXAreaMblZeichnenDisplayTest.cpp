@@ -1475,7 +1475,7 @@ TEST_F(CXAreaMblZeichnenTest, DisplayModeChoosesTheShipsMark)
         s->bImBild = s->bZeigen = 1;
         EXPECT_EQ(s->lFormArt, f.form);
         Leere();
-        s->CXMobGeo::Zeichne();
+        s->CXMobGeo::Zeichne(0);
         std::vector<int> pixel;
         for (const CXZnObjekt* o : Objekte(s->lEbene, s->lLayer, 1))
             if (o->lPrio == static_cast<int>(s->Id()))

@@ -138,11 +138,11 @@ TEST_F(CXAufgabenListeDisplayTest, BodyDrawsItsListOnlyWhileTheAreasSwitchIsOn)
     programm->FuegeWartenHinzu(2);
     ASSERT_EQ(z->a->bByte12, 0);
     z->Leere();
-    koerper->Zeichne();
+    koerper->Zeichne(0);
     EXPECT_TRUE(z->Objekte(20, 10001, 7).empty());
     z->a->bByte12 = 1;
     z->Leere();
-    koerper->Zeichne();
+    koerper->Zeichne(0);
     const std::vector<const CXZnObjekt*> v = z->Objekte(20, 10001, 7);
     ASSERT_FALSE(v.empty());
     ASSERT_NE(v[0]->pText, nullptr);

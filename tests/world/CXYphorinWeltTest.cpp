@@ -7,9 +7,12 @@
 #include "graphics/CXZeichnen.h"
 #include "navigation/CXPeilMessung.h"
 #include "navigation/CXLeitLinie.h"
+#include "navigation/CXMark.h"
+#include "navigation/CXReiseDiag.h"
 #include "physics/CXAreaBoj.h"
 #include "physics/CXAreaGrv.h"
 #include "profile/CXSpieler.h"
+#include "ships/CXAreaMbl.h"
 #include "sound/CXYpKrach.h"
 #include "sound/CXYpMusik.h"
 #include "foundation/LoescheObjektListe.h"
@@ -718,6 +721,108 @@ TEST(CXYphorinWeltTest, DialogLearningReachesTheProfile)
     // A category outside the table changes nothing.
     welt.LerneDazu(18, 80);
     EXPECT_EQ(welt.pSpieler->aKategorie[12].lAnzahl, vorher + 1);
+}
+
+// A body's drawing counts its three display timers by the paused value of the
+// step being run: a single step of a paused world counts, a paused step
+// counts not even when the world was resumed meanwhile (a menu click).
+TEST(CXYphorinWeltTest, DrawingCountsTheTimersByThePausedValueOfTheStep)
+{
+    LeereWelt leer;
+    ASSERT_TRUE(leer.Baue());
+    CXYphorinWelt* welt = leer.welt.get();
+    CXYphorinArea* area = leer.area;
+    welt->Schritt();
+    auto* g = new CXAreaGrv(area, CXString("ASTEROID.NORMAL"), 10.0, 1.0);
+    g->SetzeOrt(CXPunkt(400.0, 400.0));
+    g->bErschienen = 1;
+    g->bErfasst = 1;
+    g->lAlter = g->Id() + 1;
+    welt->Schritt();
+    ASSERT_EQ(g->bZeigen, 1);
+    ASSERT_EQ(g->bImBild, 1);
+
+    struct Fall
+    {
+        const char* was;
+        std::function<void()> schritt;
+        int rest;
+    };
+    const Fall faelle[] = {
+        {"running world", [&] { welt->Schritt(); }, 4},
+        {"paused world",
+         [&]
+         {
+             welt->bPause = 1;
+             welt->Schritt();
+         },
+         5},
+        {"single step of a paused world",
+         [&]
+         {
+             welt->bPause = 1;
+             welt->SetzeEinzelSchritt(true);
+             welt->Schritt();
+         },
+         4},
+        {"paused step of a resumed world",
+         [&]
+         {
+             welt->bPause = 0;
+             area->Schritt(1);
+         },
+         5},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.was);
+        welt->bPause = 0;
+        welt->lSchritte = 0;
+        g->lAnzeigeZeit = g->lZielZustand = g->lStartZeit = 5;
+        f.schritt();
+        EXPECT_EQ(g->lAnzeigeZeit, f.rest);
+        EXPECT_EQ(g->lZielZustand, f.rest);
+        EXPECT_EQ(g->lStartZeit, f.rest);
+    }
+}
+
+// The player's travel diagram takes a sample in every step that runs: one
+// for a single step of a paused world, ten for ten steps, none while paused.
+TEST(CXYphorinWeltTest, TravelDiagramSamplesEveryStepThatRuns)
+{
+    LeereWelt leer;
+    ASSERT_TRUE(leer.Baue());
+    CXYphorinWelt* welt = leer.welt.get();
+    CXYphorinArea* area = leer.area;
+    welt->Schritt();
+    auto* s = new CXAreaMbl(area, 1, "PINASSE");
+    s->bSpielerMbl = 1;
+    s->SetzeOrt(CXPunkt(500.0, 400.0));
+    s->bErschienen = 1;
+    s->bErfasst = 1;
+    if (s->pMark == nullptr)
+        s->ErzeugeMark();
+    s->pMark->bMarkiert = 1;
+    s->pMark->bAnzeige3 = s->pMark->bAnzeige4 = 0;
+    s->pMark->bAnzeige5 = 1;
+    area->bMarken = 1;
+    welt->Schritt();
+    ASSERT_NE(s->pReiseDiag, nullptr);
+    auto proben = [&] { return s->pReiseDiag->pReihe[1] != nullptr ? s->pReiseDiag->pReihe[1]->size() : 0u; };
+    ASSERT_EQ(proben(), 1u);
+
+    welt->bPause = 1;
+    for (int i = 0; i < 3; ++i)
+        welt->Schritt();
+    EXPECT_EQ(proben(), 1u) << "paused";
+    welt->SetzeEinzelSchritt(true);
+    welt->Schritt();
+    welt->Schritt();
+    EXPECT_EQ(proben(), 2u) << "single step";
+    welt->SetzeZehnSchritte(true);
+    for (int i = 0; i < 12; ++i)
+        welt->Schritt();
+    EXPECT_EQ(proben(), 12u) << "ten steps";
 }
 
 // Lifetimes of guide lines and buoys run in every running step of the area:

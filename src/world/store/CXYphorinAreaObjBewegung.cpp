@@ -246,7 +246,6 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         pUhrA->Neustart();
     else
         dZeitAufraeumen = 0.0;
-    (void)bPausiert;
 
     // Path crossings: the previews compare their forecasts when they are on,
     // otherwise the marked bodies showing trails and paths compare theirs.
@@ -353,7 +352,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             ++nTyp[t];
         if (p->IstErfasst() && p->bErschienen != 0)
         {
-            p->Zeichne();
+            p->Zeichne(bPausiert);
             // Drawn counts only what the body drew: shown and in the view.
             if (p->bZeigen == 1 && p->bImBild == 1)
             {
@@ -405,7 +404,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
         }
         ++it;
         ++nKug;
-        k->Zeichne();
+        k->Zeichne(bPausiert);
         if (k->Typ() >= 10000 && k->lKugelAlter >= 0)
         {
             if (bZufall)
@@ -426,7 +425,7 @@ bool CXYphorinAreaObj::AufraeumDurchgang(const bool& bPausiert, const bool& bLae
             continue;
         }
         ++nBoj;
-        b->Zeichne();
+        b->Zeichne(bPausiert);
     }
     ZeichneGravFeld();
     if (auto* pEmitter = dynamic_cast<CXAnimCo*>(pAnimCo); pEmitter != nullptr && pEmitter->Emittiere() > 7)
