@@ -201,11 +201,10 @@ void CXSprung::Schritt()
     dTangente = WinkelVonVektor(dGradient, dBasis);
     const double g = 0.6 * dFeldMittel;
     const double s = SinExakt(2.0 * dTangente);
-    // A flat or vertical throw (no baseline) gives no range.
-    if (!(s > 0.0) || !(g > 0.0))
-        return;
     const double v = pMbl->Geschwindigkeit();
-    const double R = v * v * s / g;
+    // A flat or vertical throw (no baseline) gives no range; the escape
+    // speed is still taken.
+    const double R = g > 0.0 ? v * v * s / g : 0.0;
     const double dist = pMbl->Ort().Abstand(pGrv->Ort());
     const double vFlucht = dist > 0.0 ? std::sqrt(2.0 * GravKonstante(pMbl) * pGrv->RelMasse() / dist)
                                       : std::numeric_limits<double>::infinity();

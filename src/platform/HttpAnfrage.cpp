@@ -159,9 +159,7 @@ HttpAntwort SendeHttpPost(const HttpPost& anfrage)
 HttpAntwort ZerlegeHttpAntwort(const std::string& empfangen, std::size_t nMaxKoerper)
 {
     HttpAntwort antwort;
-    // A connection closed without any reply counts as not reached.
-    if (empfangen.empty())
-        return antwort;
+    // A connection closed without any reply is a reply that cannot be read.
     int status = 0;
     std::size_t anfang = 0;
     if (!LiesKopf(empfangen, status, anfang))

@@ -40,8 +40,8 @@ struct Planet
     int lWinkel; // index of the start angle
     double dE; // eccentricity
     double dSpur; // trail distance in units of pi x orbit radius
-    // Unmarked when the count is below lUnmarkiertUnter or above 6 (inner
-    // planets only).
+    // Unmarked when the count is below lUnmarkiertUnter (0: no lower bound)
+    // or above 6 (inner planets only).
     bool bInnen;
     int lUnmarkiertUnter;
     // Labels kept when the count is at least this and the planet is near
@@ -99,7 +99,7 @@ void SetzePlanet(CXYphorinArea& a, const Planet& p, const double* r, const doubl
     // other body's, instead of waiting for its first move.
     g->BerechneRelativitaet(0.0);
     g->pMark->SetzeSpurLaengeAusDistanz(p.dSpur * gdPi * rb, 15.0, g->dGeschwindigkeit);
-    if (p.bInnen && (lPlaneten < p.lUnmarkiertUnter || lPlaneten > 6))
+    if (p.bInnen && ((p.lUnmarkiertUnter > 0 && lPlaneten < p.lUnmarkiertUnter) || lPlaneten > 6))
     {
         g->pMark->SetzeMarkiert(0, a.pObjekte);
         g->pMark->SetzeSystemerkennung(0);

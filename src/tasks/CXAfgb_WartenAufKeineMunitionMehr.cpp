@@ -51,7 +51,8 @@ void CXAfgb_WartenAufKeineMunitionMehr::FuehreAus(CXMobile* pBesitzer)
         return;
     LoescheEigenesSignal(pBesitzer);
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    CXMobile* n = pObj != nullptr ? pObj->FindeObjektNachName(sObjekt) : nullptr;
+    // An empty name finds no body: the owner is named.
+    CXMobile* n = pObj != nullptr && !sObjekt.IsEmpty() ? pObj->FindeObjektNachName(sObjekt) : nullptr;
     if (n == nullptr)
         n = pBesitzer;
     CXAreaMbl* s = AlsSchiff(pBesitzer);

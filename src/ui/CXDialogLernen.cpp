@@ -60,8 +60,9 @@ int CXDialogLernen::Wertung(const std::int32_t& lRest, const std::int32_t& lLimi
     const long long lSpanne = static_cast<long long>(lLimit) - 57;
     if (lRest > lSpanne)
         return 100;
-    // A limit of 57 frames or less leaves no span to share out: the least score.
-    if (lSpanne <= 0)
+    // A limit of exactly 57 frames leaves no span to share out: the least
+    // score. Below 57 the share of a negative span is at least 1.
+    if (lSpanne == 0)
         return 10;
     const int s = GanzTeil(100.0 * lRest / static_cast<double>(lSpanne));
     return std::clamp(s, 10, 100);

@@ -336,6 +336,29 @@ TEST_F(CXSprungTest, NoCurrentJumpWithoutAFieldThatFallsAlongTheHeading)
     EXPECT_EQ(Meldungen(kAbgelehnt), 3);
 }
 
+TEST_F(CXSprungTest, FarFromTheGravitatorAFlatThrowStillGetsTheEscapeSpeed)
+{
+    s->SetzeBetrag(kdTempo);
+    s->SetzeRichtung(0.0);
+    j->dKapazitaet = 100.0;
+    j->dEnergie = 50.0;
+    // Some 55 000 units off to the side: the field barely changes along the
+    // heading, so the throw is flat (its sine is exactly 0) and has no range.
+    const CXPunkt grv(2000.0, 60000.0);
+    Rechne(grv);
+    ASSERT_GT(j->dFeldDiff, 0.0);
+    ASSERT_GT(j->dGradient, 0.0);
+    ASSERT_EQ(SinExakt(2.0 * j->dTangente), 0.0);
+    const double dist = CXPunkt(3000.0, 5000.0).Abstand(grv);
+    const double vFlucht = std::min(std::sqrt(2.0 * G() * kdMasse / dist), a->GibMaxGeschwindigkeit());
+    EXPECT_GT(vFlucht, 0.0);
+    EXPECT_NEAR(j->dFluchtVg, vFlucht, 1e-12 * vFlucht);
+    EXPECT_EQ(j->dWeiteMax, 0.0);
+    EXPECT_EQ(j->dWeite, 0.0);
+    EXPECT_EQ(j->dHypVg, 0.0);
+    EXPECT_EQ(j->bSprungBereit, 0);
+}
+
 TEST_F(CXSprungTest, JumpIsRefusedUnlessTheLastStepComputedOne)
 {
     s->SetzeBetrag(kdTempo);

@@ -62,7 +62,7 @@ TEST(HttpAnfrageTest, ReadsStatusAndBody)
         {"HTTP/1.0 200 OK", 200, ""}, // no header end: no body
         {"Hallo Welt\r\n\r\n", klHttpUngueltigeAntwort, ""},
         {"HTTP/1.0 abc\r\n\r\n", klHttpUngueltigeAntwort, ""},
-        {"", klHttpVerbindungFehlgeschlagen, ""}, // closed without a reply
+        {"", klHttpUngueltigeAntwort, ""}, // read the request, closed without a reply
     };
     for (const Fall& f : faelle)
     {

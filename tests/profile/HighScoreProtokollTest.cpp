@@ -187,20 +187,22 @@ TEST_F(HighScoreProtokollTest, FailedRequestsWriteTheirStatus)
     }
     struct Fall
     {
-        std::string antwort; // empty: nobody listens
+        std::string antwort;
+        bool bLauscht; // false: nobody listens
         std::string zeile;
     };
     const Fall faelle[] = {
-        {TestHttpServer::Http(404, "Jo,#1,5"), "status: 404\n"},
-        {TestHttpServer::Http(500, ""), "status: 500\n"},
-        {"kein HTTP", "status: 1000\n"},
-        {"", "status: 1001\n"},
+        {TestHttpServer::Http(404, "Jo,#1,5"), true, "status: 404\n"},
+        {TestHttpServer::Http(500, ""), true, "status: 500\n"},
+        {"kein HTTP", true, "status: 1000\n"},
+        {"", true, "status: 1000\n"}, // reads the request and closes without a reply
+        {"", false, "status: 1001\n"},
     };
     for (const Fall& f : faelle)
     {
         TestHttpServer server(TestHttpServer::Antwort(f.antwort));
         Verbinde(server);
-        if (f.antwort.empty())
+        if (!f.bLauscht)
             gHighScoreDienst.nPort = frei;
         HighScoreFelder felder;
         felder.fill("alt");
@@ -212,6 +214,7 @@ TEST_F(HighScoreProtokollTest, FailedRequestsWriteTheirStatus)
         EXPECT_FALSE(geholt);
         EXPECT_FALSE(gesetzt);
         EXPECT_EQ(aus, f.zeile + f.zeile);
+        EXPECT_EQ(server.Anfragen().size(), f.bLauscht ? 2u : 0u) << "each request reached the service";
         EXPECT_EQ(aus.find(gHighScoreDienst.sKontrollCode), std::string::npos);
         EXPECT_FALSE(beantwortet);
         for (const CXString& feld : felder)

@@ -9,6 +9,7 @@
 #include "graphics/CXSfmlWindow.h"
 #include "navigation/CXGravFeld.h"
 #include "navigation/CXKmmndZentrumAktiv.h"
+#include "navigation/CXMark.h"
 #include "navigation/CXUbsFenster.h"
 #include "graphics/CXZeichnen.h"
 #include "graphics/CXZnEbene.h"
@@ -449,6 +450,39 @@ TEST(CXLevelXTest, SolarSystemBuildsBeltAndCometsOnlyBelowSevenPlanets)
         // Wert(8, 8) and Wert(7, 7) at 50 give 12 and 10, plus 2 comets.
         EXPECT_EQ(gurtel, anzahl < 7 ? 12 : 0) << anzahl;
         EXPECT_EQ(kometen, anzahl < 7 ? 12 : 0) << anzahl;
+    }
+}
+
+TEST(CXLevelXTest, InnerPlanetsAreUnmarkedByTheirCountBounds)
+{
+    // Mercury and Venus lose their marks only above 6, Earth also below 3,
+    // Mars also below 4.
+    struct Fall
+    {
+        int lAnzahl;
+        bool bMerkur, bVenus, bErde, bMars;
+    };
+    const Fall faelle[] = {
+        {-1, true, true, false, false}, {2, true, true, false, false}, {3, true, true, true, false},
+        {4, true, true, true, true},    {6, true, true, true, true},   {7, false, false, false, false},
+    };
+    for (const Fall& f : faelle)
+    {
+        auto welt = NeueWelt();
+        SetzePool(*welt, {}, 50.0);
+        CXLevelX lx(welt.get());
+        CXYphorinArea& a = Area(*welt);
+        a.SetzeZurueck();
+        lx.BaueSonnensystem(f.lAnzahl, &a, welt->pZufall, 12, false, true, true, true, false, true, true);
+        const std::pair<const char*, bool> planeten[] = {
+            {"Merkur", f.bMerkur}, {"Venus", f.bVenus}, {"Erde", f.bErde}, {"Mars", f.bMars}};
+        for (const auto& [name, markiert] : planeten)
+        {
+            const CXAreaGrv* g = dynamic_cast<const CXAreaGrv*>(a.pObjekte->FindeObjektNachName(name));
+            ASSERT_NE(g, nullptr) << name;
+            ASSERT_NE(g->pMark, nullptr) << name;
+            EXPECT_EQ(g->pMark->bMarkiert != 0, markiert) << name << " at count " << f.lAnzahl;
+        }
     }
 }
 

@@ -77,6 +77,24 @@ TEST_F(CXAreaMblTest, DefinitionWithOnlyDefaultsGivesAPlainShip)
     EXPECT_EQ(s->bWerft, 0);
 }
 
+TEST_F(CXAreaMblTest, TestAreaKeepsAShipFarBeyondTheScreen)
+{
+    CXDefAreaMbl* d = a.NeueDefinition("LEER");
+    d->SetzeTyp(1020);
+    a.Registriere(d);
+    // The screen stays 1000 x 800 at scale 1; the field reaches 1e7 each way.
+    EXPECT_DOUBLE_EQ(a->GibMassstab(), 1.0);
+    EXPECT_DOUBLE_EQ(a->pkAnsichtGroesse.dX, 1000.0);
+    EXPECT_DOUBLE_EQ(a->pkAnsichtGroesse.dY, 800.0);
+    for (const CXPunkt& ort : {CXPunkt(5000.0, -3000.0), CXPunkt(-9.0e6, 9.0e6)})
+    {
+        CXAreaMbl* s = a.Schiff("LEER");
+        ASSERT_NE(s, nullptr);
+        s->SetzeOrt(ort);
+        EXPECT_TRUE(s->IstLebendig()) << ort.dX << " " << ort.dY;
+    }
+}
+
 TEST_F(CXAreaMblTest, DefinitionValuesAreClampedOrDrawnAtRandom)
 {
     struct Fall

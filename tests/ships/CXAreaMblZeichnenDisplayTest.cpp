@@ -664,7 +664,6 @@ protected:
     {
         a.area.SetzeGeometrie(CXPunkt(-3000.0, -3000.0), CXPunkt(6000.0, 6000.0), CXPunkt(0.0, 0.0),
                               CXPunkt(800.0, 600.0));
-        a.area.SetzeAnsichtZurueck();
         werft = Schiff(0.0, 300.0, CXAreaMbl::klTypWerft);
         besucher = Schiff(50.0 + abstand, 300.0);
         ASSERT_NE(werft, nullptr);

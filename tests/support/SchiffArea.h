@@ -18,9 +18,9 @@ public:
         area.pPhysik = new CXSpielPhysik();
         area.pPhysik->VerbindeMitArea(&area);
         area.pElemente = new CXElemente(&area);
-        // Large enough that a ship under thrust stays inside for a while.
+        // Large enough that a ship under thrust stays inside for a while; the
+        // view stays the 1000 x 800 screen at scale 1 from the origin.
         area.SetzeGeometrie(CXPunkt(-1.0e7, -1.0e7), CXPunkt(2.0e7, 2.0e7), CXPunkt(0.0, 0.0), CXPunkt(1000.0, 800.0));
-        area.SetzeAnsichtZurueck();
         area.lRandModus = 5;
     }
 

@@ -97,6 +97,20 @@ TEST_F(CXAfgb_WartenAufKeineMunitionMehrTest, EndsOnceTheBayIsEmptyAndAFailingTa
     a.area.pLevelFertig = nullptr;
 }
 
+TEST_F(CXAfgb_WartenAufKeineMunitionMehrTest, AnEmptyNameMeansTheOwnerEvenBesideAnUnnamedBody)
+{
+    CXAreaMbl* namenlos = a.Schiff("LEER");
+    ASSERT_NE(namenlos, nullptr);
+    namenlos->SetzeName(CXString(""));
+    namenlos->SetzeOrt(CXPunkt(500.0, 400.0));
+    ASSERT_EQ(a.Objekte()->FindeObjektNachName(CXString("")), namenlos);
+    CXAfgb_WartenAufKeineMunitionMehr w;
+    w.lStartZahl = w.lRestZahl = 1;
+    Kugeln(1.0, 0.0, 11.0);
+    w.FuehreAus(schiff);
+    EXPECT_EQ(w.sStatus.Std(), "<<1>>                <<1>>\n\n\nSchuetze");
+}
+
 TEST_F(CXAfgb_WartenAufKeineMunitionMehrTest, WithoutABayNothingIsCounted)
 {
     delete schiff->pWaffen;

@@ -19,7 +19,8 @@ TEST(CXDialogLernenTest, ScoreByTimeLeft)
         int rest, limit, wertung;
     } faelle[] = {{101, 157, 100}, {100, 157, 100}, {50, 157, 50},       {5, 157, 10},
                   {0, 157, 10},    {0, 57, 10},     {3, 57, 100},        {-5, 20, 100},
-                  {-40, 20, 10},   {0, 0, 100},     {7, INT32_MIN, 100}, {INT32_MAX, INT32_MAX, 100}};
+                  {-40, 20, 100},  {-27, 30, 100},  {-37, 20, 100},      {0, 0, 100},
+                  {7, INT32_MIN, 100}, {INT32_MAX, INT32_MAX, 100}};
     for (const Fall& f : faelle)
         EXPECT_EQ(CXDialogLernen::Wertung(f.rest, f.limit), f.wertung) << f.rest << " of " << f.limit;
 }

@@ -20,6 +20,7 @@
 #include "support/MenueWelt.h"
 #include "world/input/CXMausImSpiel.h"
 #include "support/SprungSchiff.h"
+#include "tasks/CXAfgb_TestAuf.h"
 #include "world/store/CXLevelFertig.h"
 #include "world/store/CXYphorinAreaObj.h"
 
@@ -828,6 +829,46 @@ TEST_F(CXBefehleSpielTest, JumpTargetNeedsTheShipsJumpRecord)
     // 185 resumes.
     Sende({185});
     EXPECT_FALSE(welt.IstPausiert());
+}
+
+TEST_F(CXBefehleSpielTest, PickingModesShowTheGameMouseButLeaveTheWorldsPointerFlag)
+{
+    CXAreaMbl* s = SprungSchiff(area, CXPunkt(800.0, 600.0));
+    s->bSpielerMbl = 1;
+    CXAuswahl* wahl = Auswahl(*this);
+    CXMaus* maus = befehle->GibMaus();
+    // Condition 1028 as a program reads it: the world's pointer flag.
+    auto bedingung1028 = [&] {
+        CXAfgb_TestAuf t;
+        t.Pruefe(s, 1028, ">=", -1.0e300, "TRUE", 0.0, CXString());
+        return std::stod(t.sText1.Std().substr(1));
+    };
+    const std::pair<const char*, std::function<void(std::uint8_t)>> modi[] = {
+        {"guide line", [&](std::uint8_t v) { wahl->WaehleLeitLinie(v); }},
+        {"bearing", [&](std::uint8_t v) { wahl->WaehlePeilung(v); }},
+        {"previews", [&](std::uint8_t v) { wahl->WaehleGravBahn(v); }},
+        {"jump target", [&](std::uint8_t v) { wahl->WaehleSprungZiel(v); }},
+    };
+    for (const auto& [name, waehle] : modi)
+    {
+        SCOPED_TRACE(name);
+        for (std::uint8_t flagge : {1, 0})
+        {
+            welt.bMausZeigerSichtbar = flagge;
+            maus->ZeigeZeiger(false);
+            ASSERT_EQ(bedingung1028(), flagge);
+            waehle(1);
+            ASSERT_TRUE(wahl->LaeuftModus());
+            EXPECT_EQ(maus->bZeigerSichtbar, 1) << "the game mouse is shown while picking";
+            EXPECT_EQ(welt.bMausZeigerSichtbar, flagge);
+            EXPECT_EQ(bedingung1028(), flagge);
+            waehle(0);
+            EXPECT_FALSE(wahl->LaeuftModus());
+            EXPECT_EQ(maus->bZeigerSichtbar, 0) << "the game mouse is hidden again as it was";
+            EXPECT_EQ(welt.bMausZeigerSichtbar, flagge);
+            EXPECT_EQ(bedingung1028(), flagge);
+        }
+    }
 }
 
 TEST_F(CXBefehleSpielTest, JumpTargetPickArmsThePlayersJump)

@@ -77,7 +77,7 @@ public:
     // The world's cursor-visible flag.
     virtual bool IstZeigerSichtbar() const { return false; }
     // The in-game mouse's pointer is shown; showing or hiding it (and the
-    // window's).
+    // window's) without touching the world's cursor-visible flag.
     virtual bool IstSpielZeigerSichtbar() const { return false; }
     virtual void SetzeZeigerSichtbar(const bool& bAn) { (void)bAn; }
     // Puts level dialog n of the field into its waiting state; false when the

@@ -218,6 +218,14 @@ void CXYphorinWelt::SetzeMausZeigerSichtbar(const bool& v)
         maus->ZeigeZeiger(v);
 }
 
+// The game mouse alone: the world's pointer flag, which the menus restore
+// and condition 1028 reads, stays.
+void CXYphorinWelt::SetzeZeigerSichtbar(const bool& bAn)
+{
+    if (CXMaus* maus = GibMaus())
+        maus->ZeigeZeiger(bAn);
+}
+
 void CXYphorinWelt::SetzeLevel(const int& n)
 {
     lLevel = n;

@@ -82,7 +82,7 @@ public:
     void AddiereBonus(const int& lPunkte) override;
     bool IstLevelSpiel() const override { return bSpielGestartet != 0; }
     bool IstSpielZeigerSichtbar() const override;
-    void SetzeZeigerSichtbar(const bool& bAn) override { SetzeMausZeigerSichtbar(bAn); }
+    void SetzeZeigerSichtbar(const bool& bAn) override;
     bool SetzeDialogWartend(CXYphorinFeld* pFeld, const int& n) override;
     bool SindAnzeigenAus() const override { return bAnzeigenAus != 0; }
     bool Ausstoss(const CXMobile* pKoerper) override;
