@@ -174,9 +174,9 @@ TEST_F(CXMobGravImpKugTest, ABallBouncesOffACompoundOwnerWithTheLeverFromTheComp
 
     // The bounce as the physics gives it for the lever from the centre.
     CXSpielPhysik& ph = *a->pPhysik;
-    const double i = ph.StossMitDrehung(C, herr->Ort(), herr->dGeschwindigkeit, herr->WirksameMasse(),
-                                        herr->dRichtung, rHebel, 0.0, k->Ort(), k->dGeschwindigkeit,
-                                        k->WirksameMasse(), k->dRichtung, k->dRadiusKontrahiert, 0.0, 0.0);
+    const double i = ph.StossMitDrehung(C, herr->Ort(), herr->dGeschwindigkeit, herr->WirksameMasse(), herr->dRichtung,
+                                        rHebel, 0.0, k->Ort(), k->dGeschwindigkeit, k->WirksameMasse(), k->dRichtung,
+                                        k->dRadiusKontrahiert, 0.0, 0.0);
     const double w = ph.dDreh1;
     ASSERT_GT(std::fabs(w), 1e-10);
 

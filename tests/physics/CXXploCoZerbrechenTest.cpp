@@ -294,7 +294,8 @@ TEST_F(CXXploCoZerbrechenTest, FragmentsAndTheirParentPassThroughEachOtherUntilT
     fels->SetzeEntfernt(false);
     nachbar->SetzeEntfernt(true);
     koerper.push_back(fels);
-    auto Lege = [&](std::initializer_list<CXPunkt> orte) {
+    auto Lege = [&](std::initializer_list<CXPunkt> orte)
+    {
         auto it = orte.begin();
         for (CXAreaGrv* g : koerper)
         {
