@@ -144,8 +144,11 @@ bool CXAreaGrv::WirfAus(CXAreaGrv* pAuswerfer, CXAreaGrv* pPartner, const double
     pk.BewegePolar(h, d);
     pk.BewegePolar(hNeu, vNeu / 2.0);
 
+    // A body destroyed at birth (placed beyond the field) still counts as
+    // made: the ejector pays for it, and the clean-up pass that removes it
+    // lowers the ejector's offspring counter again.
     CXAreaGrv* N = pObjekte->ErzeugeGrv(CXString(sDef), sNeu, false, pk, hNeu, vNeu, omegaNeu, r, rho, 0, 0);
-    if (N == nullptr || !N->IstLebendig())
+    if (N == nullptr)
         return false;
 
     const double de = A.ZielDichte(A.dDichte);

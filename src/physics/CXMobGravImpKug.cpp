@@ -101,11 +101,12 @@ void ZieheZu(const CXMobile* pB, CXAreaKug* k, const double& a, const double* pA
         k->AddiereGeschwindigkeit(a, 0.0);
 }
 
-// The one-sided pull of the body on the ball.
-void ZieheKugel(const CXMobile* pB, CXAreaKug* k, const double& D, const double& dReichweite)
+// The one-sided pull of the body on the ball, taken at distance D; nothing
+// when the ball is out of range.
+void ZieheKugel(const CXMobile* pB, CXAreaKug* k, const double& D, const bool& bInReichweite)
 {
     const CXYphorinArea* pArea = pB->pArea;
-    if (pArea == nullptr || pArea->bGravitation == 0 || !k->IstLebendig() || !(D < dReichweite))
+    if (pArea == nullptr || pArea->bGravitation == 0 || !k->IstLebendig() || !bInReichweite)
         return;
     const CXSpielPhysik* pPhysik = pArea->GibPhysik();
     if (pPhysik == nullptr)
@@ -219,7 +220,9 @@ int CXMobGravImp::WechselwirkungGrvKug(CXAreaKug* k)
         default: break;
         }
     }
-    ZieheKugel(G, k, std::max(g.R1, g.d), dReichweite);
+    // The range is measured from the centre: a body reaching beyond it
+    // still pulls a ball within it, at its reach radius.
+    ZieheKugel(G, k, std::max(g.R1, g.d), g.d < dReichweite);
     return klNichts;
 }
 
@@ -263,7 +266,7 @@ int CXMobGravImp::WechselwirkungMblKug(CXAreaKug* k)
 
     const double q = M->pArea != nullptr ? M->pArea->dDetail : 1.0;
     const double D = std::max({g.R1, g.d, 15.0});
-    ZieheKugel(M, k, D, bEffekt ? q * 15000.0 : 1e300);
+    ZieheKugel(M, k, D, D < (bEffekt ? q * 15000.0 : 1e300));
     return klNichts;
 }
 
@@ -374,7 +377,10 @@ double CXMobGravImp::StossKug(CXMobile* pB, CXAreaKug* k, const CXPunkt& C, cons
     dStoss = 0.0;
     if (pB == nullptr || k == nullptr)
         return 0.0;
-    CXMobile* B = pB->bGekoppelt != 0 && pB->pKoppelHerr != nullptr ? pB->pKoppelHerr : pB;
+    // A compound member, and the owner itself, bounce as the whole compound:
+    // the owner with the lever from the compound centre to C.
+    const bool bVerbund = pB->bGekoppelt != 0 && pB->pKoppelHerr != nullptr;
+    CXMobile* B = bVerbund ? pB->pKoppelHerr : pB;
     CXYphorinArea* pArea = B->pArea;
     CXSpielPhysik* pPhysik = pArea != nullptr ? pArea->GibPhysik() : nullptr;
     if (pPhysik == nullptr)
@@ -383,7 +389,7 @@ double CXMobGravImp::StossKug(CXMobile* pB, CXAreaKug* k, const CXPunkt& C, cons
     auto radius = [&](const CXMobile* p) {
         return bKontaktModus ? std::max({p->dAnzeigeRadius, p->dAnzeigeAusdehnung, 1.5}) : p->dRadiusKontrahiert;
     };
-    const double rB = B != pB ? B->SchwerpunktOrt().Abstand(C) : radius(B);
+    const double rB = bVerbund ? B->SchwerpunktOrt().Abstand(C) : radius(B);
     const double rK = radius(k);
     const double e = dFaktor > 0.0 ? (B->dEmpfindlichkeit + k->dEmpfindlichkeit) / 2.0 * dFaktor : dFaktor;
     const double i = pPhysik->StossMitDrehung(

@@ -387,10 +387,7 @@ public:
     std::uint8_t bErfasst = 0;
     std::uint8_t bGefangen = 0;
     std::uint8_t bSchrott = 0;
-    // Break-up: family id and separation countdown of fragments that pass
-    // through their parent, and the pending-break-up request.
-    std::int32_t lFamilie = 0;
-    std::int32_t lTrennZaehler = 0;
+    // The pending-break-up request.
     std::uint8_t bZerbrechen = 0;
     // Velocity held as x and y while open (OeffneXY); not archived.
     std::uint8_t bXYOffen = 0;

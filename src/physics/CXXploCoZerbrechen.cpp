@@ -27,15 +27,16 @@ constexpr double kdVolumenMin = 1.5 * 1.5 * 1.5 * 4.1887902047863905;
 // The separation countdown of a fragment: frames to clear its parent.
 int TrennZaehler(double weg, double tempo) { return GanzTeil(weg / tempo); }
 
-// A new fragment keeps the parent's company until they have separated.
+// A new fragment shares its parent's interaction group, so the two pass
+// through each other until the countdown has run out.
 void Familie(CXAreaGrv* neu, CXAreaGrv* eltern, int zaehler)
 {
-    neu->lFamilie = static_cast<std::int32_t>(eltern->Id());
-    neu->lTrennZaehler = zaehler;
-    if (eltern->lTrennZaehler < 1)
+    neu->lGruppe = static_cast<std::int32_t>(eltern->Id());
+    neu->lGruppenZeit = zaehler;
+    if (eltern->lGruppenZeit < 1)
     {
-        eltern->lTrennZaehler = zaehler;
-        eltern->lFamilie = static_cast<std::int32_t>(eltern->Id());
+        eltern->lGruppenZeit = zaehler;
+        eltern->lGruppe = static_cast<std::int32_t>(eltern->Id());
     }
 }
 

@@ -204,3 +204,35 @@ TEST_F(CXAreaGrvAuswurfTest, MatterRingsCountTheirBallsByKindAndNeedTheCaptureSw
             }
         }
 }
+
+TEST_F(CXAreaGrvAuswurfTest, BodyEjectedOutOfTheFieldCountsAsMadeAndItsRemovalFreesTheEjector)
+{
+    // A gravitator near the right edge throws outward: the new body is
+    // placed beyond the field and destroyed at birth, yet it was made.
+    const CXElemente& kat = *a->pElemente;
+    CXAreaGrv* g = Koerper("GRAVITATOR.NORMAL", 960.0, 400.0, 60.0, kat.dDichteGravitator);
+    g->BerechneRelativitaet(0.0);
+    const double masse = g->dMasse;
+    const double m = 1e-6 * masse;
+
+    ASSERT_TRUE(g->WirfAus(g, nullptr, m, 0.0));
+    const std::vector<CXAreaGrv*> neu = Ausgeworfene();
+    ASSERT_EQ(neu.size(), 1u);
+    const CXAreaGrv* n = neu.front();
+    EXPECT_NE(n->bZerstoert, 0);
+    EXPECT_NEAR(g->dMasse, masse - n->dMasse, 1e-12 * masse);
+    EXPECT_LT(g->dMasse, masse);
+    EXPECT_EQ(n->lUrheberId, static_cast<std::int32_t>(g->Id()));
+    ASSERT_NE(n->pEigen, nullptr);
+    EXPECT_EQ(n->pEigen->lAuswurfZaehler, 1);
+    EXPECT_EQ(g->pEigen->lAuswurfZaehler, 1);
+
+    // The clean-up pass removes the body and lowers the ejector's counter,
+    // so the next ejection, into the field, goes ahead.
+    a.Objekte()->AufraeumDurchgang(false, true);
+    EXPECT_TRUE(Ausgeworfene().empty());
+    EXPECT_EQ(g->pEigen->lAuswurfZaehler, 0);
+    EXPECT_TRUE(g->WirfAus(g, nullptr, m, gdPi));
+    ASSERT_EQ(Ausgeworfene().size(), 1u);
+    EXPECT_EQ(Ausgeworfene().front()->bZerstoert, 0);
+}

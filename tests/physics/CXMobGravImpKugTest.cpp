@@ -150,6 +150,63 @@ TEST_F(CXMobGravImpKugTest, ParticlePullReachesAsFarAsTheDetailFactorAllows)
     }
 }
 
+TEST_F(CXMobGravImpKugTest, ABallBouncesOffACompoundOwnerWithTheLeverFromTheCompoundCentre)
+{
+    // Two planets coupled about their centre of mass: the compound centre
+    // lies between them, away from the owner's own centre.
+    a->bGravitation = 0;
+    CXAreaGrv* herr = Koerper("PLANET.NORMAL", 20.0, 400.0);
+    CXAreaGrv* glied = Koerper("PLANET.NORMAL", 20.0, 460.0);
+    herr->KoppleAn(glied, 1, 1, 0, 0, 0, 1.0);
+    ASSERT_NE(herr->pKoppelung, nullptr);
+    ASSERT_NE(herr->bGekoppelt, 0);
+    const CXPunkt Z = herr->SchwerpunktOrt();
+    ASSERT_GT(Z.Abstand(herr->Ort()), 10.0);
+    herr->bAutoDreh = 1;
+    herr->dDrehDx = 0.0;
+    CXAreaKug* k = Kugel(101, 380.0, 5.0);
+    k->SetzeRichtung(0.0);
+    k->CXMobGeo::SetzeRadius(15.0);
+    k->dMasse = k->dRelMasse = 0.01 * herr->WirksameMasse();
+    const CXPunkt C(382.0, 410.0);
+    const double rHebel = Z.Abstand(C);
+    ASSERT_GT(std::fabs(rHebel - herr->dRadiusKontrahiert), 1.0);
+
+    // The bounce as the physics gives it for the lever from the centre.
+    CXSpielPhysik& ph = *a->pPhysik;
+    const double i = ph.StossMitDrehung(C, herr->Ort(), herr->dGeschwindigkeit, herr->WirksameMasse(), herr->dRichtung,
+                                        rHebel, 0.0, k->Ort(), k->dGeschwindigkeit, k->WirksameMasse(), k->dRichtung,
+                                        k->dRadiusKontrahiert, 0.0, 0.0);
+    const double w = ph.dDreh1;
+    ASSERT_GT(std::fabs(w), 1e-10);
+
+    CXMobGravImp imp(herr);
+    EXPECT_DOUBLE_EQ(imp.StossKug(herr, k, C, 0.0), i);
+    EXPECT_DOUBLE_EQ(herr->dDrehDx, w);
+}
+
+TEST_F(CXMobGravImpKugTest, ABodyPullsAParticleWithinRangeFromItsReachRadius)
+{
+    // The asteroid reaches 20000 units, beyond its particle range of 15000;
+    // its own young particle 10000 away skips the contact steps but feels
+    // the pull, taken at the reach radius.
+    a->dDetail = 1.0;
+    CXAreaGrv* g = Koerper("ASTEROID.NORMAL", 20.0);
+    g->dAnzeigeAusdehnung = 20000.0;
+    CXAreaKug* k = Kugel(10000, 500.0, 0.0, -1);
+    k->pkOrg.SetzeXY(400.0 + 10000.0, 400.0);
+    k->lUrheberId = static_cast<std::int32_t>(g->Id());
+    k->lKugelAlter = 5;
+    const double a0 = a->pPhysik->GravBeschleunigung(g->WirksameMasse(), 20000.0);
+    ASSERT_GT(a0, 0.0);
+    CXMobGravImp imp(g);
+    imp.WechselwirkungKugeln({k});
+    EXPECT_EQ(k->bZerstoert, 0);
+    EXPECT_DOUBLE_EQ(k->dGeschwindigkeit, a0);
+    EXPECT_NEAR(k->dRichtung, gdPi, 1e-12);
+    EXPECT_DOUBLE_EQ(g->dGeschwindigkeit, 0.0);
+}
+
 TEST_F(CXMobGravImpKugTest, ShipLetsItsOwnCannonBallPassFor60Frames)
 {
     auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -123,7 +125,7 @@ TEST_F(CXXploCoZerbrechenTest, FragmentsAreNamedAndTakeLessThanTheMass)
         // fragment shows from the next move pass on.
         EXPECT_EQ(g->lAlter + 1, g->Id());
         EXPECT_EQ(g->bErschienen, 0);
-        EXPECT_EQ(g->lFamilie, static_cast<std::int32_t>(fels->Id()));
+        EXPECT_EQ(g->lGruppe, static_cast<std::int32_t>(fels->Id()));
         EXPECT_GE(g->dZustand, 0.25);
         ASSERT_NE(g->Mark(), nullptr);
         EXPECT_EQ(g->Mark()->bMarkiert, 0);
@@ -267,4 +269,66 @@ TEST_F(CXXploCoZerbrechenTest, TheBodyStepBreaksAnEndedBodyUpAndLetsItGo)
     EXPECT_EQ(Teilung(), 5);
     EXPECT_EQ(fels->bEntfernt, 0);
     EXPECT_EQ(fels->bZerstoert, 1);
+}
+
+TEST_F(CXXploCoZerbrechenTest, FragmentsAndTheirParentPassThroughEachOtherUntilTheyHaveSeparated)
+{
+    EXPECT_TRUE(xplo->ZerbrechenGrv(1, fels));
+    std::vector<CXAreaGrv*> koerper;
+    for (CXAreaGrv* g : area.Objekte()->lstGrv)
+        if (g != fels && g != nachbar)
+            koerper.push_back(g);
+    ASSERT_EQ(koerper.size(), 2u);
+    // The fragments and the rock share the rock's id as their group, each
+    // with the frames it needs to clear the rock.
+    const std::int32_t gruppe = static_cast<std::int32_t>(fels->Id());
+    for (const CXAreaGrv* g : koerper)
+    {
+        EXPECT_EQ(g->lGruppe, gruppe);
+        EXPECT_GT(g->lGruppenZeit, 0);
+    }
+    EXPECT_EQ(fels->lGruppe, gruppe);
+    EXPECT_GT(fels->lGruppenZeit, 0);
+
+    // The rock as it lives on after a shedding; the neighbour stays out.
+    fels->SetzeEntfernt(false);
+    nachbar->SetzeEntfernt(true);
+    koerper.push_back(fels);
+    auto Lege = [&](std::initializer_list<CXPunkt> orte)
+    {
+        auto it = orte.begin();
+        for (CXAreaGrv* g : koerper)
+        {
+            g->SetzeOrt(*it++);
+            g->SetzeBetrag(0.0);
+        }
+    };
+
+    // All three overlap: no merge, no removal and no pull.
+    Lege({CXPunkt(410.0, 400.0), CXPunkt(390.0, 400.0), CXPunkt(400.0, 400.0)});
+    area.Objekte()->KollisionsDurchgang();
+    for (const CXAreaGrv* g : koerper)
+    {
+        EXPECT_TRUE(g->IstLebendig()) << g->sName.GetBuffer();
+        EXPECT_EQ(g->lVerschmelzId, 0u) << g->sName.GetBuffer();
+        EXPECT_EQ(g->dGeschwindigkeit, 0.0) << g->sName.GetBuffer();
+    }
+
+    // Once the countdowns have run out the groups are gone and the bodies
+    // pull each other again.
+    int n = 0;
+    for (const CXAreaGrv* g : koerper)
+        n = std::max(n, g->lGruppenZeit);
+    for (int i = 0; i < n; ++i)
+        for (CXAreaGrv* g : koerper)
+            g->CXMobile::Schritt(0);
+    Lege({CXPunkt(250.0, 400.0), CXPunkt(550.0, 400.0), CXPunkt(400.0, 650.0)});
+    for (const CXAreaGrv* g : koerper)
+        ASSERT_EQ(g->lGruppe, 0) << g->sName.GetBuffer();
+    area.Objekte()->KollisionsDurchgang();
+    for (const CXAreaGrv* g : koerper)
+    {
+        EXPECT_TRUE(g->IstLebendig()) << g->sName.GetBuffer();
+        EXPECT_GT(g->dGeschwindigkeit, 0.0) << g->sName.GetBuffer();
+    }
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -113,7 +114,20 @@ struct Lauf
     std::map<std::string, double> mAbweichung;
     bool bSonneDa = true;
     int lBilder = 0;
+    // Mass a collapse to a mega-gravitator let go: the collapsing body keeps
+    // half, so the other half is what it holds in the frame it collapsed.
+    double dKollapsMasse = 0.0;
 };
+
+// The type of every live body, by id.
+std::map<std::uint32_t, int> Typen(const CXYphorinArea& a)
+{
+    std::map<std::uint32_t, int> m;
+    for (const CXAreaGrv* g : a.pObjekte->lstGrv)
+        if (g->IstLebendig())
+            m[g->Id()] = g->Typ();
+    return m;
+}
 
 // Builds the scene with the pool seeded by saat and runs it for its scene
 // time, or until the world builds the next scene.
@@ -134,6 +148,7 @@ Lauf Fahre(int id, unsigned saat)
     if (a == nullptr || zeit <= 0)
         return l;
     std::vector<Bestand> vAlle{Zaehle(*a, 0)};
+    std::map<std::uint32_t, int> mTypen = Typen(*a);
     const CXAreaGrv* sonne = Finde(*a, "Sonne");
     if (sonne != nullptr)
         for (const char* p : gPlaneten)
@@ -148,6 +163,11 @@ Lauf Fahre(int id, unsigned saat)
             break; // the next scene was built
         l.lBilder = s;
         vAlle.push_back(Zaehle(*a, s));
+        for (const CXAreaGrv* g : a->pObjekte->lstGrv)
+            if (g->IstLebendig() && g->Typ() == CXAreaGrv::klMegaGravitator)
+                if (const auto it = mTypen.find(g->Id()); it != mTypen.end() && it->second != g->Typ())
+                    l.dKollapsMasse += g->dMasse;
+        mTypen = Typen(*a);
         if (!l.vBahnen.empty() && s % 10 == 0)
         {
             sonne = Finde(*a, "Sonne");
@@ -178,6 +198,12 @@ void Melde(int id, const Lauf& l)
 }
 
 double Anteil(const Lauf& l) { return l.vBestand.back().dMasse / l.vBestand.front().dMasse; }
+
+// The share kept, counting what collapses let go as kept.
+double AnteilMitKollaps(const Lauf& l)
+{
+    return (l.vBestand.back().dMasse + l.dKollapsMasse) / l.vBestand.front().dMasse;
+}
 
 } // namespace
 
@@ -217,7 +243,8 @@ TEST(CXLevelXBestandTest, SolarSystemKeepsItsPlanetsOnTheirOrbits)
 // masses, so the scenes keep bodies to their end and (border mode 5 lets
 // nothing leave) their mass, up to what the rules let go uncounted: an
 // outline break-up (1003) counts no mass and a collapse to a
-// mega-gravitator halves the collapsing body's (1005).
+// mega-gravitator halves the collapsing body's (1005: the fragments of a
+// broken gravitator fly apart fast enough to collapse).
 TEST(CXLevelXBestandTest, MergingScenesKeepBodiesAndMass)
 {
     struct Fall
@@ -236,7 +263,7 @@ TEST(CXLevelXBestandTest, MergingScenesKeepBodiesAndMass)
         EXPECT_GT(l.vBestand.front().lKoerper, f.lKoerperMin);
         EXPECT_GE(l.vBestand[1].lKoerper, f.lKoerperMin);
         EXPECT_GE(l.vBestand.back().lKoerper, f.lKoerperMin);
-        EXPECT_GE(Anteil(l), f.dAnteilMin);
+        EXPECT_GE(AnteilMitKollaps(l), f.dAnteilMin);
         EXPECT_LE(Anteil(l), 1.0 + 1e-9) << "no mass from nowhere";
         // The double system keeps both gravitators.
         if (f.lGravitatoren >= 0)
