@@ -1,9 +1,9 @@
 #include "ships/CXAreaMblAkku.h"
 
-#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
+#include "support/SchadensMarken.h"
 
 #include <gtest/gtest.h>
 
@@ -177,11 +177,9 @@ TEST_F(CXAreaMblAkkuTest, CellMarksAreRenewedWithoutAnOwner)
     CXZustand* z = b->pAkkuZustaende->back();
     z->dWert = 0.1;
     b->PruefeZellen();
-    CXZufall pool(1u);
-    CXZustand ohne;
-    ohne.Beschaedige(&pool, 0.1, b->dAkkuZellGroesse, true, nullptr, nullptr);
-    ASSERT_GT(ohne.AnzahlMarken(), 0);
-    EXPECT_EQ(z->AnzahlMarken(), ohne.AnzahlMarken());
+    const int n = MarkenOhneBesitzer(0.1, b->dAkkuZellGroesse);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(z->AnzahlMarken(), n);
 }
 
 } // namespace

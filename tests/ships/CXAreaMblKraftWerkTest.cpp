@@ -1,9 +1,9 @@
 #include "ships/CXAreaMblKraftWerk.h"
 
 #include "ships/CXAreaMblTreibWerk.h"
-#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
+#include "support/SchadensMarken.h"
 
 #include <gtest/gtest.h>
 
@@ -192,11 +192,9 @@ TEST_F(CXAreaMblKraftWerkTest, PlantMarksAreRenewedWithoutAnOwner)
     k->pZellen->front()->dX = 4.0 * schiff->dRadius + 100.0;
     k->SetzeZustand(0.1);
     ASSERT_NE(k->pZustand, nullptr);
-    CXZufall pool(1u);
-    CXZustand ohne;
-    ohne.Beschaedige(&pool, 0.1, k->dGroesse, true, nullptr, nullptr);
-    ASSERT_GT(ohne.AnzahlMarken(), 0);
-    EXPECT_EQ(k->pZustand->AnzahlMarken(), ohne.AnzahlMarken());
+    const int n = MarkenOhneBesitzer(0.1, k->dGroesse);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(k->pZustand->AnzahlMarken(), n);
 }
 
 TEST_F(CXAreaMblKraftWerkTest, RecordReadsBackWithEmptyHistories)

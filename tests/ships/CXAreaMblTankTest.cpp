@@ -1,9 +1,9 @@
 #include "ships/CXAreaMblTank.h"
 
-#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
+#include "support/SchadensMarken.h"
 
 #include <gtest/gtest.h>
 
@@ -157,11 +157,9 @@ TEST_F(CXAreaMblTankTest, CellMarksAreRenewedWithoutAnOwner)
     CXZustand* z = t->pZellZustaende->back();
     z->dWert = 0.1;
     t->PruefeZellen();
-    CXZufall pool(1u);
-    CXZustand ohne;
-    ohne.Beschaedige(&pool, 0.1, t->dZellRadiusMax, true, nullptr, nullptr);
-    ASSERT_GT(ohne.AnzahlMarken(), 0);
-    EXPECT_EQ(z->AnzahlMarken(), ohne.AnzahlMarken());
+    const int n = MarkenOhneBesitzer(0.1, t->dZellRadiusMax);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(z->AnzahlMarken(), n);
 }
 
 TEST_F(CXAreaMblTankTest, RecordReadsBack)

@@ -1,10 +1,10 @@
 #include "ships/CXAreaMblTreibWerk.h"
 
 #include "ships/CXAreaMblKraftWerk.h"
-#include "foundation/CXZufall.h"
 #include "ships/CXZustand.h"
 #include "support/SchiffArea.h"
 #include "support/TeilFarben.h"
+#include "support/SchadensMarken.h"
 #include "tasks/CXAfgb.h"
 #include "tasks/CXAufgaben.h"
 #include "world/store/CXYphorinAreaObj.h"
@@ -340,10 +340,7 @@ TEST_F(CXAreaMblTreibWerkTest, NozzleMarksAreRenewedWithoutAnOwner)
         CXZustand* z = tw->pDuesenZustaende->front();
         z->dWert = f.zustand;
         tw->PruefeDuesen();
-        CXZufall pool(1u);
-        CXZustand ohne;
-        ohne.Beschaedige(&pool, f.zustand, tw->pDuesen->front()->dRadius, true, nullptr, nullptr);
-        EXPECT_EQ(ohne.AnzahlMarken(), f.marken) << f.typ;
+        EXPECT_EQ(MarkenOhneBesitzer(f.zustand, tw->pDuesen->front()->dRadius), f.marken) << f.typ;
         EXPECT_EQ(z->AnzahlMarken(), f.marken) << f.typ;
         s->SetzeZerstoert(true);
     }
