@@ -8,12 +8,14 @@
 
 bool CXAreaMbl::AktualisiereMarken()
 {
-    // The moving body's update starts every frame from distances 0.
+    // The moving body's update starts every frame from distances 0. The
+    // braking distances belong before its path update, which may switch the
+    // path display off: its switch is taken first.
+    const bool bBahn = pMark != nullptr && pMark->bSpurArt2 != 0;
     const bool r = CXMobile::AktualisiereMarken();
     const bool bGezeigt =
         pArea != nullptr && pArea->SindMarkenAktiv() != 0 && pMark != nullptr && pMark->bMarkiert != 0;
-    if (pGeoSpr != nullptr && bGezeigt && IstErfasst() && pMark->bSpurArt2 != 0 && IstSpielerSchiff() &&
-        pTreibWerk != nullptr)
+    if (pGeoSpr != nullptr && bGezeigt && IstErfasst() && bBahn && IstSpielerSchiff() && pTreibWerk != nullptr)
         BerechneBremsWege(pTreibWerk->dBeschlMax, pTreibWerk->UeberlastFaktor(), dSollAusrichtung,
                           pTreibWerk->bLaeuft != 0);
     return r;

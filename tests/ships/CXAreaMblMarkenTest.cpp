@@ -50,6 +50,40 @@ TEST(CXAreaMblMarkenTest, PlayerShipShowsBrakingDistancesOnlyWithItsPath)
     }
 }
 
+// The braking distances come before the path update: in the frame in which
+// the path cannot be updated (and the path display goes off) they are still
+// computed.
+TEST(CXAreaMblMarkenTest, BrakingDistancesComeBeforeAFailingPathUpdate)
+{
+    TempOrdner ordner(true);
+    SchiffArea a;
+    a.dienste.zufall.Fuelle();
+    CXAreaMbl* s = a.Schiff("PINASSE");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pTreibWerk, nullptr);
+    ASSERT_NE(s->Mark(), nullptr);
+    if (s->pGeoSpr == nullptr)
+        s->ErzeugeGeoSpr();
+    ASSERT_NE(s->pGeoSpr, nullptr);
+    // Without its trail list the path update fails.
+    delete s->pGeoSpr->pSpur;
+    s->pGeoSpr->pSpur = nullptr;
+    s->bSpielerMbl = 1;
+    a->SetzeMarkenAktiv(1);
+    s->Mark()->bMarkiert = 1;
+    s->Mark()->bSpurArt2 = 1;
+    s->SetzeGeschwindigkeit(3.0);
+    s->dGeschwindigkeitDelta = -0.5;
+    s->pTreibWerk->bLaeuft = 0;
+    EXPECT_TRUE(s->AktualisiereMarken());
+    EXPECT_EQ(s->Mark()->bSpurArt2, 0);
+    // 3^2 / (2 x 0.5), negative while the engine is off.
+    EXPECT_DOUBLE_EQ(s->dBremsWeg, -9.0);
+    // The next frame has no path display and so no braking distances.
+    EXPECT_TRUE(s->AktualisiereMarken());
+    EXPECT_DOUBLE_EQ(s->dBremsWeg, 0.0);
+}
+
 TEST(CXAreaMblMarkenTest, TrailPointsOfThePlayerShipUnderThrustAreNamedT)
 {
     TempOrdner ordner(true);
