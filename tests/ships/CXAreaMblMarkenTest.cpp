@@ -20,15 +20,26 @@ TEST(CXAreaMblMarkenTest, PlayerShipShowsBrakingDistancesOnlyWithItsPath)
     {
         bool bSpieler, bMarken, bBahn;
         bool bWeg;
+        // The path update fails (no trail list) and switches the path
+        // display off: the distances come before it and are still computed.
+        bool bBahnFehlt = false;
     };
     for (const Fall& f : {Fall{true, true, true, true}, Fall{false, true, true, false}, Fall{true, false, true, false},
-                          Fall{true, true, false, false}})
+                          Fall{true, true, false, false}, Fall{true, true, true, true, true}})
     {
-        SCOPED_TRACE(testing::Message() << f.bSpieler << f.bMarken << f.bBahn);
+        SCOPED_TRACE(testing::Message() << f.bSpieler << f.bMarken << f.bBahn << f.bBahnFehlt);
         CXAreaMbl* s = a.Schiff("PINASSE");
         ASSERT_NE(s, nullptr);
         ASSERT_NE(s->pTreibWerk, nullptr);
         ASSERT_NE(s->Mark(), nullptr);
+        if (f.bBahnFehlt)
+        {
+            if (s->pGeoSpr == nullptr)
+                s->ErzeugeGeoSpr();
+            ASSERT_NE(s->pGeoSpr, nullptr);
+            delete s->pGeoSpr->pSpur;
+            s->pGeoSpr->pSpur = nullptr;
+        }
         s->bSpielerMbl = f.bSpieler ? 1 : 0;
         a->SetzeMarkenAktiv(f.bMarken ? 1 : 0);
         s->Mark()->bMarkiert = 1;
@@ -46,42 +57,9 @@ TEST(CXAreaMblMarkenTest, PlayerShipShowsBrakingDistancesOnlyWithItsPath)
         {
             EXPECT_DOUBLE_EQ(s->dBremsWeg, 0.0);
         }
+        EXPECT_EQ(s->Mark()->bSpurArt2, f.bBahn && !f.bBahnFehlt ? 1 : 0);
         s->SetzeZerstoert(true);
     }
-}
-
-// The braking distances come before the path update: in the frame in which
-// the path cannot be updated (and the path display goes off) they are still
-// computed.
-TEST(CXAreaMblMarkenTest, BrakingDistancesComeBeforeAFailingPathUpdate)
-{
-    TempOrdner ordner(true);
-    SchiffArea a;
-    a.dienste.zufall.Fuelle();
-    CXAreaMbl* s = a.Schiff("PINASSE");
-    ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->pTreibWerk, nullptr);
-    ASSERT_NE(s->Mark(), nullptr);
-    if (s->pGeoSpr == nullptr)
-        s->ErzeugeGeoSpr();
-    ASSERT_NE(s->pGeoSpr, nullptr);
-    // Without its trail list the path update fails.
-    delete s->pGeoSpr->pSpur;
-    s->pGeoSpr->pSpur = nullptr;
-    s->bSpielerMbl = 1;
-    a->SetzeMarkenAktiv(1);
-    s->Mark()->bMarkiert = 1;
-    s->Mark()->bSpurArt2 = 1;
-    s->SetzeGeschwindigkeit(3.0);
-    s->dGeschwindigkeitDelta = -0.5;
-    s->pTreibWerk->bLaeuft = 0;
-    EXPECT_TRUE(s->AktualisiereMarken());
-    EXPECT_EQ(s->Mark()->bSpurArt2, 0);
-    // 3^2 / (2 x 0.5), negative while the engine is off.
-    EXPECT_DOUBLE_EQ(s->dBremsWeg, -9.0);
-    // The next frame has no path display and so no braking distances.
-    EXPECT_TRUE(s->AktualisiereMarken());
-    EXPECT_DOUBLE_EQ(s->dBremsWeg, 0.0);
 }
 
 TEST(CXAreaMblMarkenTest, TrailPointsOfThePlayerShipUnderThrustAreNamedT)
