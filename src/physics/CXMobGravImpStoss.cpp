@@ -325,11 +325,15 @@ int CXMobGravImp::StossGrvGrv(CXMobile* a, CXMobile* b, const CXPunkt& C, const 
     // 2. Merge decision.
     if (bMaterie)
     {
-        const bool g1 = p1->lTyp >= CXAreaGrv::klGravitator;
-        const bool g2 = p2->lTyp >= CXAreaGrv::klGravitator;
+        // A ship standing in for a body it tows is neither a gravitator nor
+        // an asteroid or planet: only the size-and-mass rule decides for it.
+        auto gravitator = [](const CXMobile* p)
+        { return p->lTyp == CXAreaGrv::klGravitator || p->lTyp == CXAreaGrv::klMegaGravitator; };
+        auto klein = [](const CXMobile* p) { return p->lTyp <= CXAreaGrv::klPlanet; };
         const double rq = std::max(p.rc1, p.rc2) > 0.0 ? std::min(p.rc1, p.rc2) / std::max(p.rc1, p.rc2) : 0.0;
         const double mq = std::max(p.m1, p.m2) > 0.0 ? std::min(p.m1, p.m2) / std::max(p.m1, p.m2) : 0.0;
-        if (dLuecke == 0.0 || g1 != g2 || (p1->lTyp != p2->lTyp && !(rq > 0.4 && mq > 0.2)))
+        if (dLuecke == 0.0 || (gravitator(p1) && klein(p2)) || (gravitator(p2) && klein(p1)) ||
+            (p1->lTyp != p2->lTyp && !(rq > 0.4 && mq > 0.2)))
             r = klVereinigen;
     }
     // 3. Restitution.

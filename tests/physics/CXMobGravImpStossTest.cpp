@@ -173,6 +173,47 @@ TEST_F(CXMobGravImpStossTest, GravitatorsMergeWhateverTheSpeedWhileMatterIsOn)
     EXPECT_EQ(GrvGrv("ASTEROID.NORMAL", 40.0, 0.1, "GRAVITATOR.MINMAL", 150.0, 0.0).code, CXMobGravImp::klAbprall);
 }
 
+TEST_F(CXMobGravImpStossTest, AShipTowingAnAsteroidStandsInForItAsNeitherGravitatorNorAsteroid)
+{
+    SetzeVRef(1000.0);
+    // Two asteroids of radius 20 overlapping by 1, head-on at 0.2 each.
+    ASSERT_EQ(GrvGrv("ASTEROID.NORMAL", 20.0, 0.2, "ASTEROID.NORMAL", 20.0, 0.2).code, CXMobGravImp::klAbprall);
+
+    // The same pair with the left asteroid held by a ship's tractor: the
+    // ship stands in for it with a lever of 30 from its compound centre.
+    // Only the size-and-mass rule decides, so a light ship bounces and a
+    // heavy one (mass ratio below 0.2) merges.
+    struct Fall
+    {
+        double masse;
+        int code;
+    };
+    for (const Fall& f : {Fall{1e3, CXMobGravImp::klAbprall}, Fall{1e6, CXMobGravImp::klVereinigen}})
+        for (const bool vertauscht : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "ship mass " << f.masse << (vertauscht ? " towed second" : ""));
+            CXAreaGrv* k1 = Koerper("ASTEROID.NORMAL", 380.5, 20.0, 0.2, 0.0);
+            CXAreaGrv* k2 = Koerper("ASTEROID.NORMAL", 419.5, 20.0, 0.2, gdPi);
+            CXAreaMbl* s = Schiff(370.0, 0.0, 0.0);
+            s->dMasse = s->dRelMasse = f.masse;
+            s->KoppleAn(k1, 0, 0, 0, 0, 1, 1.0);
+            ASSERT_EQ(k1->pKoppelHerr, s);
+            ASSERT_NE(s->pKoppelung, nullptr);
+            EXPECT_NEAR(s->pKoppelung->pkZentrum.Abstand(CXPunkt(400.0, 400.0)), 30.0, 1e-9);
+            EXPECT_NEAR(k1->WirksameMasse(), f.masse + k2->dMasse, 1e-6 * f.masse);
+            if (f.masse == 1e3)
+                EXPECT_NEAR(k2->dMasse, 105375.0, 1.0);
+            CXMobGravImp imp(vertauscht ? k2 : k1);
+            const int code = vertauscht ? imp.StossGrvGrv(k2, k1, CXPunkt(400.0, 400.0), -1.0, 1.0)
+                                        : imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -1.0, 1.0);
+            EXPECT_EQ(code, f.code);
+            s->LoeseKoppelung();
+            k1->ZerstoereMitMarken(true);
+            k2->ZerstoereMitMarken(true);
+            s->SetzeZerstoert(true);
+        }
+}
+
 TEST_F(CXMobGravImpStossTest, ABounceSeparatesAndReversesTheApproach)
 {
     SetzeVRef(1000.0);

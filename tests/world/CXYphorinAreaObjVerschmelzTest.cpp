@@ -190,6 +190,65 @@ TEST_F(CXYphorinAreaObjVerschmelzTest, GravitatorSwallowsASlowCraft)
     EXPECT_NEAR(nachher.dY, vorher.dY, 1e-6 * vorher.dMasse);
 }
 
+// A towed asteroid belongs to its ship's compound and meets no ship of its
+// own: the towing ship, standing in for it, would have it swallow the ship
+// it touched. An asteroid that nobody tows still meets the ship.
+TEST_F(CXYphorinAreaObjVerschmelzTest, ATowedAsteroidMeetsNoShip)
+{
+    SetzeVRef(1000.0);
+    a->bGravitation = 0;
+    enum Fall
+    {
+        SeinSchiff,
+        AnderesSchiff,
+        Ungezogen
+    };
+    for (const Fall f : {AnderesSchiff, SeinSchiff, Ungezogen})
+    {
+        SCOPED_TRACE(f);
+        // The asteroid at x = 500; the touching ship half its radius deep
+        // in it, coming in slowly; an uninvolved towing ship far off.
+        CXAreaGrv* k = Koerper("ASTEROID.NORMAL", 20.0, 500.0, 400.0, 0.0, 0.0);
+        CXAreaMbl* zug = a.Schiff("PINASSE");
+        ASSERT_NE(zug, nullptr);
+        CXAreaMbl* s = f == SeinSchiff ? zug : a.Schiff("PINASSE");
+        if (s != zug)
+        {
+            zug->SetzeOrt(CXPunkt(200.0, 400.0));
+            Bewege(zug, 0.0, 0.0);
+        }
+        s->SetzeOrt(CXPunkt(500.0 - 20.0 - 0.5 * s->dRadius, 400.0));
+        Bewege(s, 0.05, 0.0);
+        if (f != Ungezogen)
+        {
+            zug->KoppleAn(k, 0, 0, 0, 0, 1, 1.0);
+            ASSERT_EQ(k->pKoppelHerr, zug);
+        }
+        const double vx0 = s->dGeschwindigkeit * std::cos(s->dRichtung);
+        O()->KollisionsDurchgang();
+        EXPECT_EQ(k->lSchluckId, 0);
+        a->Schritt(0);
+        ASSERT_EQ(O()->lstMbl.size(), f == SeinSchiff ? 1u : 2u) << "no ship was swallowed";
+        EXPECT_TRUE(k->IstLebendig());
+        EXPECT_TRUE(s->IstLebendig());
+        EXPECT_TRUE(zug->IstLebendig());
+        if (f != Ungezogen)
+        {
+            EXPECT_EQ(k->pKoppelHerr, zug) << "the asteroid stays in tow";
+        }
+        const double vx = s->dGeschwindigkeit * std::cos(s->dRichtung);
+        if (f == Ungezogen)
+        {
+            EXPECT_LT(vx, vx0) << "the ship bounced off the asteroid";
+        }
+        zug->LoeseKoppelung();
+        O()->EntferneGrv(k->Id());
+        if (s != zug)
+            O()->EntferneMbl(s->Id());
+        O()->EntferneMbl(zug->Id());
+    }
+}
+
 TEST_F(CXYphorinAreaObjVerschmelzTest, BodyWithoutMatterPartLosesBothSidesOfAMerge)
 {
     CXAreaGrv* k1 = Koerper("ASTEROID.NORMAL", 20.0, 480.5, 400.0, 1.0, 0.0);

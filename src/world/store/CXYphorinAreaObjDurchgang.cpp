@@ -423,11 +423,12 @@ bool CXYphorinAreaObj::KollisionsDurchgang()
     xy.Ende();
     ZeitAbschnitt(pUhrB, dAbschnittZeit[0], bMessen);
 
-    // Bodies with ships.
+    // Bodies with ships, both independent: a towed body's ship stands in
+    // for it and meets the other ships itself.
     if (!lstMbl.empty())
         for (CXAreaGrv* A : lstGrv)
         {
-            if (!NimmtTeil(A) || A->pGravImp == nullptr)
+            if (!NimmtTeil(A) || A->pGravImp == nullptr || !A->IstSelbststaendig())
                 continue;
             for (CXAreaMbl* S : lstMbl)
             {
