@@ -284,8 +284,13 @@ void CXAreaMblKraftWerk::ZeichneTafel(const CXString& sCode, const CXPunkt* pkOr
     for (int i = 0; i < 3; ++i, pos = TafelGerundet(CXPunkt(pos.dX, pos.dY + schritt)))
     {
         const double breite = box.GibInhaltsBreite();
-        const bool ueber = maus && mx > Runde(pos.dX) && mx < Runde(pos.dX + breite) && my > Runde(pos.dY) &&
-                           my < Runde(pos.dY + feldHoehe);
+        // Inside a field means inside its frame less the border, as the
+        // widget's own inner test has it, so that no row between two fields
+        // belongs to both. Tested before the field is built, so that the
+        // field takes a key typed in the frame the pointer arrives.
+        const double rand = box.GibRand();
+        const bool ueber = maus && mx > Runde(pos.dX + rand) && mx < Runde(pos.dX + breite - rand) &&
+                           my > Runde(pos.dY + rand) && my < Runde(pos.dY + feldHoehe - rand);
         CXEingabeFeld feld(W, pWelt, 9, ueber ? 1 : 0, pos, ssEingabe[i], klEingabeMax, breite, 0.0, pBefehle, 1);
         CXString& text = ssEingabe[i];
         if (ueber)

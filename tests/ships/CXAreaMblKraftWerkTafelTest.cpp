@@ -6,6 +6,7 @@
 #include "foundation/Mathe.h"
 #include "ships/CXAreaMbl.h"
 #include "ships/CXAreaMblKraftWerk.h"
+#include "ui/CXFenster.h"
 #include "support/TafelArea.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,72 @@ TEST_F(CXAreaMblKraftWerkTafelTest, LeavingAFieldTakesItsValueAndKeepsTheBoxOpen
     Zeichne();
     EXPECT_DOUBLE_EQ(kw->dNrmKrfMa, 0.5);
     EXPECT_EQ(Meldungen("NrmKrfMa"), 1);
+}
+
+// The pointer is inside an input field only within its frame inset by the
+// border: the frames, 21 high and 18 apart, overlap by two rows, which
+// belong to neither field.
+TEST_F(CXAreaMblKraftWerkTafelTest, EachInputFieldOwnsOnlyTheRowsWithinItsBorder)
+{
+    SetzeRaten();
+    OeffneEingabe();
+    const CXPunkt& o = kw->pkEingabeOrt;
+    // The first field's frame starts on the box's content corner.
+    const CXFenster box(CXPunkt(WidgetWelt::kBreite, WidgetWelt::kHoehe), nullptr, 9, 0, 0, o, CXString("KraftWerk"), 10.0, 100.0,
+                        nullptr, 1, 0.0, 0, 0, 0);
+    const int oben0 = Runde(box.GibInhaltsEcke().dY);
+    std::vector<int> zeilen[3];
+    for (int y = Runde(o.dY); y < Runde(o.dY) + 100; ++y)
+    {
+        a.tafel.bedienung.Setze(Runde(o.dX) + 40, y, 4);
+        a.tafel.bedienung.taste = "";
+        Zeichne();
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            if (CXAreaMblKraftWerk::sbEingabeUeber[i] == 1)
+            {
+                zeilen[i].push_back(y);
+                ++n;
+            }
+        EXPECT_LE(n, 1) << "row " << y << " belongs to two fields";
+        // Left again before the next row: every row is tested on its own.
+        for (int i = 0; i < 3; ++i)
+            CXAreaMblKraftWerk::sbEingabeUeber[i] = 0;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(zeilen[i].empty());
+        EXPECT_EQ(zeilen[i].size(), 14u);
+        EXPECT_EQ(zeilen[i].front(), oben0 + 18 * i + 4);
+        EXPECT_EQ(zeilen[i].back(), oben0 + 18 * i + 17);
+    }
+
+    // ^RETURN on a row where the first two frames overlap takes nothing and
+    // leaves the box open; inside the second field it takes its rate only.
+    struct Fall
+    {
+        int y;
+        bool offen;
+        double std, nrm;
+    };
+    const Fall faelle[] = {{oben0 + 19, true, 0.2, 0.5}, {oben0 + 20, true, 0.2, 0.5}, {oben0 + 18 + 10, false, 0.2, 0.7}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.y - oben0);
+        SetzeRaten();
+        kw->bEingabeOffen = 1;
+        CXAreaMblKraftWerk::ssEingabe[0] = "StdKrfMa = 0.3";
+        CXAreaMblKraftWerk::ssEingabe[1] = "NrmKrfMa = 0.7";
+        for (int i = 0; i < 3; ++i)
+            CXAreaMblKraftWerk::sbEingabeUeber[i] = 0;
+        a.tafel.bedienung.Setze(Runde(o.dX) + 40, f.y, 4);
+        a.tafel.bedienung.taste = "^RETURN";
+        Zeichne();
+        EXPECT_EQ(kw->bEingabeOffen, f.offen ? 1 : 0);
+        EXPECT_DOUBLE_EQ(kw->dStdKrfMa, f.std);
+        EXPECT_DOUBLE_EQ(kw->dNrmKrfMa, f.nrm);
+    }
 }
 
 // A rate taken with ^RETURN is taken once: when the box opens again, its
