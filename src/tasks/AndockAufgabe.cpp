@@ -107,7 +107,8 @@ void AndockAufgabe::LoesePartnerAuf(CXMobile* pBesitzer)
     if (lPartnerId != 0)
         return;
     CXYphorinAreaObj* pObj = ObjekteVon(pBesitzer);
-    const CXMobile* p = pObj != nullptr && !sPartner.IsEmpty() ? pObj->FindeObjektNachName(sPartner) : nullptr;
+    // An empty name is a name like any other: the first body without one.
+    const CXMobile* p = pObj != nullptr ? pObj->FindeObjektNachName(sPartner) : nullptr;
     lPartnerId = p != nullptr ? p->Id() : 0u;
 }
 

@@ -416,6 +416,16 @@ TEST_F(CXAfgb_WartenAufHandelMitTest, EveryoneMeansTheNearestShipOfTheNeighbourL
     EXPECT_EQ(o->lAndockPartnerId, static_cast<std::int32_t>(p->Id()));
 }
 
+// An empty partner name names the first ship without a name.
+TEST_F(CXAfgb_WartenAufHandelMitTest, AnEmptyPartnerNameFindsTheShipWithoutAName)
+{
+    p->SetzeName(CXString(""));
+    auto t = Handel(10);
+    t->sPartner = "";
+    Docke(*t, 0.0);
+    EXPECT_EQ(t->lPartnerId, p->Id());
+}
+
 TEST_F(CXAfgb_WartenAufHandelMitTest, TheBuilderSetsTheTradeFields)
 {
     CXAufgaben prg;

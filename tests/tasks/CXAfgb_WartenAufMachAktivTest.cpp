@@ -199,6 +199,22 @@ TEST_F(CXAfgb_WartenAufMachAktivTest, AnOwnerThatIsThePlayerNamesThePartnerInIts
     }
 }
 
+// An empty partner name is looked up like any other: it names the first
+// ship without a name.
+TEST_F(CXAfgb_WartenAufMachAktivTest, AnEmptyPartnerNameFindsTheShipWithoutAName)
+{
+    p->SetzeName(CXString(""));
+    o->pSilo->Lagere(klZeile, 30.0);
+    auto t = Programm();
+    t->sPartner = "";
+    AndockArea::Stelle(o, p, 0.0, 0.0);
+    t->FuehreAus(o);
+    EXPECT_EQ(t->lPartnerId, p->Id());
+    EXPECT_EQ(o->lAndockPartnerId, static_cast<std::int32_t>(p->Id()));
+    EXPECT_EQ(p->lAndockPartnerId, static_cast<std::int32_t>(o->Id()));
+    EXPECT_EQ(o->bAngedockt, 1);
+}
+
 TEST_F(CXAfgb_WartenAufMachAktivTest, WithoutLinesOrPartnerTheTaskWaits)
 {
     auto t = Programm();

@@ -454,6 +454,16 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, RefusedPartnersEndTheTaskAtOnce)
     }
 }
 
+// An empty partner name names the first ship without a name.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, AnEmptyPartnerNameFindsTheShipWithoutAName)
+{
+    p->SetzeName(CXString(""));
+    auto t = Tanken();
+    t->sPartner = "";
+    Docke(*t, 0.0);
+    EXPECT_EQ(t->lPartnerId, p->Id());
+}
+
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, PowerPlantFuelFollowsTheLabelOrTheDefinitionName)
 {
     // Without a power plant on either side nothing is served, but the kind
