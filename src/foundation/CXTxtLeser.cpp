@@ -41,12 +41,12 @@ std::string NormierterPfad(const CXString& sPfad)
     return sErgebnis;
 }
 
-// An include name must stay inside the level folder.
+// An include name must stay inside the level folder: no ".." segment. A
+// leading "/" is joined like any other name ("./Lvl//part.lvd"), so it too
+// names a file inside the folder.
 bool NameBleibtImOrdner(const CXString& sName)
 {
     const std::string& s = sName.Std();
-    if (!s.empty() && s[0] == '/')
-        return false;
     std::size_t lStart = 0;
     while (lStart <= s.size())
     {

@@ -131,6 +131,8 @@ TEST_F(CXTxtLeserTest, IncludeComesFromTheLevelFolder)
 {
     SchreibeDatei("Lvl/part.lvd", "p1\n// c\np2\n[DEFINITIONEN]\n@_R=7\n[]\n");
     SchreibeDatei("part.lvd", "falsch\n");
+    fs::create_directory("Lvl/sub");
+    SchreibeDatei("Lvl/sub/teil.lvd", "t1\n");
     struct Fall
     {
         const char* zeile;
@@ -139,6 +141,9 @@ TEST_F(CXTxtLeserTest, IncludeComesFromTheLevelFolder)
         {"#Lade part.lvd", {"p1", "p2", "#Lade part.lvd"}},
         {"#Lade part.lvd   ", {"p1", "p2", "#Lade part.lvd"}},
         {"#Lade ./part.lvd", {"p1", "p2", "#Lade ./part.lvd"}},
+        // A leading "/" is joined like any other name: "./Lvl//part.lvd".
+        {"#Lade /part.lvd", {"p1", "p2", "#Lade /part.lvd"}},
+        {"#Lade /sub/teil.lvd", {"t1", "#Lade /sub/teil.lvd"}},
         // The name is taken before the remark is cut.
         {"#Lade part.lvd //> note", {"#Lade part.lvd"}},
         {"#Lade fehlt.lvd", {"#Lade fehlt.lvd"}},
@@ -148,12 +153,15 @@ TEST_F(CXTxtLeserTest, IncludeComesFromTheLevelFolder)
     {
         SCOPED_TRACE(f.zeile);
         SchreibeDatei("t.lvl", std::string("a\n") + f.zeile + "\nb\n");
+        CXInfo info;
         CXTxtLeser leser;
+        leser.SetzeInfo(&info);
         ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
         Saetze_t erwartet{"a"};
         erwartet.insert(erwartet.end(), f.saetze.begin(), f.saetze.end());
         erwartet.push_back("b");
         EXPECT_EQ(Saetze(leser), erwartet);
+        EXPECT_EQ(Meldungen(info), std::vector<std::string>{});
     }
 }
 
@@ -188,8 +196,7 @@ TEST_F(CXTxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
 {
     SchreibeDatei("draussen.lvd", "geheim\n");
     fs::create_directory("Lvl/sub");
-    const std::string absolut = ordner / "draussen.lvd";
-    const std::string namen[] = {absolut, "../draussen.lvd", "sub/../../draussen.lvd", "sub/..", ".."};
+    const std::string namen[] = {"../draussen.lvd", "sub/../../draussen.lvd", "sub/..", "..", "/../draussen.lvd"};
     for (const std::string& name : namen)
     {
         SCOPED_TRACE(name);
@@ -203,6 +210,18 @@ TEST_F(CXTxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
         EXPECT_NE(Meldungen(info)[0].find("#Lade"), std::string::npos);
         EXPECT_NE(Meldungen(info)[0].find(name), std::string::npos);
     }
+
+    // An absolute name is joined to the level folder like any other, so it
+    // names a file inside it: here one that does not exist, which adds
+    // nothing and says nothing.
+    const std::string absolut = ordner / "draussen.lvd";
+    SchreibeDatei("t.lvl", "#Lade " + absolut + "\nweiter\n");
+    CXInfo info;
+    CXTxtLeser leser;
+    leser.SetzeInfo(&info);
+    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
+    EXPECT_EQ(Saetze(leser), (Saetze_t{"#Lade " + absolut, "weiter"}));
+    EXPECT_TRUE(info.lstMeldungen.empty());
 }
 
 TEST_F(CXTxtLeserTest, IncludeCyclesAreRefused)
@@ -344,13 +363,13 @@ TEST_F(CXTxtLeserTest, LinesBeyondTheLineLimitAreRefused)
 
 TEST_F(CXTxtLeserTest, RefusalWithoutTickerGoesToStandardError)
 {
-    SchreibeDatei("t.lvl", "#Lade /etc/passwd\n");
+    SchreibeDatei("t.lvl", "#Lade ../../etc/passwd\n");
     CXTxtLeser leser;
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
     const std::string fehler = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(fehler.find("/etc/passwd"), std::string::npos);
-    EXPECT_EQ(Saetze(leser), Saetze_t{"#Lade /etc/passwd"});
+    EXPECT_NE(fehler.find("../../etc/passwd"), std::string::npos);
+    EXPECT_EQ(Saetze(leser), Saetze_t{"#Lade ../../etc/passwd"});
 }
 
 TEST_F(CXTxtLeserTest, DefinitionsSection)
