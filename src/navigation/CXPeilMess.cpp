@@ -148,7 +148,7 @@ bool CXPeilMess::Berechne(CXYphorinAreaObj* pObjekte)
     const int stufe4 = pDienste != nullptr ? pDienste->FreischaltStufe(4) : 0;
     auto finde = [&](std::int32_t id) { return pObjekte->FindeZielNachId(static_cast<std::uint32_t>(id)); };
 
-    if (lArtVon < 1 || lArtVon > 3 || lArtNach < 1 || lArtNach > 3)
+    if (lArtVon < 1 || lArtVon > 3)
         return Stirb();
     CXMobGeo* pVon = finde(lIdVon);
     if (pVon == nullptr)
@@ -178,6 +178,10 @@ bool CXPeilMess::Berechne(CXYphorinAreaObj* pObjekte)
             m->bAnzeige1 != 0 || m->bAnzeige2 != 0 || m->bAnzeige3 != 0 || m->bAnzeige4 != 0 || m->bAnzeige5 != 0;
     }
 
+    // The target's kind is checked only now: a ship origin has set its
+    // switches against the target above already.
+    if (lArtNach < 1 || lArtNach > 3)
+        return Stirb();
     CXMobGeo* pNach = finde(lIdNach);
     if (pNach == nullptr)
         return Stirb();

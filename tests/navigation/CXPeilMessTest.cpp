@@ -220,6 +220,42 @@ TEST_F(CXPeilMessTest, GoneBodyKillsTheBearing)
     EXPECT_EQ(falscheArt.lIdVon, 0);
 }
 
+// A ship's bearing to a body sets its travel and landing switches as soon as
+// both are found; a target kind outside 1 to 3 fails the bearing only after
+// that.
+TEST_F(CXPeilMessTest, ShipBearingSetsItsSwitchesBeforeABadTargetKindFailsIt)
+{
+    struct Freischaltung : KoerperDienste
+    {
+        int FreischaltStufe(const int& k) const override { return k == 4 ? 4 : 0; }
+    } dienste;
+    a->pDienste = &dienste;
+    auto* planet = new CXAreaGrv(a.Zeiger(), CXString("PLANET.NORMAL"), 50.0, 1.0);
+    planet->SetzeOrt(CXPunkt(500.0, 400.0));
+    a.Objekte()->FuegeGrvHinzu(planet);
+    ASSERT_EQ(planet->Typ(), 1);
+    auto* s = new CXAreaMbl(a.Zeiger(), 0, CXString("ZIELKREIS0"));
+    ASSERT_TRUE(s->IstLebendig());
+    s->lTyp = 1001;
+    s->SetzeOrt(CXPunkt(500.0 - 5000.0, 400.0));
+    for (const int lArtNach : {1, 4})
+    {
+        SCOPED_TRACE(lArtNach);
+        const auto idVon = static_cast<std::int32_t>(s->Id());
+        const auto idNach = static_cast<std::int32_t>(planet->Id());
+        CXPeilMess p(idVon, 2, idNach, lArtNach);
+        EXPECT_EQ(p.Berechne(a.Objekte()), lArtNach == 1);
+        EXPECT_EQ(p.lIdVon, lArtNach == 1 ? idVon : 0);
+        EXPECT_EQ(p.lIdNach, lArtNach == 1 ? idNach : 0);
+        EXPECT_EQ(p.bReiseRechner, 1);
+        EXPECT_EQ(p.dLandeRadius, 1920.0);
+        EXPECT_EQ(p.bLandeAnflug, 0);
+    }
+    a.Objekte()->EntferneMbl(s->Id());
+    a.Objekte()->EntferneGrv(planet->Id());
+    a->pDienste = &a.dienste;
+}
+
 TEST_F(CXPeilMessTest, CoincidentBodiesHaveNoPull)
 {
     von->SetzeOrt(ziel->Ort());
