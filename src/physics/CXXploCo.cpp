@@ -553,9 +553,7 @@ void CXXploCo::KometenSchweif(const CXMobile* pK, const double& dIntensitaet, co
         rho1 = pBesitzer->pElemente->dDichteKomet02;
         rho2 = pBesitzer->pElemente->dDichteKomet03;
     }
-    // The body's density: rest mass over volume.
-    const double dichte = pK->dVolumen > 0.0 ? pK->dMasse / pK->dVolumen : 0.0;
-    const double X = std::min(std::max(dichte, 0.1 * rho1), 2.0 * rho2);
+    const double X = std::min(std::max(Dichte(pK), 0.1 * rho1), 2.0 * rho2);
 
     CXPunkt p1 = pK->Ort();
     p1.BewegePolar(delta + 3.0 * gdPi / 8.0, 0.7 * rd);
@@ -580,8 +578,9 @@ void CXXploCo::KometenSchweif(const CXMobile* pK, const double& dIntensitaet, co
     int l = l0;
     if (X > rho1 && rho2 != rho1)
     {
-        n = GanzTeil(InterpoliereLinear(X, rho1, n0, rho2, n0 / 2.0));
-        l = GanzTeil(InterpoliereLinear(X, rho1, l0, rho2, l0 / 2.0));
+        // The halves are whole numbers, as the counts are.
+        n = GanzTeil(InterpoliereLinear(X, rho1, n0, rho2, n0 / 2));
+        l = GanzTeil(InterpoliereLinear(X, rho1, l0, rho2, l0 / 2));
     }
     const int n2 = GanzTeil(Wert(n / 2.0, n / 2.0));
     const int l2 = GanzTeil(Wert(l / 2.0, l / 2.0));

@@ -137,6 +137,11 @@ protected:
     double DichteA() const;
     double DichteB() const;
     double MasseMin() const;
+    // The body's density: a gravitational body's own density, which can
+    // differ from rest mass over volume (a mass change keeps the radius's
+    // density, a dissolved body's density is clamped); for other bodies mass
+    // over volume.
+    static double Dichte(const CXMobile* k);
     // Escape, circular and surface-gravity speed mix of mass M at radius r,
     // each part capped at the speed limit: (2 E + K + A) / teiler.
     double KoerperTempo(const double& M, const double& r, const double& teiler) const;

@@ -16,25 +16,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-// The body's density: a gravitational body's own density, which can differ
-// from rest mass over volume (a mass change keeps the radius's density, a
-// dissolved body's density is clamped); for other bodies mass over volume.
-double Dichte(const CXMobile* k)
-{
-    if (const auto* g = dynamic_cast<const CXAreaGrv*>(k))
-        return g->Dichte();
-    return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0;
-}
-}
-
 std::uint32_t CXXploCo::Bild() const { return pBesitzer ? pBesitzer->ulBildZaehler : 0; }
 
 CXAnimCo* CXXploCo::Emitter() const
 {
     CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr;
     return o ? dynamic_cast<CXAnimCo*>(o->pAnimCo) : nullptr;
+}
+
+double CXXploCo::Dichte(const CXMobile* k)
+{
+    if (const auto* g = dynamic_cast<const CXAreaGrv*>(k))
+        return g->Dichte();
+    return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0;
 }
 
 double CXXploCo::DichteA() const

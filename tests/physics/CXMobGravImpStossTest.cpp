@@ -202,7 +202,9 @@ TEST_F(CXMobGravImpStossTest, AShipTowingAnAsteroidStandsInForItAsNeitherGravita
             EXPECT_NEAR(s->pKoppelung->pkZentrum.Abstand(CXPunkt(400.0, 400.0)), 30.0, 1e-9);
             EXPECT_NEAR(k1->WirksameMasse(), f.masse + k2->dMasse, 1e-6 * f.masse);
             if (f.masse == 1e3)
+            {
                 EXPECT_NEAR(k2->dMasse, 105375.0, 1.0);
+            }
             CXMobGravImp imp(vertauscht ? k2 : k1);
             const int code = vertauscht ? imp.StossGrvGrv(k2, k1, CXPunkt(400.0, 400.0), -1.0, 1.0)
                                         : imp.StossGrvGrv(k1, k2, CXPunkt(400.0, 400.0), -1.0, 1.0);

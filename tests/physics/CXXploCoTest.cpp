@@ -2,6 +2,8 @@
 
 #include "foundation/CXBinOStream.h"
 #include "foundation/Mathe.h"
+#include "definitions/CXElemente.h"
+#include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXMobile.h"
 #include "support/KoerperArea.h"
@@ -338,3 +340,55 @@ TEST_F(CXXploCoTest, CometTailThinsOutWhenUnseenCrowdedOrUnderLoad)
             EXPECT_EQ(s.ulQuelle, 700001u);
     }
 }
+
+// The tail's counts follow lines through the comet densities from the whole
+// counts n0 and l0 and their halves in whole numbers: a dense body's counts
+// run below 0, where the fan picks its own ray count.
+TEST_F(CXXploCoTest, CometTailHalvesItsCountsInWholeNumbers)
+{
+    area.RuesteAus();
+    const double rhoA = area->pElemente->dDichteAsteroid;
+    auto k = Koerper(700001, 500, 400, 20);
+    k->lArt = 1;
+    k->lTyp = 2;
+    k->dAnzeigeRadius = 20.0;
+    k->bImBild = 1;
+    k->dVolumen = 1000.0;
+    k->dMasse = k->dRelMasse = 0.55 * rhoA * k->dVolumen;
+    area.Objekte()->lKometenSchweife = 1;
+    // Intensity 0.1: n0 = 1, l0 = int(0.55 rhoA x 100 x 0.1) = 17; at
+    // X = 0.55 rhoA the lines give n = int(-2.5) = -2, l = int(-14.5) = -14,
+    // so n' = int(-1.5) = -1 and l' = int(-10.5) = -10. The first fan takes
+    // int(Wert(10, 40)) = 30 rays for n' = -1, the other two one each, and
+    // three loose particles follow.
+    ASSERT_EQ(GanzTeil(0.55 * rhoA * 100.0 * 0.1), 17);
+    xplo->KometenSchweif(k.get(), 0.1, 1.0);
+    EXPECT_EQ(xplo->spawns.size(), 35u);
+    // The loose particles live GanzZahl(l', 2 l') = floor(-10 - 10) frames.
+    ASSERT_GE(xplo->spawns.size(), 3u);
+    for (auto it = xplo->spawns.end() - 3; it != xplo->spawns.end(); ++it)
+        EXPECT_EQ(it->lLeben, -20);
+}
+
+// The tail reads a gravitational body's own density, which stays when its
+// mass drops at the same radius.
+TEST_F(CXXploCoTest, CometTailTakesTheBodysOwnDensity)
+{
+    area.RuesteAus();
+    const double rho1 = area->pElemente->dDichteKomet02;
+    auto* g = new CXAreaGrv(area.Zeiger(), CXString("ASTEROID.NORMAL"), 20.0, 0.9 * rho1);
+    g->SetzeOrt(CXPunkt(500.0, 400.0));
+    ASSERT_DOUBLE_EQ(g->Dichte(), 0.9 * rho1);
+    g->dMasse *= 0.6;
+    g->dRelMasse = g->dMasse;
+    // q = 1: X = 0.9 rho1 lies below rho1, so l = l0 = int(0.9 x 0.2 rhoA x
+    // 100) = 56 and l' = int(Wert(28, 28)) = 42; the loose particles live
+    // GanzZahl(42, 84) = 84 frames.
+    ASSERT_EQ(GanzTeil(0.9 * rho1 * 100.0), 56);
+    xplo->KometenSchweif(g, 1.0, 1.0);
+    ASSERT_GE(xplo->spawns.size(), 3u);
+    for (auto it = xplo->spawns.end() - 3; it != xplo->spawns.end(); ++it)
+        EXPECT_EQ(it->lLeben, 84);
+    g->ZerstoereMitMarken(true);
+}
+
