@@ -179,8 +179,8 @@ bool CXFlgbahn::Berechne(CXYphorinAreaObj* pObjekte)
         return true;
     }
 
-    // Sub-steps per step; the markings keep the count within 5..500, and a
-    // step needs at least one.
+    // Sub-steps per step, from the markings; the property codes and an
+    // archive may set any count, so a step takes at least one.
     const int n = std::max(1, static_cast<int>(pKoerper->pMark->lBahnPunkte));
     const CXYphorinArea* pArea = pKoerper->pArea;
     const double vMax = pArea != nullptr ? pArea->GibMaxGeschwindigkeit() : 0.0;

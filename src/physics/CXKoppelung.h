@@ -22,8 +22,9 @@ public:
     CXKoppelung();
     CXKoppelung(const CXKoppelung&) = delete;
     CXKoppelung& operator=(const CXKoppelung&) = delete;
-    // Deletes the records. The member bodies are not touched: when a whole
-    // store is emptied they may be gone already.
+    // Sets every member body free (coupled flag and owner cleared) and
+    // deletes the records. A body being deleted dissolves its holder's
+    // compound first, so no record points at a body that is gone.
     ~CXKoppelung() override;
 
     // Records, centres, totals, flags, the previous owner's id and the

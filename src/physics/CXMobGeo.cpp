@@ -14,6 +14,7 @@
 #include "world/store/CXYphorinAreaObj.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -277,27 +278,24 @@ void CXMobGeo::ZeichneDefPunkte(const int& lModus)
         {200, 299, 237, {131, 138, 87, 160, 150}}, {300, 399, 232, {94, 100, 90, 119, 113}},
         {400, 499, 232, {63, 43, 59, 55, 51}},     {500, 599, 242, {64, 42, 58, 56, 50}},
         {600, 699, 94, {148, 148, 148, 148, 148}}, {700, 799, 222, {174, 180, 123, 206, 196}},
-        {800, 899, 173, {251, 251, 251, 251, 251}}};
+        {800, 899, 173, {251, 251, 251, 251, 251}}, {900, INT_MAX, 254, {250, 250, 250, 250, 250}}};
     const int partei = ParteiFuerPunkte();
     const CXPkListe* pListe = pUmriss->pPlatziert != nullptr ? pUmriss->pPlatziert : pUmriss->pQuelle;
     if (pListe->pListe == nullptr)
         return;
     for (const CXPunkt* p : *pListe->pListe)
     {
+        // Kinds 1-99 and negative kinds keep 227; so does the fill of a
+        // party outside 0-4.
         std::uint8_t linie = 227;
         std::uint8_t fuellung = 227;
-        if (p->lArt >= 900)
-            linie = 254, fuellung = 250;
-        else
+        for (const Zeile& z : tabelle)
         {
-            for (const Zeile& z : tabelle)
+            if (p->lArt >= z.von && p->lArt <= z.bis)
             {
-                if (p->lArt >= z.von && p->lArt <= z.bis)
-                {
-                    linie = z.linie;
-                    fuellung = partei >= 0 && partei <= 4 ? z.fuellung[partei] : 227;
-                    break;
-                }
+                linie = z.linie;
+                fuellung = partei >= 0 && partei <= 4 ? z.fuellung[partei] : 227;
+                break;
             }
         }
         std::uint8_t cLinie = linie;

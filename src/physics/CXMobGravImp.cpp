@@ -246,11 +246,16 @@ void ErfasseNachbarMit(CXMobile* pA, CXMobile* pB, const double& d, Richtung ric
 
 CXMobGravImp::CXMobGravImp() { SetzeVorgaben(); }
 
-CXMobGravImp::CXMobGravImp(CXMobile* pBesitzerNeu) : pBesitzer(pBesitzerNeu) { SetzeVorgaben(); }
+CXMobGravImp::CXMobGravImp(CXMobile* pBesitzerNeu)
+{
+    SetzeVorgaben();
+    pBesitzer = pBesitzerNeu;
+}
 
 void CXMobGravImp::SetzeVorgaben()
 {
     sKlassenName = "CXMobGravImp";
+    pBesitzer = nullptr;
     lIntervalle = 0;
     dStoss = 0.0;
 }

@@ -586,7 +586,9 @@ void CXMobile::ZeichneKoerperEffekte(const std::uint8_t& bFlackern)
     if (bFlackern != 1 || bPausiert || pZufall == nullptr || pZufall->NaechsterGanz() >= 50)
         return;
     const int k = sc <= 0.25 ? 3 : sc <= 0.5 ? 4 : 5;
-    int lAnzahl = pZufall->GanzZahl(k, k) + pZufall->GanzZahl(-1, 2);
+    // Two statements: the pool's draws are taken in this order.
+    int lAnzahl = pZufall->GanzZahl(k, k);
+    lAnzahl += pZufall->GanzZahl(-1, 2);
     CXYphorinAreaObj* pObjekte = GibObjekte();
     if (pObjekte != nullptr && pObjekte->lAnzahlMegaGrav > 1)
         lAnzahl /= pObjekte->lAnzahlMegaGrav;

@@ -304,6 +304,26 @@ TEST_F(CXAreaGrvZeichnenTest, MotionLabelStaysAtTheBottomCentreOfTheScreenAtAnyZ
     }
 }
 
+// The lightning's count draws GanzZahl(k, k) first, then GanzZahl(-1, 2):
+// with k = 5 and the draws 0 and 99 that is 5 + 0, one segment less for a
+// length of 80, so 4 lines (the other order would give 9 - 1, so 7).
+TEST_F(CXAreaGrvZeichnenTest, LightningCountDrawsItsTwoPartsInOrder)
+{
+    CXAreaGrv* m = Koerper("MEGAGRAV.NORMAL", 200.0);
+    a->dDetail = 1.0;
+    m->lAnzeigeZeit = 0;
+    ASSERT_GT(m->dBildMassstab * a->GibMassstab(), 0.5);
+    // The two flicker styles, the lightning's chance, the two count parts,
+    // then the direction, the colour and the bends.
+    dienste.Ziehungen({50.0, 50.0, 0.0, 0.0, 99.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0, 50.0});
+    dienste.pZeichnen->LoescheAlleObjekte();
+    m->ZeichneKoerperEffekte(1);
+    const CXZnEbene* e = dienste.pZeichnen->FindeEbene(400, false);
+    const CXZnLayer* l = e != nullptr ? e->FindeLayer(1301, false) : nullptr;
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Objekte.size(), 4u);
+}
+
 TEST_F(CXAreaGrvZeichnenTest, LightningThrowsSparksOnlyWhileTheDisplayCountdownRuns)
 {
     a->pXploCo = new CXXploCo(a.Zeiger());

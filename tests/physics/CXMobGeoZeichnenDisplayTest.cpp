@@ -111,6 +111,51 @@ TEST_F(CXMobGeoZeichnenTest, PartsAndDefinitionPoints)
     EXPECT_EQ(Gezeichnet(*k), 3 + 2);
 }
 
+// A ship's definition points in mode 2: line colour 249, the fill by the
+// party's column; a party outside 0 to 4 keeps 227, kinds of 900 and above
+// included.
+TEST_F(CXMobGeoZeichnenTest, ShipDefinitionPointsTakeTheirFillByParty)
+{
+    auto k = std::make_unique<CXMobile>(a.Zeiger(), CXMobGeo::klArtMbl, CXString("X"), 1.0, 400, 1003, 1);
+    auto* punkte = new CXPkListe(0);
+    for (int art : {0, 150, 900, 12345})
+    {
+        auto* p = new CXPunkt(1.0, 1.0);
+        p->lArt = art;
+        punkte->HaengeAn(p);
+    }
+    k->SetzeUmriss(punkte, 0);
+    k->SetzeRadius(10.0);
+    k->SchrittGeo(0, 1);
+    k->lTyp = 1001;
+    k->bAktiv = 1;
+    struct Fall
+    {
+        int partei;
+        int fuellung[4]; // kinds 0, 150, 900, 12345
+    };
+    const Fall faelle[] = {
+        {-1, {227, 227, 227, 227}}, {0, {173, 130, 250, 250}}, {2, {124, 88, 250, 250}},
+        {4, {197, 151, 250, 250}},  {5, {227, 227, 227, 227}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.partei);
+        k->lPartei = f.partei;
+        dienste.pZeichnen->LoescheAlleObjekte();
+        k->Zeichne(0);
+        const CXZnEbene* e = dienste.pZeichnen->FindeEbene(500, false);
+        const CXZnLayer* l = e != nullptr ? e->FindeLayer(6000, false) : nullptr;
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->Objekte.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(l->Objekte[i]->ucFarbe1, 249) << i;
+            EXPECT_EQ(l->Objekte[i]->ucFarbe2, f.fuellung[i]) << i;
+        }
+    }
+}
+
 TEST_F(CXMobGeoZeichnenTest, ASwitchedPartIsDrawnInItsNewColour)
 {
     auto k = Koerper();

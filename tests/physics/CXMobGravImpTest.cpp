@@ -60,6 +60,20 @@ protected:
     std::vector<std::unique_ptr<CXMobile>> koerper;
 };
 
+TEST(CXMobGravImpVorgabenTest, DefaultsClearAllThreeFieldsAndTheOwnerConstructorSetsTheOwnerAfterThem)
+{
+    CXMobile k;
+    CXMobGravImp imp(&k);
+    EXPECT_EQ(imp.pBesitzer, &k);
+    EXPECT_EQ(imp.sKlassenName, "CXMobGravImp");
+    imp.lIntervalle = 7;
+    imp.dStoss = 2.5;
+    imp.SetzeVorgaben();
+    EXPECT_EQ(imp.pBesitzer, nullptr);
+    EXPECT_EQ(imp.lIntervalle, 0);
+    EXPECT_EQ(imp.dStoss, 0.0);
+}
+
 TEST_F(CXMobGravImpTest, IsolatedBodiesKeepTheirTotalMomentum)
 {
     const double daten[][5] = {{300, 300, 4e6, 0.02, 0.3},
