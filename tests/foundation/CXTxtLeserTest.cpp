@@ -196,32 +196,32 @@ TEST_F(CXTxtLeserTest, IncludesOutsideTheLevelFolderAreRefused)
 {
     SchreibeDatei("draussen.lvd", "geheim\n");
     fs::create_directory("Lvl/sub");
-    const std::string namen[] = {"../draussen.lvd", "sub/../../draussen.lvd", "sub/..", "..", "/../draussen.lvd"};
-    for (const std::string& name : namen)
+    struct Fall
     {
-        SCOPED_TRACE(name);
-        SchreibeDatei("t.lvl", "#Lade " + name + "\nweiter\n");
+        std::string name;
+        bool abgewiesen;
+    };
+    // An absolute name is joined to the level folder like any other, so it
+    // names a file inside it: here one that does not exist, which adds
+    // nothing and says nothing.
+    const Fall faelle[] = {{"../draussen.lvd", true},  {"sub/../../draussen.lvd", true}, {"sub/..", true}, {"..", true},
+                           {"/../draussen.lvd", true}, {ordner / "draussen.lvd", false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        SchreibeDatei("t.lvl", "#Lade " + f.name + "\nweiter\n");
         CXInfo info;
         CXTxtLeser leser;
         leser.SetzeInfo(&info);
         ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
-        EXPECT_EQ(Saetze(leser), (Saetze_t{"#Lade " + name, "weiter"}));
-        ASSERT_EQ(info.lstMeldungen.size(), 1u);
-        EXPECT_NE(Meldungen(info)[0].find("#Lade"), std::string::npos);
-        EXPECT_NE(Meldungen(info)[0].find(name), std::string::npos);
+        EXPECT_EQ(Saetze(leser), (Saetze_t{"#Lade " + f.name, "weiter"}));
+        ASSERT_EQ(info.lstMeldungen.size(), f.abgewiesen ? 1u : 0u);
+        if (f.abgewiesen)
+        {
+            EXPECT_NE(Meldungen(info)[0].find("#Lade"), std::string::npos);
+            EXPECT_NE(Meldungen(info)[0].find(f.name), std::string::npos);
+        }
     }
-
-    // An absolute name is joined to the level folder like any other, so it
-    // names a file inside it: here one that does not exist, which adds
-    // nothing and says nothing.
-    const std::string absolut = ordner / "draussen.lvd";
-    SchreibeDatei("t.lvl", "#Lade " + absolut + "\nweiter\n");
-    CXInfo info;
-    CXTxtLeser leser;
-    leser.SetzeInfo(&info);
-    ASSERT_TRUE(leser.LiesDatei(CXString("t.lvl")));
-    EXPECT_EQ(Saetze(leser), (Saetze_t{"#Lade " + absolut, "weiter"}));
-    EXPECT_TRUE(info.lstMeldungen.empty());
 }
 
 TEST_F(CXTxtLeserTest, IncludeCyclesAreRefused)

@@ -391,4 +391,3 @@ TEST_F(CXXploCoTest, CometTailTakesTheBodysOwnDensity)
         EXPECT_EQ(it->lLeben, 84);
     g->ZerstoereMitMarken(true);
 }
-

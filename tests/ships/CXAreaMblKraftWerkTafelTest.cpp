@@ -272,8 +272,8 @@ TEST_F(CXAreaMblKraftWerkTafelTest, EachInputFieldOwnsOnlyTheRowsWithinItsBorder
     OeffneEingabe();
     const CXPunkt& o = kw->pkEingabeOrt;
     // The first field's frame starts on the box's content corner.
-    const CXFenster box(CXPunkt(WidgetWelt::kBreite, WidgetWelt::kHoehe), nullptr, 9, 0, 0, o, CXString("KraftWerk"), 10.0, 100.0,
-                        nullptr, 1, 0.0, 0, 0, 0);
+    const CXFenster box(CXPunkt(WidgetWelt::kBreite, WidgetWelt::kHoehe), nullptr, 9, 0, 0, o, CXString("KraftWerk"),
+                        10.0, 100.0, nullptr, 1, 0.0, 0, 0, 0);
     const int oben0 = Runde(box.GibInhaltsEcke().dY);
     std::vector<int> zeilen[3];
     for (int y = Runde(o.dY); y < Runde(o.dY) + 100; ++y)
@@ -310,7 +310,8 @@ TEST_F(CXAreaMblKraftWerkTafelTest, EachInputFieldOwnsOnlyTheRowsWithinItsBorder
         bool offen;
         double std, nrm;
     };
-    const Fall faelle[] = {{oben0 + 19, true, 0.2, 0.5}, {oben0 + 20, true, 0.2, 0.5}, {oben0 + 18 + 10, false, 0.2, 0.7}};
+    const Fall faelle[] = {
+        {oben0 + 19, true, 0.2, 0.5}, {oben0 + 20, true, 0.2, 0.5}, {oben0 + 18 + 10, false, 0.2, 0.7}};
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.y - oben0);
