@@ -427,16 +427,12 @@ void CXXploCo::GravEnergie(const CXMobile* pK)
     double a = 0.0;
     double chi = 0.0;
     CXYphorinAreaObj* o = pBesitzer ? pBesitzer->pObjekte : nullptr;
-    if (pK->pNaheObjekte && o)
+    CXNaheObjekte::Platz platz = CXNaheObjekte::Gravitator;
+    if (const CXAreaGrv* zentrum = NaechsterGrvNachbar(pK, o, false, platz))
     {
-        const std::int32_t id = pK->pNaheObjekte->GibId(CXNaheObjekte::Gravitator);
-        const CXAreaGrv* zentrum = id != 0 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr;
-        if (zentrum)
-        {
-            a = Beschl(g, zentrum->dRelMasse, pK->pNaheObjekte->GibAbstand(CXNaheObjekte::Gravitator));
-            chi = pK->pNaheObjekte->GibRichtung(CXNaheObjekte::Gravitator);
-            theta0 = chi + Wert(0.0, 2.092300707290802);
-        }
+        a = Beschl(g, zentrum->dRelMasse, pK->pNaheObjekte->GibAbstand(platz));
+        chi = pK->pNaheObjekte->GibRichtung(platz);
+        theta0 = chi + Wert(0.0, 2.092300707290802);
     }
     const double M = pK->dRelMasse;
     const double r = pK->dRadiusKontrahiert;
@@ -461,7 +457,7 @@ void CXXploCo::GravEnergie(const CXMobile* pK)
         {
             const double richtung = Wert(chi - gdPi / 16.0, gdPi / 8.0);
             const double v = Wert(L, T - L) * faktor;
-            const int leben = GanzTeil(Wert(lambda / 2.0, lambda / 2.0));
+            const int leben = GanzTeil(Wert(lambda / 2, lambda / 2));
             SpawneKug(P, richtung, v, leben, typ, quelle, kurs, tempo, 0.0, 0.0);
         };
         strahl(10003, 1.0);
@@ -493,7 +489,7 @@ void CXXploCo::GravEnergie(const CXMobile* pK)
         auto ring = [&](int typ)
         {
             const double v = Wert(L, T - L);
-            const int leben = GanzTeil(Wert(lambda / 2.0, lambda / 2.0));
+            const int leben = GanzTeil(Wert(lambda / 2, lambda / 2));
             SpawneKug(q, tau, v, leben, typ, quelle, kurs, tempo, 0.0, 0.0);
         };
         ring(10000);
@@ -568,7 +564,8 @@ void CXXploCo::KometenSchweif(const CXMobile* pK, const double& dIntensitaet, co
         w *= 0.5;
     else if (c2 >= 3)
         w *= 0.2 * (HarmonischeSumme(c2) - 1.0);
-    if (!(pK->bZeigen && pK->bImBild && pK->IstErfasst()))
+    // Visible (recognised, appeared and present) and in view.
+    if (!(pK->IstDa() && pK->IstErfasst()))
         w *= 0.2;
 
     const int n0 = std::max(1, GanzTeil(w));

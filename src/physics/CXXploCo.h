@@ -8,6 +8,7 @@
 
 #include "foundation/CXObjekt.h"
 #include "foundation/CXPunkt.h"
+#include "physics/CXNaheObjekte.h"
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ class CXMobile;
 class CXZufall;
 class CXAnimCo;
 class CXAreaGrv;
+class CXYphorinAreaObj;
 
 class CXXploCo : public CXObjekt
 {
@@ -142,6 +144,12 @@ protected:
     // density, a dissolved body's density is clamped); for other bodies mass
     // over volume.
     static double Dichte(const CXMobile* k);
+    // The nearest gravitational body of the body's neighbour list: of the
+    // gravitator, planet and asteroid slots the nearest whose id the store
+    // holds as a gravitational body other than the body itself (with
+    // bNurLebendige a live one); its slot goes to platz. Null when none.
+    static CXAreaGrv* NaechsterGrvNachbar(const CXMobile* pK, const CXYphorinAreaObj* o, const bool& bNurLebendige,
+                                          CXNaheObjekte::Platz& platz);
     // Escape, circular and surface-gravity speed mix of mass M at radius r,
     // each part capped at the speed limit: (2 E + K + A) / teiler.
     double KoerperTempo(const double& M, const double& r, const double& teiler) const;

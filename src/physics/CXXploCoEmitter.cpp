@@ -31,6 +31,28 @@ double CXXploCo::Dichte(const CXMobile* k)
     return k->dVolumen > 0.0 ? k->dMasse / k->dVolumen : 0.0;
 }
 
+CXAreaGrv* CXXploCo::NaechsterGrvNachbar(const CXMobile* pK, const CXYphorinAreaObj* o, const bool& bNurLebendige,
+                                         CXNaheObjekte::Platz& platz)
+{
+    if (pK == nullptr || o == nullptr || pK->pNaheObjekte == nullptr)
+        return nullptr;
+    const CXNaheObjekte& n = *pK->pNaheObjekte;
+    CXAreaGrv* nachbar = nullptr;
+    for (const auto p : {CXNaheObjekte::Gravitator, CXNaheObjekte::Planet, CXNaheObjekte::Asteroid})
+    {
+        const std::int32_t id = n.GibId(p);
+        CXAreaGrv* g = id > 255 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr;
+        if (g == nullptr || g == pK || (bNurLebendige && !g->IstLebendig()))
+            continue;
+        if (nachbar == nullptr || n.GibAbstand(p) < n.GibAbstand(platz))
+        {
+            nachbar = g;
+            platz = p;
+        }
+    }
+    return nachbar;
+}
+
 double CXXploCo::DichteA() const
 {
     return pBesitzer && pBesitzer->pElemente ? pBesitzer->pElemente->dDichteAsteroid : 0.0;

@@ -250,20 +250,8 @@ bool CXXploCo::ZerbrechenGrv(const std::uint32_t& ulExplosionen, CXAreaGrv* pGrv
     {
         // The nearest recorded body of any kind takes it, not only a
         // gravitator, so that a break-up among planets keeps its mass.
-        CXAreaGrv* nachbar = nullptr;
-        double dNaechst = 0.0;
-        for (const auto platz : {CXNaheObjekte::Gravitator, CXNaheObjekte::Planet, CXNaheObjekte::Asteroid})
-        {
-            const std::int32_t id = pGrv->pNaheObjekte->GibId(platz);
-            CXAreaGrv* g = id > 255 ? o->FindeGrvNachId(static_cast<std::uint32_t>(id)) : nullptr;
-            if (g != nullptr && g != pGrv && g->IstLebendig() &&
-                (nachbar == nullptr || pGrv->pNaheObjekte->GibAbstand(platz) < dNaechst))
-            {
-                nachbar = g;
-                dNaechst = pGrv->pNaheObjekte->GibAbstand(platz);
-            }
-        }
-        if (nachbar != nullptr)
+        CXNaheObjekte::Platz platz = CXNaheObjekte::Gravitator;
+        if (CXAreaGrv* nachbar = NaechsterGrvNachbar(pGrv, o, true, platz))
         {
             // The radius grows for the mass at the neighbour's density; the
             // mass itself is added too, so that nothing is lost.

@@ -6,6 +6,7 @@
 #include "physics/CXAreaGrv.h"
 #include "physics/CXAreaKug.h"
 #include "physics/CXMobile.h"
+#include "physics/CXNaheObjekte.h"
 #include "support/KoerperArea.h"
 #include "support/XploAufnahme.h"
 
@@ -230,6 +231,82 @@ TEST_F(CXXploCoTest, DischargeRingGrowsAsTheBodyWeakens)
     }
 }
 
+// The lifetime lambda is a whole number, and so is its half: at the clamp's
+// lower end of 25, with every draw at 100, a particle lives int(12 + 12).
+TEST_F(CXXploCoTest, DischargeLifetimeHalvesLambdaInWholeNumbers)
+{
+    area->dDetail = 0.1;
+    area.dienste.Ziehungen({100.0});
+    auto k = Koerper(700001, 500, 400, 30);
+    k->dRelMasse = k->dMasse = 1e-6;
+    // w = 2: three ring steps of two particles at detail 0.1; T is tiny, so
+    // lambda = max(25, 3 int((50 + 10 T) x 0.1)) = 25.
+    k->dZustandAnzeige = 0.25;
+    xplo->GravEnergie(k.get());
+    ASSERT_EQ(xplo->spawns.size(), 6u);
+    for (const Spawn& s : xplo->spawns)
+        EXPECT_EQ(s.lLeben, 24);
+}
+
+// The jets aim at the nearest gravitational body of the neighbour list,
+// whatever its type.
+TEST_F(CXXploCoTest, DischargeJetsAimAtTheNearestGravitationalBodyOfAnyType)
+{
+    area.RuesteAus();
+    const CXElemente& kat = *area->pElemente;
+    auto* grav = new CXAreaGrv(area.Zeiger(), CXString("GRAVITATOR.NORMAL"), 60.0, kat.dDichteGravitator);
+    auto* planet = new CXAreaGrv(area.Zeiger(), CXString("PLANET.NORMAL"), 40.0, kat.dDichtePlanet);
+    auto* asteroid = new CXAreaGrv(area.Zeiger(), CXString("ASTEROID.NORMAL"), 20.0, kat.dDichteAsteroid);
+    struct Fall
+    {
+        const char* name;
+        double gravitator, planet, asteroid; // distances, 0: empty slot
+        double richtung; // of the nearest, 0: no jets
+    };
+    // Directions: gravitator 1, planet 2, asteroid 3.
+    const Fall faelle[] = {
+        {"gravitator", 300.0, 0.0, 0.0, 1.0},
+        {"planet", 0.0, 200.0, 0.0, 2.0},
+        {"asteroid", 0.0, 0.0, 250.0, 3.0},
+        {"planet nearer", 300.0, 200.0, 250.0, 2.0},
+        {"gravitator nearer", 150.0, 200.0, 250.0, 1.0},
+        {"none", 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        xplo->spawns.clear();
+        auto k = Koerper(700001, 500, 400, 30);
+        k->dZustandAnzeige = 1.0;
+        ASSERT_TRUE(k->ErzeugeNaheObjekte());
+        const std::pair<CXNaheObjekte::Platz, std::pair<CXAreaGrv*, double>> plaetze[] = {
+            {CXNaheObjekte::Gravitator, {grav, f.gravitator}},
+            {CXNaheObjekte::Planet, {planet, f.planet}},
+            {CXNaheObjekte::Asteroid, {asteroid, f.asteroid}}};
+        double richtung = 1.0;
+        for (const auto& [platz, eintrag] : plaetze)
+        {
+            if (eintrag.second > 0.0)
+                k->pNaheObjekte->SetzePlatz(platz, static_cast<std::int32_t>(eintrag.first->Id()), eintrag.second,
+                                            richtung);
+            richtung += 1.0;
+        }
+        xplo->GravEnergie(k.get());
+        // Two ring steps of four particles, and the jets before them; every
+        // draw is 50, so a jet flies along the recorded direction.
+        if (f.richtung == 0.0)
+        {
+            EXPECT_EQ(xplo->spawns.size(), 8u);
+            continue;
+        }
+        ASSERT_GT(xplo->spawns.size(), 8u);
+        EXPECT_EQ(xplo->spawns[0].lTyp, 10003);
+        EXPECT_NEAR(xplo->spawns[0].dRichtung, f.richtung, 1e-12);
+    }
+    for (CXAreaGrv* g : {grav, planet, asteroid})
+        g->ZerstoereMitMarken(true);
+}
+
 TEST_F(CXXploCoTest, EjectionThrowsAPairFromOppositeRims)
 {
     auto k = Koerper(700001, 500, 400, 20);
@@ -314,12 +391,14 @@ TEST_F(CXXploCoTest, CometTailThinsOutWhenUnseenCrowdedOrUnderLoad)
         int lSchweife;
         double dDetail;
         std::size_t erwartet;
+        bool bErschienen = true;
     };
     // Intensity 0.5 gives strength 4: fans of 3, 1 and 1 rays and three
     // loose particles in view.
     const Fall faelle[] = {
         {"in view", true, 1, 1.0, 8},
         {"out of view: a fifth", false, 1, 1.0, 5},
+        {"not yet appeared: a fifth", true, 1, 1.0, 5, false},
         {"second tail of the frame: half", true, 2, 1.0, 6},
         {"detail 0.75: no third fan", true, 1, 0.75, 5},
     };
@@ -334,6 +413,7 @@ TEST_F(CXXploCoTest, CometTailThinsOutWhenUnseenCrowdedOrUnderLoad)
         k->lTyp = 2; // a gravitator counts as recognised
         k->dAnzeigeRadius = 20.0;
         k->bImBild = f.bImBild ? 1 : 0;
+        k->bErschienen = f.bErschienen ? 1 : 0;
         xplo->KometenSchweif(k.get(), 0.5, 1.0);
         EXPECT_EQ(xplo->spawns.size(), f.erwartet);
         for (const Spawn& s : xplo->spawns)
