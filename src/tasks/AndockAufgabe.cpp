@@ -57,7 +57,7 @@ double AndockAufgabe::KollisionsRadius(const CXMobile* p)
 int AndockAufgabe::Intervall(const double& dLuecke, const double& R)
 {
     const int n = GanzTeil(InterpoliereLinear(dLuecke, 7.5 * R, 10.0, 60.0 * R, 50.0));
-    return std::max(n, 1);
+    return std::max(n, 0);
 }
 
 AndockAufgabe::Abstand AndockAufgabe::Miss(const CXAreaMbl* o, const CXAreaMbl* p, const double& R)

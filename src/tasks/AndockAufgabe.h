@@ -37,7 +37,7 @@ public:
     std::int32_t lSofortEnde = 0;
 
     // The measures of a partner: the zone unit R, the gap between the hulls
-    // and the evaluation interval n (at least 1).
+    // and the evaluation interval n (0: every frame).
     struct Abstand
     {
         double R = 15.0;
@@ -48,8 +48,9 @@ public:
     static double KollisionsRadius(const CXMobile* p);
     // Gap and interval for the zone unit R.
     static Abstand Miss(const CXAreaMbl* o, const CXAreaMbl* p, const double& R);
-    // The interval from the gap: 10 at 7.5 R, 50 at 60 R, truncated; deeply
-    // overlapping hulls would make it 0 or negative, so it is at least 1.
+    // The interval from the gap: 10 at 7.5 R, 50 at 60 R, truncated. 0 holds
+    // in every frame; deeply overlapping hulls would make it negative, which
+    // counts as 0.
     static int Intervall(const double& dLuecke, const double& R);
     // The owner or the partner is the player's ship.
     static bool SpielerBeteiligt(const CXAreaMbl* o, const CXAreaMbl* p);

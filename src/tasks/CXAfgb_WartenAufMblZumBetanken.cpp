@@ -363,8 +363,10 @@ void CXAfgb_WartenAufMblZumBetanken::FuehreAus(CXMobile* pBesitzer)
         o->sInfo1.Format(bKraftWerk ? "KraftWerkTanker(%s)" : "TreibWerkTanker(%s)", o->sName.GetBuffer());
         o->sInfo2.Format(bKraftWerk ? "KWTanker(%s)" : "TWTanker(%s)", o->sName.GetBuffer());
     }
+    // Without a source the task waits; the partner is looked up only then.
     pQuelle = bKraftWerk ? static_cast<CXAreaMblTank*>(o->FindeKraftWerk()) : o->pTreibWerk;
-    LoesePartnerAuf(o);
+    if (pQuelle != nullptr)
+        LoesePartnerAuf(o);
     if (pQuelle == nullptr || lPartnerId == 0)
     {
         pQuelle = nullptr;

@@ -169,14 +169,19 @@ TEST_F(CXAfgb_WartenAufHandelMitTest, AFastPartnerIsWatchedMoreOften)
 TEST_F(CXAfgb_WartenAufHandelMitTest, OneUnitEveryTwoIntervals)
 {
     // Gap 0: n = 4, a unit every 8 frames; gap 7.5 R: n = 10, every 20.
+    // Hulls deep in each other (an owner of radius 150): gap -70 gives
+    // n = int(0.73) = 0, which holds in every frame; gap -120 would give
+    // n = -1, taken as 0.
     struct Fall
     {
         double dLuecke;
         std::uint32_t lPeriode;
+        double dEignerRadius = 10.0;
     };
-    for (const Fall& f : {Fall{0.0, 8}, Fall{112.5, 20}})
+    for (const Fall& f : {Fall{0.0, 8}, Fall{112.5, 20}, Fall{-70.0, 1, 150.0}, Fall{-120.0, 1, 150.0}})
     {
         SCOPED_TRACE(f.dLuecke);
+        o->dRadius = o->dRadiusKontrahiert = f.dEignerRadius;
         auto t = Handel(40);
         Docke(*t, 0.0);
         AndockArea::Stelle(o, p, f.dLuecke, 0.0);
@@ -191,8 +196,9 @@ TEST_F(CXAfgb_WartenAufHandelMitTest, OneUnitEveryTwoIntervals)
             dVorher = Bestand(p, klEisen);
         }
         std::vector<std::uint32_t> erwartet;
-        for (std::uint32_t k = f.lPeriode; k <= 80; k += f.lPeriode)
-            erwartet.push_back(k);
+        for (std::uint32_t k = 2; k <= 80 && erwartet.size() < 40; ++k)
+            if (k % f.lPeriode == 0)
+                erwartet.push_back(k);
         EXPECT_EQ(frames, erwartet);
         AndockAufgabe::GibFrei(o, p);
         o->pSilo->Lagere(klEisen, t->lRestMenge + Bestand(p, klEisen));

@@ -455,6 +455,23 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, RefusedPartnersEndTheTaskAtOnce)
 }
 
 // An empty partner name names the first ship without a name.
+// Without a source tank the task only waits: the partner is not looked up
+// before there is something to give.
+TEST_F(CXAfgb_WartenAufMblZumBetankenTest, WithoutASourceThePartnerIsNotLookedUp)
+{
+    CXAreaMblTreibWerk* quelle = o->pTreibWerk;
+    o->pTreibWerk = nullptr;
+    auto t = Tanken();
+    AndockArea::Stelle(o, p, 0.0, 0.0);
+    t->FuehreAus(o);
+    EXPECT_TRUE(t->IstAktiv());
+    EXPECT_EQ(t->lPartnerId, 0u);
+    EXPECT_EQ(o->lAndockPartnerId, 0);
+    o->pTreibWerk = quelle;
+    t->FuehreAus(o);
+    EXPECT_EQ(t->lPartnerId, p->Id());
+}
+
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, AnEmptyPartnerNameFindsTheShipWithoutAName)
 {
     p->SetzeName(CXString(""));
