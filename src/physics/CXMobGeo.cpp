@@ -612,6 +612,7 @@ void CXMobGeo::Lies(CXBinOStream& ar)
     delete pUmriss;
     pUmriss = nullptr;
     LiesObjekt(ar, pUmriss);
+    LoescheLeitLinie();
     LiesObjekt(ar, pLeitLinie);
     pkOrg.Lies(ar);
     pkBild.Lies(ar);

@@ -41,7 +41,7 @@ constexpr int klSpielerAsteroidZaehler = 8;
 constexpr int klTypZielKreis = 1035;
 constexpr int klPlanetenGenerator = 1034;
 constexpr int klTypWaechter = 1013;
-// Ids at or below this value name no body in the neighbour slots.
+// Ids below this value leave a neighbour slot empty.
 constexpr std::int32_t klLeererPlatz = 255;
 // Least pull on a previewed body that draws the puller into the previews.
 constexpr double kdVorschauSchwelle = 0.000299;

@@ -467,8 +467,12 @@ TEST_F(CXMobGeoTest, RecordOrderAndRoundTrip)
 
     CXMemoryL ein(b);
     CXMobGeo kopie;
+    // A guide line the reader finds goes first: the record holds none.
+    kopie.ErzeugeLeitLinie(k.get(), k.get(), 0, -2, 1, 2);
+    ASSERT_NE(kopie.pLeitLinie, nullptr);
     kopie.Lies(ein);
     EXPECT_FALSE(ein.Failed());
+    EXPECT_EQ(kopie.pLeitLinie, nullptr);
     EXPECT_EQ(kopie.lId, k->lId);
     EXPECT_EQ(kopie.lTyp, 1);
     EXPECT_DOUBLE_EQ(kopie.dRadius, 12.5);
