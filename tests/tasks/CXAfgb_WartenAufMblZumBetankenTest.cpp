@@ -454,7 +454,6 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, RefusedPartnersEndTheTaskAtOnce)
     }
 }
 
-// An empty partner name names the first ship without a name.
 // Without a source tank the task only waits: the partner is not looked up
 // before there is something to give.
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, WithoutASourceThePartnerIsNotLookedUp)
@@ -472,6 +471,7 @@ TEST_F(CXAfgb_WartenAufMblZumBetankenTest, WithoutASourceThePartnerIsNotLookedUp
     EXPECT_EQ(t->lPartnerId, p->Id());
 }
 
+// An empty partner name names the first ship without a name.
 TEST_F(CXAfgb_WartenAufMblZumBetankenTest, AnEmptyPartnerNameFindsTheShipWithoutAName)
 {
     p->SetzeName(CXString(""));
