@@ -275,9 +275,6 @@ void CXAreaMblKraftWerk::ZeichneTafel(const CXString& sCode, const CXPunkt* pkOr
 
     const CXFenster box(W, pWelt, 9, 0, 1, pkEingabeOrt, CXString("KraftWerk"), inhaltsBreite, 100.0, pBefehle, 1, 0.0,
                         0, 0, 0);
-    const bool maus = CXRahmen::HatMaus(pBefehle);
-    const int mx = maus ? pBefehle->GibZeigerX() : 0;
-    const int my = maus ? pBefehle->GibZeigerY() : 0;
     const double schritt = 3.0 * box.GibRand() + box.lZeichenHoehe;
     const double feldHoehe = GibHoeheFuerSchrift(9, 4);
     CXPunkt pos = TafelGerundet(box.GibInhaltsEcke());
@@ -289,8 +286,8 @@ void CXAreaMblKraftWerk::ZeichneTafel(const CXString& sCode, const CXPunkt* pkOr
         // belongs to both. Tested before the field is built, so that the
         // field takes a key typed in the frame the pointer arrives.
         const double rand = box.GibRand();
-        const bool ueber = maus && mx > Runde(pos.dX + rand) && mx < Runde(pos.dX + breite - rand) &&
-                           my > Runde(pos.dY + rand) && my < Runde(pos.dY + feldHoehe - rand);
+        const bool ueber = CXRahmen::IstZeigerZwischen(pBefehle, CXPunkt(pos.dX + rand, pos.dY + rand),
+                                                       CXPunkt(pos.dX + breite - rand, pos.dY + feldHoehe - rand));
         CXEingabeFeld feld(W, pWelt, 9, ueber ? 1 : 0, pos, ssEingabe[i], klEingabeMax, breite, 0.0, pBefehle, 1);
         CXString& text = ssEingabe[i];
         if (ueber)

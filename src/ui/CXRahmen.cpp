@@ -64,6 +64,15 @@ void CXRahmen::SetzeVorgaben()
 
 bool CXRahmen::HatMaus(const CXBedienung* pBefehle) { return pBefehle && pBefehle->IstZeigerAktiv(); }
 
+bool CXRahmen::IstZeigerZwischen(const CXBedienung* pBefehle, const CXPunkt& a, const CXPunkt& b)
+{
+    if (!HatMaus(pBefehle))
+        return false;
+    const int x = pBefehle->GibZeigerX();
+    const int y = pBefehle->GibZeigerY();
+    return x > a.lX && x < b.lX && y > a.lY && y < b.lY;
+}
+
 void CXRahmen::Lege(const CXPunkt& pkF, CXAreaDienste* pW, const int& lSchr, const std::uint8_t& bHervor,
                     const CXPunkt& pkOben, const double& dB, const double& dH, CXBedienung* pBefehle,
                     const std::uint8_t& bF, const int& lMAbstand, const int& lMArt, const std::uint8_t& bGez)
@@ -116,10 +125,8 @@ std::uint8_t CXRahmen::PruefeMaus(CXBedienung* pBefehle)
     lMausDX = pBefehle->GibZeigerDX();
     lMausDY = pBefehle->GibZeigerDY();
     lMausRad = pBefehle->GibZeigerRad();
-    const int x = pBefehle->GibZeigerX();
-    const int y = pBefehle->GibZeigerY();
     bHervorgehoben = bMausUeber = 0;
-    if (x > pkObenLinks.lX && x < pkUntenRechts.lX && y > pkObenLinks.lY && y < pkUntenRechts.lY)
+    if (IstZeigerZwischen(pBefehle, pkObenLinks, pkUntenRechts))
         bHervorgehoben = bMausUeber = 1;
     if (!bFest)
     {
@@ -169,13 +176,7 @@ void CXRahmen::Verschiebe(const int& dx, const int& dy)
 
 std::uint8_t CXRahmen::PruefeMausInnen(CXBedienung* pBefehle)
 {
-    bMausInnen = 0;
-    if (!HatMaus(pBefehle))
-        return 0;
-    const int x = pBefehle->GibZeigerX();
-    const int y = pBefehle->GibZeigerY();
-    if (x > pkInnenObenLinks.lX && x < pkInnenUntenRechts.lX && y > pkInnenObenLinks.lY && y < pkInnenUntenRechts.lY)
-        bMausInnen = 1;
+    bMausInnen = IstZeigerZwischen(pBefehle, pkInnenObenLinks, pkInnenUntenRechts) ? 1 : 0;
     return bMausInnen;
 }
 

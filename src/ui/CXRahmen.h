@@ -64,6 +64,9 @@ public:
     CXZeichnen* GibZeichnen() const;
     // The mouse test runs: a command table with an active mouse.
     static bool HatMaus(const CXBedienung* pBefehle);
+    // The mouse test runs and the pointer lies strictly between the whole
+    // pixels of the corners a (top left) and b (bottom right).
+    static bool IstZeigerZwischen(const CXBedienung* pBefehle, const CXPunkt& a, const CXPunkt& b);
 
     CXAreaDienste* pWelt = nullptr;
     std::uint8_t lSchrift = 9;
